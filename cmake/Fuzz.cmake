@@ -1,0 +1,19 @@
+# add_fuzz_target(NAME SOURCE <file> LIBS <libs...> CORPUS <dir>)
+#
+# The source defines LLVMFuzzerTestOneInput. With FUZZ=ON (clang) it becomes a
+# libFuzzer binary <name>_fuzz. Always, a replay binary <name>_replay feeds
+# every file of the seed corpus to the same function, and CTest runs it, so
+# GCC builds exercise the target on every test run.
+function(add_fuzz_target name)
+  cmake_parse_arguments(F "" "SOURCE;CORPUS" "LIBS" ${ARGN})
+  add_executable(${name}_replay ${F_SOURCE} ${CMAKE_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+  project_warnings(${name}_replay)
+  add_test(NAME fuzz_replay.${name} COMMAND ${name}_replay ${F_CORPUS})
+  if(FUZZ)
+    add_executable(${name}_fuzz ${F_SOURCE})
+    target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name}_fuzz PRIVATE ${F_LIBS})
+  endif()
+endfunction()

@@ -1,0 +1,61 @@
+#pragma once
+// What a frame draws: the scene walk turns the visible node tree into a flat
+// list of commands in back-to-front order, and a renderer consumes the list.
+// Coordinates are design space (640 x 1136, origin bottom-left, y up).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Color4 {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  friend bool operator==(const Color4&, const Color4&) = default;
+};
+
+// A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  friend bool operator==(const Affine&, const Affine&) = default;
+};
+
+struct RectF {
+  float x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+enum class DrawKind : uint8_t {
+  FilledRect,   // `local` filled with `color`
+  Image,        // `image` (a resource path or a sheet frame name), `source` within it, drawn to `local`
+  Placeholder,  // missing art: an outlined, crossed box of `local`
+  Text,         // `text` laid out in `local` (width 0 = one line), `fontSize`, `color`, outline
+  PushClip,     // clip following commands to `local` (transformed) until the matching PopClip
+  PopClip,
+};
+
+enum class TextAlign : uint8_t { Left, Center, Right };
+enum class TextVAlign : uint8_t { Top, Center, Bottom };
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::FilledRect;
+  Affine transform;   // node space -> design space
+  RectF local;        // rectangle in node space
+  Color4 color;       // tint (images) or fill / text colour; alpha already includes opacity
+  std::string image;  // Image: resource path, or "sheet.plist#frame" for a sheet frame
+  RectF source;       // Image: pixel rectangle within the image; width 0 = whole image
+  bool flipX = false, flipY = false;
+  // Nine-slice insets in source pixels (Image only); all 0 = plain stretch.
+  float capLeft = 0, capRight = 0, capTop = 0, capBottom = 0;
+  std::string text;   // Text: UTF-8
+  float fontSize = 20;
+  std::string fontPath;  // Text: empty = the system font
+  Color4 outlineColor;
+  float outlineWidth = 0;  // 0 = no outline
+  TextAlign align = TextAlign::Left;
+  TextVAlign valign = TextVAlign::Top;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace engine
