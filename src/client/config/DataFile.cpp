@@ -1,0 +1,50 @@
+#include "client/config/DataFile.h"
+
+#include "support/Console.h"
+
+namespace client::config {
+
+void reportBadDataFile(const std::string& path, std::string_view reason) {
+  console::print("config: " + path + " not loaded: " + std::string(reason));
+}
+
+std::optional<TsvTable> readDataFile(const FileReader& read, const std::string& fileName) {
+  std::string path = "config/" + fileName;
+  std::optional<std::string> text = read ? read(path) : std::nullopt;
+  if (!text) {
+    reportBadDataFile(path, "file missing");
+    return std::nullopt;
+  }
+  std::string error;
+  auto table = TsvTable::parse(std::move(*text), &error);
+  if (!table) reportBadDataFile(path, error);
+  return table;
+}
+
+int RowReader::column(std::string_view name) {
+  int index = table_.column(name);
+  if (index < 0) fail("column " + std::string(name) + " missing");
+  return index;
+}
+
+int RowReader::integer(size_t row, int column) {
+  if (column < 0) return 0;
+  std::string_view cell = table_.cell(row, column);
+  if (cell.empty()) return 0;
+  auto value = parseInt(cell);
+  if (!value) {
+    fail("row " + std::to_string(row + 1) + " holds a bad number");
+    return 0;
+  }
+  return *value;
+}
+
+std::string_view RowReader::text(size_t row, int column) const {
+  return column < 0 ? std::string_view() : table_.cell(row, column);
+}
+
+void RowReader::fail(std::string reason) {
+  if (error_.empty()) error_ = std::move(reason);
+}
+
+}  // namespace client::config
