@@ -1,0 +1,46 @@
+#include "platform/net/FrameDecoder.h"
+
+#include "platform/net/WireFormat.h"
+
+namespace platform {
+
+void FrameDecoder::feed(std::span<const std::uint8_t> bytes) {
+  if (broken()) return;
+  compact();
+  buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+}
+
+std::optional<Frame> FrameDecoder::next() {
+  if (broken() || pending() < wire::kLengthBytes) return std::nullopt;
+  const std::uint8_t* head = buffer_.data() + start_;
+  const std::uint32_t length = wire::getU32(head);
+  if (length < wire::kIdBytes) {
+    error_ = "frame length " + std::to_string(length) + " is shorter than its id";
+    return std::nullopt;
+  }
+  if (length - wire::kIdBytes > wire::kMaxBodyBytes) {
+    error_ = "frame of " + std::to_string(length - wire::kIdBytes) + " bytes is over the limit of " +
+             std::to_string(wire::kMaxBodyBytes);
+    return std::nullopt;
+  }
+  if (pending() < wire::kLengthBytes + length) return std::nullopt;
+  const std::uint32_t id = wire::getU32(head + wire::kLengthBytes);
+  if (id > static_cast<std::uint32_t>(wire::kMaxMessageId)) {
+    error_ = "message id " + std::to_string(id) + " is out of range";
+    return std::nullopt;
+  }
+  Frame frame;
+  frame.messageId = static_cast<int>(id);
+  const std::uint8_t* body = head + wire::kHeaderBytes;
+  frame.body.assign(body, body + (length - wire::kIdBytes));
+  start_ += wire::kLengthBytes + length;
+  return frame;
+}
+
+void FrameDecoder::compact() {
+  if (start_ == 0) return;
+  buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
+  start_ = 0;
+}
+
+}  // namespace platform

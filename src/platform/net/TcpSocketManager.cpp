@@ -1,0 +1,259 @@
+#include "platform/net/TcpSocketManager.h"
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "platform/net/WireFormat.h"
+#include "support/Console.h"
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultTimeoutMs = 5000;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+std::string errorText(int code) { return std::string(std::strerror(code)); }
+
+}  // namespace
+
+std::int64_t TcpSocketManager::steadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+TcpSocketManager::TcpSocketManager(Clock clock) : clock_(std::move(clock)) {}
+
+TcpSocketManager::~TcpSocketManager() {
+  for (auto& [id, connection] : connections_) closeSocket(connection);
+}
+
+void TcpSocketManager::Start(NetListener& listener) { listener_ = &listener; }
+
+int TcpSocketManager::Connect(std::string_view host, int port, int timeoutMs) {
+  if (port <= 0 || port > 65535) {
+    console::print("socket: port " + std::to_string(port) + " is out of range");
+    return -1;
+  }
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_NUMERICSERV;
+  addrinfo* found = nullptr;
+  const std::string hostText(host);
+  const std::string portText = std::to_string(port);
+  const int resolved = getaddrinfo(hostText.c_str(), portText.c_str(), &hints, &found);
+  if (resolved != 0 || found == nullptr) {
+    console::print("socket: cannot resolve host " + hostText + ": " + gai_strerror(resolved));
+    return -1;
+  }
+  // IPv4 first: "localhost" may resolve to ::1 first while the peer listens on 127.0.0.1 only.
+  const addrinfo* chosen = found;
+  for (const addrinfo* candidate = found; candidate != nullptr; candidate = candidate->ai_next) {
+    if (candidate->ai_family == AF_INET) {
+      chosen = candidate;
+      break;
+    }
+  }
+  const int fd = ::socket(chosen->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    const int code = errno;
+    freeaddrinfo(found);
+    console::print("socket: cannot create a socket: " + errorText(code));
+    return -1;
+  }
+  const int on = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  const int started = ::connect(fd, chosen->ai_addr, chosen->ai_addrlen);
+  const int code = errno;
+  freeaddrinfo(found);
+
+  const int id = nextId_++;
+  Connection& connection = connections_[id];
+  connection.fd = fd;
+  connection.deadline = clock_() + (timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs);
+  // Even a connect that finished at once is judged by the next pump, so that
+  // a peer that resets the connection straight away counts as a failure.
+  if (started != 0 && code != EINPROGRESS) {
+    closeSocket(connection);
+    connection.state = State::Closed;
+    events_.push_back({EventKind::ConnectFailed, id, code, {}});
+  }
+  return id;
+}
+
+void TcpSocketManager::Pump() {
+  // Kept between pumps so that an idle tick allocates nothing.
+  std::vector<pollfd>& polled = polled_;
+  std::vector<int>& ids = polledIds_;
+  polled.clear();
+  ids.clear();
+  for (auto& [id, connection] : connections_) {
+    if (connection.state == State::Closed) continue;
+    short wanted = connection.state == State::Connecting ? POLLOUT : POLLIN;
+    if (connection.state == State::Up && !connection.outbox.empty()) wanted |= POLLOUT;
+    polled.push_back({connection.fd, wanted, 0});
+    ids.push_back(id);
+  }
+  if (!polled.empty()) ::poll(polled.data(), polled.size(), 0);
+  for (std::size_t i = 0; i < polled.size(); ++i) {
+    Connection& connection = connections_.at(ids[i]);
+    const short revents = polled[i].revents;
+    if (connection.state == State::Connecting) {
+      checkConnect(ids[i], connection, revents);
+      continue;
+    }
+    if ((revents & (POLLIN | POLLHUP | POLLERR)) != 0) readFrom(ids[i], connection);
+    if (connection.state == State::Up && !connection.outbox.empty()) flush(ids[i], connection);
+  }
+  assert(listener_ != nullptr && "Start() names the listener before the first pump");
+  // Only the events due now: those that callbacks cause wait for the next pump.
+  for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
+    Event event = std::move(events_.front());
+    events_.pop_front();
+    deliver(event);
+  }
+}
+
+void TcpSocketManager::checkConnect(int id, Connection& connection, short revents) {
+  if ((revents & (POLLOUT | POLLERR | POLLHUP)) == 0) {
+    if (clock_() < connection.deadline) return;
+    closeSocket(connection);
+    connection.state = State::Closed;
+    events_.push_back({EventKind::ConnectFailed, id, ETIMEDOUT, {}});
+    return;
+  }
+  int code = 0;
+  socklen_t length = sizeof code;
+  getsockopt(connection.fd, SOL_SOCKET, SO_ERROR, &code, &length);
+  if (code == 0 && (revents & (POLLERR | POLLHUP)) == 0) {
+    connection.state = State::Up;
+    events_.push_back({EventKind::Connected, id, 0, {}});
+    return;
+  }
+  closeSocket(connection);
+  connection.state = State::Closed;
+  events_.push_back({EventKind::ConnectFailed, id, code != 0 ? code : ECONNREFUSED, {}});
+}
+
+void TcpSocketManager::readFrom(int id, Connection& connection) {
+  std::vector<std::uint8_t>& chunk = readBuffer_;
+  chunk.resize(kReadChunk);
+  while (true) {
+    const ssize_t got = ::recv(connection.fd, chunk.data(), chunk.size(), 0);
+    if (got > 0) {
+      connection.decoder.feed(std::span(chunk.data(), static_cast<std::size_t>(got)));
+      while (std::optional<Frame> frame = connection.decoder.next()) {
+        events_.push_back({EventKind::Arrived, id, 0, std::move(*frame)});
+      }
+      if (connection.decoder.broken()) {
+        lose(id, connection, "connection " + std::to_string(id) + " closed: " + connection.decoder.error());
+        return;
+      }
+      continue;
+    }
+    if (got == 0) {
+      const std::size_t pending = connection.decoder.pending();
+      lose(id, connection,
+           pending > 0 ? "connection " + std::to_string(id) + " closed inside a frame, " +
+                             std::to_string(pending) + " bytes of it arrived"
+                       : std::string());
+      return;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
+    lose(id, connection, "connection " + std::to_string(id) + " lost: " + errorText(errno));
+    return;
+  }
+}
+
+void TcpSocketManager::flush(int id, Connection& connection) {
+  std::size_t sent = 0;
+  while (sent < connection.outbox.size()) {
+    const ssize_t wrote =
+        ::send(connection.fd, connection.outbox.data() + sent, connection.outbox.size() - sent, MSG_NOSIGNAL);
+    if (wrote > 0) {
+      sent += static_cast<std::size_t>(wrote);
+      continue;
+    }
+    if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+    lose(id, connection, "connection " + std::to_string(id) + " lost while sending: " + errorText(errno));
+    return;
+  }
+  connection.outbox.erase(connection.outbox.begin(),
+                          connection.outbox.begin() + static_cast<std::ptrdiff_t>(sent));
+}
+
+void TcpSocketManager::Disconnect(int connectionId) {
+  auto found = connections_.find(connectionId);
+  if (found == connections_.end()) return;
+  Connection& connection = found->second;
+  const bool alreadyClosed = connection.state == State::Closed;
+  connection.closedByClient = true;
+  if (alreadyClosed) return;  // its report is already queued
+  closeSocket(connection);
+  connection.state = State::Closed;
+  events_.push_back({EventKind::Closed, connectionId, 0, {}});
+}
+
+bool TcpSocketManager::SendMessage(int connectionId, int messageId, std::span<const std::uint8_t> body) {
+  auto found = connections_.find(connectionId);
+  if (found == connections_.end()) return false;
+  Connection& connection = found->second;
+  if (connection.state != State::Up || connection.closedByClient) return false;
+  if (body.size() > wire::kMaxBodyBytes) {
+    console::print("message " + std::to_string(messageId) + " not sent: body over the frame limit");
+    return false;
+  }
+  const std::vector<std::uint8_t> frame = wire::encodeFrame(messageId, body);
+  connection.outbox.insert(connection.outbox.end(), frame.begin(), frame.end());
+  flush(connectionId, connection);
+  return true;
+}
+
+void TcpSocketManager::closeSocket(Connection& connection) {
+  if (connection.fd >= 0) ::close(connection.fd);
+  connection.fd = -1;
+}
+
+void TcpSocketManager::lose(int id, Connection& connection, std::string_view why) {
+  if (!why.empty()) console::print(why);
+  closeSocket(connection);
+  connection.state = State::Closed;
+  connection.outbox.clear();
+  events_.push_back({EventKind::Closed, id, 0, {}});
+}
+
+void TcpSocketManager::deliver(Event& event) {
+  auto found = connections_.find(event.connectionId);
+  const bool dropped = found == connections_.end() || found->second.closedByClient;
+  switch (event.kind) {
+    case EventKind::Connected:
+      if (!dropped) listener_->OnNetAsyncConnected(true, 0, event.connectionId);
+      return;
+    case EventKind::ConnectFailed:
+      if (found != connections_.end()) connections_.erase(found);
+      listener_->OnNetAsyncConnected(false, event.errorCode, event.connectionId);
+      return;
+    case EventKind::Arrived:
+      if (dropped) return;
+      adapter_.deliver(event.frame.messageId, event.frame.body,
+                       [&] { listener_->OnNetRecv(event.frame.messageId, event.connectionId); });
+      return;
+    case EventKind::Closed:
+      if (found != connections_.end()) connections_.erase(found);
+      listener_->OnNetDisconnect(event.connectionId);
+      return;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// The socket manager over non-blocking TCP sockets. All socket work happens in
+// Pump() on the caller's thread: there is no thread of its own, so callbacks
+// can only come from the pumping thread.
+
+#include <poll.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/FrameDecoder.h"
+#include "platform/net/MessageAdapter.h"
+#include "platform/net/NetListener.h"
+#include "platform/net/SocketManager.h"
+
+namespace platform {
+
+class TcpSocketManager final : public SocketManager {
+ public:
+  // Milliseconds of a monotonic clock; connect time-outs are measured on it.
+  using Clock = std::function<std::int64_t()>;
+  static std::int64_t steadyMilliseconds();
+
+  explicit TcpSocketManager(Clock clock = &TcpSocketManager::steadyMilliseconds);
+  ~TcpSocketManager() override;  // closes every socket without callbacks
+  TcpSocketManager(const TcpSocketManager&) = delete;
+  TcpSocketManager& operator=(const TcpSocketManager&) = delete;
+
+  void Start(NetListener& listener) override;
+  int Connect(std::string_view host, int port, int timeoutMs) override;
+  void Pump() override;
+  void Disconnect(int connectionId) override;
+  bool SendMessage(int connectionId, int messageId, std::span<const std::uint8_t> body) override;
+  MessageAdapter& Adapter() override { return adapter_; }
+
+  // Connections not yet reported closed (connecting, up, or closing).
+  std::size_t openConnections() const { return connections_.size(); }
+
+ private:
+  enum class State { Connecting, Up, Closed };
+  struct Connection {
+    int fd = -1;
+    State state = State::Connecting;
+    std::int64_t deadline = 0;
+    bool closedByClient = false;
+    FrameDecoder decoder;
+    std::vector<std::uint8_t> outbox;
+  };
+  enum class EventKind { Connected, ConnectFailed, Arrived, Closed };
+  struct Event {
+    EventKind kind;
+    int connectionId;
+    int errorCode = 0;
+    Frame frame;
+  };
+
+  void checkConnect(int id, Connection& connection, short revents);
+  void readFrom(int id, Connection& connection);
+  void flush(int id, Connection& connection);
+  void closeSocket(Connection& connection);
+  void lose(int id, Connection& connection, std::string_view why);
+  void deliver(Event& event);
+
+  Clock clock_;
+  NetListener* listener_ = nullptr;
+  MessageAdapter adapter_{*this};
+  std::map<int, Connection> connections_;
+  std::deque<Event> events_;
+  std::vector<std::uint8_t> readBuffer_;
+  std::vector<pollfd> polled_;
+  std::vector<int> polledIds_;
+  int nextId_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "tools/devserver/world/UpdateOffer.h"
+
+namespace devserver {
+
+std::optional<platform::Json> offerUpdate(peers::HttpServices& /*http*/) { return std::nullopt; }
+
+}  // namespace devserver
