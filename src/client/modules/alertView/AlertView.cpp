@@ -1,0 +1,88 @@
+#include "client/modules/alertView/AlertView.h"
+
+#include "engine/actions/Composites.h"
+#include "engine/actions/Tweens.h"
+#include "engine/layout/LayoutLoader.h"
+#include "support/Console.h"
+
+namespace client {
+
+namespace {
+
+engine::NodePtr childOrStandIn(engine::Node& parent, int tag) {
+  engine::NodePtr child = parent.childByTag(tag);
+  if (child) return child;
+  console::print("AlertView: missing child #" + std::to_string(tag) + " in " + AlertView::kLayout);
+  child = engine::Node::create();
+  parent.addChild(child, 0, tag);
+  return child;
+}
+
+}  // namespace
+
+AlertView::AlertView(engine::WidgetContext context, const UITools& tools, engine::Node& uiUpLayer)
+    : context_(context), alive_(std::make_shared<bool>(true)) {
+  engine::LayoutResult loaded = engine::LayoutLoader(context).load(kLayout);
+  if (!loaded) console::print("AlertView: " + loaded.error);
+  root_ = loaded ? loaded.root : engine::Node::create();
+  root_->setVisible(false);
+  uiUpLayer.addChild(root_, kDepth);
+  panel_ = childOrStandIn(*root_, kPanelTag);
+  content_ = childOrStandIn(*panel_, kContentTag);
+  hint_ = childOrStandIn(*panel_, kHintTag);
+  picture_ = childOrStandIn(*panel_, kPictureTag);
+  if (auto* widget = panel_->asWidget()) {
+    widget->setSwallowTouches(true);
+    std::weak_ptr<bool> alive = alive_;
+    tools.initButtonEvent2(*widget, [this, alive](engine::Widget&, engine::TouchEventType) {
+      if (!alive.expired() && *alive.lock()) tapped();
+    });
+  }
+  if (auto* widget = content_->asWidget()) {
+    widget->setTouchEnabled(true);
+    widget->setSwallowTouches(false);
+  }
+}
+
+AlertView::~AlertView() {
+  *alive_ = false;
+  root_->removeFromParent();
+}
+
+void AlertView::showAlertView(const std::vector<std::string>& lines) {
+  hint_->setVisible(false);
+  show_ = false;
+  picture_->setPosition(80, 617);
+  content_->setScale(0.9f, 1);
+  if (engine::NodePtr image = content_->childByName(kContentImageName)) image->setOpacity(0);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i >= rich_list_.size()) {
+      auto label = RichLabel::create(context_, RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {330, 0}});
+      label->setPosition(170, 130);
+      content_->addChild(label, 1);
+      rich_list_.push_back(label);
+    }
+    rich_list_[i]->setLabelString(lines[i]);
+  }
+  root_->setVisible(true);
+  picture_->runAction(engine::moveTo(0.3, {145, 617}));
+  std::weak_ptr<bool> alive = alive_;
+  content_->runAction(
+      engine::sequenceOf(engine::scaleTo(0.2, 1, 1), engine::delayTime(1), engine::callFunc([this, alive] {
+                           if (alive.expired() || !*alive.lock()) return;
+                           hint_->setVisible(true);
+                           show_ = true;
+                         })));
+}
+
+void AlertView::tapped() {
+  if (show_) {
+    root_->setVisible(false);
+    return;
+  }
+  show_ = true;
+  for (auto& label : rich_list_) label->setOpacity(255);
+  hint_->setVisible(true);
+}
+
+}  // namespace client

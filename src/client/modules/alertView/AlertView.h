@@ -1,0 +1,46 @@
+#pragma once
+// The slide-in tip: a picture and rich lines that slide in; the first tap during
+// the opening completes it, the next tap (or a tap after it) closes the tip.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/utils/RichLabel.h"
+#include "client/utils/UITools.h"
+#include "engine/scene/Node.h"
+
+namespace client {
+
+class AlertView {
+ public:
+  static constexpr const char* kLayout = "alert/alertView.layout";
+  static constexpr int kDepth = 5;
+  static constexpr int kPanelTag = 40, kContentTag = 43, kHintTag = 16, kPictureTag = 42;
+  static constexpr const char* kContentImageName = "contentBg";
+
+  // Loads the layout onto `uiUpLayer`, hidden.
+  AlertView(engine::WidgetContext context, const UITools& tools, engine::Node& uiUpLayer);
+  ~AlertView();
+
+  void showAlertView(const std::vector<std::string>& lines);
+
+  bool show() const { return show_; }
+  bool isOpen() const { return root_->isVisible(); }
+  engine::Node& root() const { return *root_; }
+  engine::Node* panel() const { return panel_.get(); }
+  engine::Node* content() const { return content_.get(); }
+  engine::Node* hint() const { return hint_.get(); }
+  engine::Node* picture() const { return picture_.get(); }
+  const std::vector<std::shared_ptr<RichLabel>>& rich_list() const { return rich_list_; }
+
+ private:
+  void tapped();
+  engine::WidgetContext context_;
+  engine::NodePtr root_, panel_, content_, hint_, picture_;
+  std::vector<std::shared_ptr<RichLabel>> rich_list_;
+  bool show_ = false;
+  std::shared_ptr<bool> alive_;
+};
+
+}  // namespace client

@@ -1,0 +1,133 @@
+#include "client/utils/Message.h"
+
+#include <algorithm>
+
+#include "client/utils/ColorUtils.h"
+#include "engine/actions/Composites.h"
+#include "engine/actions/Tweens.h"
+
+namespace client {
+
+Message::Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner)
+    : context_(context), runner_(runner), alive_(std::make_shared<bool>(true)) {
+  holder_ = engine::Node::create();
+  holder_->setPosition(320, 568);
+  topLayer.addChild(holder_);
+  pause_ = engine::Node::create();
+  topLayer.addChild(pause_);
+}
+
+Message::~Message() {
+  *alive_ = false;
+  runner_.RemoveRunObj(this);
+  holder_->removeFromParent();
+  pause_->removeFromParent();
+}
+
+void Message::showMsg(const std::string& text, std::optional<int> fontSize, std::optional<Color4B> color) {
+  showMsgs({MessageLine{text, color, fontSize}});
+}
+
+void Message::showMsg(long long number, std::optional<int> fontSize, std::optional<Color4B> color) {
+  showMsg(std::to_string(number), fontSize, color);
+}
+
+void Message::showMsgs(std::vector<MessageLine> lines) {
+  if (lines.empty()) return;
+  ++total_index_;
+  queue_[total_index_] = std::move(lines);
+  if (total_index_ - str_index_ > kMaxWaiting - 1) {
+    str_index_ = total_index_ - (kMaxWaiting - 1);
+    queue_.erase(queue_.begin(), queue_.lower_bound(str_index_));
+  }
+  runner_.AddRunObj(this, kRunPriority);
+}
+
+void Message::Update(double, double) {
+  if (str_index_ > total_index_) {
+    runner_.RemoveRunObj(this);
+    return;
+  }
+  if (!show_sign_) return;
+  show_sign_ = false;
+  auto found = queue_.find(str_index_);
+  std::vector<MessageLine> lines =
+      found != queue_.end() ? std::move(found->second) : std::vector<MessageLine>{};
+  if (found != queue_.end()) queue_.erase(found);
+  ++str_index_;
+  play(std::move(lines));
+}
+
+void Message::play(std::vector<MessageLine> lines) {
+  std::weak_ptr<bool> alive = alive_;
+  for (const auto& label : label_list_) {
+    label->stopAllActions();
+    std::weak_ptr<engine::Label> weak = label;
+    label->runAction(engine::sequenceOf(engine::fadeTo(0.5, 0), engine::callFunc([this, alive, weak] {
+                                          if (alive.expired() || !*alive.lock()) return;
+                                          if (auto l = weak.lock()) release(l);
+                                        })));
+  }
+  label_list_.clear();
+  holder_->stopActionByTag(kLineTimerTag);
+  auto shared = std::make_shared<std::vector<MessageLine>>(std::move(lines));
+  auto next = std::make_shared<int>(1);
+  auto tick = engine::callFunc([this, alive, shared, next] {
+    if (alive.expired() || !*alive.lock()) return;
+    if (*next <= static_cast<int>(shared->size())) {
+      addLine(*shared, (*next)++);
+      return;
+    }
+    holder_->stopActionByTag(kLineTimerTag);
+    pause_->runAction(engine::sequenceOf(engine::delayTime(kPauseAfterLines), engine::callFunc([this, alive] {
+                                           if (!alive.expired() && *alive.lock()) show_sign_ = true;
+                                         })));
+  });
+  auto timer = engine::repeatForever(engine::sequenceOf(engine::delayTime(kLineInterval), std::move(tick)));
+  timer->setTag(kLineTimerTag);
+  holder_->runAction(std::move(timer));
+}
+
+void Message::addLine(const std::vector<MessageLine>& lines, int k) {
+  const MessageLine& line = lines[static_cast<size_t>(k - 1)];
+  Color4B color = line.color.value_or(ColorUtils::getc4bColor(2));
+  std::shared_ptr<engine::Label> label;
+  if (!lable_stack_.empty()) {
+    label = lable_stack_.back();
+    lable_stack_.pop_back();
+    label->stopAllActions();
+    label->setFontSize(static_cast<float>(line.fontSize.value_or(kDefaultFontSize)));
+    label->setString(line.text);
+  } else {
+    label = engine::Label::create(context_.metrics, line.text,
+                                  static_cast<float>(line.fontSize.value_or(kDefaultFontSize)));
+    label->setAnchorPoint({0.5f, 0.5f});
+  }
+  label->setTextColor({color.r, color.g, color.b});
+  label->setOpacity(color.a);
+  label->enableOutline({0, 0, 0}, 2);
+  const float n = static_cast<float>(lines.size());
+  label->setPosition(0, n / 2 * kLineSpacing - static_cast<float>(k - 1) * kLineSpacing);
+  label->setScale(2.8f, 0.2f);
+  holder_->addChild(label);
+  label_list_.push_back(label);
+  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<engine::Label> weak = label;
+  label->runAction(engine::sequenceOf(engine::scaleTo(0.25, 1), engine::delayTime(1.2),
+                                      engine::fadeTo(0.5, 0), engine::callFunc([this, alive, weak] {
+                                        if (alive.expired() || !*alive.lock()) return;
+                                        if (auto l = weak.lock()) release(l);
+                                      })));
+}
+
+void Message::release(const std::shared_ptr<engine::Label>& label) {
+  auto onScreen = std::find(label_list_.begin(), label_list_.end(), label);
+  if (onScreen != label_list_.end()) label_list_.erase(onScreen);
+  label->removeFromParent(false);
+  label->setOpacity(255);
+  if (std::find(lable_stack_.begin(), lable_stack_.end(), label) == lable_stack_.end()) {
+    lable_stack_.push_back(label);
+  }
+}
+
+}  // namespace client

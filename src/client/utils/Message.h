@@ -1,0 +1,73 @@
+#pragma once
+// Floating messages in the middle of the screen: a queue of at most six waiting
+// messages, played one after another from the runner, with labels from a pool.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/utils/Colors.h"
+#include "client/core/RunObject.h"
+#include "client/core/Runner.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetContext.h"
+
+namespace client {
+
+struct MessageLine {
+  std::string text;
+  std::optional<Color4B> color;  // palette green when absent
+  std::optional<int> fontSize;   // 32 when absent
+};
+
+class Message : public RunObject {
+ public:
+  static constexpr int kMaxWaiting = 6;
+  static constexpr int kRunPriority = 3;
+  static constexpr int kDefaultFontSize = 32;
+  static constexpr float kLineSpacing = 36;
+  static constexpr double kLineInterval = 0.1;
+  static constexpr double kPauseAfterLines = 0.6;
+  static constexpr int kLineTimerTag = 5201;
+
+  // The line holder and the pause node go on `topLayer`.
+  Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner);
+  ~Message() override;
+
+  // Queues a message of one line.
+  void showMsg(const std::string& text, std::optional<int> fontSize = {}, std::optional<Color4B> color = {});
+  void showMsg(long long number, std::optional<int> fontSize = {}, std::optional<Color4B> color = {});
+  // Queues one message of these lines; an empty list is ignored.
+  void showMsgs(std::vector<MessageLine> lines);
+
+  void Update(double now_time, double elapse_time) override;
+
+  int total_index() const { return total_index_; }
+  int str_index() const { return str_index_; }
+  bool show_sign() const { return show_sign_; }
+  const std::vector<std::shared_ptr<engine::Label>>& label_list() const { return label_list_; }
+  std::size_t poolSize() const { return lable_stack_.size(); }
+  engine::Node& holder() const { return *holder_; }
+
+ private:
+  void play(std::vector<MessageLine> lines);
+  void addLine(const std::vector<MessageLine>& lines, int k);
+  void release(const std::shared_ptr<engine::Label>& label);
+
+  engine::WidgetContext context_;
+  Runner& runner_;
+  std::map<int, std::vector<MessageLine>> queue_;
+  int total_index_ = 0;
+  int str_index_ = 1;
+  bool show_sign_ = true;
+  std::vector<std::shared_ptr<engine::Label>> label_list_;
+  std::vector<std::shared_ptr<engine::Label>> lable_stack_;
+  engine::NodePtr holder_;
+  engine::NodePtr pause_;
+  std::shared_ptr<bool> alive_;
+};
+
+}  // namespace client
