@@ -1,0 +1,95 @@
+#pragma once
+// The director owns the running scene and the one virtual clock. Each step it
+// delivers queued input, then advances the global scheduler and every running
+// node's schedules and actions by exactly the step's time. Tests step it by
+// hand (e.g. 0.05 s); the app steps it in real time at the frame interval.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/InputEvent.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/text/TextMetrics.h"
+
+namespace engine {
+
+class TextInput;
+
+inline constexpr double kFrameInterval = 0.02;
+
+class Director {
+ public:
+  Director(Resources& resources, const TextMetrics& metrics);
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+  Resources& resources() const { return resources_; }
+  const TextMetrics& metrics() const { return metrics_; }
+
+  // Makes `scene` the running scene, replacing (and detaching) any earlier one.
+  void runWithScene(std::shared_ptr<Scene> scene);
+  Scene* runningScene() const { return scene_.get(); }
+  std::shared_ptr<Scene> runningSceneShared() const { return scene_; }
+  // Detaches the running scene; the app loop ends when this was called.
+  void end();
+  bool ended() const { return ended_; }
+
+  // Seconds on the virtual clock since the director was made.
+  double now() const { return now_; }
+  // One frame: input, then schedules and actions advanced by `dt`.
+  void step(double dt);
+  Scheduler& scheduler() { return scheduler_; }
+
+  // --- Input (queued; a press and a release in one frame are delivered over two frames) ---
+  void queueInput(InputEvent event);
+  void touchBegan(Vec2 point) { queueInput({InputKind::TouchBegan, point, {}}); }
+  void touchMoved(Vec2 point) { queueInput({InputKind::TouchMoved, point, {}}); }
+  void touchEnded(Vec2 point) { queueInput({InputKind::TouchEnded, point, {}}); }
+  void typeText(std::string text) { queueInput({InputKind::Text, {}, std::move(text)}); }
+  void pressBackspace() { queueInput({InputKind::Backspace, {}, {}}); }
+  void pressReturn() { queueInput({InputKind::Return, {}, {}}); }
+  bool hasQueuedInput() const { return !input_.empty(); }
+  // The text box that receives typed text; nullptr when none has focus.
+  TextInput* focusedTextInput() const;
+  void setFocusedTextInput(TextInput* input);
+
+  // --- Frames ---
+  // The running scene's draw commands, back to front; clears the change flag.
+  DrawList render();
+  // True when something visible changed since the last render().
+  bool needsRedraw() const;
+
+  // --- Ticking nodes (Node calls these) ---
+  void track(Node& node);
+  // The number of the pass in progress; 0 outside a pass.
+  uint64_t passInProgress() const { return inPass_ ? pass_ : 0; }
+
+ private:
+  void deliverInput();
+  void deliver(const InputEvent& event);
+  void tickNodes(double dt);
+  void renderNode(Node& node, const Affine& parent, uint8_t opacity, Color3 color, DrawList& list);
+
+  Resources& resources_;
+  const TextMetrics& metrics_;
+  std::shared_ptr<Scene> scene_;
+  Scheduler scheduler_;
+  TouchDispatcher touches_;
+  std::deque<InputEvent> input_;
+  std::weak_ptr<Node> focused_;
+  std::vector<std::weak_ptr<Node>> ticking_;
+  double now_ = 0;
+  uint64_t pass_ = 0;
+  bool inPass_ = false;
+  bool ended_ = false;
+  bool sceneReplaced_ = true;
+};
+
+}  // namespace engine

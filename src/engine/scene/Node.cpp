@@ -1,0 +1,400 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+struct Node::NodeSchedule {
+  ScheduleId id;
+  Timer timer;
+  std::function<void(double)> callback;
+  uint64_t bornInPass = 0;
+  bool cancelled = false;
+};
+
+NodePtr Node::create() { return NodePtr(new Node()); }
+
+Node::Node() = default;
+
+Node::~Node() {
+  for (NodePtr& child : children_) child->parent_ = nullptr;
+}
+
+// ---------------------------------------------------------------- tree
+
+void Node::addChild(NodePtr child, int localZOrder) {
+  assert(child && child->parent_ == nullptr && child.get() != this);
+  if (!child || child->parent_ != nullptr || child.get() == this) return;
+  insertChild(std::move(child), localZOrder);
+}
+
+void Node::addChild(NodePtr child, int localZOrder, int tag) {
+  if (child) child->setTag(tag);
+  addChild(std::move(child), localZOrder);
+}
+
+void Node::addChild(NodePtr child, int localZOrder, std::string_view name) {
+  if (child) child->setName(name);
+  addChild(std::move(child), localZOrder);
+}
+
+void Node::insertChild(NodePtr child, int localZOrder) {
+  Node& added = *child;
+  added.parent_ = this;
+  added.localZOrder_ = localZOrder;
+  added.arrival_ = nextArrival_++;
+  children_.push_back(std::move(child));
+  sortChildren();
+  if (director_) added.enterTree(director_);
+  markChanged();
+}
+
+void Node::sortChildren() {
+  std::stable_sort(children_.begin(), children_.end(), [](const NodePtr& l, const NodePtr& r) {
+    if (l->localZOrder_ != r->localZOrder_) return l->localZOrder_ < r->localZOrder_;
+    return l->arrival_ < r->arrival_;
+  });
+}
+
+void Node::detachChild(std::size_t index, bool cleanup) {
+  NodePtr child = children_[index];  // kept alive until this call ends
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (child->director_) child->exitTree();
+  if (cleanup) child->cleanupSubtree();
+  child->parent_ = nullptr;
+  markChanged();
+}
+
+void Node::removeChild(Node& child, bool cleanup) {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == &child) return detachChild(i, cleanup);
+  }
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+  if (NodePtr child = childByTag(tag)) removeChild(*child, cleanup);
+}
+
+void Node::removeChildByName(std::string_view name, bool cleanup) {
+  if (NodePtr child = childByName(name)) removeChild(*child, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+  while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+  if (parent_) parent_->removeChild(*this, cleanup);
+}
+
+void Node::cleanupSubtree() {
+  stopAllActions();
+  unscheduleAll();
+  for (const NodePtr& child : children_) child->cleanupSubtree();
+}
+
+NodePtr Node::childByTag(int tag) const {
+  for (const NodePtr& child : children_)
+    if (child->tag_ == tag) return child;
+  return nullptr;
+}
+
+NodePtr Node::childByName(std::string_view name) const {
+  for (const NodePtr& child : children_)
+    if (child->name_ == name) return child;
+  return nullptr;
+}
+
+NodePtr Node::findByPath(std::string_view path) const {
+  NodePtr current;
+  const Node* at = this;
+  while (!path.empty()) {
+    std::size_t slash = path.find('/');
+    std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (step.empty()) continue;
+    if (step.front() == '#') {
+      int tag = 0;
+      auto [end, error] = std::from_chars(step.data() + 1, step.data() + step.size(), tag);
+      if (error != std::errc{} || end != step.data() + step.size()) return nullptr;
+      current = at->childByTag(tag);
+    } else {
+      current = at->childByName(step);
+    }
+    if (!current) return nullptr;
+    at = current.get();
+  }
+  return current;
+}
+
+Node& Node::root() {
+  Node* node = this;
+  while (node->parent_) node = node->parent_;
+  return *node;
+}
+
+void Node::setLocalZOrder(int z) {
+  if (z == localZOrder_) return;
+  localZOrder_ = z;
+  if (parent_) {
+    arrival_ = parent_->nextArrival_++;
+    parent_->sortChildren();
+  }
+  markChanged();
+}
+
+// ---------------------------------------------------------------- geometry and appearance
+
+void Node::setPosition(Vec2 position) {
+  if (position == position_) return;
+  position_ = position;
+  markChanged();
+}
+
+void Node::setAnchorPoint(Vec2 anchor) {
+  if (anchor == anchor_) return;
+  anchor_ = anchor;
+  markChanged();
+}
+
+void Node::setContentSize(Size size) {
+  if (size == size_) return;
+  size_ = size;
+  markChanged();
+}
+
+void Node::setScale(float sx, float sy) {
+  if (sx == scaleX_ && sy == scaleY_) return;
+  scaleX_ = sx;
+  scaleY_ = sy;
+  markChanged();
+}
+
+void Node::setRotation(float degrees) {
+  if (degrees == rotation_) return;
+  rotation_ = degrees;
+  markChanged();
+}
+
+void Node::setSkewX(float degrees) {
+  if (degrees == skewX_) return;
+  skewX_ = degrees;
+  markChanged();
+}
+
+void Node::setSkewY(float degrees) {
+  if (degrees == skewY_) return;
+  skewY_ = degrees;
+  markChanged();
+}
+
+void Node::setOpacity(uint8_t opacity) {
+  if (opacity == opacity_) return;
+  opacity_ = opacity;
+  markChanged();
+}
+
+uint8_t Node::displayedOpacity() const {
+  int shown = opacity_;
+  for (const Node* p = parent_; p; p = p->parent_) shown = shown * p->opacity_ / 255;
+  return static_cast<uint8_t>(shown);
+}
+
+void Node::setColor(Color3 color) {
+  if (color == color_) return;
+  color_ = color;
+  markChanged();
+}
+
+void Node::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  markChanged();
+}
+
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->visible_) return false;
+  return true;
+}
+
+void Node::setClippingEnabled(bool clip) {
+  if (clip == clipping_) return;
+  clipping_ = clip;
+  markChanged();
+}
+
+void Node::markChanged() {
+  Node* node = this;
+  while (node->parent_) node = node->parent_;
+  node->treeChanged_ = true;
+}
+
+// ---------------------------------------------------------------- transforms
+
+Affine Node::nodeToParentTransform() const {
+  constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+  float angle = -rotation_ * kDegrees;
+  Affine rotate{std::cos(angle), std::sin(angle), -std::sin(angle),
+                std::cos(angle), position_.x,     position_.y};
+  Affine skew{1, std::tan(skewY_ * kDegrees), std::tan(skewX_ * kDegrees), 1, 0, 0};
+  Affine scale{
+      scaleX_, 0, 0, scaleY_, -anchor_.x * size_.width * scaleX_, -anchor_.y * size_.height * scaleY_};
+  return multiply(multiply(rotate, skew), scale);
+}
+
+Affine Node::nodeToWorldTransform() const {
+  Affine m = nodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) m = multiply(p->nodeToParentTransform(), m);
+  return m;
+}
+
+Affine Node::worldToNodeTransform() const { return invert(nodeToWorldTransform()); }
+
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return apply(worldToNodeTransform(), world); }
+
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return apply(nodeToWorldTransform(), local); }
+
+RectF Node::boundingBox() const {
+  return applyToRect(nodeToParentTransform(), RectF{0, 0, size_.width, size_.height});
+}
+
+bool Node::hitTest(Vec2 world) const {
+  if (!contains(RectF{0, 0, size_.width, size_.height}, convertToNodeSpace(world))) return false;
+  for (const Node* p = parent_; p; p = p->parent_) {
+    if (p->clipping_ && !contains(RectF{0, 0, p->size_.width, p->size_.height}, p->convertToNodeSpace(world)))
+      return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- running
+
+uint64_t Node::currentPass() const { return director_ ? director_->passInProgress() : 0; }
+
+void Node::enterTree(Director* director) {
+  director_ = director;
+  trackIfBusy();
+  onEnter();
+  std::vector<NodePtr> copy = children_;
+  for (const NodePtr& child : copy)
+    if (child->parent_ == this) child->enterTree(director);
+}
+
+void Node::exitTree() {
+  std::vector<NodePtr> copy = children_;
+  for (const NodePtr& child : copy)
+    if (child->parent_ == this) child->exitTree();
+  onExit();
+  director_ = nullptr;
+}
+
+void Node::trackIfBusy() {
+  if (director_ && hasWork()) director_->track(*this);
+}
+
+bool Node::hasWork() const { return !actions_.empty() || !schedules_.empty(); }
+
+void Node::tick(double dt, uint64_t pass) {
+  stepSchedules(dt, pass);
+  stepActions(dt, pass);
+}
+
+// ---------------------------------------------------------------- actions
+
+Action* Node::runAction(ActionPtr action) {
+  assert(action);
+  if (!action) return nullptr;
+  Action* raw = action.get();
+  raw->setBornInPass(currentPass());
+  raw->start(*this);
+  actions_.push_back(std::move(action));
+  trackIfBusy();
+  return raw;
+}
+
+void Node::stopAction(const Action* action) {
+  for (ActionPtr& a : actions_)
+    if (a.get() == action) a->markStopped();
+}
+
+void Node::stopActionByTag(int tag) {
+  for (ActionPtr& a : actions_)
+    if (a->tag() == tag && !a->stopped()) return a->markStopped();
+}
+
+void Node::stopAllActions() {
+  for (ActionPtr& a : actions_) a->markStopped();
+}
+
+Action* Node::actionByTag(int tag) const {
+  for (const ActionPtr& a : actions_)
+    if (a->tag() == tag && !a->stopped() && !a->isDone()) return a.get();
+  return nullptr;
+}
+
+int Node::numberOfRunningActions() const {
+  return static_cast<int>(std::count_if(actions_.begin(), actions_.end(),
+                                        [](const ActionPtr& a) { return !a->stopped() && !a->isDone(); }));
+}
+
+void Node::stepActions(double dt, uint64_t pass) {
+  std::size_t count = actions_.size();  // actions added during the pass wait for the next one
+  for (std::size_t i = 0; i < count && i < actions_.size(); ++i) {
+    Action* action = actions_[i].get();
+    if (action->stopped() || action->bornInPass() == pass) continue;
+    action->step(dt);
+    if (action->isDone()) action->markStopped();
+  }
+  std::erase_if(actions_, [](const ActionPtr& a) { return a->stopped(); });
+}
+
+// ---------------------------------------------------------------- schedules
+
+ScheduleId Node::schedule(std::function<void(double)> callback, double interval, FirstCall first, int calls) {
+  auto entry = std::make_shared<NodeSchedule>(NodeSchedule{nextScheduleId_++, Timer(interval, first, calls),
+                                                           std::move(callback), currentPass(), false});
+  schedules_.push_back(entry);
+  trackIfBusy();
+  return entry->id;
+}
+
+ScheduleId Node::scheduleOnce(std::function<void(double)> callback, double delay) {
+  return schedule(std::move(callback), delay, FirstCall::AfterInterval, 1);
+}
+
+void Node::unschedule(ScheduleId id) {
+  for (auto& s : schedules_)
+    if (s->id == id) s->cancelled = true;
+}
+
+void Node::unscheduleAll() {
+  for (auto& s : schedules_) s->cancelled = true;
+}
+
+bool Node::isScheduled(ScheduleId id) const {
+  for (const auto& s : schedules_)
+    if (s->id == id && !s->cancelled && !s->timer.finished()) return true;
+  return false;
+}
+
+void Node::stepSchedules(double dt, uint64_t pass) {
+  std::vector<std::shared_ptr<NodeSchedule>> copy = schedules_;
+  for (const auto& s : copy) {
+    if (s->cancelled || s->bornInPass == pass) continue;
+    s->timer.advance(dt, s->callback, [&s] { return !s->cancelled; });
+    if (s->timer.finished()) s->cancelled = true;
+  }
+  std::erase_if(schedules_, [](const auto& s) { return s->cancelled; });
+}
+
+void Node::draw(DrawContext&) const {}
+
+}  // namespace engine

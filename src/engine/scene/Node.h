@@ -1,0 +1,210 @@
+#pragma once
+// A node of the scene graph. Nodes are owned by their parent through shared
+// pointers (a callback that can outlive its node holds a std::weak_ptr).
+// Children are kept ordered by depth (local z-order), then by insertion.
+// A node is "running" while it hangs under the director's running scene; only
+// running nodes step their actions and schedules, and they do so whether they
+// are visible or not.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/DrawContext.h"
+#include "engine/scene/Geometry.h"
+#include "engine/scene/Timer.h"
+
+namespace engine {
+
+class Action;
+class Director;
+class Node;
+class Widget;
+using NodePtr = std::shared_ptr<Node>;
+using ActionPtr = std::unique_ptr<Action>;
+
+inline constexpr int kNoTag = -1;
+using ScheduleId = int;
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  static NodePtr create();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // --- Tree ---
+  // Adds `child` (which must have no parent) at depth `localZOrder`.
+  void addChild(NodePtr child, int localZOrder = 0);
+  void addChild(NodePtr child, int localZOrder, int tag);
+  void addChild(NodePtr child, int localZOrder, std::string_view name);
+  // Detaches `child`; with `cleanup` its actions and schedules (and its subtree's) stop.
+  void removeChild(Node& child, bool cleanup = true);
+  void removeChildByTag(int tag, bool cleanup = true);
+  void removeChildByName(std::string_view name, bool cleanup = true);
+  void removeAllChildren(bool cleanup = true);
+  // Detaches this node from its parent; no effect without a parent.
+  void removeFromParent(bool cleanup = true);
+  Node* parent() const { return parent_; }
+  // Children in drawing order (depth, then insertion).
+  const std::vector<NodePtr>& children() const { return children_; }
+  std::size_t childCount() const { return children_.size(); }
+  // First direct child with `tag` / `name`; nullptr when none.
+  NodePtr childByTag(int tag) const;
+  NodePtr childByName(std::string_view name) const;
+  // Descendant by a path of names and "#tag" steps separated by "/", e.g. "panel/list/#12";
+  // nullptr when any step is missing.
+  NodePtr findByPath(std::string_view path) const;
+  template <class T>
+  std::shared_ptr<T> findAs(std::string_view path) const {
+    return std::dynamic_pointer_cast<T>(findByPath(path));
+  }
+  // The tree's top node (this one when it has no parent).
+  Node& root();
+
+  int localZOrder() const { return localZOrder_; }
+  void setLocalZOrder(int z);
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  const std::string& name() const { return name_; }
+  void setName(std::string_view name) { name_ = std::string(name); }
+
+  // --- Geometry (parent space; rotation and skew in degrees, rotation clockwise) ---
+  Vec2 position() const { return position_; }
+  void setPosition(Vec2 position);
+  void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+  void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
+  void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
+  Vec2 anchorPoint() const { return anchor_; }
+  void setAnchorPoint(Vec2 anchor);
+  Size contentSize() const { return size_; }
+  virtual void setContentSize(Size size);
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+  // The uniform scale (scaleX; meaningful when both are equal).
+  float scale() const { return scaleX_; }
+  void setScale(float scale) { setScale(scale, scale); }
+  void setScale(float sx, float sy);
+  void setScaleX(float sx) { setScale(sx, scaleY_); }
+  void setScaleY(float sy) { setScale(scaleX_, sy); }
+  float rotation() const { return rotation_; }
+  void setRotation(float degrees);
+  float skewX() const { return skewX_; }
+  float skewY() const { return skewY_; }
+  void setSkewX(float degrees);
+  void setSkewY(float degrees);
+
+  // --- Appearance ---
+  uint8_t opacity() const { return opacity_; }
+  // Cascades to children: a child shows its own opacity times its parents'.
+  void setOpacity(uint8_t opacity);
+  // This node's opacity with its ancestors' applied.
+  uint8_t displayedOpacity() const;
+  Color3 color() const { return color_; }
+  // Tint, cascading to children like opacity.
+  void setColor(Color3 color);
+  bool isVisible() const { return visible_; }
+  void setVisible(bool visible);
+  // True when this node and every ancestor are visible.
+  bool isVisibleInTree() const;
+  // Clipping: children (and this node's own drawing) are cut to (0, 0, width, height).
+  bool clippingEnabled() const { return clipping_; }
+  void setClippingEnabled(bool clip);
+
+  // --- Transforms ---
+  Affine nodeToParentTransform() const;
+  Affine nodeToWorldTransform() const;
+  Affine worldToNodeTransform() const;
+  Vec2 convertToNodeSpace(Vec2 world) const;
+  Vec2 convertToWorldSpace(Vec2 local) const;
+  // (0, 0, width, height) mapped into the parent's space.
+  RectF boundingBox() const;
+  // True when `world` lies in this node's rectangle and inside every clipping ancestor's.
+  bool hitTest(Vec2 world) const;
+
+  // --- Actions (run only while the node is running; an action added during a pass starts next pass) ---
+  // Starts `action` on this node; returns it (owned by the node) for stopAction.
+  Action* runAction(ActionPtr action);
+  void stopAction(const Action* action);
+  void stopActionByTag(int tag);
+  void stopAllActions();
+  // A running action with `tag`; nullptr when none.
+  Action* actionByTag(int tag) const;
+  int numberOfRunningActions() const;
+
+  // --- Schedules ---
+  // Calls `callback` every `interval` seconds (0 = every pass) with the time since its last call.
+  ScheduleId schedule(std::function<void(double)> callback, double interval,
+                      FirstCall first = FirstCall::AfterInterval, int calls = kRepeatForever);
+  // Calls `callback` once, `delay` seconds from now.
+  ScheduleId scheduleOnce(std::function<void(double)> callback, double delay);
+  void unschedule(ScheduleId id);
+  void unscheduleAll();
+  bool isScheduled(ScheduleId id) const;
+
+  // --- Running state ---
+  bool isRunning() const { return director_ != nullptr; }
+  // The director of the running scene this node hangs under; nullptr when not running.
+  Director* director() const { return director_; }
+  // Steps this node's schedules and actions; the director's ticker calls it once per pass.
+  void tick(double dt, uint64_t pass);
+  bool hasWork() const;
+
+  // --- Drawing ---
+  // Adds this node's own commands in node space (children are drawn by the walk).
+  virtual void draw(DrawContext& context) const;
+  // The widget behind this node, for touch dispatch; nullptr for plain nodes.
+  virtual Widget* asWidget() { return nullptr; }
+  // Notes a visible change, so the director redraws the next frame.
+  void markChanged();
+  bool treeChanged() const { return treeChanged_; }
+  void clearTreeChanged() { treeChanged_ = false; }
+
+  // Attaches/detaches this subtree to a director (Director and parents call these).
+  void enterTree(Director* director);
+  void exitTree();
+
+ protected:
+  Node();
+  virtual void onEnter() {}
+  virtual void onExit() {}
+
+ private:
+  friend class Director;
+  struct NodeSchedule;
+  void insertChild(NodePtr child, int localZOrder);
+  void detachChild(std::size_t index, bool cleanup);
+  void sortChildren();
+  void cleanupSubtree();
+  void trackIfBusy();
+  uint64_t currentPass() const;
+  void stepSchedules(double dt, uint64_t pass);
+  void stepActions(double dt, uint64_t pass);
+
+  Node* parent_ = nullptr;
+  std::vector<NodePtr> children_;
+  int localZOrder_ = 0;
+  uint64_t arrival_ = 0;
+  uint64_t nextArrival_ = 0;
+  int tag_ = kNoTag;
+  std::string name_;
+  Vec2 position_;
+  Vec2 anchor_;
+  Size size_;
+  float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
+  uint8_t opacity_ = 255;
+  Color3 color_ = kWhite;
+  bool visible_ = true;
+  bool clipping_ = false;
+  bool treeChanged_ = true;
+  Director* director_ = nullptr;
+  bool tracked_ = false;  // in the director's list of ticking nodes
+  std::vector<ActionPtr> actions_;
+  std::vector<std::shared_ptr<NodeSchedule>> schedules_;
+  ScheduleId nextScheduleId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// One-pointer touch dispatch. On a press, the touch-enabled widgets of the
+// running scene are tried front to back (reverse drawing order), hit-tested in
+// world space with visibility and clipping respected; each that takes the touch
+// gets its moves and its end; a swallowing taker stops the search.
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/InputEvent.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class TouchDispatcher {
+ public:
+  void began(Node& scene, Vec2 point);
+  void moved(Vec2 point);
+  void ended(Vec2 point);
+  void cancelled(Vec2 point);
+  // True while a touch is down.
+  bool touching() const { return down_; }
+
+ private:
+  void collectTouchable(Node& node, std::vector<NodePtr>& out);
+  std::vector<std::weak_ptr<Node>> takers_;
+  Touch touch_;
+  bool down_ = false;
+};
+
+}  // namespace engine

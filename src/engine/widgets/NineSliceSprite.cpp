@@ -1,0 +1,46 @@
+#include "engine/widgets/NineSliceSprite.h"
+
+namespace engine {
+
+void drawImage(DrawContext& context, const std::string& image, bool found, RectF local, CapInsets insets) {
+  if (image.empty()) return;
+  if (!found) {
+    context.add(DrawKind::Placeholder, local);
+    return;
+  }
+  DrawCommand& command = context.add(DrawKind::Image, local);
+  command.image = image;
+  command.capLeft = insets.left;
+  command.capRight = insets.right;
+  command.capTop = insets.top;
+  command.capBottom = insets.bottom;
+}
+
+std::shared_ptr<NineSliceSprite> NineSliceSprite::create(Resources& resources, const std::string& imagePath,
+                                                         CapInsets insets) {
+  std::shared_ptr<NineSliceSprite> sprite(new NineSliceSprite(resources));
+  sprite->setAnchorPoint({0.5f, 0.5f});
+  sprite->insets_ = insets;
+  sprite->setImage(imagePath);
+  return sprite;
+}
+
+void NineSliceSprite::setImage(const std::string& path) {
+  image_ = path;
+  std::optional<ImageSize> size = path.empty() ? std::nullopt : resources_.imageSize(path);
+  found_ = size.has_value();
+  if (size && contentSize() == Size{})
+    setContentSize(Size{static_cast<float>(size->width), static_cast<float>(size->height)});
+  markChanged();
+}
+
+void NineSliceSprite::setCapInsets(CapInsets insets) {
+  insets_ = insets;
+  markChanged();
+}
+
+void NineSliceSprite::draw(DrawContext& context) const {
+  drawImage(context, image_, found_, RectF{0, 0, contentSize().width, contentSize().height}, insets_);
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/actions/Composites.h"
+#include "engine/actions/Tweens.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+
+namespace engine {
+namespace {
+
+using SceneTreeTest = testing::EngineFixture;
+
+std::vector<std::string> names(const Node& parent) {
+  std::vector<std::string> out;
+  for (const NodePtr& child : parent.children()) out.push_back(child->name());
+  return out;
+}
+
+NodePtr named(const std::string& name) {
+  NodePtr node = Node::create();
+  node->setName(name);
+  return node;
+}
+
+TEST_F(SceneTreeTest, ChildrenAreOrderedByDepthThenInsertion) {
+  NodePtr parent = Node::create();
+  parent->addChild(named("a"), 1);
+  parent->addChild(named("b"), 0);
+  parent->addChild(named("c"), 1);
+  parent->addChild(named("d"), -1);
+  EXPECT_EQ(names(*parent), (std::vector<std::string>{"d", "b", "a", "c"}));
+  parent->childByName("b")->setLocalZOrder(1);
+  EXPECT_EQ(names(*parent), (std::vector<std::string>{"d", "a", "c", "b"}));
+}
+
+TEST_F(SceneTreeTest, LookupByNameTagAndPath) {
+  NodePtr root = Node::create();
+  NodePtr panel = named("panel");
+  NodePtr list = named("list");
+  NodePtr row = Node::create();
+  root->addChild(panel);
+  panel->addChild(list);
+  list->addChild(row, 0, 12);
+  EXPECT_EQ(root->findByPath("panel/list/#12"), row);
+  EXPECT_EQ(root->findByPath("panel/list"), list);
+  EXPECT_EQ(list->childByTag(12), row);
+  for (const char* missing : {"panel/nothing", "panel/list/#13", "panel/list/#x", "panel/list/#12/deeper"})
+    EXPECT_EQ(root->findByPath(missing), nullptr) << missing;
+}
+
+TEST_F(SceneTreeTest, WorldTransformsConvertBothWays) {
+  NodePtr parent = Node::create();
+  parent->setPosition(100, 200);
+  parent->setScale(2);
+  NodePtr child = Node::create();
+  child->setContentSize({10, 20});
+  child->setAnchorPoint({0.5f, 0.5f});
+  child->setPosition(5, 5);
+  child->setRotation(90);  // clockwise
+  parent->addChild(child);
+  scene->addChild(parent);
+  Vec2 world = child->convertToWorldSpace({10, 0});  // the right-hand lower corner
+  Vec2 back = child->convertToNodeSpace(world);
+  EXPECT_NEAR(back.x, 10, 1e-4);
+  EXPECT_NEAR(back.y, 0, 1e-4);
+  // Centre (5, 10) sits at parent point (5, 5) = world (110, 210); (10, 0) is 5 right and 10 down of
+  // the centre, which a quarter turn clockwise takes to 10 left and 5 down, doubled by the parent.
+  EXPECT_NEAR(world.x, 90, 1e-3);
+  EXPECT_NEAR(world.y, 200, 1e-3);
+  RectF box = child->boundingBox();
+  EXPECT_NEAR(box.width, 20, 1e-4);
+  EXPECT_NEAR(box.height, 10, 1e-4);
+}
+
+TEST_F(SceneTreeTest, ANodeRemovedDuringAWalkIsSkippedAndFreedAfterIt) {
+  NodePtr first = Node::create();
+  std::weak_ptr<Node> second;
+  int secondRan = 0;
+  scene->addChild(first);
+  first->schedule(
+      [&](double) {
+        if (auto s = second.lock()) s->removeFromParent();
+        EXPECT_FALSE(second.expired()) << "freed in the middle of the pass";
+      },
+      0);
+  {
+    NodePtr node = Node::create();
+    second = node;
+    scene->addChild(node);
+    node->schedule([&](double) { ++secondRan; }, 0);
+  }
+  advance(0.02);
+  EXPECT_EQ(secondRan, 0);
+  EXPECT_TRUE(second.expired());
+}
+
+TEST_F(SceneTreeTest, RemovalWithoutCleanupKeepsActionsForWhenTheNodeReturns) {
+  NodePtr node = Node::create();
+  scene->addChild(node);
+  node->runAction(moveBy(0.1, {10, 0}));
+  advance(0.05);
+  node->removeFromParent(false);
+  advance(0.05, 3);
+  EXPECT_FLOAT_EQ(node->position().x, 5);
+  scene->addChild(node);
+  advance(0.05);
+  EXPECT_FLOAT_EQ(node->position().x, 10);
+}
+
+TEST_F(SceneTreeTest, DrawingWalksBackToFrontWithCascadedOpacityTintAndClipping) {
+  auto panel = Panel::create();
+  panel->setContentSize({100, 100});
+  panel->setBackgroundColor({255, 0, 0});
+  panel->setOpacity(128);
+  panel->setColor({128, 255, 255});
+  panel->setClippingEnabled(true);
+  scene->addChild(panel);
+  auto behind = Sprite::create(resources, "missing.png");
+  behind->setContentSize({10, 10});
+  panel->addChild(behind, -1);
+  auto front = Panel::create();
+  front->setBackgroundColor({255, 255, 255});
+  panel->addChild(front, 1);
+  auto hidden = Panel::create();
+  hidden->setBackgroundColor({1, 2, 3});
+  hidden->setVisible(false);
+  panel->addChild(hidden, 2);
+  DrawList list = director.render();
+  std::vector<DrawKind> kinds;
+  for (const DrawCommand& c : list) kinds.push_back(c.kind);
+  EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::PushClip, DrawKind::Placeholder, DrawKind::FilledRect,
+                                          DrawKind::FilledRect, DrawKind::PopClip}));
+  EXPECT_EQ(list[2].color, (Color4{128, 0, 0, 128}));
+  EXPECT_EQ(list[3].color, (Color4{128, 255, 255, 128}));
+}
+
+TEST_F(SceneTreeTest, RedrawIsNeededOnlyAfterAVisibleChange) {
+  NodePtr node = Node::create();
+  scene->addChild(node);
+  director.render();
+  EXPECT_FALSE(director.needsRedraw());
+  node->setPosition(0, 0);  // no change
+  node->runAction(delayTime(1));
+  advance(0.05);
+  EXPECT_FALSE(director.needsRedraw());
+  node->runAction(moveBy(1, {10, 0}));
+  advance(0.05);
+  EXPECT_TRUE(director.needsRedraw());
+  director.render();
+  NodePtr child = Node::create();
+  node->addChild(child);
+  EXPECT_TRUE(director.needsRedraw());
+}
+
+}  // namespace
+}  // namespace engine

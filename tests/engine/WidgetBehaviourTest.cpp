@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/testing/EngineFixture.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/ParticleEmitter.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+
+namespace engine {
+namespace {
+
+using WidgetBehaviourTest = testing::EngineFixture;
+
+void tap(Director& director, Vec2 at) {
+  director.touchBegan(at);
+  director.touchEnded(at);
+  director.step(kFrameInterval);
+  director.step(kFrameInterval);
+}
+
+TEST_F(WidgetBehaviourTest, ButtonShowsThePressedImageWhileHeldAndTheDisabledOneWhenDisabled) {
+  resources.addImage("btn/n.png", 80, 40);
+  resources.addImage("btn/p.png", 80, 40);
+  auto button = Button::create(resources, metrics, "btn/n.png", "btn/p.png", "btn/d.png");
+  button->setPosition(100, 100);
+  scene->addChild(button);
+  EXPECT_EQ(button->contentSize(), (Size{80, 40}));
+  director.touchBegan({100, 100});
+  advance(kFrameInterval);
+  EXPECT_EQ(button->currentImage(), "btn/p.png");
+  director.touchEnded({100, 100});
+  advance(kFrameInterval);
+  EXPECT_EQ(button->currentImage(), "btn/n.png");
+  button->setEnabled(false);
+  EXPECT_EQ(button->currentImage(), "btn/d.png");
+  DrawList list = director.render();
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.back().kind, DrawKind::Placeholder) << "the disabled image is missing";
+}
+
+TEST_F(WidgetBehaviourTest, CheckBoxTogglesOnTapAndSliderFollowsTheFinger) {
+  auto box = CheckBox::create(resources);
+  box->setContentSize({40, 40});
+  box->setPosition(50, 50);
+  scene->addChild(box);
+  std::vector<bool> told;
+  box->addEventListener([&](CheckBox&, bool selected) { told.push_back(selected); });
+  tap(director, {50, 50});
+  tap(director, {50, 50});
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+  auto slider = Slider::create(resources);
+  slider->setContentSize({200, 20});
+  slider->setPosition(320, 300);  // spans 220..420
+  scene->addChild(slider);
+  std::vector<int> percents;
+  slider->addEventListener([&](Slider&, int p) { percents.push_back(p); });
+  director.touchBegan({270, 300});
+  director.touchMoved({500, 300});
+  director.touchEnded({500, 300});
+  advance(kFrameInterval, 2);
+  EXPECT_EQ(percents, (std::vector<int>{25, 100}));
+}
+
+TEST_F(WidgetBehaviourTest, LoadingBarShowsItsShareOfTheImageFromEitherSide) {
+  resources.addImage("loading/bar.png", 400, 20);
+  auto bar = LoadingBar::create(resources, "loading/bar.png", 95);
+  bar->setPercent(150);
+  EXPECT_EQ(bar->percent(), 100);
+  bar->setPercent(25);
+  bar->setDirection(BarDirection::Right);
+  DrawList list;
+  DrawContext context{list, Affine{}};
+  bar->draw(context);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].local, (RectF{300, 0, 100, 20}));
+  EXPECT_EQ(list[0].source, (RectF{300, 0, 100, 20}));
+}
+
+TEST_F(WidgetBehaviourTest, ListViewStacksItemsFromTheTopAndScrollsToPercent) {
+  auto list = ListView::create();
+  list->setContentSize({100, 100});
+  list->setItemsMargin(10);
+  scene->addChild(list);
+  for (int i = 0; i < 3; ++i) {
+    NodePtr item = Node::create();
+    item->setContentSize({100, 50});
+    list->pushBackCustomItem(item);
+  }
+  EXPECT_EQ(list->innerContainerSize(), (Size{100, 170}));
+  EXPECT_EQ(list->item(0)->position(), (Vec2{0, 120}));
+  EXPECT_EQ(list->item(2)->position(), (Vec2{0, 0}));
+  EXPECT_EQ(list->innerPosition(), (Vec2{0, -70})) << "starts at the top";
+  list->scrollToPercentVertical(100, 0.2);
+  advance(0.05, 4);
+  EXPECT_EQ(list->innerPosition(), (Vec2{0, 0}));
+  EXPECT_EQ(list->visibleRect(), (RectF{0, 0, 100, 100}));
+  list->removeItem(0);
+  EXPECT_EQ(list->innerContainerSize(), (Size{100, 110}));
+}
+
+TEST_F(WidgetBehaviourTest, PageViewSnapsToTheNearestPageAfterADrag) {
+  auto pages = PageView::create();
+  pages->setContentSize({200, 100});
+  scene->addChild(pages);
+  for (int i = 0; i < 3; ++i) pages->addPage(Panel::create());
+  std::vector<int> turned;
+  pages->setPageListener([&](PageView&, int index) { turned.push_back(index); });
+  director.touchBegan({150, 50});
+  director.touchMoved({10, 50});  // 140 to the left: past half a page
+  director.touchEnded({10, 50});
+  advance(kFrameInterval, 2);
+  advance(0.1, 4);
+  EXPECT_EQ(pages->currentPageIndex(), 1);
+  EXPECT_EQ(pages->innerPosition(), (Vec2{-200, 0}));
+  EXPECT_EQ(turned, (std::vector<int>{1}));
+}
+
+TEST_F(WidgetBehaviourTest, ParticleEmitterRunsStopsAndRemovesItselfWhenDone) {
+  ParticleConfig config;
+  config.emissionRate = 100;
+  config.life = 0.5;
+  auto emitter = ParticleEmitter::create(config, 7);
+  emitter->setAutoRemoveOnFinish(true);
+  scene->addChild(emitter);
+  advance(0.1, 3);
+  EXPECT_GT(emitter->particleCount(), 10u);
+  emitter->stopSystem();
+  advance(0.1, 6);
+  EXPECT_EQ(emitter->particleCount(), 0u);
+  EXPECT_EQ(emitter->parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
