@@ -1,0 +1,23 @@
+#pragma once
+// Random bytes fit for keys and nonces (the operating system's generator).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class SecureRandom {
+ public:
+  virtual ~SecureRandom() = default;
+  // `count` random bytes; nothing when the generator failed.
+  virtual std::optional<std::string> bytes(std::size_t count) = 0;
+};
+
+// The system generator (OpenSSL's RAND_bytes).
+class SystemSecureRandom final : public SecureRandom {
+ public:
+  std::optional<std::string> bytes(std::size_t count) override;
+};
+
+}  // namespace platform

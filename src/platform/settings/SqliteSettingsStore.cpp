@@ -1,0 +1,126 @@
+#include "platform/settings/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include "support/Console.h"
+
+namespace platform {
+
+namespace {
+
+// Finalizes a statement when it goes out of scope.
+struct Statement {
+  sqlite3_stmt* handle = nullptr;
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
+  ~Statement() { sqlite3_finalize(handle); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+};
+
+}  // namespace
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    console::print("settings: cannot open " + path);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db));
+  sqlite3_busy_timeout(db, 2000);
+  bool ready = store->execute("PRAGMA journal_mode=WAL") && store->execute("PRAGMA synchronous=FULL") &&
+               store->execute(
+                   "CREATE TABLE IF NOT EXISTS settings ("
+                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
+               store->loadAll();
+  if (!ready) {
+    console::print("settings: cannot read " + path);
+    return nullptr;
+  }
+  return store;
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() { sqlite3_close(db_); }
+
+bool SqliteSettingsStore::execute(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteSettingsStore::loadAll() {
+  Statement select(db_, "SELECT key, kind, value FROM settings");
+  if (select.handle == nullptr) return false;
+  int step;
+  while ((step = sqlite3_step(select.handle)) == SQLITE_ROW) {
+    const auto* keyText = sqlite3_column_text(select.handle, 0);
+    if (keyText == nullptr) continue;
+    std::string key(reinterpret_cast<const char*>(keyText),
+                    static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 0)));
+    switch (sqlite3_column_int(select.handle, 1)) {
+      case 0:
+        load(std::move(key), sqlite3_column_int64(select.handle, 2) != 0);
+        break;
+      case 1:
+        load(std::move(key), static_cast<std::int64_t>(sqlite3_column_int64(select.handle, 2)));
+        break;
+      case 2:
+        load(std::move(key), sqlite3_column_double(select.handle, 2));
+        break;
+      case 3: {
+        const auto* text = sqlite3_column_text(select.handle, 2);
+        std::string value =
+            text ? std::string(reinterpret_cast<const char*>(text),
+                               static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 2)))
+                 : std::string();
+        load(std::move(key), std::move(value));
+        break;
+      }
+      default:
+        break;  // a kind this build does not know is left alone
+    }
+  }
+  return step == SQLITE_DONE;
+}
+
+bool SqliteSettingsStore::writeOne(const std::string& key, const std::optional<SettingValue>& value) {
+  if (!value) {
+    Statement erase(db_, "DELETE FROM settings WHERE key = ?1");
+    if (erase.handle == nullptr) return false;
+    sqlite3_bind_text(erase.handle, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(erase.handle) == SQLITE_DONE;
+  }
+  Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
+  if (upsert.handle == nullptr) return false;
+  sqlite3_bind_text(upsert.handle, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int(upsert.handle, 2, static_cast<int>(value->index()));
+  if (const bool* b = std::get_if<bool>(&*value)) {
+    sqlite3_bind_int64(upsert.handle, 3, *b ? 1 : 0);
+  } else if (const std::int64_t* i = std::get_if<std::int64_t>(&*value)) {
+    sqlite3_bind_int64(upsert.handle, 3, *i);
+  } else if (const double* d = std::get_if<double>(&*value)) {
+    sqlite3_bind_double(upsert.handle, 3, *d);
+  } else {
+    const auto& text = std::get<std::string>(*value);
+    sqlite3_bind_text(upsert.handle, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  return sqlite3_step(upsert.handle) == SQLITE_DONE;
+}
+
+bool SqliteSettingsStore::commit(
+    const std::map<std::string, std::optional<SettingValue>, std::less<>>& changes) {
+  if (!execute("BEGIN IMMEDIATE")) return false;
+  for (const auto& [key, value] : changes) {
+    if (!writeOne(key, value)) {
+      execute("ROLLBACK");
+      console::print("settings: flush failed, kept for the next flush");
+      return false;
+    }
+  }
+  if (!execute("COMMIT")) {
+    execute("ROLLBACK");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

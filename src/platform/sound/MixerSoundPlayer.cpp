@@ -1,0 +1,105 @@
+#include "platform/sound/MixerSoundPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/sound/NullSoundPlayer.h"
+#include "support/Console.h"
+
+namespace platform {
+
+namespace {
+
+int mixerVolume(double volume) { return static_cast<int>(clampVolume(volume) * MIX_MAX_VOLUME + 0.5); }
+
+}  // namespace
+
+std::unique_ptr<MixerSoundPlayer> MixerSoundPlayer::open(SoundPathResolver resolver) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    console::print(std::string("sound: no audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(16);
+  return std::unique_ptr<MixerSoundPlayer>(new MixerSoundPlayer(std::move(resolver)));
+}
+
+MixerSoundPlayer::~MixerSoundPlayer() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerSoundPlayer::playMusic(const std::string& path, bool loop) {
+  stopMusic();
+  auto file = resolver_(path);
+  if (!file) return;
+  music_ = Mix_LoadMUS(file->c_str());
+  if (music_ == nullptr) {
+    console::print("sound: cannot play " + path);
+    return;
+  }
+  Mix_VolumeMusic(mixerVolume(musicVolume_));
+  Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void MixerSoundPlayer::stopMusic() {
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+}
+
+void MixerSoundPlayer::pauseMusic() { Mix_PauseMusic(); }
+void MixerSoundPlayer::resumeMusic() { Mix_ResumeMusic(); }
+
+void MixerSoundPlayer::setMusicVolume(double volume) {
+  musicVolume_ = clampVolume(volume);
+  Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+Mix_Chunk* MixerSoundPlayer::chunkFor(const std::string& path) {
+  auto found = chunks_.find(path);
+  if (found != chunks_.end()) return found->second;
+  auto file = resolver_(path);
+  Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
+  if (chunk == nullptr) console::print("sound: cannot play " + path);
+  chunks_[path] = chunk;  // a missing sound is remembered as missing
+  return chunk;
+}
+
+int MixerSoundPlayer::playEffect(const std::string& path) {
+  Mix_Chunk* chunk = chunkFor(path);
+  if (chunk == nullptr) return 0;
+  int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0) return 0;
+  Mix_Volume(channel, mixerVolume(effectsVolume_));
+  int id = nextEffect_++;
+  std::erase_if(channels_, [channel](const auto& entry) { return entry.second == channel; });
+  channels_[id] = channel;
+  return id;
+}
+
+void MixerSoundPlayer::stopEffect(int id) {
+  auto found = channels_.find(id);
+  if (found == channels_.end()) return;
+  Mix_HaltChannel(found->second);
+  channels_.erase(found);
+}
+
+void MixerSoundPlayer::stopAllEffects() {
+  Mix_HaltChannel(-1);
+  channels_.clear();
+}
+
+void MixerSoundPlayer::setEffectsVolume(double volume) {
+  effectsVolume_ = clampVolume(volume);
+  Mix_Volume(-1, mixerVolume(effectsVolume_));
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/TempFolder.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/settings/SqliteSettingsStore.h"
+
+namespace platform {
+namespace {
+
+void fillEveryKind(SettingsStore& store) {
+  store.setBool("background_play", false);
+  store.setInt("res_version", 10003);
+  store.setInt("big", -9000000000000LL);
+  store.setFloat("background_volume", 0.6);
+  store.setText("login_account_name", "玩家 one");
+  store.setText("with'quote", "it's; DROP TABLE settings;--");
+  store.setText("empty", "");
+}
+
+void expectEveryKind(const SettingsStore& store) {
+  EXPECT_FALSE(store.getBool("background_play", true));
+  EXPECT_EQ(store.getInt("res_version"), 10003);
+  EXPECT_EQ(store.getInt("big"), -9000000000000LL);
+  EXPECT_DOUBLE_EQ(store.getFloat("background_volume"), 0.6);
+  EXPECT_EQ(store.getText("login_account_name"), "玩家 one");
+  EXPECT_EQ(store.getText("with'quote"), "it's; DROP TABLE settings;--");
+  EXPECT_TRUE(store.has("empty"));
+  EXPECT_EQ(store.getText("empty", "x"), "");
+}
+
+TEST(SettingsStoreTest, MemoryStoreReadsKindsAndFallbacks) {
+  MemorySettingsStore store;
+  fillEveryKind(store);
+  expectEveryKind(store);
+  EXPECT_EQ(store.getInt("missing", 7), 7);
+  EXPECT_TRUE(store.getBool("missing", true));
+  EXPECT_EQ(store.getText("missing", "d"), "d");
+  // Numbers read across numeric kinds; text and numbers do not mix.
+  EXPECT_EQ(store.getInt("background_play", 5), 0);
+  EXPECT_DOUBLE_EQ(store.getFloat("res_version"), 10003.0);
+  EXPECT_EQ(store.getInt("login_account_name", 5), 5);
+  EXPECT_EQ(store.getText("res_version", "none"), "none");
+  store.remove("res_version");
+  EXPECT_EQ(store.getInt("res_version", 1), 1);
+  EXPECT_TRUE(store.unflushed().contains("res_version"));
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(store.unflushed().empty());
+  EXPECT_EQ(store.flushCount(), 1);
+}
+
+TEST(SettingsStoreTest, SqliteStoreKeepsFlushedValuesOnlyAcrossReopen) {
+  platform_test::TempFolder folder;
+  std::string path = folder / "settings.db";
+  {
+    auto store = SqliteSettingsStore::open(path);
+    ASSERT_TRUE(store);
+    fillEveryKind(*store);
+    store->setInt("gone", 1);
+    ASSERT_TRUE(store->flush());
+    store->remove("gone");
+    store->setText("never_flushed", "x");
+    ASSERT_TRUE(store->flush());
+    store->setText("after_last_flush", "lost");
+  }
+  auto reopened = SqliteSettingsStore::open(path);
+  ASSERT_TRUE(reopened);
+  expectEveryKind(*reopened);
+  EXPECT_FALSE(reopened->has("gone"));
+  EXPECT_EQ(reopened->getText("never_flushed"), "x");
+  EXPECT_FALSE(reopened->has("after_last_flush"));
+}
+
+TEST(SettingsStoreTest, SqliteStoreRefusesAFileThatIsNoStore) {
+  platform_test::TempFolder folder;
+  std::string path = folder / "garbage.db";
+  std::ofstream(path) << std::string(4096, 'g');
+  EXPECT_EQ(SqliteSettingsStore::open(path), nullptr);
+  EXPECT_EQ(SqliteSettingsStore::open(folder / "no/such/folder/s.db"), nullptr);
+}
+
+// A writer that flushes round after round is killed mid-run: every round it
+// reported as flushed is there in full, and no round is there in part.
+TEST(SettingsStoreTest, KilledWriterLeavesEveryFlushedRoundWhole) {
+  platform_test::TempFolder folder;
+  std::string path = folder / "settings.db";
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    close(pipeEnds[0]);
+    auto store = SqliteSettingsStore::open(path);
+    if (!store) _exit(2);
+    for (std::int64_t round = 1;; ++round) {
+      for (int key = 0; key < 20; ++key) {
+        store->setInt("round_" + std::to_string(key), round);
+        store->setText("text_" + std::to_string(key),
+                       std::string(static_cast<std::size_t>(round % 300), 'r'));
+      }
+      store->setInt("round", round);
+      if (!store->flush()) _exit(3);
+      if (write(pipeEnds[1], &round, sizeof round) != sizeof round) _exit(4);
+    }
+  }
+  close(pipeEnds[1]);
+  std::int64_t lastReported = 0;
+  std::int64_t round = 0;
+  while (lastReported < 40 && read(pipeEnds[0], &round, sizeof round) == sizeof round) lastReported = round;
+  kill(writer, SIGKILL);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  while (read(pipeEnds[0], &round, sizeof round) == sizeof round) lastReported = round;
+  close(pipeEnds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_GE(lastReported, 40);
+
+  auto store = SqliteSettingsStore::open(path);
+  ASSERT_TRUE(store);
+  std::int64_t stored = store->getInt("round");
+  EXPECT_GE(stored, lastReported);  // the round under way when killed may have committed too
+  for (int key = 0; key < 20; ++key) {
+    EXPECT_EQ(store->getInt("round_" + std::to_string(key)), stored);
+    EXPECT_EQ(store->getText("text_" + std::to_string(key)).size(), static_cast<std::size_t>(stored % 300));
+  }
+}
+
+}  // namespace
+}  // namespace platform
