@@ -14,6 +14,8 @@ namespace {
 constexpr engine::Vec2 kTitleAt{290, 309};
 constexpr engine::Vec2 kInnerAt{290, 185};
 constexpr engine::Vec2 kTextAt{295, 129.5f};
+// The rich text is a 475 x 200 box centred at (290, 129.5); rich labels are held by their top edge.
+constexpr engine::Vec2 kRichTextAt{290, 129.5f + 100};
 constexpr engine::Vec2 kCancelAt{190, 62.5f};
 constexpr engine::Vec2 kConfirmAt{390, 62.5f};
 constexpr engine::Vec2 kConfirmAloneAt{290, 62.5f};
@@ -224,7 +226,7 @@ void Alert::showRichText(const std::string& text) {
   clearLines();
   if (!richLabel_) {
     richLabel_ = RichLabel::create(context_, RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {475, 200}});
-    richLabel_->setPosition(kTextAt);
+    richLabel_->setPosition(kRichTextAt);
     box_->addChild(richLabel_, 1);
   }
   richLabel_->setVisible(true);

@@ -54,11 +54,11 @@ void AudioManager::playEffect(const std::string& path) {
 void AudioManager::playEffectAlways(const std::string& path) { sound_.playEffect(path); }
 
 void AudioManager::setMusicVolume(float volume) {
-  sound_.setMusicVolume(volume < 0 ? background_volume : std::min(volume, 1.0f));
+  sound_.setMusicVolume(volume < 0 ? background_volume : volume);
 }
 
 void AudioManager::setEffectsVolume(float volume) {
-  sound_.setEffectsVolume(volume < 0 ? effect_volume : std::min(volume, 1.0f));
+  sound_.setEffectsVolume(volume < 0 ? effect_volume : volume);
 }
 
 }  // namespace client

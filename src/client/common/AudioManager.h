@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "client/common/SoundOutput.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/sound/SoundPlayer.h"
 
 namespace client {
 
@@ -21,7 +21,8 @@ class AudioManager {
   static constexpr const char* kEffectsVolumeKey = "effect_volume";
   static constexpr float kDefaultVolume = 0.6f;
 
-  AudioManager(platform::SettingsStore& settings, SoundOutput& sound) : settings_(settings), sound_(sound) {}
+  AudioManager(platform::SettingsStore& settings, platform::SoundPlayer& sound)
+      : settings_(settings), sound_(sound) {}
 
   // Reads the four values from the store, or writes the defaults on a first start; applies both volumes.
   void initSettings();
@@ -46,7 +47,7 @@ class AudioManager {
 
  private:
   platform::SettingsStore& settings_;
-  SoundOutput& sound_;
+  platform::SoundPlayer& sound_;
 };
 
 }  // namespace client

@@ -1,7 +1,7 @@
 #include "client/common/Alert.h"
+#include "client/common/WidgetFixture.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
-#include "client/common/WidgetFixture.h"
 #include "engine/layout/LayoutLoader.h"
 
 namespace client {
@@ -80,7 +80,7 @@ TEST_F(AlertTest, ButtonsClickEvenWithEffectsOff) {
   EXPECT_EQ(alert.confirmButton().titleText(), "确 认");
   tap(centreOf(alert.confirmButton()));
   EXPECT_EQ(confirmed, 1);
-  EXPECT_EQ(sound.effects, std::vector<std::string>{"sounds/buttoneffect.wav"});
+  EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sounds/buttoneffect.wav"});
 }
 
 TEST_F(AlertTest, ALongListGrowsTheBox) {

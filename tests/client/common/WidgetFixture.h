@@ -1,5 +1,5 @@
 #pragma once
-// A running engine with the sound unit on a recording player, an in-memory
+// A running engine with the sound unit on the silent recording player, an in-memory
 // settings store and the UI tools, for the shared widgets' tests.
 
 #include <string>
@@ -9,25 +9,9 @@
 #include "client/utils/UITools.h"
 #include "engine/testing/EngineFixture.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "platform/sound/NullSoundPlayer.h"
 
 namespace client::testing {
-
-class RecordingSound : public SoundOutput {
- public:
-  void playMusic(const std::string& path, bool) override {
-    music = path;
-    playing = true;
-  }
-  void stopMusic() override { playing = false; }
-  void playEffect(const std::string& path) override { effects.push_back(path); }
-  void setMusicVolume(float volume) override { musicVolume = volume; }
-  void setEffectsVolume(float volume) override { effectVolume = volume; }
-
-  std::string music;
-  bool playing = false;
-  std::vector<std::string> effects;
-  float musicVolume = -1, effectVolume = -1;
-};
 
 class WidgetFixture : public engine::testing::EngineFixture {
  protected:
@@ -40,6 +24,12 @@ class WidgetFixture : public engine::testing::EngineFixture {
     director.touchEnded(point);
     advance(0.02);
   }
+  // The paths of every effect played so far, in order.
+  std::vector<std::string> effectsPlayed() const {
+    std::vector<std::string> paths;
+    for (const auto& effect : sound.effects()) paths.push_back(effect.path);
+    return paths;
+  }
   // The world-space centre of `node`.
   static engine::Vec2 centreOf(const engine::Node& node) {
     engine::Size size = node.contentSize();
@@ -47,7 +37,7 @@ class WidgetFixture : public engine::testing::EngineFixture {
   }
 
   platform::MemorySettingsStore settings;
-  RecordingSound sound;
+  platform::NullSoundPlayer sound;
   AudioManager audio;
   UITools tools;
 };

@@ -1,7 +1,7 @@
 #include "client/common/CustomTabbar.h"
 #include "client/common/ListView.h"
-#include "client/utils/UITools.h"
 #include "client/common/WidgetFixture.h"
+#include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 
 namespace client {
@@ -34,7 +34,7 @@ TEST_F(ButtonFeel, GrowsWhilePressedAndClicksOnceOnRelease) {
   advance(0.02);
   EXPECT_FLOAT_EQ(button->scale(), 0.8f);
   EXPECT_EQ(button->color(), engine::kWhite);
-  EXPECT_EQ(sound.effects, std::vector<std::string>{"sounds/buttoneffect.wav"});
+  EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sounds/buttoneffect.wav"});
   EXPECT_EQ(released, 1);
 }
 
@@ -48,7 +48,7 @@ TEST_F(ButtonFeel, SilentWithEffectsOffAndNothingOnAReleaseOutside) {
   audio.effect_play = false;
   tap(centreOf(*button));
   EXPECT_EQ(released, 1);
-  EXPECT_TRUE(sound.effects.empty());
+  EXPECT_TRUE(effectsPlayed().empty());
   audio.effect_play = true;
   director.touchBegan(centreOf(*button));
   advance(0.02);
@@ -56,7 +56,7 @@ TEST_F(ButtonFeel, SilentWithEffectsOffAndNothingOnAReleaseOutside) {
   advance(0.02);
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(released, 1);
-  EXPECT_TRUE(sound.effects.empty());
+  EXPECT_TRUE(effectsPlayed().empty());
   EXPECT_FLOAT_EQ(button->scale(), 1.0f);
 }
 

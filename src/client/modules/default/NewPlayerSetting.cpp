@@ -26,13 +26,16 @@ void NewPlayerSetting::firstOpenHandler(int tipId) {
     options.content = lines;
     options.type = 2;
     std::optional<std::string_view> title = services_.texts.entry("other_lang", "firstOpenTitle", tipId);
-    options.title = title ? std::string(*title) : std::string();
+    if (title) options.title = std::string(*title);
     options.confirmOnly = true;
     services_.alert().showAlert(std::move(options));
     settingArr_[key] = true;
     return;
   }
-  if (services_.settings.getBool(key, false)) return;
+  if (services_.settings.getBool(key, false)) {
+    settingArr_[key] = true;
+    return;
+  }
   services_.alertView().showAlertView(lines);
   services_.settings.setBool(key, true);
   services_.settings.flush();

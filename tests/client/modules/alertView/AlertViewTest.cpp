@@ -1,0 +1,68 @@
+#include "client/common/WidgetFixture.h"
+#include "client/modules/alertView/AlertView.h"
+#include "client/utils/ColorUtils.h"
+
+namespace client {
+namespace {
+
+class AlertViewTest : public testing::WidgetFixture {
+ protected:
+  void tapPanel() { tap(centreOf(*tip.panel())); }
+  AlertView tip{widgets(), tools, *scene};
+  std::string line = ColorUtils::formatRichText(1, "熔炼可以提升装备", 24);
+};
+
+TEST_F(AlertViewTest, SlidesInAndShowsTheHintAfterTheOpening) {
+  tip.showAlertView({line});
+  EXPECT_TRUE(tip.isOpen());
+  EXPECT_FALSE(tip.show());
+  EXPECT_FALSE(tip.hint()->isVisible());
+  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{80, 617}));
+  EXPECT_FLOAT_EQ(tip.content()->scaleX(), 0.9f);
+  EXPECT_EQ(tip.content()->childByName("contentBg")->opacity(), 0);
+  ASSERT_EQ(tip.rich_list().size(), 1u);
+  EXPECT_EQ(tip.rich_list()[0]->position(), (engine::Vec2{170, 130}));
+  EXPECT_EQ(tip.rich_list()[0]->labelString(), line);
+  advance(0.02, 16);
+  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{145, 617}));
+  EXPECT_FLOAT_EQ(tip.content()->scaleX(), 1.0f);
+  EXPECT_FALSE(tip.hint()->isVisible());
+  advance(0.02, 50);
+  EXPECT_TRUE(tip.hint()->isVisible());
+  EXPECT_TRUE(tip.show());
+  tapPanel();
+  EXPECT_FALSE(tip.isOpen());
+}
+
+TEST_F(AlertViewTest, AFirstTapDuringTheOpeningCompletesItAndTheNextCloses) {
+  tip.showAlertView({line});
+  advance(0.1);
+  tapPanel();
+  EXPECT_TRUE(tip.isOpen());
+  EXPECT_TRUE(tip.show());
+  EXPECT_TRUE(tip.hint()->isVisible());
+  EXPECT_EQ(tip.rich_list()[0]->opacity(), 255);
+  EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sounds/buttoneffect.wav"});
+  advance(0.3);
+  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{145, 617}));  // the opening went on
+  tapPanel();
+  EXPECT_FALSE(tip.isOpen());
+}
+
+TEST_F(AlertViewTest, TheTipIsReusedAndShorterTipsKeepTheSurplusLabels) {
+  std::string second = ColorUtils::formatRichText(2, "b", 24), third = ColorUtils::formatRichText(3, "c", 24);
+  tip.showAlertView({line, second});
+  tapPanel();
+  tapPanel();
+  ASSERT_FALSE(tip.isOpen());
+  tip.showAlertView({third});
+  EXPECT_TRUE(tip.isOpen());
+  EXPECT_FALSE(tip.show());
+  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{80, 617}));
+  ASSERT_EQ(tip.rich_list().size(), 2u);
+  EXPECT_EQ(tip.rich_list()[0]->labelString(), third);
+  EXPECT_EQ(tip.rich_list()[1]->labelString(), second);
+}
+
+}  // namespace
+}  // namespace client
