@@ -1,6 +1,6 @@
 #pragma once
-// The pending resource package behind --offer-update. Building and signing a
-// package is still to come: until then nothing is offered.
+// The pending resource package behind --offer-update: a small signed package
+// that replaces one text file, served with its version file and signature.
 
 #include <optional>
 
@@ -13,7 +13,7 @@ class HttpServices;
 namespace devserver {
 
 // Serves a pending package on `http` and returns its entry for the version
-// record's `res_version` list; nothing while no package can be built.
+// record's `res_version` list; nothing when the package cannot be built.
 std::optional<platform::Json> offerUpdate(peers::HttpServices& http);
 
 }  // namespace devserver

@@ -1,0 +1,98 @@
+#include "client/GetServerList.h"
+
+#include <cassert>
+
+#include "client/ClientContext.h"
+#include "support/Console.h"
+
+namespace client {
+
+GetServerList::GetServerList(ClientContext& ctx, VersionUrl urls) : ctx_(ctx), urls_(std::move(urls)) {}
+
+GetServerList::~GetServerList() {
+  *alive_ = false;
+  if (request_ != 0 && ctx_.http() != nullptr) ctx_.http()->cancel(request_);
+}
+
+void GetServerList::init(std::function<void()> callback, int versionRecordId) {
+  assert(ctx_.http() != nullptr && "the server-list fetch needs an HTTP client");
+  if (request_ != 0) ctx_.http()->cancel(request_);
+  request_ = 0;
+  callback_ = std::move(callback);
+  versionRecordId_ = versionRecordId;
+  getList();
+}
+
+std::string GetServerList::serverListUrl() const {
+  const BuildSettings& build = ctx_.build();
+  int channel = build.VARNOLT_SDK_CHANNEL_ID + (build.VARNOLT_EXAMINE ? 1 : 0);
+  std::string host = urls_.getVersionType.empty() ? std::string() : urls_.getVersionType.front();
+  std::string url = host + "/Home/Server/getServer?id=" + std::to_string(versionRecordId_) +
+                    "&channel_id=" + std::to_string(channel) + "&game_name=vesk_br";
+  if (build.VARNOLT_SERVER_SIGN > 0) url += "&tag=" + std::to_string(build.VARNOLT_SERVER_SIGN);
+  return url;
+}
+
+void GetServerList::getList() {
+  int fetch = ++fetch_;
+  std::weak_ptr<bool> alive = alive_;
+  request_ = ctx_.http()->get(serverListUrl(), std::chrono::milliseconds(kRequestTimeoutMs),
+                              [this, alive, fetch](platform::HttpBody body) {
+                                if (alive.expired()) return;
+                                request_ = 0;
+                                std::optional<std::vector<ServerRecord>> list;
+                                if (body) list = readServerList(*body);
+                                if (list) {
+                                  ServerList = std::move(*list);
+                                  return getContent();
+                                }
+                                if (body) console::print("getServerList: the server list cannot be read");
+                                AlertRequest alert;
+                                alert.text = "您的网络不稳定，是否重新获取服务器列表";
+                                alert.title = "提  示";
+                                alert.confirmOnly = false;
+                                alert.onConfirm = [this, alive, fetch] {
+                                  if (!alive.expired() && fetch == fetch_) getList();
+                                };
+                                alert.onCancel = [this, alive] {
+                                  if (!alive.expired()) ctx_.quitGame();
+                                };
+                                ctx_.alerts().showAlert(std::move(alert));
+                              });
+}
+
+void GetServerList::getContent() {
+  std::string url = urls_.noticeHost + "/rpc/notice.php?type=" + std::to_string(versionRecordId_);
+  std::weak_ptr<bool> alive = alive_;
+  request_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
+                              [this, alive](platform::HttpBody body) {
+                                if (alive.expired()) return;
+                                request_ = 0;
+                                if (body) {
+                                  if (std::optional<NoticeRecord> notice = readNotice(*body)) {
+                                    NoticeArray = std::move(*notice);
+                                  } else {
+                                    console::print("getServerList: the notice cannot be read");
+                                  }
+                                }
+                                end();
+                              });
+}
+
+void GetServerList::end() {
+  // The callback may start the next fetch (and replace itself): call a copy.
+  std::function<void()> callback = callback_;
+  if (callback) callback();
+}
+
+void GetServerListService::getServerList(std::function<void()> done, int versionRecordId) {
+  if (!fetcher_) fetcher_ = std::make_unique<GetServerList>(ctx_, urls_);
+  fetcher_->init(std::move(done), versionRecordId);
+}
+
+GetServerList* serverListOf(ClientContext& ctx) {
+  auto* service = dynamic_cast<GetServerListService*>(&ctx.serverListService());
+  return service != nullptr ? service->Get_Server() : nullptr;
+}
+
+}  // namespace client

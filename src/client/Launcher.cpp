@@ -1,0 +1,309 @@
+#include "client/Launcher.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "client/ClientContext.h"
+#include "client/core/VersionRecord.h"
+#include "client/language/NumberText.h"
+#include "engine/actions/Composites.h"
+#include "engine/scene/Director.h"
+#include "platform/files/FileUtils.h"
+#include "platform/settings/SettingsStore.h"
+#include "support/Console.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kGameVersionKey = "game_version";
+constexpr const char* kResVersionKey = "res_version";
+constexpr const char* kTitle = "提  示";
+constexpr const char* kNetworkText = "您的网络不稳定，请保证在网络通畅的情况下进行游戏";
+constexpr const char* kDownloadFailedText = "更新包下载失败，请保证在网络通畅的情况下进行游戏";
+constexpr const char* kUpdateBrokenText = "更新出错，请重启游戏";
+
+std::string versionText(double version) { return numberText(version); }
+
+}  // namespace
+
+Launcher::Launcher(ClientContext& ctx, platform::FileUtils& files, StartupSettings settings,
+                   std::vector<std::string> builtInFolders)
+    : ctx_(ctx),
+      files_(files),
+      settings_(std::move(settings)),
+      builtInFolders_(std::move(builtInFolders)),
+      verifier_(settings_.packagePublicKeyHex),
+      uri_(files.writablePath() + "vntmp/") {}
+
+Launcher::~Launcher() {
+  *alive_ = false;
+  if (request_ != 0 && ctx_.http() != nullptr) ctx_.http()->cancel(request_);
+}
+
+void Launcher::start(std::function<void()> done) {
+  assert(ctx_.http() != nullptr && ctx_.settings() != nullptr && "the update check needs HTTP and settings");
+  done_ = std::move(done);
+  engine::Director& director = ctx_.director();
+  view_ = std::make_unique<LauncherView>(engine::WidgetContext{director.resources(), director.metrics()},
+                                         *ctx_.mainScene().scene());
+  view_->showLauncherInfo(LauncherView::Status::ReadingVersion);
+  check_times_ = 1;
+  after(kStepDelaySeconds, [this] { reviewCheck(); });
+}
+
+void Launcher::after(double seconds, std::function<void()> step) {
+  std::weak_ptr<bool> alive = alive_;
+  view_->root().runAction(engine::sequenceOf(engine::delayTime(seconds), engine::callFunc([alive, step] {
+                                               if (!alive.expired()) step();
+                                             })));
+}
+
+std::optional<int> Launcher::versionRecordId() const {
+  return settings_.versionRecordId(ctx_.build().VARNOLT_SDK_TYPE);
+}
+
+// --- Review check (App Store builds) ---
+
+void Launcher::reviewCheck() {
+  if (ctx_.build().VARNOLT_SDK_TYPE != "appstore") return readVersions();
+  std::weak_ptr<bool> alive = alive_;
+  request_ =
+      ctx_.http()->get(settings_.urls.reviewHost + "/version.php",
+                       std::chrono::milliseconds(kRequestTimeoutMs), [this, alive](platform::HttpBody body) {
+                         if (alive.expired()) return;
+                         request_ = 0;
+                         if (body && *body == version::game_version) {
+                           ctx_.build().VARNOLT_EXAMINE = true;
+                           // The run uses the built-in files only.
+                           ctx_.resources().setSearchPaths(builtInFolders_);
+                           return loadServerList();
+                         }
+                         readVersions();
+                       });
+}
+
+// --- Versions and search paths ---
+
+void Launcher::readVersions() {
+  platform::SettingsStore& store = *ctx_.settings();
+  std::int64_t stored = store.getInt(kResVersionKey, 0);
+  if (stored != 0 && stored < version::res_version) {
+    // The built-in files are newer than everything in the update folder.
+    if (files_.directoryExists(uri_) && !files_.removeDirectory(uri_)) {
+      console::print("launcher: cannot remove the update folder " + uri_);
+    }
+    store.setText(kGameVersionKey, version::game_version);
+    store.setInt(kResVersionKey, version::res_version);
+    store.flush();
+    ctx_.resources().setSearchPaths(builtInFolders_);
+    return loadServerList();
+  }
+  if (stored != 0) {
+    currentResVersion_ = stored;
+  } else {
+    store.setInt(kResVersionKey, version::res_version);
+    store.flush();
+    currentResVersion_ = version::res_version;
+  }
+  if (!files_.directoryExists(uri_) && !files_.createDirectory(uri_)) {
+    console::print("launcher: cannot create the update folder " + uri_);
+  }
+  std::vector<std::string> paths{uri_ + "temp/src/", uri_ + "temp/res/"};
+  paths.insert(paths.end(), builtInFolders_.begin(), builtInFolders_.end());
+  ctx_.resources().setSearchPaths(std::move(paths));
+  requestVersion(0);
+}
+
+// --- Version record ---
+
+void Launcher::requestVersion(std::size_t hostIndex) {
+  const std::vector<std::string>& hosts = settings_.urls.versionHosts(ctx_.build().VARNOLT_SDK_TYPE);
+  std::optional<int> id = versionRecordId();
+  if (!id) console::print("launcher: no version-record id for build type " + ctx_.build().VARNOLT_SDK_TYPE);
+  if (!id || hostIndex >= hosts.size()) {
+    AlertRequest alert{kNetworkText, kTitle, true, [this] { ctx_.quitGame(); }, {}};
+    return ctx_.alerts().showAlert(std::move(alert));
+  }
+  std::string url = VersionUrl::getVersion(hosts[hostIndex]) + std::to_string(*id) + "&game_name=vesk_br";
+  std::weak_ptr<bool> alive = alive_;
+  request_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
+                              [this, alive, hostIndex](platform::HttpBody body) {
+                                if (alive.expired()) return;
+                                request_ = 0;
+                                std::optional<VersionRecordAnswer> record;
+                                if (body) record = readVersionRecord(*body);
+                                if (!record) {
+                                  if (body) console::print("launcher: the version record cannot be read");
+                                  return requestVersion(hostIndex + 1);
+                                }
+                                onVersionRecord(std::move(*record));
+                              });
+}
+
+bool Launcher::isPending(const PackageEntry& entry) const {
+  return entry.version > static_cast<double>(currentResVersion_) && entry.pass == 0;
+}
+
+void Launcher::onVersionRecord(VersionRecordAnswer record) {
+  record_ = std::move(record);
+  std::stable_sort(record_.res_version.begin(), record_.res_version.end(),
+                   [](const PackageEntry& a, const PackageEntry& b) { return a.version < b.version; });
+  double pendingKb = 0;
+  for (const PackageEntry& entry : record_.res_version) {
+    if (isPending(entry)) pendingKb += entry.size;
+  }
+  progress_.startRun(pendingKb);
+  checkVersion();
+}
+
+// --- Packages ---
+
+void Launcher::checkVersion() {
+  ctx_.settings()->setText(kGameVersionKey, record_.game_version);
+  for (const PackageEntry& entry : record_.res_version) {
+    if (!isPending(entry)) continue;
+    currentResVersion_ = static_cast<std::int64_t>(entry.version);
+    progress_.startPackage(entry.size);
+    return updateVersion(entry);
+  }
+  loadServerList();
+}
+
+void Launcher::updateVersion(const PackageEntry& entry) {
+  package_ = entry;
+  versionBefore_ = ctx_.settings()->getInt(kResVersionKey, 0);
+  const std::vector<std::string>& hosts = settings_.urls.packageHosts(ctx_.build().VARNOLT_SDK_TYPE);
+  if (hosts.empty()) return onPackageError(platform::UpdateError::Network);
+  std::string address = VersionUrl::getPackage(hosts.front()) + "/resource/" + kPartnerCode + "/" + entry.url;
+  updater_ = std::make_unique<platform::ResourceUpdater>(*ctx_.http(), files_, address + kPackageFile,
+                                                         address + kVersionFile, uri_);
+  std::weak_ptr<bool> alive = alive_;
+  platform::UpdateHandlers handlers;
+  handlers.error = [this, alive](platform::UpdateError error) {
+    if (!alive.expired()) onPackageError(error);
+  };
+  handlers.progress = [this, alive](int percent) {
+    if (!alive.expired()) onPackageProgress(percent);
+  };
+  handlers.success = [this, alive] {
+    if (!alive.expired()) onPackageApplied();
+  };
+  updater_->setHandlers(std::move(handlers));
+  updater_->setConnectionTimeout(std::chrono::milliseconds(kRequestTimeoutMs));
+  updater_->setVerifier([this, alive](std::string_view bytes) {
+    if (alive.expired() || !package_) return false;
+    bool accepted = verifier_.accepts(bytes, signature_, package_->size);
+    if (!accepted)
+      console::print("launcher: package " + versionText(package_->version) + " failed its check");
+    return accepted;
+  });
+  updater_->checkUpdate([this, alive, address](bool newVersion) {
+    if (!alive.expired() && newVersion) fetchSignature(address);
+  });
+}
+
+void Launcher::fetchSignature(const std::string& address) {
+  std::weak_ptr<bool> alive = alive_;
+  signature_.clear();
+  request_ = ctx_.http()->get(address + kSignatureFile, std::chrono::milliseconds(kRequestTimeoutMs),
+                              [this, alive](platform::HttpBody body) {
+                                if (alive.expired()) return;
+                                request_ = 0;
+                                if (!body) return onPackageError(platform::UpdateError::Network);
+                                signature_ = std::move(*body);
+                                if (updater_) updater_->update();
+                              });
+}
+
+void Launcher::onPackageProgress(int percent) {
+  progress_.report(percent, ctx_.clockSeconds());
+  view_->showLauncherInfo(LauncherView::Status::Downloading, &progress_);
+}
+
+void Launcher::onPackageApplied() {
+  platform::SettingsStore& store = *ctx_.settings();
+  store.setInt(kResVersionKey, static_cast<std::int64_t>(package_->version));
+  store.flush();
+  releaseUpdater();
+  // Files under the update folder changed: let the resources forget what they cached.
+  ctx_.resources().setSearchPaths(ctx_.resources().searchPaths());
+  package_.reset();
+  checkVersion();
+}
+
+void Launcher::onPackageError(platform::UpdateError error) {
+  switch (error) {
+    case platform::UpdateError::NoNewVersion:
+      releaseUpdater();
+      return loadServerList();
+    case platform::UpdateError::Network:
+      if (check_times_ <= kMaxPackageRetries) {
+        restoreStoredVersion();
+        currentResVersion_ = versionBefore_;
+        releaseUpdater();
+        ++check_times_;
+        return checkVersion();
+      }
+      releaseUpdater();
+      return failWith(kDownloadFailedText);
+    case platform::UpdateError::Unpack:
+      releaseUpdater();
+      return failWith(kUpdateBrokenText);
+  }
+}
+
+void Launcher::restoreStoredVersion() {
+  ctx_.settings()->setInt(kResVersionKey, versionBefore_);
+  ctx_.settings()->flush();
+}
+
+void Launcher::failWith(const std::string& text) {
+  std::weak_ptr<bool> alive = alive_;
+  AlertRequest alert{text,
+                     kTitle,
+                     true,
+                     [this, alive] {
+                       if (alive.expired()) return;
+                       restoreStoredVersion();
+                       ctx_.quitGame();
+                     },
+                     {}};
+  ctx_.alerts().showAlert(std::move(alert));
+}
+
+void Launcher::releaseUpdater() {
+  if (!updater_) return;
+  // The updater may be the one reporting right now: free it on the next frame.
+  released_.push_back(std::move(updater_));
+  std::weak_ptr<bool> alive = alive_;
+  view_->root().runAction(engine::callFunc([this, alive] {
+    if (!alive.expired()) released_.clear();
+  }));
+}
+
+// --- Hand-over ---
+
+void Launcher::loadServerList() {
+  view_->showLauncherInfo(LauncherView::Status::FetchingServerList);
+  after(kStepDelaySeconds, [this] {
+    std::optional<int> id = versionRecordId();
+    std::weak_ptr<bool> alive = alive_;
+    ctx_.getServerList(
+        [this, alive] {
+          if (!alive.expired()) finish();
+        },
+        id.value_or(0));
+  });
+}
+
+void Launcher::finish() {
+  if (done_) {
+    auto done = std::move(done_);
+    done_ = nullptr;
+    done();
+  }
+  view_->remove();
+}
+
+}  // namespace client

@@ -1,0 +1,37 @@
+#pragma once
+// What start-up is configured with: the service addresses, the version-record
+// id of each build type and the key that update packages are signed with.
+// Every value has a built-in default; a JSON text can override any of them
+// (see docs/startup.md).
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "client/startup/VersionUrl.h"
+
+namespace client {
+
+struct StartupSettings {
+  VersionUrl urls;
+  // Build type → version-record id (`sdk_version_id`).
+  std::map<std::string, int> sdk_version_id{{"android", 79}};
+  // The Ed25519 public key of the package publisher, 64 hexadecimal digits.
+  std::string packagePublicKeyHex = kTestPackagePublicKeyHex;
+
+  // The public half of the devserver's test signing key.
+  static constexpr const char* kTestPackagePublicKeyHex =
+      "78f970b83f88d01eeacbab55cd43591f297d79c3080f59b5ba5ac38bad7ce93f";
+
+  // The version-record id of `buildType`; nothing when the build type has none.
+  std::optional<int> versionRecordId(const std::string& buildType) const;
+};
+
+// `base` with the values that `json` names replaced; an error text when `json` is not an
+// object of the known keys with values of the right kinds.
+std::variant<StartupSettings, std::string> overrideStartupSettings(StartupSettings base,
+                                                                   std::string_view json);
+
+}  // namespace client

@@ -1,0 +1,179 @@
+#pragma once
+// One client context on the virtual clock with the scripted HTTP client, an
+// in-memory settings store and a writable folder on disk, with the update
+// check and the server-list fetch installed; plus signed test packages.
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/ClientContext.h"
+#include "client/GetServerList.h"
+#include "client/Launcher.h"
+#include "client/core/ports/ImmediateServices.h"
+#include "client/startup/PackageVerifier.h"
+#include "client/startup/StartupInstall.h"
+#include "engine/resources/FileResources.h"
+#include "engine/scene/Director.h"
+#include "engine/text/TextMetrics.h"
+#include "platform/Json.h"
+#include "platform/TempFolder.h"
+#include "platform/ZipBuilder.h"
+#include "platform/files/LocalFileUtils.h"
+#include "platform/http/ScriptedHttpClient.h"
+#include "platform/net/TcpSocketManager.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "support/Console.h"
+
+namespace client::testing {
+
+// The private half of the test signing key that the built-in public key matches.
+inline constexpr const char* kTestSigningSeedHex =
+    "43362b176ffd897e45b8c9e4ddb4bad3b2b6704864e9d362bacba79214e01530";
+inline constexpr const char* kHost = "http://pub";
+
+// The Ed25519 signature of `message` under `seedHex`, as the signature file holds it.
+inline std::string signatureFileFor(std::string_view message, const char* seedHex = kTestSigningSeedHex) {
+  std::string seed = *bytesFromHex(seedHex);
+  EVP_PKEY* key = EVP_PKEY_new_raw_private_key(
+      EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(seed.data()), seed.size());
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  unsigned char signature[64];
+  size_t length = sizeof(signature);
+  EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key);
+  EVP_DigestSign(context, signature, &length, reinterpret_cast<const unsigned char*>(message.data()),
+                 message.size());
+  EVP_MD_CTX_free(context);
+  EVP_PKEY_free(key);
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (size_t i = 0; i < length; ++i) {
+    hex += digits[signature[i] >> 4];
+    hex += digits[signature[i] & 15];
+  }
+  return hex;
+}
+
+// A package as the publisher serves it.
+struct TestPackage {
+  std::string zip;
+  std::string signature;
+  double sizeKb = 0;
+};
+
+inline TestPackage makePackage(const std::vector<platform_test::ZipEntry>& entries) {
+  TestPackage package;
+  package.zip = platform_test::buildZip(entries);
+  package.signature = signatureFileFor(package.zip);
+  package.sizeKb = static_cast<double>(package.zip.size()) / 1024.0;
+  return package;
+}
+
+// The in-memory store, remembering every value written under "res_version".
+class RecordingSettings : public platform::MemorySettingsStore {
+ public:
+  void setInt(std::string_view key, std::int64_t value) override {
+    if (key == "res_version") resVersionWrites.push_back(value);
+    MemorySettingsStore::setInt(key, value);
+  }
+  std::vector<std::int64_t> resVersionWrites;
+};
+
+class StartupFixture : public ::testing::Test {
+ protected:
+  StartupFixture()
+      : files(temp / "data"),
+        resources({builtIn()}),
+        director(resources, metrics),
+        ctx(platformOf(director, sockets, http, settings)) {
+    director.runWithScene(ctx.mainScene().scene());
+    settingsUnderTest.urls.getVersionType = {kHost};
+    settingsUnderTest.urls.getVersionTypeFanti = {kHost};
+    settingsUnderTest.urls.getPackageType = {kHost};
+    settingsUnderTest.urls.getPackageTypeFanti = {kHost};
+    settingsUnderTest.urls.reviewHost = kHost;
+    settingsUnderTest.urls.noticeHost = kHost;
+  }
+
+  static ClientPlatform platformOf(engine::Director& director, platform::SocketManager& sockets,
+                                   platform::HttpClient& http, platform::SettingsStore& settings) {
+    ClientPlatform platform;
+    platform.director = &director;
+    platform.sockets = &sockets;
+    platform.http = &http;
+    platform.settings = &settings;
+    return platform;
+  }
+
+  // The read-only resource folder of the test, holding "note.txt".
+  std::string builtIn() {
+    std::string folder = temp / "res";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/note.txt") << "built-in";
+    return folder;
+  }
+
+  // Installs the launcher and, with `realServerList`, the real fetcher too; starts the check.
+  void startLauncher(bool realServerList = false) {
+    ctx.setUpdateService(std::make_unique<Launcher>(ctx, files, settingsUnderTest, builtInFolders()));
+    if (realServerList)
+      ctx.setServerListService(std::make_unique<GetServerListService>(ctx, settingsUnderTest.urls));
+    ctx.updateService().start([this] { ++doneCalls; });
+  }
+  Launcher& launcher() { return static_cast<Launcher&>(ctx.updateService()); }
+  ImmediateServerList& immediateServerList() {
+    return static_cast<ImmediateServerList&>(ctx.serverListService());
+  }
+  std::vector<std::string> builtInFolders() { return {temp / "res"}; }
+
+  // Frames of 0.02 s, answering what the HTTP client can answer before each.
+  void run(double seconds) {
+    int frames = static_cast<int>(seconds / 0.02 + 0.5);
+    for (int i = 0; i < frames; ++i) {
+      http.pump();
+      director.step(0.02);
+    }
+  }
+
+  static std::string versionUrl(int id = 79) {
+    return std::string(kHost) + "/Home/Platform/getData?id=" + std::to_string(id) + "&game_name=vesk_br";
+  }
+  static std::string packageBase(const std::string& url) {
+    return std::string(kHost) + "/resource/brin/" + url;
+  }
+
+  // Serves `package` under `url` as version `version` and returns its record entry.
+  platform::Json offer(const std::string& url, int version, const TestPackage& package, int pass = 0) {
+    http.answerAlways(packageBase(url) + "/version.php", std::to_string(version));
+    http.answerAlways(packageBase(url) + "/update-package.sig", package.signature);
+    http.answerAlways(packageBase(url) + "/update-package.zip", package.zip);
+    return {{"version", version}, {"pass", pass}, {"size", package.sizeKb}, {"url", url}};
+  }
+  void answerRecord(const platform::Json& entries, const std::string& gameVersion = "1.0.4") {
+    http.answerAlways(versionUrl(),
+                      platform::Json{{"game_version", gameVersion}, {"res_version", entries}}.dump());
+  }
+
+  std::string updateFolder() { return files.writablePath() + "vntmp/"; }
+  std::vector<AlertRequest> alerts() { return ctx.recordedAlerts()->shown(); }
+
+  console::Capture capture;
+  platform_test::TempFolder temp;
+  platform::LocalFileUtils files;
+  engine::FileResources resources;
+  engine::FixedTextMetrics metrics;
+  engine::Director director;
+  platform::TcpSocketManager sockets;
+  platform::ScriptedHttpClient http;
+  RecordingSettings settings;
+  ClientContext ctx;
+  StartupSettings settingsUnderTest;
+  int doneCalls = 0;
+};
+
+}  // namespace client::testing
