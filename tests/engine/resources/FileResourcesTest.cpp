@@ -1,10 +1,9 @@
-#include "engine/resources/FileResources.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/resources/FileResources.h"
 #include "engine/resources/ImageSource.h"
 #include "engine/resources/SheetPlist.h"
 
@@ -85,7 +84,8 @@ TEST_F(FileResourcesTest, SheetFramesAndTheirPixels) {
 TEST(SheetPlistTest, ReadsFramesAndSurvivesBrokenText) {
   const std::string good =
       "<plist><dict><key>frames</key><dict>"
-      "<key>a.png</key><dict><key>offset</key><string>{0,0}</string><key>frame</key><string>{{1, 2},{3,4}}</string>"
+      "<key>a.png</key><dict><key>offset</key><string>{0,0}</string><key>frame</key><string>{{1, "
+      "2},{3,4}}</string>"
       "<key>sub</key><dict><key>frame</key><string>{{9,9},{9,9}}</string></dict></dict>"
       "<key>b&amp;c.png</key><dict><key>frame</key><string>{{5,6},{7,8}}</string></dict>"
       "</dict></dict></plist>";
@@ -105,7 +105,8 @@ TEST(SheetPlistTest, ReadsFramesAndSurvivesBrokenText) {
       "<key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{1,2},{-3,4}}</string></dict>",
       "<key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{x,2},{3,4}}</string></dict>",
       "<key>frames</key><string>nothing</string>",
-      "<key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{1e300,2},{3,4}}</string></dict>",
+      "<key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{1e300,2},{3,4}}</string></"
+      "dict>",
   };
   for (const std::string& text : broken) EXPECT_TRUE(parseSheetPlist(text).empty()) << text;
   // A truncated file keeps the frames before the cut.

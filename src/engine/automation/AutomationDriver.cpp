@@ -1,0 +1,133 @@
+#include "engine/automation/AutomationDriver.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/automation/TreeDump.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/TextWrap.h"
+#include "support/Console.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDragFrames = 5;
+constexpr int kMaxSettleFrames = 10;
+
+}  // namespace
+
+Vec2 worldCentre(const Node& node) {
+  return node.convertToWorldSpace(Vec2{node.contentSize().width / 2, node.contentSize().height / 2});
+}
+
+Node* AutomationDriver::visibleNode(const std::string& path, const char* step) const {
+  Scene* scene = director_.runningScene();
+  NodePtr node = scene != nullptr ? scene->findByPath(path) : nullptr;
+  if (node == nullptr) {
+    console::print(std::string("automation: ") + step + ": no node at " + path);
+    return nullptr;
+  }
+  if (!node->isVisibleInTree()) {
+    console::print(std::string("automation: ") + step + ": node " + path + " is hidden");
+    return nullptr;
+  }
+  return node.get();
+}
+
+void AutomationDriver::frame() {
+  director_.step(kFrameInterval);
+  if (director_.needsRedraw()) renderer_.draw(director_.render());
+}
+
+void AutomationDriver::redraw() { renderer_.draw(director_.render()); }
+
+void AutomationDriver::settle() {
+  for (int i = 0; i < kMaxSettleFrames && director_.hasQueuedInput(); ++i) frame();
+}
+
+bool AutomationDriver::tap(const std::string& path) {
+  Node* node = visibleNode(path, "tap");
+  if (node == nullptr) return false;
+  Vec2 centre = worldCentre(*node);
+  director_.touchBegan(centre);
+  director_.touchEnded(centre);
+  settle();
+  return true;
+}
+
+bool AutomationDriver::drag(const std::string& path, float dx, float dy) {
+  Node* node = visibleNode(path, "drag");
+  if (node == nullptr) return false;
+  Vec2 start = worldCentre(*node);
+  director_.touchBegan(start);
+  settle();
+  for (int i = 1; i <= kDragFrames; ++i) {
+    float f = static_cast<float>(i) / kDragFrames;
+    director_.touchMoved(start + Vec2{dx * f, dy * f});
+    settle();
+  }
+  director_.touchEnded(start + Vec2{dx, dy});
+  settle();
+  return true;
+}
+
+bool AutomationDriver::type(const std::string& path, const std::string& text) {
+  Node* node = visibleNode(path, "type");
+  if (node == nullptr) return false;
+  auto* input = dynamic_cast<TextInput*>(node);
+  if (input == nullptr) {
+    console::print("automation: type: node " + path + " is not a text box");
+    return false;
+  }
+  std::weak_ptr<Node> alive = input->weak_from_this();
+  if (!tap(path)) return false;
+  if (alive.expired() || !input->hasFocus()) {
+    console::print("automation: type: text box " + path + " did not take the keyboard");
+    return false;
+  }
+  for (std::size_t i = utf8Length(input->text()); i > 0; --i) director_.pressBackspace();
+  if (!text.empty()) director_.typeText(text);
+  settle();
+  return true;
+}
+
+void AutomationDriver::wait(double seconds) {
+  if (!(seconds > 0)) return;
+  auto frames = static_cast<long long>(std::floor(seconds / kFrameInterval + 1e-9));
+  for (long long i = 0; i < frames && !director_.ended(); ++i) frame();
+  double rest = seconds - static_cast<double>(frames) * kFrameInterval;
+  if (rest > 1e-9 && !director_.ended()) {
+    director_.step(rest);
+    if (director_.needsRedraw()) renderer_.draw(director_.render());
+  }
+}
+
+bool AutomationDriver::screenshot(const std::string& file) {
+  redraw();
+  if (!renderer_.screenshot(file)) {
+    console::print("automation: screenshot: cannot write " + file + " (needs a window or --offscreen)");
+    return false;
+  }
+  return true;
+}
+
+nlohmann::json AutomationDriver::tree() const {
+  Scene* scene = director_.runningScene();
+  return scene != nullptr ? dumpTree(*scene) : nlohmann::json::object();
+}
+
+bool AutomationDriver::dump(const std::string& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << tree().dump(2) << '\n';
+  if (!out) {
+    console::print("automation: dump: cannot write " + file);
+    return false;
+  }
+  return true;
+}
+
+void AutomationDriver::quit() { director_.end(); }
+
+}  // namespace engine

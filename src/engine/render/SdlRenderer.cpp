@@ -1,0 +1,269 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/render/SdlCanvas.h"
+#include "engine/render/SdlTextCache.h"
+#include "engine/render/SdlTextureCache.h"
+#include "engine/resources/ImageSource.h"
+#include "engine/text/TextMetrics.h"
+#include "engine/widgets/TextWrap.h"
+#include "support/Console.h"
+
+namespace engine {
+namespace {
+
+int pixelSizeFor(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
+
+Color4 scaledAlpha(Color4 c, uint8_t alpha) {
+  c.a = static_cast<uint8_t>(c.a * alpha / 255);
+  return c;
+}
+
+// A placeholder: a faint fill with an outlined cross, so missing art still shows its box.
+void drawPlaceholder(SdlCanvas& canvas, const DrawCommand& command) {
+  canvas.quad(command.transform, command.local, nullptr, {},
+              scaledAlpha(Color4{128, 128, 128, 255}, command.color.a / 3));
+  canvas.crossedBox(command.transform, command.local, command.color);
+}
+
+struct PixelRect {
+  float x, y, width, height;
+};
+
+TexCoords coordsOf(PixelRect r, const LoadedTexture& t, bool flipX, bool flipY) {
+  TexCoords c{r.x / t.width, r.y / t.height, (r.x + r.width) / t.width, (r.y + r.height) / t.height};
+  if (flipX) std::swap(c.u0, c.u1);
+  if (flipY) std::swap(c.v0, c.v1);
+  return c;
+}
+
+// Splits `total` into [first cap, middle, last cap], shrinking both caps alike when they do not fit.
+std::array<float, 3> sliceSpans(float total, float first, float last) {
+  if (first + last > total && first + last > 0) {
+    float f = total / (first + last);
+    return {first * f, 0, last * f};
+  }
+  return {first, total - first - last, last};
+}
+
+void drawNineSlice(SdlCanvas& canvas, const DrawCommand& c, const LoadedTexture& texture, PixelRect src) {
+  float capL = std::min(c.capLeft, src.width), capR = std::min(c.capRight, src.width - capL);
+  float capT = std::min(c.capTop, src.height), capB = std::min(c.capBottom, src.height - capT);
+  std::array<float, 3> srcCols{capL, src.width - capL - capR, capR};
+  std::array<float, 3> srcRows{capT, src.height - capT - capB, capB};  // top to bottom
+  std::array<float, 3> dstCols = sliceSpans(c.local.width, capL, capR);
+  std::array<float, 3> dstRows = sliceSpans(c.local.height, capT, capB);  // top to bottom
+  float srcY = src.y, dstTop = c.local.y + c.local.height;
+  for (int row = 0; row < 3; ++row) {
+    float srcX = src.x, dstX = c.local.x;
+    for (int col = 0; col < 3; ++col) {
+      RectF piece{dstX, dstTop - dstRows[row], dstCols[col], dstRows[row]};
+      PixelRect from{srcX, srcY, srcCols[col], srcRows[row]};
+      if (from.width > 0 && from.height > 0) {
+        canvas.quad(c.transform, piece, texture.texture, coordsOf(from, texture, false, false), c.color);
+      }
+      srcX += srcCols[col];
+      dstX += dstCols[col];
+    }
+    srcY += srcRows[row];
+    dstTop -= dstRows[row];
+  }
+}
+
+}  // namespace
+
+Vec2 windowPointToDesign(int x, int y, int width, int height, Size design) {
+  if (width <= 0 || height <= 0) return {};
+  float designX = (static_cast<float>(x) + 0.5f) * design.width / static_cast<float>(width);
+  float designY = design.height - (static_cast<float>(y) + 0.5f) * design.height / static_cast<float>(height);
+  return {designX, designY};
+}
+
+SdlRenderer::SdlRenderer(Resources& resources, TtfFontCache& fonts, const TextMetrics& metrics)
+    : resources_(resources), fonts_(fonts), metrics_(metrics) {}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(Resources& resources, TtfFontCache& fonts,
+                                                 const TextMetrics& metrics,
+                                                 const SdlRendererOptions& options) {
+  std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(resources, fonts, metrics));
+  if (!renderer->open(options)) {
+    console::print(std::string("render: SDL could not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  return renderer;
+}
+
+bool SdlRenderer::open(const SdlRendererOptions& options) {
+  canvasWidth_ = options.canvasWidth;
+  canvasHeight_ = options.canvasHeight;
+  if (!options.window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (options.window) {
+    if (!videoStarted_) return false;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ == nullptr) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasWidth_,
+                                canvasHeight_);
+    if (target_ == nullptr) return false;
+  } else {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) return false;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, canvasWidth_, canvasHeight_);
+  textures_ = std::make_unique<SdlTextureCache>(renderer_);
+  texts_ = std::make_unique<SdlTextCache>(renderer_, fonts_);
+  return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+  texts_.reset();
+  textures_.reset();
+  if (target_ != nullptr) SDL_DestroyTexture(target_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::draw(const DrawList& list) {
+  if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
+  canvas_->clear(Color4{0, 0, 0, 255});
+  for (const DrawCommand& command : list) drawCommand(command);
+  texts_->endFrame();
+  if (window_ != nullptr) {
+    present();
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+}
+
+void SdlRenderer::drawCommand(const DrawCommand& command) {
+  switch (command.kind) {
+    case DrawKind::FilledRect:
+      canvas_->quad(command.transform, command.local, nullptr, {}, command.color);
+      break;
+    case DrawKind::Image:
+      drawImage(command);
+      break;
+    case DrawKind::Placeholder:
+      drawPlaceholder(*canvas_, command);
+      break;
+    case DrawKind::Text:
+      drawText(command);
+      break;
+    case DrawKind::PushClip:
+      canvas_->pushClip(command.transform, command.local);
+      break;
+    case DrawKind::PopClip:
+      canvas_->popClip();
+      break;
+  }
+}
+
+void SdlRenderer::drawImage(const DrawCommand& command) {
+  auto source = locateImage(resources_, command.image);
+  if (!source) missing_.print(command.image, "render: missing image " + command.image);
+  LoadedTexture texture = source ? textures_->get(source->file) : LoadedTexture{};
+  if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0) {
+    drawPlaceholder(*canvas_, command);
+    return;
+  }
+  PixelRect pixels{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+  if (command.source.width > 0 && command.source.height > 0) {
+    pixels = {command.source.x, command.source.y, command.source.width, command.source.height};
+  } else if (source->width > 0 && source->height > 0) {
+    pixels = {static_cast<float>(source->x), static_cast<float>(source->y), static_cast<float>(source->width),
+              static_cast<float>(source->height)};
+  }
+  if (command.capLeft > 0 || command.capRight > 0 || command.capTop > 0 || command.capBottom > 0) {
+    drawNineSlice(*canvas_, command, texture, pixels);
+    return;
+  }
+  canvas_->quad(command.transform, command.local, texture.texture,
+                coordsOf(pixels, texture, command.flipX, command.flipY), command.color);
+}
+
+void SdlRenderer::drawText(const DrawCommand& command) {
+  std::vector<std::string> lines = wrapText(metrics_, command.text, command.fontSize, command.local.width);
+  if (lines.empty()) return;
+  int pixelSize = pixelSizeFor(command.fontSize);
+  float scale = command.fontSize / static_cast<float>(pixelSize);
+  int outline = static_cast<int>(std::lround(command.outlineWidth));
+  float lineHeight = metrics_.lineHeight(command.fontSize);
+  float blockHeight = lineHeight * static_cast<float>(lines.size());
+  RectF box = command.local;
+  if (box.width <= 0) {  // one block as wide as its widest line, aligned within itself
+    for (const std::string& line : lines)
+      box.width = std::max(box.width, metrics_.width(line, command.fontSize));
+  }
+  float top = box.y + box.height;
+  if (command.valign == TextVAlign::Center) top = box.y + (box.height + blockHeight) / 2;
+  if (command.valign == TextVAlign::Bottom || box.height <= 0) top = box.y + blockHeight;
+  Color4 outlineColor = scaledAlpha(command.outlineColor, command.color.a);
+  for (std::size_t i = 0; i < lines.size(); ++i, top -= lineHeight) {
+    TextTexture text = texts_->line(command.fontPath, pixelSize, 0, lines[i]);
+    if (text.texture == nullptr) continue;
+    float width = static_cast<float>(text.width) * scale, height = static_cast<float>(text.height) * scale;
+    float x = box.x;
+    if (command.align == TextAlign::Center) x = box.x + (box.width - width) / 2;
+    if (command.align == TextAlign::Right) x = box.x + box.width - width;
+    if (outline > 0) {
+      TextTexture ring = texts_->line(command.fontPath, pixelSize, outline, lines[i]);
+      if (ring.texture != nullptr) {
+        float pad = static_cast<float>(outline) * scale;
+        RectF around{x - pad, top - height - pad, static_cast<float>(ring.width) * scale,
+                     static_cast<float>(ring.height) * scale};
+        canvas_->quad(command.transform, around, ring.texture, {}, outlineColor);
+      }
+    }
+    canvas_->quad(command.transform, RectF{x, top - height, width, height}, text.texture, {}, command.color);
+  }
+}
+
+void SdlRenderer::present() {
+  if (window_ == nullptr) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::screenshot(const std::string& pngPath) {
+  if (renderer_ == nullptr) return false;
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot == nullptr) return false;
+  if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
+  bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (target_ != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+  bool saved = read && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  if (!saved) console::print("render: cannot write screenshot " + pngPath);
+  return saved;
+}
+
+Vec2 SdlRenderer::windowToDesign(int x, int y) const {
+  if (window_ == nullptr) return {static_cast<float>(x), static_cast<float>(canvasHeight_ - y)};
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return windowPointToDesign(x, y, width, height,
+                             Size{static_cast<float>(canvasWidth_), static_cast<float>(canvasHeight_)});
+}
+
+std::size_t SdlRenderer::cachedTextLines() const { return texts_ ? texts_->size() : 0; }
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The SDL2 renderer. Every frame is drawn into a design-size canvas
+// (640 x 1136); a window shows the canvas stretched to its whole client area
+// (exact fit, the aspect ratio is not kept); offscreen there is only the
+// canvas. Screenshots are the canvas, so they are design size in both modes.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Geometry.h"
+#include "support/Console.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Resources;
+class TextMetrics;
+class TtfFontCache;
+class SdlCanvas;
+class SdlTextureCache;
+class SdlTextCache;
+
+struct SdlRendererOptions {
+  bool window = true;  // false: the offscreen canvas only (SDL's offscreen video driver)
+  int windowWidth = 450, windowHeight = 800;
+  std::string title = "client";
+  int canvasWidth = 640, canvasHeight = 1136;
+};
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Nothing (and a console line) when SDL cannot give a window or a canvas.
+  static std::unique_ptr<SdlRenderer> create(Resources& resources, TtfFontCache& fonts,
+                                             const TextMetrics& metrics, const SdlRendererOptions& options);
+  ~SdlRenderer() override;
+
+  void draw(const DrawList& list) override;
+  bool screenshot(const std::string& pngPath) override;
+  bool hasWindow() const override { return window_ != nullptr; }
+
+  // Shows the last frame again (after the window was exposed or resized).
+  void present();
+  // The design point under window pixel (x, y).
+  Vec2 windowToDesign(int x, int y) const;
+  std::size_t cachedTextLines() const;
+
+ private:
+  SdlRenderer(Resources& resources, TtfFontCache& fonts, const TextMetrics& metrics);
+  bool open(const SdlRendererOptions& options);
+  void drawCommand(const DrawCommand& command);
+  void drawImage(const DrawCommand& command);
+  void drawText(const DrawCommand& command);
+
+  Resources& resources_;
+  TtfFontCache& fonts_;
+  const TextMetrics& metrics_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen canvas
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;  // window canvas
+  bool videoStarted_ = false;
+  int canvasWidth_ = 640, canvasHeight_ = 1136;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<SdlTextureCache> textures_;
+  std::unique_ptr<SdlTextCache> texts_;
+  console::OncePerCause missing_;
+};
+
+// Design point under window pixel (x, y) of a window `width` x `height` showing a design canvas stretched.
+Vec2 windowPointToDesign(int x, int y, int width, int height, Size design = {640, 1136});
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/text/TtfFontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool isOutlineFontFile(const std::string& path) {
+  std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string extension = path.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == "ttf" || extension == "ttc" || extension == "otf";
+}
+
+}  // namespace
+
+std::string chooseFontPath(const char* environmentValue, const std::string& flagValue) {
+  if (!flagValue.empty()) return flagValue;
+  if (environmentValue != nullptr && environmentValue[0] != '\0') return environmentValue;
+  return kDefaultFontPath;
+}
+
+TtfFontCache::TtfFontCache(std::string systemFont) : systemFont_(std::move(systemFont)) {
+  initialised_ = TTF_Init() == 0;
+  if (!initialised_) console::print(std::string("text: font library failed: ") + TTF_GetError());
+}
+
+TtfFontCache::~TtfFontCache() {
+  for (auto& [key, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
+  if (initialised_) TTF_Quit();
+}
+
+bool TtfFontCache::systemFontLoads() { return font("", 20) != nullptr; }
+
+TTF_Font* TtfFontCache::font(const std::string& fontPath, int pixelSize, int outline) {
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  outline = std::clamp(outline, 0, 32);
+  if (isOutlineFontFile(fontPath)) {
+    if (TTF_Font* own = open(fontPath, pixelSize, outline)) return own;
+  }
+  return open(systemFont_, pixelSize, outline);
+}
+
+TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline) {
+  auto key = std::make_tuple(file, pixelSize, outline);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  TTF_Font* font = initialised_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+  if (font == nullptr) {
+    failures_.print(file, "text: cannot open font " + file);
+  } else if (outline > 0) {
+    TTF_SetFontOutline(font, outline);
+  }
+  fonts_.emplace(key, font);
+  return font;
+}
+
+}  // namespace engine

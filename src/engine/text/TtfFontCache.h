@@ -1,0 +1,47 @@
+#pragma once
+// The TTF fonts in use, opened once per (file, pixel size, outline width) and
+// shared by text measuring and drawing. Owns SDL_ttf's initialisation for its
+// lifetime. A file that does not open is reported once and gives nullptr.
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "support/Console.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+// The font used when no setting names another one.
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+class TtfFontCache {
+ public:
+  // `systemFont` is the file used for text that names no font (or a bitmap font).
+  explicit TtfFontCache(std::string systemFont);
+  ~TtfFontCache();
+  TtfFontCache(const TtfFontCache&) = delete;
+  TtfFontCache& operator=(const TtfFontCache&) = delete;
+
+  // The font for `fontPath` (empty or not a TTF/OTF/TTC file = the system font) at `pixelSize`
+  // with an outline of `outline` pixels; nullptr when neither that file nor the system font opens.
+  _TTF_Font* font(const std::string& fontPath, int pixelSize, int outline = 0);
+  // True when the system font opens.
+  bool systemFontLoads();
+  const std::string& systemFont() const { return systemFont_; }
+
+ private:
+  _TTF_Font* open(const std::string& file, int pixelSize, int outline);
+
+  std::string systemFont_;
+  bool initialised_ = false;
+  std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
+  console::OncePerCause failures_;
+};
+
+// The font file chosen by the settings: the --font flag, else the CLIENT_FONT
+// environment value, else the default font.
+std::string chooseFontPath(const char* environmentValue, const std::string& flagValue);
+
+}  // namespace engine
