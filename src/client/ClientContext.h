@@ -1,0 +1,179 @@
+#pragma once
+// The one object that owns a running client: the records every feature reads
+// (build settings, connection record, client information), the runner, the
+// global event system, the display layers and the main scene, the game
+// controller with the game connection, the module manager and every feature
+// controller, and the seams to the services around the core. The engine
+// director and the platform services are given to it by whoever starts the
+// client (the app or a test); a test builds a fresh context per test.
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "client/ClientCfg.h"
+#include "client/base/ControllerRegistry.h"
+#include "client/config/Config.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
+#include "client/core/Runner.h"
+#include "client/core/display/Display.h"
+#include "client/core/event/EventSystem.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
+#include "client/core/ports/RecordingAlerts.h"
+#include "client/core/ports/ServerListService.h"
+#include "client/core/ports/UpdateService.h"
+#include "client/core/scene/MainScene.h"
+#include "client/language/TextTables.h"
+#include "client/modules/GlobalConfigType.h"
+
+namespace engine {
+class Director;
+class Resources;
+}  // namespace engine
+
+namespace platform {
+class DeviceInfoSource;
+class NativeBridge;
+class SocketManager;
+class HttpClient;
+class SettingsStore;
+}  // namespace platform
+
+namespace client {
+
+class GameContrl;
+class GameNet;
+class ModulesManager;
+
+// What the client is given from outside. Everything is borrowed and must
+// outlive the context; `settings`, `http` and `clockSeconds` may be left empty
+// where a test does not need them.
+struct ClientPlatform {
+  engine::Director* director = nullptr;        // required: the virtual clock and the scene
+  platform::SocketManager* sockets = nullptr;  // required: the game-server connections
+  platform::HttpClient* http = nullptr;
+  platform::SettingsStore* settings = nullptr;
+  platform::NativeBridge* bridge = nullptr;      // the native side (channel identity, SDKs)
+  platform::DeviceInfoSource* device = nullptr;  // what the machine is
+  // Wall clock in seconds with sub-second precision (the game controller's clock);
+  // defaults to the director's virtual clock.
+  std::function<double()> clockSeconds;
+  // Random whole number from low to high, both included; defaults to a generator seeded with 1.
+  std::function<int(int low, int high)> randomInt;
+};
+
+// The context also pumps the HTTP client and the native bridge once per frame
+// (their answers and callbacks arrive from there); the game connection pumps
+// the sockets itself, at runner priority 1.
+class ClientContext {
+ public:
+  explicit ClientContext(ClientPlatform platform);
+  ~ClientContext();
+  ClientContext(const ClientContext&) = delete;
+  ClientContext& operator=(const ClientContext&) = delete;
+
+  // --- Given from outside ---
+  engine::Director& director() const;
+  engine::Resources& resources() const;
+  platform::SocketManager& sockets() const;
+  // Nullptr when the starter gave none.
+  platform::HttpClient* http() const { return platform_.http; }
+  platform::SettingsStore* settings() const { return platform_.settings; }
+  platform::NativeBridge* bridge() const { return platform_.bridge; }
+  platform::DeviceInfoSource* device() const { return platform_.device; }
+  double clockSeconds() const;
+  // Random whole number from `low` to `high`, both included.
+  int randomInt(int low, int high);
+  // Seeds the built-in generator (a random source given from outside is left alone).
+  void seedRandom(double seed);
+
+  // --- Records ---
+  BuildSettings& build() { return build_; }
+  ClientCfg& cfg() { return cfg_; }
+  ClientInfo& info() { return info_; }
+  GlobalConfigType& globalConfig() { return globalConfig_; }
+  // The static data tables and the interface text tables; both are loaded by
+  // UpdateEnd (or earlier with loadTables()) and only read afterwards.
+  config::Config& config() { return config_; }
+  TextTables& texts() { return texts_; }
+  // Loads every data and text table over the resource search paths (once).
+  void loadTables();
+
+  // --- Core (exist from construction) ---
+  Runner& runner() { return runner_; }
+  EventSystem& globalEvents() { return globalEvents_; }
+  Display& display() { return display_; }
+  MainScene& mainScene() { return *mainScene_; }
+
+  // --- Core made by the game controller (UpdateEnd); asserted before then ---
+  bool started() const { return gameContrl_ != nullptr; }
+  GameContrl& gameContrl();
+  GameNet& gameNet();
+  ModulesManager& modules();
+  ModulesManager* modulesIfAny() { return modules_.get(); }
+  ControllerRegistry& controllers() { return controllers_; }
+
+  // --- Seams (replaceable by the features that own them) ---
+  AlertService& alerts() { return *alerts_; }
+  // The built-in recorder, or nullptr once another alert service was installed.
+  RecordingAlerts* recordedAlerts() { return recording_; }
+  void setAlertService(std::unique_ptr<AlertService> service);
+  ChannelService& channel() { return *channel_; }
+  void setChannelService(std::unique_ptr<ChannelService> service);
+  ServerListService& serverListService() { return *serverList_; }
+  void setServerListService(std::unique_ptr<ServerListService> service);
+  UpdateService& updateService() { return *update_; }
+  void setUpdateService(std::unique_ptr<UpdateService> service);
+
+  // --- Hooks of the shared widgets (empty until they are installed) ---
+  // Closes the help page (logout).
+  std::function<void()> closeHelpPageHook;
+  // Loads the sound settings and starts the background music (game controller start).
+  std::function<void()> startSoundHook;
+  void closeHelpPage() {
+    if (closeHelpPageHook) closeHelpPageHook();
+  }
+
+  // --- The entry's global functions ---
+  // Fetches the server list through the fetcher seam.
+  void getServerList(std::function<void()> done, int versionRecordId);
+  // Loads the core: attaches the main scene's layers and title background and
+  // creates the game controller (once; later calls do nothing).
+  void UpdateEnd();
+  // Ends the director; observable through quitRequested() (the process is not ended here).
+  void quitGame();
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  friend class GameContrl;
+  ClientPlatform platform_;
+  BuildSettings build_;
+  ClientCfg cfg_;
+  ClientInfo info_;
+  GlobalConfigType globalConfig_;
+  config::Config config_;
+  TextTables texts_;
+  bool tablesLoaded_ = false;
+  Runner runner_;
+  EventSystem globalEvents_;
+  Display display_;
+  std::unique_ptr<MainScene> mainScene_;
+  std::unique_ptr<AlertService> alerts_;
+  RecordingAlerts* recording_ = nullptr;
+  std::unique_ptr<ChannelService> channel_;
+  std::unique_ptr<ServerListService> serverList_;
+  std::unique_ptr<UpdateService> update_;
+  // Made by the game controller, in this order; torn down in reverse.
+  std::unique_ptr<GameNet> gameNet_;
+  std::unique_ptr<ModulesManager> modules_;
+  ControllerRegistry controllers_;
+  std::unique_ptr<GameContrl> gameContrl_;
+  bool quitRequested_ = false;
+  std::mt19937 random_{1};
+  int servicePump_ = 0;
+};
+
+}  // namespace client

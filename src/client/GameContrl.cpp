@@ -1,0 +1,139 @@
+#include "client/GameContrl.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "client/ClientContext.h"
+#include "client/core/net/GameNet.h"
+#include "client/core/scene/MainScene.h"
+#include "client/core/state/ConnectState.h"
+#include "client/core/state/GameState.h"
+#include "client/core/state/LoginState.h"
+#include "client/modules/ModulesManager.h"
+#include "client/modules/arena/ArenaController.h"
+#include "client/modules/bag/BagController.h"
+#include "client/modules/chat/ChatController.h"
+#include "client/modules/copy/CopyController.h"
+#include "client/modules/fight/FightController.h"
+#include "client/modules/login/LoginController.h"
+#include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/menu/MenuController.h"
+#include "client/modules/role/RoleController.h"
+#include "engine/scene/Director.h"
+#include "support/Console.h"
+
+namespace client {
+
+GameContrl::GameContrl(ClientContext& ctx) : sdk_version_id(defaultSdkVersionIds()), ctx_(ctx) {
+  console::print("GameContrl initialization....");
+}
+
+GameContrl::~GameContrl() {
+  if (tickId_ != 0) ctx_.director().scheduler().unschedule(tickId_);
+}
+
+void GameContrl::start() {
+  ctx_.gameNet_ = std::make_unique<GameNet>(ctx_, *this);
+  ctx_.modules_ = std::make_unique<ModulesManager>(ctx_);
+  ctx_.modules_->createControllers();
+  ctx_.seedRandom(
+      seedFromClocks(static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, ctx_.clockSeconds()));
+  ctx_.info().now_time = ctx_.clockSeconds();
+  ctx_.info().elapse_time = 0;
+  tickId_ = ctx_.director().scheduler().schedule([this](double elapsed) { tick(elapsed); }, kTickInterval);
+  connectState_ = std::make_unique<ConnectState>(ctx_);
+  loginState_ = std::make_unique<LoginState>(ctx_);
+  gameState_ = std::make_unique<GameState>(ctx_);
+  interface_ = {{"Connect_State", connectState_.get()},
+                {"Login_State", loginState_.get()},
+                {"Game_State", gameState_.get()}};
+  state_ = nullptr;
+  // The channel adapter was chosen when the context was made (its seam); the
+  // sound settings and the music belong to the shared audio manager.
+  if (ctx_.startSoundHook) ctx_.startSoundHook();
+  createState("Connect_State");
+}
+
+void GameContrl::tick(double elapsed) {
+  ctx_.info().elapse_time = elapsed;
+  ctx_.info().now_time = ctx_.clockSeconds();
+  Update(ctx_.info().now_time, ctx_.info().elapse_time);
+}
+
+void GameContrl::Update(double now_time, double elapse_time) { ctx_.runner().Update(now_time, elapse_time); }
+
+void GameContrl::createState(const std::string& name) {
+  auto found = interface_.find(name);
+  assert(found != interface_.end() && "unknown client state");
+  state_ = found->second;
+  stateName_ = name;
+  state_->create();
+}
+
+ClientState& GameContrl::currentState() const {
+  assert(state_ != nullptr);
+  return *state_;
+}
+
+int GameContrl::versionRecordId() const {
+  auto found = sdk_version_id.find(ctx_.build().VARNOLT_SDK_TYPE);
+  return found == sdk_version_id.end() ? 0 : found->second;
+}
+
+void GameContrl::logout() {
+  auto& role = RoleController::getInstance(ctx_);
+  role.oneTimeSign = false;
+  BagController::getInstance(ctx_).oneTimeSign = false;
+  ArenaController::getInstance(ctx_).oneTimeSign = false;
+  auto& chat = ChatController::getInstance(ctx_);
+  chat.oneTimeSign = false;
+  ctx_.globalConfig().LOGOUT_REQUEST_SIGN = false;
+  auto& fight = FightController::getInstance(ctx_);
+  fight.rate.reset();
+  if (role.model.mainRole) role.model.mainRole->uid = "0";
+  if (state_ != nullptr) state_->onStop();
+  ctx_.modules().closeAllView();
+  MenuController::getInstance(ctx_).onExit();
+  fight.onExit();
+  chat.clean();
+  CopyController::getInstance(ctx_).clean();
+  MainUIController::getInstance(ctx_).removeAllIcons();
+  ctx_.closeHelpPage();
+  ctx_.mainScene().changeScene("main");
+  ctx_.gameNet().DisconnectSocket(true);
+  ctx_.getServerList([&ctx = ctx_] { LoginController::getInstance(ctx).createServerList(); },
+                     versionRecordId());
+  createState("Connect_State");
+}
+
+void GameContrl::OnNetAsyncConnected(bool success, int errorCode, int connectionId) {
+  console::print("!!!OnNetAsyncConnected " + std::string(success ? "true" : "false") + " " +
+                 std::to_string(errorCode) + " " + std::to_string(connectionId));
+  ctx_.gameNet().OnAsyncConnected(success, errorCode, connectionId);
+}
+
+void GameContrl::OnNetRecv(int messageId, int connectionId) {
+  console::print("!!!OnNetRecv " + std::to_string(messageId) + " " + std::to_string(connectionId));
+  ctx_.gameNet().OnRecvMsg(messageId, connectionId);
+}
+
+void GameContrl::OnNetDisconnect(int connectionId) {
+  console::print("!!!OnNetDisconnect " + std::to_string(connectionId));
+  ctx_.gameNet().OnNetDisconnect(connectionId);
+}
+
+double GameContrl::seedFromClocks(double processorMilliseconds, double wallSeconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14g", processorMilliseconds + wallSeconds);
+  std::string reversed(text);
+  std::reverse(reversed.begin(), reversed.end());
+  std::string head = reversed.substr(0, 6);
+  char* end = nullptr;
+  double seed = std::strtod(head.c_str(), &end);
+  return end == head.c_str() ? 0 : seed;
+}
+
+}  // namespace client

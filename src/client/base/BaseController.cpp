@@ -1,0 +1,99 @@
+#include "client/base/BaseController.h"
+
+#include <cassert>
+
+#include "client/ClientContext.h"
+#include "client/core/display/Display.h"
+#include "client/core/net/GameNet.h"
+#include "platform/net/MessageAdapter.h"
+#include "support/Console.h"
+
+namespace client {
+namespace {
+bool isAccountMessage(int messageId) { return messageId >= 10000 && messageId <= 10199; }
+}  // namespace
+
+BaseController::~BaseController() {
+  for (auto& node : timerNodes_) node->removeFromParent();
+}
+
+void BaseController::defineMethod(const std::string& name, Method method) {
+  methods_[name] = std::move(method);
+}
+
+bool BaseController::callMethod(const std::string& name) {
+  auto found = methods_.find(name);
+  if (found == methods_.end()) return false;
+  Method method = found->second;  // a method may replace itself while it runs
+  method();
+  return true;
+}
+
+void BaseController::RegisterProtocal(int messageId, const std::string& methodName) {
+  registeredIds_.push_back(messageId);
+  ctx_.gameNet().RegisterMsgOperate(messageId, [this, methodName] { callMethod(methodName); });
+}
+
+void BaseController::registerResponses(std::initializer_list<IdRange> ranges) {
+  for (const IdRange& range : ranges) {
+    for (int id = range.first; id <= range.last; ++id) {
+      std::string name = "response" + std::to_string(id);
+      // Until the feature reads its fields, the message is left unread on purpose.
+      if (!hasMethod(name)) defineMethod(name, [this] { ctx_.gameNet().adapter().skipCurrent(); });
+      RegisterProtocal(id, name);
+    }
+  }
+}
+
+bool BaseController::SendFmtToGame(int messageId, std::string_view format, const platform::Fields& values) {
+  GameNet& net = ctx_.gameNet();
+  if (!net.is_game_connected) {
+    console::print("Disconnect stop send fmt..");
+    return false;
+  }
+  auto& adapter = net.adapter();
+  adapter.begin(messageId);
+  adapter.writeFmt(format, values);
+  net.SendToGame();
+  std::string line = "send MSG to Game: " + std::to_string(messageId) + "  ";
+  if (!isAccountMessage(messageId)) {
+    for (const auto& value : values) line += value.toString() + " , ";
+  }
+  console::print(line);
+  return true;
+}
+
+platform::Fields BaseController::ReadFmt(std::string_view format) {
+  return ctx_.gameNet().adapter().readFmt(format);
+}
+
+std::vector<platform::Fields> BaseController::ReadList(std::string_view elementFormat) {
+  return ctx_.gameNet().adapter().readList(elementFormat);
+}
+
+engine::Node& BaseController::createTimerNode() {
+  auto node = engine::Node::create();
+  node->setVisible(false);
+  node->setName(std::string(className()) + "_timer");
+  ctx_.display().AIR_GROUP().addChild(node);
+  timerNodes_.push_back(node);
+  return *node;
+}
+
+void BaseController::sendDirect(int messageId, const std::function<void(DirectMessage&)>& write) {
+  GameNet& net = ctx_.gameNet();
+  net.adapter().begin(messageId);
+  DirectMessage message(ctx_);
+  write(message);
+  net.SendToGame();
+}
+
+void DirectMessage::writeFmt(std::string_view format, const platform::Fields& values) {
+  ctx_.gameNet().adapter().writeFmt(format, values);
+}
+
+void DirectMessage::writeList(std::string_view elementFormat, const std::vector<platform::Fields>& rows) {
+  ctx_.gameNet().adapter().writeList(elementFormat, rows);
+}
+
+}  // namespace client

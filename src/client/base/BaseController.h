@@ -1,0 +1,93 @@
+#pragma once
+// The base of every feature controller: a name -> method table, the message
+// layer (register a handler by method name, send by format, read the message
+// being handled), and the helpers the controllers share (timer nodes on the
+// air layer). A controller is made once per client through its getInstance.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "platform/net/FieldValue.h"
+
+namespace client {
+
+class ClientContext;
+
+// An inclusive range of message ids, as the controllers list them.
+struct IdRange {
+  int first;
+  int last;
+  IdRange(int only) : first(only), last(only) {}  // NOLINT: a single id reads as a range
+  IdRange(int from, int to) : first(from), last(to) {}
+};
+
+class BaseController {
+ public:
+  using Method = std::function<void()>;
+
+  explicit BaseController(ClientContext& ctx) : ctx_(ctx) {}
+  virtual ~BaseController();
+  BaseController(const BaseController&) = delete;
+  BaseController& operator=(const BaseController&) = delete;
+
+  // The class name, for console lines and the start-up order.
+  virtual const char* className() const = 0;
+  virtual void onEnter() {}
+  virtual void onExit() {}
+
+  // Adds or replaces the method `name`; a registered id calls whatever holds the name when a message arrives.
+  void defineMethod(const std::string& name, Method method);
+  bool hasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+  // Calls the method `name`; false when the controller has none.
+  bool callMethod(const std::string& name);
+
+  // Registers with the game connection a handler of `messageId` that calls the
+  // method `methodName` of this controller, looked up when the message arrives.
+  void RegisterProtocal(int messageId, const std::string& methodName);
+  // Sends one message when connected ("send MSG to Game: " line; values kept
+  // out of the line for ids 10000 to 10199). Dropped with a console line otherwise.
+  bool SendFmtToGame(int messageId, std::string_view format, const platform::Fields& values = {});
+  // The next fields of the message being handled; zeros past its end.
+  platform::Fields ReadFmt(std::string_view format);
+  // A list: a 16-bit count, then that many rows of `elementFormat`.
+  std::vector<platform::Fields> ReadList(std::string_view elementFormat);
+
+  // The ids this controller registered, in order.
+  const std::vector<int>& registeredIds() const { return registeredIds_; }
+
+ protected:
+  ClientContext& ctx() const { return ctx_; }
+  // Registers "response<id>" for every id of `ranges`, giving each a method
+  // that does nothing yet unless the controller defined one.
+  void registerResponses(std::initializer_list<IdRange> ranges);
+  // An invisible node on the air layer that carries this controller's timers.
+  engine::Node& createTimerNode();
+  // Writes a message directly through the adapter and sends it (no connection check, no console line).
+  void sendDirect(int messageId, const std::function<void(class DirectMessage&)>& write);
+
+ private:
+  ClientContext& ctx_;
+  std::map<std::string, Method, std::less<>> methods_;
+  std::vector<int> registeredIds_;
+  std::vector<engine::NodePtr> timerNodes_;
+};
+
+// The outgoing message while a controller writes it directly.
+class DirectMessage {
+ public:
+  explicit DirectMessage(class ClientContext& ctx) : ctx_(ctx) {}
+  void writeFmt(std::string_view format, const platform::Fields& values);
+  // The 16-bit count and one row per element.
+  void writeList(std::string_view elementFormat, const std::vector<platform::Fields>& rows);
+
+ private:
+  ClientContext& ctx_;
+};
+
+}  // namespace client

@@ -1,0 +1,59 @@
+#pragma once
+// The feature controllers of one running client, one per class, kept in the
+// order they were created. `getInstance` of each controller goes through here.
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "client/base/BaseController.h"
+
+namespace client {
+
+class ClientContext;
+
+class ControllerRegistry {
+ public:
+  ControllerRegistry() = default;
+  ControllerRegistry(const ControllerRegistry&) = delete;
+  ControllerRegistry& operator=(const ControllerRegistry&) = delete;
+  ~ControllerRegistry();
+
+  // The controller of class T, or nullptr before its first getInstance.
+  template <typename T>
+  T* find() const {
+    auto found = byType_.find(std::type_index(typeid(T)));
+    return found == byType_.end() ? nullptr : static_cast<T*>(found->second);
+  }
+  // The controller of class T, created with `ctx` on the first call.
+  template <typename T>
+  T& getOrCreate(ClientContext& ctx) {
+    if (T* existing = find<T>()) return *existing;
+    // The constructor may itself reach other controllers; record once built.
+    auto created = std::make_unique<T>(ctx);
+    T* raw = created.get();
+    assert(find<T>() == nullptr && "controller created twice");
+    byType_[std::type_index(typeid(T))] = raw;
+    owned_.push_back(std::move(created));
+    return *raw;
+  }
+  // Controllers in creation order.
+  std::vector<BaseController*> all() const;
+  std::size_t size() const { return owned_.size(); }
+  // Takes every controller down, newest first.
+  void clear();
+  // The class names of the controllers entered by the game start, in order.
+  void noteEntered(const char* className) { entered_.emplace_back(className); }
+  const std::vector<std::string>& entered() const { return entered_; }
+
+ private:
+  std::unordered_map<std::type_index, BaseController*> byType_;
+  std::vector<std::unique_ptr<BaseController>> owned_;
+  std::vector<std::string> entered_;
+};
+
+}  // namespace client

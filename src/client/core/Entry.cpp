@@ -1,0 +1,189 @@
+#include "client/core/Entry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "client/ClientContext.h"
+#include "client/core/VersionRecord.h"
+#include "engine/scene/Director.h"
+#include "platform/bridge/BridgeCalls.h"
+#include "platform/bridge/NativeBridge.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/http/HttpClient.h"
+#include "platform/settings/SettingsStore.h"
+#include "support/Console.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kDashes = "----------------------------------------";
+constexpr const char* kInitFailed = "初始化游戏失败，请重启游戏";
+// The statistics service of the App Store edition (a setting with this default).
+constexpr const char* kStatisticsHost = "http://127.0.0.1:8090";
+
+std::optional<int> numberOf(const platform::Json& value) {
+  if (value.is_number_integer()) return static_cast<int>(value.get<long long>());
+  if (value.is_number()) return static_cast<int>(value.get<double>());
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    char* end = nullptr;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str()) return static_cast<int>(parsed);
+  }
+  return std::nullopt;
+}
+
+std::string textOf(const platform::Json& record, const char* key) {
+  if (!record.is_object() || !record.contains(key)) return "";
+  const auto& value = record[key];
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_null()) return "";
+  return value.dump();
+}
+
+}  // namespace
+
+std::string Entry::traceError(std::string_view message, std::string_view trace) {
+  console::print(kDashes);
+  console::print("ERROR: " + std::string(message));
+  console::print(trace);
+  console::print(kDashes);
+  return std::string(message);
+}
+
+bool Entry::run() {
+  console::print("Wecome ! Now initialization....");
+  loadClientInfo(ctx_);
+  engine::Director& director = ctx_.director();
+  if (director.runningScene() != ctx_.mainScene().scene().get())
+    director.runWithScene(ctx_.mainScene().scene());
+  resetRecentServersOnFirstRun();
+  readChannelIdentity();
+  if (ctx_.build().VARNOLT_SDK_TYPE == "appstore" && !runAppStoreSteps()) return false;
+  ctx_.updateService().start([&ctx = ctx_] { ctx.UpdateEnd(); });
+  return true;
+}
+
+void Entry::resetRecentServersOnFirstRun() {
+  platform::SettingsStore* settings = ctx_.settings();
+  if (settings == nullptr || settings->getBool("is_delete_server_list")) return;
+  for (int i = 1; i <= 3; ++i) settings->setText("last_login_server" + std::to_string(i), "0");
+  settings->setBool("is_delete_server_list", true);
+  settings->flush();
+}
+
+void Entry::readChannelIdentity() {
+  platform::NativeBridge* bridge = ctx_.bridge();
+  if (bridge == nullptr) return;
+  BuildSettings& build = ctx_.build();
+  const std::string& platform = ctx_.info().platform;
+  if (platform == "android" && build.VARNOLT_SDK_TYPE == "android") {
+    auto channel = bridge->call(platform::bridge::kAndroidActivity, platform::bridge::kGetChannelID);
+    if (channel.success) {
+      if (auto id = numberOf(channel.value)) build.VARNOLT_SDK_CHANNEL_ID = *id;
+    }
+    auto special = bridge->call(platform::bridge::kAndroidActivity, platform::bridge::kGetSpecialType);
+    if (special.success) {
+      if (auto edition = numberOf(special.value)) build.VARNOLT_IS_SPECIAL = *edition;
+    }
+  } else if (platform == "ios" && build.VARNOLT_SDK_TYPE != "appstore") {
+    auto channel = bridge->call(platform::bridge::kIosSdk, platform::bridge::kGetChannelId);
+    if (channel.success && channel.value.is_object()) {
+      std::string type = textOf(channel.value, "platform");
+      if (!type.empty()) build.VARNOLT_SDK_TYPE = type;
+      if (channel.value.contains("cid")) {
+        if (auto id = numberOf(channel.value["cid"])) build.VARNOLT_SDK_CHANNEL_ID = *id;
+      }
+    }
+  }
+}
+
+bool Entry::runAppStoreSteps() {
+  BuildSettings& build = ctx_.build();
+  platform::NativeBridge* bridge = ctx_.bridge();
+  platform::BridgeResult version;
+  if (bridge != nullptr) version = bridge->call(platform::bridge::kIosSdk, platform::bridge::kGetVersionType);
+  if (version.success && version.value.is_object()) {
+    auto field = [&](const char* key) {
+      return version.value.contains(key) ? numberOf(version.value[key]) : std::nullopt;
+    };
+    if (auto v = field("version")) build.VARNOLT_APPSTORE_TYPE = *v;
+    if (auto v = field("cid")) build.VARNOLT_SDK_CHANNEL_ID = *v;
+    if (auto v = field("special")) build.VARNOLT_IS_SPECIAL = *v;
+  }
+  console::print("getVersionType " + std::to_string(build.VARNOLT_APPSTORE_TYPE) + " " +
+                 std::to_string(build.VARNOLT_SDK_CHANNEL_ID));
+  platform::BridgeResult info;
+  if (bridge != nullptr) info = bridge->call(platform::bridge::kIosSdk, platform::bridge::kGetInfo);
+  if (!info.success || !info.value.is_object()) {
+    AlertRequest request;
+    request.text = kInitFailed;
+    request.onConfirm = [&ctx = ctx_] { ctx.quitGame(); };
+    ctx_.alerts().showAlert(std::move(request));
+    return false;
+  }
+  DeviceInfo& device = build.device_info;
+  device.name = textOf(info.value, "name");
+  device.adId = textOf(info.value, "adId");
+  device.identifier = textOf(info.value, "identifier");
+  device.udid = textOf(info.value, "udid");
+  device.screen = textOf(info.value, "screen");
+  device.systemName = textOf(info.value, "systemName");
+  device.systemVersion = textOf(info.value, "systemVersion");
+  device.ip = textOf(info.value, "ip");
+  device.ip.erase(
+      std::remove_if(device.ip.begin(), device.ip.end(), [](char c) { return c == '\n' || c == '\r'; }),
+      device.ip.end());
+  for (const auto& [key, value] : info.value.items()) {
+    console::print(key + " = " + (value.is_string() ? value.get<std::string>() : value.dump()));
+  }
+  postActivation();
+  return true;
+}
+
+void Entry::postActivation() {
+  platform::HttpClient* http = ctx_.http();
+  if (http == nullptr) return;
+  const DeviceInfo& device = ctx_.build().device_info;
+  platform::Json record = {
+      {"DATA", {{"ACTIONTYPE", "START"}, {"SCENENAME", device.name}, {"EVENTTAG", "ACTIVATION"}}},
+      {"DEVICEINFO",
+       {{"name", device.name},
+        {"adId", device.adId},
+        {"identifier", device.identifier},
+        {"udid", device.udid},
+        {"screen", device.screen},
+        {"systemName", device.systemName},
+        {"systemVersion", device.systemVersion},
+        {"ip", device.ip}}}};
+  http->post(std::string(kStatisticsHost) + "/data/getTjData", "tj_data=" + record.dump(),
+             std::chrono::milliseconds(5000), [](platform::HttpBody) {});
+}
+
+void Entry::loadClientInfo(ClientContext& ctx) {
+  ClientInfo& info = ctx.info();
+  if (auto* device = ctx.device()) {
+    const auto& machine = device->deviceInfo();
+    info.platform = machine.platform.empty() ? "other" : machine.platform;
+    if (info.platform == "android") {
+      info.plat_id = kPlatformAndroid;
+      info.device_id = "";
+      if (auto* bridge = ctx.bridge()) {
+        auto id = bridge->call(platform::bridge::kAndroidActivityBase, platform::bridge::kGetDeviceID);
+        if (id.success && id.value.is_string()) info.device_id = id.value.get<std::string>();
+      }
+    } else if (info.platform == "ios" || info.platform == "mac") {
+      info.plat_id = info.platform == "ios" ? kPlatformIphone : kPlatformMac;
+      info.device_id = machine.deviceId;
+    } else {
+      info.plat_id = kPlatformOther;
+      info.device_id = "unknow device";
+    }
+  }
+  std::int64_t stored = ctx.settings() != nullptr ? ctx.settings()->getInt("res_version") : 0;
+  info.res_version = stored != 0 ? static_cast<int>(stored) : version::res_version;
+  info.now_time = static_cast<double>(static_cast<long long>(ctx.clockSeconds()));
+  info.elapse_time = 0;
+}
+
+}  // namespace client

@@ -1,0 +1,137 @@
+#include "client/core/net/GameNet.h"
+
+#include <cmath>
+
+#include "client/ClientContext.h"
+#include "client/GameContrl.h"
+#include "client/core/state/ClientState.h"
+#include "client/modules/login/LoginController.h"
+#include "client/modules/login/LoginEventType.h"
+#include "platform/net/MessageAdapter.h"
+#include "platform/net/SocketManager.h"
+#include "support/Console.h"
+
+namespace client {
+namespace {
+constexpr const char* kNetworkUnstable = "您的网络不稳定，请保证在网络通畅的情况下进行游戏";
+constexpr const char* kAskReconnect = "您已经断开连接，是否重连？";
+}  // namespace
+
+GameNet::GameNet(ClientContext& ctx, platform::NetListener& listener) : ctx_(ctx), sockets_(ctx.sockets()) {
+  console::print("GameNet initialization....");
+  sockets_.Start(listener);
+  ctx_.runner().AddRunObj(this, 1);
+}
+
+GameNet::~GameNet() { ctx_.runner().RemoveRunObj(this); }
+
+void GameNet::Update(double, double) { sockets_.Pump(); }
+
+platform::MessageAdapter& GameNet::adapter() const { return sockets_.Adapter(); }
+
+bool GameNet::AsyncConnectGameServer(const std::string& host, int port, int timeOut) {
+  DisconnectSocket(true);
+  console::print("Connect to server host = " + host + ", port = " + std::to_string(port) +
+                 ", timeout = " + std::to_string(timeOut) + "....");
+  game_host_name = host;
+  game_host_port = port;
+  game_time_out = timeOut;
+  return connect();
+}
+
+bool GameNet::connect() { return sockets_.Connect(game_host_name, game_host_port, game_time_out) != -1; }
+
+void GameNet::DisconnectSocket(bool manual) {
+  console::print("Socket disconnect !!");
+  if (game_net_id == -1) return;
+  manual_disconnected = manual;
+  sockets_.Disconnect(game_net_id);
+}
+
+void GameNet::OnAsyncConnected(bool success, int, int connectionId) {
+  is_game_connected = success;
+  game_net_id = connectionId;
+  manual_disconnected = false;
+  if (success) {
+    if (!is_reconnect) {
+      ctx_.gameContrl().currentState().onRun();
+    } else if (auto* login = ctx_.controllers().find<LoginController>()) {
+      double now = std::floor(ctx_.clockSeconds());
+      login->eventDispatcher.FireWith(LoginEventType::REQUEST_10000, static_cast<long long>(now),
+                                      ctx_.cfg().account_id);
+    }
+    try_count = 0;
+    return;
+  }
+  // A failed attempt leaves no connection behind.
+  game_net_id = -1;
+  console::print("Try connect ..." + std::to_string(try_count));
+  if (try_count < MAX_COUNT) {
+    ++try_count;
+    if (!connect()) showNetworkFailure();
+    return;
+  }
+  if (!network_alert) return;
+  try_count = 0;
+  showNetworkFailure();
+}
+
+void GameNet::showNetworkFailure() {
+  AlertRequest request;
+  request.text = kNetworkUnstable;
+  request.onConfirm = [&ctx = ctx_] { ctx.quitGame(); };
+  ctx_.alerts().showAlert(std::move(request));
+}
+
+void GameNet::OnRecvMsg(int messageId, int connectionId) {
+  // Only the current connection is listened to: a message still arriving on
+  // a connection that is being replaced belongs to a login that is over.
+  if (connectionId != game_net_id || game_net_id == -1) {
+    adapter().skipCurrent();
+    return;
+  }
+  auto found = msg_operate_table.find(messageId);
+  if (found == msg_operate_table.end()) {
+    adapter().skipCurrent();
+    return;
+  }
+  Handler handler = found->second;  // the handler may replace its own registration
+  handler();
+}
+
+void GameNet::OnNetDisconnect(int connectionId) {
+  // The close of a connection that was already replaced changes nothing.
+  if (connectionId != game_net_id) return;
+  game_net_id = -1;
+  is_game_connected = false;
+  if (manual_disconnected) return;
+  if (!network_alert) return;
+  askReconnect();
+}
+
+void GameNet::askReconnect() {
+  AlertRequest request;
+  request.text = kAskReconnect;
+  request.onConfirm = [this] { Reconnect(); };
+  ctx_.alerts().showAlert(std::move(request));
+}
+
+void GameNet::Reconnect() {
+  is_reconnect = false;
+  if (is_game_connected) return;
+  is_reconnect = true;
+  try_count = 2;
+  if (!connect()) showNetworkFailure();
+}
+
+void GameNet::SendToGame() {
+  console::print("--------send to game---------");
+  adapter().send(game_net_id);
+}
+
+void GameNet::RegisterMsgOperate(int messageId, Handler handler) {
+  ++registrations_;
+  msg_operate_table[messageId] = std::move(handler);
+}
+
+}  // namespace client

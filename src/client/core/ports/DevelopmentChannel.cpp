@@ -1,0 +1,27 @@
+#include "client/core/ports/DevelopmentChannel.h"
+
+#include <cmath>
+
+#include "client/ClientContext.h"
+#include "client/GameContrl.h"
+#include "client/core/net/GameNet.h"
+#include "client/modules/login/LoginController.h"
+#include "client/modules/login/LoginEventType.h"
+
+namespace client {
+
+void DevelopmentChannel::connectGame() {
+  GameNet& net = ctx_.gameNet();
+  net.is_reconnect = false;
+  net.AsyncConnectGameServer(ctx_.cfg().host, ctx_.cfg().port, GameNet::kDefaultTimeOut);
+}
+
+void DevelopmentChannel::loginGame() {
+  auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
+  LoginController::getInstance(ctx_).eventDispatcher.FireWith(LoginEventType::REQUEST_10000, now,
+                                                              ctx_.cfg().account_id);
+}
+
+void DevelopmentChannel::logout() { ctx_.gameContrl().logout(); }
+
+}  // namespace client

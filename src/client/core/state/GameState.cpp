@@ -1,0 +1,150 @@
+#include "client/core/state/GameState.h"
+
+#include "client/ClientContext.h"
+#include "client/core/display/Display.h"
+#include "client/core/scene/MainScene.h"
+#include "client/modules/chat/ChatController.h"
+#include "client/modules/fight/FightController.h"
+#include "client/modules/menu/MenuController.h"
+#include "client/modules/role/RoleController.h"
+#include "engine/actions/Composites.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
+#include "support/Console.h"
+
+namespace client {
+namespace {
+
+engine::NodePtr findNamed(const engine::Node& node, const std::string& name) {
+  for (const auto& child : node.children()) {
+    if (child->name() == name) return child;
+    if (auto deeper = findNamed(*child, name)) return deeper;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GameState::create() {
+  console::print("GameState create...");
+  init_num = 0;
+  enter();
+}
+
+void GameState::enter() {
+  RoleController::getInstance(ctx_).onEnter();
+  removeBar();
+  buildLayout();
+  layout_->setPosition(Display::default_width / 2, 180);
+  ctx_.display().UI_GROUP().addChild(layout_);
+  per = 0;
+  steps_ = 0;
+  bar_->setPercent(0);
+  setCaption("content1");
+  auto repeatStep = engine::repeatForever(
+      engine::sequenceOf(engine::delayTime(kStepSeconds), engine::callFunc([this] { step(); })));
+  repeatStep->setTag(kBarActionTag);
+  layout_->runAction(std::move(repeatStep));
+}
+
+void GameState::buildLayout() {
+  engine::Director& director = ctx_.director();
+  engine::LayoutLoader loader(engine::WidgetContext{director.resources(), director.metrics()});
+  if (auto loaded = loader.load(kLayout)) {
+    layout_ = loaded.root;
+    bar_ = std::dynamic_pointer_cast<engine::LoadingBar>(findNamed(*layout_, "LoadingBar_1"));
+    text_ = std::dynamic_pointer_cast<engine::Label>(findNamed(*layout_, "Text_1"));
+  } else {
+    console::print("loading layout: " + loaded.error);
+    layout_ = engine::Node::create();
+    layout_->setName("loading");
+  }
+  // A layout without the two children still runs the bar.
+  if (!bar_) {
+    bar_ = engine::LoadingBar::create(director.resources());
+    bar_->setName("LoadingBar_1");
+    layout_->addChild(bar_);
+  }
+  if (!text_) {
+    text_ = engine::Label::create(director.metrics());
+    text_->setName("Text_1");
+    layout_->addChild(text_);
+  }
+}
+
+void GameState::setCaption(const char* key) {
+  if (text_) text_->setString(std::string(ctx_.texts().text("login_lang", key).value_or("")));
+}
+
+void GameState::step() {
+  ++steps_;
+  ++per;
+  if (per > kHoldPercent && init_num < 2) per = kHoldPercent;
+  if (per > 100) {
+    ctx_.mainScene().changeScene("scene1");
+    removeBar();
+    startGame();
+    return;
+  }
+  if (per == 50) {
+    setCaption("content2");
+    if (ctx_.build().VARNOLT_SDK_TYPE == "appstore") ctx_.channel().mendOrder();
+  } else if (per == 70) {
+    setCaption("content3");
+  }
+  bar_->setPercent(static_cast<float>(per));
+}
+
+void GameState::onRun(int percent) {
+  ++init_num;
+  if (percent >= per) per = percent;
+}
+
+void GameState::onStop() {
+  if (!layout_) return;
+  ctx_.mainScene().changeScene("scene1");
+  removeBar();
+}
+
+void GameState::removeBar() {
+  if (!layout_) return;
+  layout_->stopActionByTag(kBarActionTag);
+  layout_->removeFromParent();
+  // The bar's own action may be running this very call: keep the node until
+  // the next bar replaces it.
+  retired_ = std::move(layout_);
+  bar_.reset();
+  text_.reset();
+}
+
+std::string GameState::caption() const { return text_ ? text_->text() : ""; }
+
+float GameState::barPercent() const { return bar_ ? bar_->percent() : -1; }
+
+void GameState::startGame() {
+  ++gameStarts_;
+  FightController::getInstance(ctx_).onEnter();
+  ChatController::getInstance(ctx_).onEnter();
+  MenuController::getInstance(ctx_).onEnter();
+  auto& role = RoleController::getInstance(ctx_);
+  UserInfoReport report;
+  report.kind = 1;
+  report.server_id = ctx_.cfg().serverIdText();
+  report.server_name = ctx_.cfg().server_name.value_or("");
+  if (role.model.mainRole) {
+    const RoleVo& vo = *role.model.mainRole;
+    report.role_id = std::to_string(vo.id);
+    report.role_name = vo.name;
+    report.level = vo.level;
+    report.vip_level = vo.vip_level;
+    report.golds = vo.golds;
+    report.guild_name = vo.guild_name.empty() ? "unknown" : vo.guild_name;
+  }
+  ctx_.channel().uploadUserInfo(report);
+  if (ctx_.build().VARNOLT_SDK_TYPE == "appstore")
+    ctx_.channel().uploadLoginInfo(report, ctx_.cfg().account_id);
+}
+
+}  // namespace client

@@ -1,0 +1,21 @@
+#pragma once
+// The controller of the activeness awards. Registers its message handlers when made; their
+// behaviour is added by the feature itself.
+
+#include "client/base/Controller.h"
+
+namespace client {
+
+class ActivenessAwardController : public Controller<ActivenessAwardController> {
+ public:
+  explicit ActivenessAwardController(ClientContext& ctx);
+  const char* className() const override { return "ActivenessAwardController"; }
+
+  struct Model {};
+  Model model;
+
+ private:
+  void registerAllProtocals();
+};
+
+}  // namespace client

@@ -1,0 +1,12 @@
+#include "client/modules/arena/ArenaController.h"
+
+namespace client {
+
+ArenaController::ArenaController(ClientContext& ctx) : Controller(ctx) {
+  registerAllProtocals();
+  oneTimeSign = false;
+}
+
+void ArenaController::registerAllProtocals() { registerResponses({{21001, 21004}, {21010, 21012}}); }
+
+}  // namespace client

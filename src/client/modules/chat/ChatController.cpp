@@ -1,0 +1,30 @@
+#include "client/modules/chat/ChatController.h"
+
+namespace client {
+
+ChatController::ChatController(ClientContext& ctx) : Controller(ctx) {
+  registerAllProtocals();
+  is_chat_open = true;
+}
+
+void ChatController::registerAllProtocals() { registerResponses({{11000, 11002}}); }
+
+void ChatController::onEnter() {
+  ++enterCount;
+  ctx().controllers().noteEntered(className());
+  request11001();
+}
+
+void ChatController::request11001() {
+  if (oneTimeSign || !is_chat_open) return;
+  SendFmtToGame(11001, "");
+  oneTimeSign = true;
+}
+
+void ChatController::clean() {
+  ++cleanCount;
+  oneTimeSign = false;
+  is_cross_chat_open = false;
+}
+
+}  // namespace client

@@ -1,0 +1,37 @@
+#pragma once
+// The hang-up fight controller. The core starts it when the loading bar
+// completes and stops it at logout.
+
+#include <optional>
+
+#include "client/base/Controller.h"
+
+namespace client {
+
+class FightController : public Controller<FightController> {
+ public:
+  explicit FightController(ClientContext& ctx);
+  const char* className() const override { return "FightController"; }
+
+  // First call: makes the fight screen; later calls show it again.
+  void onEnter() override;
+  // Stops the fight: clears the boss cache, hides the screen.
+  void onExit() override;
+  // Restarts the wait for the next fight report (after a reconnect).
+  void readyToFight();
+
+  struct Model {};
+  Model model;
+  // Win rate of the last fight report; cleared by logout.
+  std::optional<double> rate;
+  bool stop_fight = false;
+  int enterCount = 0;
+  int exitCount = 0;
+  int readyCount = 0;
+  engine::Node* timerNode = nullptr;
+
+ private:
+  void registerAllProtocals();
+};
+
+}  // namespace client

@@ -1,0 +1,9 @@
+#include "client/modules/gem/GemController.h"
+
+namespace client {
+
+GemController::GemController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
+
+void GemController::registerAllProtocals() { registerResponses({{17000, 17002}, {41000, 41001}}); }
+
+}  // namespace client

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "client/core/ClientHarness.h"
+#include "client/modules/bag/BagController.h"
+#include "client/modules/fight/FightController.h"
+#include "client/modules/role/RoleController.h"
+
+namespace client::testing {
+namespace {
+
+// A client that has logged in and just entered the Game state.
+class GameStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client.start();
+    client.ctx().cfg().server_id = "3";
+    client.ctx().cfg().server_name = "一区";
+    ASSERT_TRUE(client.connectAndLogin());
+    client.ctx().gameContrl().currentState().onFinish();  // the enter-game answer succeeded
+    ASSERT_EQ(client.ctx().gameContrl().stateName(), "Game_State");
+    ASSERT_TRUE(client.server().waitForMessage(13001));
+  }
+  void steps(int count) { client.advance(GameState::kStepSeconds * count); }
+  bool started() { return FightController::getInstance(client.ctx()).enterCount > 0; }
+  void sendRole() { ASSERT_TRUE(client.deliver(ClientHarness::roleRecord())); }
+  void sendItems() { ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "ch", {2, 0}))); }
+
+  ClientHarness client;
+};
+
+TEST_F(GameStateTest, EntryShowsTheBarAtZeroWithTheFirstCaption) {
+  GameState& state = client.gameState();
+  ASSERT_NE(state.loadingView(), nullptr);
+  EXPECT_EQ(state.loadingView()->position(), (engine::Vec2{320, 180}));
+  EXPECT_EQ(state.loadingView()->parent(), &client.ctx().display().UI_GROUP());
+  EXPECT_EQ(state.barPercent(), 0);
+  EXPECT_EQ(state.caption(), "获取人物信息中...");
+  EXPECT_EQ(state.init_num, 0);
+}
+
+TEST_F(GameStateTest, AnEarlyItemListMakesTheBarJumpToFortyEight) {
+  steps(5);
+  EXPECT_EQ(client.gameState().per, 5);
+  sendItems();
+  EXPECT_EQ(client.gameState().per, 48);
+  EXPECT_EQ(client.gameState().init_num, 1);
+  steps(1);
+  EXPECT_EQ(client.gameState().barPercent(), 49);
+}
+
+TEST_F(GameStateTest, AReportBelowTheBarStillCountsButDoesNotMoveIt) {
+  steps(20);
+  sendRole();
+  EXPECT_EQ(client.gameState().per, 20);
+  EXPECT_EQ(client.gameState().init_num, 1);
+}
+
+TEST_F(GameStateTest, OneReportHoldsTheBarAtNinetyFiveUntilTheSecond) {
+  sendRole();
+  steps(200);
+  EXPECT_EQ(client.gameState().per, 95);
+  EXPECT_EQ(client.gameState().barPercent(), 95);
+  EXPECT_EQ(client.gameState().caption(), "游戏启动中...");
+  EXPECT_FALSE(started());
+  sendItems();
+  steps(5);
+  EXPECT_FALSE(started());
+  steps(1);
+  EXPECT_TRUE(started());
+  EXPECT_EQ(client.gameState().loadingView(), nullptr);
+}
+
+TEST_F(GameStateTest, BothEarlyReportsStillRunEveryStepThenStartPlayInOrder) {
+  sendRole();
+  sendItems();
+  EXPECT_EQ(client.gameState().per, 48);
+  steps(52);
+  EXPECT_FALSE(started());
+  EXPECT_EQ(client.gameState().per, 100);
+  steps(1);
+  ASSERT_TRUE(started());
+  EXPECT_EQ(client.gameState().steps(), 53);
+  EXPECT_EQ(client.ctx().controllers().entered(),
+            (std::vector<std::string>{"FightController", "ChatController", "MenuController"}));
+  EXPECT_EQ(client.ctx().mainScene().currentBackground(), "scene1");
+  ASSERT_EQ(client.channel().reports().size(), 1u);
+  const UserInfoReport& report = client.channel().reports()[0];
+  EXPECT_EQ(report.kind, 1);
+  EXPECT_EQ(report.server_id, "3");
+  EXPECT_EQ(report.server_name, "一区");
+  EXPECT_EQ(report.role_id, "735");
+  EXPECT_EQ(report.role_name, "张三");
+  EXPECT_EQ(report.level, 57);
+  EXPECT_EQ(report.vip_level, 4);
+  EXPECT_EQ(report.golds, 888);
+  EXPECT_EQ(report.guild_name, "unknown");
+  steps(100);
+  EXPECT_EQ(client.gameState().gameStarts(), 1);
+}
+
+TEST_F(GameStateTest, CaptionsChangeAtFiftyAndSeventy) {
+  sendRole();
+  sendItems();
+  steps(1);
+  EXPECT_EQ(client.gameState().caption(), "获取人物信息中...");
+  steps(1);
+  EXPECT_EQ(client.gameState().per, 50);
+  EXPECT_EQ(client.gameState().caption(), "获取背包数据中...");
+  steps(20);
+  EXPECT_EQ(client.gameState().caption(), "游戏启动中...");
+}
+
+TEST_F(GameStateTest, TheFirstRoleRecordSendsTheLoginRequests) {
+  sendRole();
+  auto worn = client.server().expectMessage(15001, "c");
+  auto bag = client.server().expectMessage(15001, "c");
+  ASSERT_TRUE(worn && bag);
+  EXPECT_EQ((*worn)[0].asInt(), 1);
+  EXPECT_EQ((*bag)[0].asInt(), 2);
+  ASSERT_TRUE(client.server().waitForMessage(13010));
+  EXPECT_FALSE(client.console().contains("send MSG to Game: 18004"));
+  client.advance(1.0);
+  ASSERT_TRUE(client.pumpUntil([&] { return client.console().contains("send MSG to Game: 37000"); }));
+  std::vector<int> later;
+  for (const auto& line : client.console().lines()) {
+    for (int id : {18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}) {
+      if (line == "send MSG to Game: " + std::to_string(id) + "  ") later.push_back(id);
+    }
+  }
+  EXPECT_EQ(later, (std::vector<int>{18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}));
+  auto& role = RoleController::getInstance(client.ctx());
+  ASSERT_TRUE(role.model.mainRole);
+  EXPECT_EQ(role.model.mainRole->uid, "735_312");
+  EXPECT_EQ(role.model.mainRole->kill_rate, 250);
+  EXPECT_EQ(client.ctx().info().server_time, 1700000123);
+  EXPECT_EQ(client.ctx().cfg().server_id, "3");
+  EXPECT_FALSE(client.console().contains("handler read"));
+  // A second record is not a first one: no further loading step.
+  sendRole();
+  EXPECT_EQ(client.gameState().init_num, 1);
+}
+
+TEST_F(GameStateTest, ATruncatedRoleRecordReadsZerosWithoutCrashing) {
+  ASSERT_TRUE(client.deliver(peers::makeMessage(13001, "ihh", {5, 1, 2})));
+  auto& role = RoleController::getInstance(client.ctx());
+  ASSERT_TRUE(role.model.mainRole);
+  EXPECT_EQ(role.model.mainRole->id, 5);
+  EXPECT_EQ(role.model.mainRole->name, "");
+  EXPECT_EQ(role.model.mainRole->level, 0);
+  EXPECT_EQ(client.gameState().init_num, 1);
+}
+
+}  // namespace
+}  // namespace client::testing

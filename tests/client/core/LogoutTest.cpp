@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "client/base/BaseView.h"
+#include "client/core/ClientHarness.h"
+#include "client/modules/ModulesManager.h"
+#include "client/modules/arena/ArenaController.h"
+#include "client/modules/bag/BagController.h"
+#include "client/modules/chat/ChatController.h"
+#include "client/modules/copy/CopyController.h"
+#include "client/modules/fight/FightController.h"
+#include "client/modules/login/LoginController.h"
+#include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/menu/MenuController.h"
+#include "client/modules/role/RoleController.h"
+
+namespace client::testing {
+namespace {
+
+struct OpenView : BaseView {
+  explicit OpenView(ClientContext& ctx) : BaseView(ctx) { setRoot(engine::Node::create()); }
+  void onExit() override {
+    ++exits;
+    BaseView::onExit();
+  }
+  int exits = 0;
+};
+
+class LogoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client.start();
+    ASSERT_TRUE(client.connectAndLogin());
+    client.ctx().gameContrl().currentState().onFinish();
+    ASSERT_TRUE(client.deliver(ClientHarness::roleRecord()));
+  }
+  ClientHarness client;
+};
+
+TEST_F(LogoutTest, DuringTheLoadingBarShowsNoGameScreenAndReturnsToLogin) {
+  client.advance(1.0);
+  ASSERT_NE(client.gameState().loadingView(), nullptr);
+  int loginEntries = client.console().count("LoginState create...");
+  client.ctx().gameContrl().logout();
+  EXPECT_EQ(client.gameState().loadingView(), nullptr);
+  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
+  EXPECT_EQ(client.console().count("LoginState create..."), loginEntries + 1);
+  EXPECT_EQ(client.console().count("ConnectState create..."), 2);
+  EXPECT_EQ(client.serverList().fetches(), 1);
+  EXPECT_EQ(client.serverList().lastVersionRecordId(), 79);
+  EXPECT_EQ(client.ctx().mainScene().currentBackground(), "main");
+  client.advance(10.0);
+  EXPECT_EQ(FightController::getInstance(client.ctx()).enterCount, 0);
+  EXPECT_TRUE(client.channel().reports().empty());
+}
+
+TEST_F(LogoutTest, ClearsThePerLoginStateAndClosesSilently) {
+  auto& ctx = client.ctx();
+  OpenView view(ctx);
+  ctx.modules().addOpenList(&view);
+  ctx.modules().addOpenList(&view);
+  ctx.globalConfig().LOGOUT_REQUEST_SIGN = true;
+  ArenaController::getInstance(ctx).oneTimeSign = true;
+  FightController::getInstance(ctx).rate = 0.5;
+  ASSERT_TRUE(RoleController::getInstance(ctx).oneTimeSign);
+
+  ctx.gameContrl().logout();
+  EXPECT_FALSE(RoleController::getInstance(ctx).oneTimeSign);
+  EXPECT_FALSE(BagController::getInstance(ctx).oneTimeSign);
+  EXPECT_FALSE(ArenaController::getInstance(ctx).oneTimeSign);
+  EXPECT_FALSE(ChatController::getInstance(ctx).oneTimeSign);
+  EXPECT_FALSE(ctx.globalConfig().LOGOUT_REQUEST_SIGN);
+  EXPECT_FALSE(FightController::getInstance(ctx).rate.has_value());
+  EXPECT_EQ(RoleController::getInstance(ctx).model.mainRole->uid, "0");
+  EXPECT_EQ(view.exits, 1);
+  EXPECT_TRUE(ctx.modules().getAllView().empty());
+  EXPECT_EQ(MenuController::getInstance(ctx).exitCount, 1);
+  EXPECT_EQ(FightController::getInstance(ctx).exitCount, 1);
+  EXPECT_EQ(ChatController::getInstance(ctx).cleanCount, 1);
+  EXPECT_EQ(CopyController::getInstance(ctx).cleanCount, 1);
+  EXPECT_EQ(MainUIController::getInstance(ctx).iconRemovals, 1);
+  ASSERT_TRUE(client.pumpUntil([&] { return client.net().game_net_id == -1; }));
+  EXPECT_TRUE(client.alerts().shown().empty());
+}
+
+TEST_F(LogoutTest, TwoLogoutsEachFetchAgainAndTheNextLoginIsAFirstOne) {
+  client.ctx().gameContrl().logout();
+  client.ctx().gameContrl().logout();
+  EXPECT_EQ(client.serverList().fetches(), 2);
+  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
+  ASSERT_TRUE(client.connectAndLogin());
+  client.ctx().gameContrl().currentState().onFinish();
+  ASSERT_TRUE(client.deliver(ClientHarness::roleRecord(736)));
+  ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "ch", {2, 0})));
+  EXPECT_EQ(client.gameState().init_num, 2);
+  client.advance(0.05 * 60);
+  EXPECT_EQ(FightController::getInstance(client.ctx()).enterCount, 1);
+  EXPECT_EQ(client.channel().reports().size(), 1u);
+  EXPECT_EQ(client.channel().reports()[0].role_id, "736");
+}
+
+TEST(OpenViewRecordTest, RemoveOpenViewOnlyClosesRecordedViews) {
+  ClientHarness client;
+  client.start();
+  OpenView recorded(client.ctx()), stranger(client.ctx());
+  auto& modules = client.ctx().modules();
+  modules.addOpenList(&recorded);
+  modules.removeOpenView(&stranger);
+  EXPECT_EQ(stranger.exits, 0);
+  modules.removeOpenView(&recorded);
+  EXPECT_EQ(recorded.exits, 1);
+  EXPECT_TRUE(modules.getAllView().empty());
+  modules.closeAllView();
+  EXPECT_EQ(recorded.exits, 1);
+}
+
+}  // namespace
+}  // namespace client::testing
