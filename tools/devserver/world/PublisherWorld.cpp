@@ -3,6 +3,7 @@
 #include "platform/Json.h"
 #include "support/Console.h"
 #include "tools/devserver/DevServerOptions.h"
+#include "tools/devserver/world/AccountWorld.h"
 #include "tools/devserver/world/UpdateOffer.h"
 #include "tools/peers/http/HttpServices.h"
 
@@ -57,6 +58,7 @@ void servePublisher(peers::HttpServices& http, const DevServerOptions& options) 
   http.answer(peers::paths::kVersionRecord, peers::HttpAnswer::ok(versionRecord(options, http).dump()));
   http.answer(peers::paths::kServerList, peers::HttpAnswer::ok(serverList(options.gamePort).dump()));
   http.answer(peers::paths::kNotice, peers::HttpAnswer::ok(notice().dump()));
+  serveAccounts(http);
 }
 
 }  // namespace devserver

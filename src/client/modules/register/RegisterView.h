@@ -1,0 +1,99 @@
+#pragma once
+// The account panels of the App Store edition (`RegisterView`): login,
+// registration with quick registration, password change, forgotten password
+// and phone binding on one screen ("login/registerView.layout", UI layer).
+// Each panel checks its boxes and calls the App Store adapter's account
+// operations; the adapter's account events move the panels back to login.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/base/BaseView.h"
+#include "client/core/event/EventHandle.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextInput.h"
+
+namespace client {
+
+class AppStoreExtras;
+class UITools;
+
+class RegisterView : public BaseView {
+ public:
+  static constexpr const char* kLayout = "login/registerView.layout";
+  static constexpr const char* kAdvertLayout = "login/adv.layout";
+  static constexpr int kSmsCooldownSeconds = 60;
+
+  // Builds the screen on the UI layer with panel 1 on show and the last account filled in.
+  explicit RegisterView(ClientContext& ctx);
+  ~RegisterView() override;
+
+  void onEnter() override;
+  void onExit() override;
+
+  // Opens panel `t` (1 to 5) with its opening scale; its boxes show once the scaling ended.
+  void showPanel(int t);
+  // Shows exactly the edit boxes of panel `t`.
+  void showEditbox(int t);
+  // The opening scale of a panel: 0.6 to 1 in 0.2 s, then the boxes of the panel on show.
+  void showAnimate(engine::Node& panel);
+  // The rule on an account or password; a failure shows "账号或密码不符合规范!".
+  bool CheckRule(const std::string& text, std::size_t minimum, std::size_t maximum);
+  // The advert over the panels (review mode).
+  void showAd();
+
+  // --- The buttons' actions ---
+  void onLogin();
+  void onRegister();
+  void onQuickRegister();
+  void onChangePassword();
+  void onResetPassword();
+  void onBindPhone();
+  // Panel 4 or 5.
+  void onSmsCode(int panel);
+
+  int index = 1;
+  bool forget_click = false;
+  bool bind_click = false;
+
+  // The edit box `number` (from 1) of panel `panel`.
+  engine::EditBox& box(int panel, int number) const;
+  engine::Node& panel(int number) const;
+  engine::Button& button(int tag) const;
+  engine::Node* advert() const { return advert_.get(); }
+
+  // Where floating messages go (the login screens' queue unless replaced).
+  std::function<void(const std::string&)> showMsg;
+
+ private:
+  struct BoxShape {
+    const char* placeholder;
+    int maxLength;
+    bool password;
+  };
+  void buildPanels();
+  void makeBoxes(int panel, const char* stem, const std::vector<BoxShape>& shapes);
+  void bindButtons();
+  void bindEvents();
+  void fillLastAccount();
+  void storeLastAccount();
+  void setVersionLabel();
+  void onEvent(int eventId);
+  AppStoreExtras* extras() const;
+  UITools& tools() const;
+  std::string text(int panel, int number) const { return box(panel, number).text(); }
+  template <class T>
+  std::shared_ptr<T> child(int tag);
+
+  std::array<engine::NodePtr, 6> panels_{};
+  std::array<std::vector<std::shared_ptr<engine::EditBox>>, 6> boxes_{};
+  engine::NodePtr advert_;
+  std::vector<std::optional<EventHandle>> handles_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace client

@@ -1,0 +1,104 @@
+#include "client/sdk/appstore/AppStore.h"
+
+#include "client/ClientContext.h"
+#include "client/GameContrl.h"
+#include "client/modules/login/LoginController.h"
+#include "client/sdk/appstore/AccountKey.h"
+#include "client/sdk/appstore/LastAccount.h"
+#include "client/sdk/appstore/Statistics.h"
+#include "client/sdk/sdkUtils.h"
+#include "platform/bridge/BridgeCalls.h"
+#include "platform/bridge/NativeBridge.h"
+#include "platform/settings/MemorySettingsStore.h"
+
+namespace client::appstore {
+
+AppStore::AppStore(ClientContext& ctx, AppStoreOptions options)
+    : env_(ctx, AppStoreSettings::from(ctx.settings())),
+      random_(std::make_unique<platform::SystemSecureRandom>()),
+      receipts_(settingsStore()),
+      accounts_(env_),
+      purchase_(env_, receipts_),
+      mender_(env_, receipts_) {
+  if (options.accountKeyFile.empty()) {
+    key_ = std::make_unique<SessionAccountKey>(*random_);
+  } else {
+    key_ = std::make_unique<FileAccountKey>(options.accountKeyFile, *random_);
+  }
+  lastAccount_ = std::make_unique<LastAccount>(settingsStore(), *key_, *random_);
+}
+
+AppStore::~AppStore() = default;
+
+AppStore* AppStore::of(ClientContext& ctx) {
+  sdkUtils* facade = sdkUtilsOf(ctx);
+  return facade == nullptr ? nullptr : dynamic_cast<AppStore*>(&facade->sdk());
+}
+
+platform::SettingsStore& AppStore::settingsStore() {
+  if (env_.ctx.settings() != nullptr) return *env_.ctx.settings();
+  if (!ownSettings_) ownSettings_ = std::make_unique<platform::MemorySettingsStore>();
+  return *ownSettings_;
+}
+
+void AppStore::setCallBack() {
+  bool editionTwo = env_.ctx.build().VARNOLT_APPSTORE_TYPE == 2;
+  env_.paymentKeyInUse = editionTwo ? env_.settings.altPaymentKey : env_.settings.paymentKey;
+  platform::NativeBridge* bridge = env_.ctx.bridge();
+  if (bridge == nullptr) return;
+  std::weak_ptr<bool> alive = env_.alive;
+  platform::BridgeCallbackSlot charge{
+      platform::bridge::kChargeSlot, [this, alive](const platform::BridgeArgs& values) {
+        if (alive.expired()) return;
+        std::string result =
+            !values.empty() && values[0].is_string() ? values[0].get<std::string>() : std::string("fail");
+        purchase_.onPurchaseResult(result);
+      }};
+  bridge->call(platform::bridge::kIosSdk, platform::bridge::kSetCallback, {}, {std::move(charge)});
+}
+
+void AppStore::login() {
+  LoginController& login = LoginController::getInstance(env_.ctx);
+  if (login.first_login) {
+    login.first_login = false;
+    return;
+  }
+  if (sdkUtils* facade = sdkUtilsOf(env_.ctx)) {
+    facade->connectGame();
+  } else {
+    env_.ctx.channel().connectGame();
+  }
+}
+
+void AppStore::loginGame() {
+  ClientCfg& cfg = env_.ctx.cfg();
+  LoginController& login = LoginController::getInstance(env_.ctx);
+  int channel = env_.ctx.build().VARNOLT_SDK_CHANNEL_ID;
+  bool ready = cfg.AccountName && !cfg.AccountName->empty() && cfg.sid && !cfg.sid->empty() && channel != 0;
+  if (!ready) {
+    login.onEnter();
+    return;
+  }
+  if (env_.ctx.build().VARNOLT_APPSTORE_TYPE == 2) {
+    login.request10195(*cfg.sid, std::to_string(channel));
+  } else {
+    login.request10100(*cfg.sid, std::to_string(channel));
+  }
+  env_.trackingData({{"type", 2}, {"uid", *cfg.AccountName}});
+}
+
+void AppStore::logout() {
+  env_.ctx.gameContrl().logout();
+  accounts_.dropTicket();
+  LoginController& login = LoginController::getInstance(env_.ctx);
+  login.first_login = true;
+  login.onEnter();
+}
+
+void AppStore::charge(double price, int offerId, std::optional<int> offerType) {
+  purchase_.charge(price, offerId, offerType);
+}
+
+void AppStore::uploadInfo(const nlohmann::json& record) { uploadStatistics(env_.ctx, env_.settings, record); }
+
+}  // namespace client::appstore
