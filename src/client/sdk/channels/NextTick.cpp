@@ -1,0 +1,26 @@
+#include "client/sdk/channels/NextTick.h"
+
+#include "client/ClientContext.h"
+
+namespace client {
+
+NextTick::~NextTick() {
+  if (node_) node_->removeFromParent();
+}
+
+void NextTick::later(std::function<void()> work) {
+  if (!node_) {
+    node_ = engine::Node::create();
+    node_->setVisible(false);
+    node_->setName("channel_timer");
+    ctx_.display().AIR_GROUP().addChild(node_);
+  }
+  std::weak_ptr<bool> alive = alive_;
+  node_->scheduleOnce(
+      [alive, work = std::move(work)](double) {
+        if (!alive.expired()) work();
+      },
+      0);
+}
+
+}  // namespace client
