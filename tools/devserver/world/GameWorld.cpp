@@ -6,7 +6,10 @@ namespace devserver {
 
 void teachGameWorld(peers::MessageTable& table) {
   // One call per feature, e.g. teachLogin(table); in the order the features were built.
-  (void)table;
+  std::shared_ptr<LoginWorld> login = teachLogin(table);
+  teachRole(table, login);
+  teachBag(table);
+  teachChannelLogin(table, login);
 }
 
 }  // namespace devserver

@@ -1,0 +1,156 @@
+#include "client/modules/login/CreateRole.h"
+
+#include "client/ClientContext.h"
+#include "client/modules/login/LoginController.h"
+#include "client/modules/login/LoginEventType.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/NodeSearch.h"
+#include "client/utils/RichLabel.h"
+#include "client/utils/UITools.h"
+#include "engine/actions/Tweens.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Sprite.h"
+#include "support/Console.h"
+
+namespace client {
+namespace {
+
+constexpr engine::Vec2 kFrontPlace{320, 700};
+// Where the backdrop copy of each job stands.
+constexpr engine::Vec2 kBackPlace[3] = {{300, 720}, {340, 720}, {320, 700}};
+
+}  // namespace
+
+int CreateRole::jobColor(int job) {
+  switch (job) {
+    case 1:
+      return 3;
+    case 2:
+      return 5;
+    default:
+      return 2;
+  }
+}
+
+CreateRole::CreateRole(ClientContext& ctx) : LoginPanel(ctx) {
+  LoginWidgets& widgets = LoginWidgets::of(ctx);
+  engine::LayoutLoader loader(widgets.widgetContext());
+  engine::LayoutResult layout = loader.load(kLayout);
+  engine::NodePtr root = layout.root ? layout.root : engine::Node::create();
+  if (!layout.root) console::print("CreateRole: " + layout.error);
+  setRoot(root);
+  addToUiGroup(root);
+
+  engine::WidgetContext wc = widgets.widgetContext();
+  nameBox_ = engine::EditBox::create(wc.resources, wc.metrics, {320, 50}, "Default/textBg.png");
+  nameBox_->setName("nameInput");
+  nameBox_->setReturnType(engine::ReturnKey::Done);
+  nameBox_->setPlaceholder("请输入角色名");
+  nameBox_->setMaxLength(kNameLength);
+  if (auto place = root->findByPath("nameBox")) {
+    nameBox_->setPosition(place->position());
+  } else {
+    nameBox_->setPosition(320, 200);
+  }
+  root->addChild(nameBox_, 1);
+
+  engine::NodePtr texts = findDescendantByTag(*root, 55);
+  jobText_ = RichLabel::create(wc, RichLabelOptions{std::nullopt, 22, {255, 255, 255}, {560, 0}});
+  specialityText_ = RichLabel::create(wc, RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {560, 0}});
+  jobText_->setPosition(280, 180);
+  specialityText_->setPosition(280, 60);
+  engine::Node& textParent = texts ? *texts : *root;
+  textParent.addChild(jobText_);
+  textParent.addChild(specialityText_);
+
+  engine::NodePtr figure = findDescendantByTag(*root, 79);
+  front_ = engine::Sprite::create(wc.resources);
+  back_ = engine::Sprite::create(wc.resources);
+  engine::Node& figureParent = figure ? *figure : *root;
+  figureParent.addChild(back_, 0);
+  figureParent.addChild(front_, 1);
+
+  wire();
+  job_ = ctx.randomInt(1, 3);
+  changeRole(job_);
+}
+
+void CreateRole::wire() {
+  UITools& tools = LoginWidgets::of(ctx()).tools();
+  engine::Node& root = *this->root();
+  if (auto button = findDescendantAs<engine::Widget>(root, 58)) {
+    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { create(); });
+  }
+  if (auto button = findDescendantAs<engine::Widget>(root, 87)) {
+    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { previousJob(); });
+  }
+  if (auto button = findDescendantAs<engine::Widget>(root, 86)) {
+    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { nextJob(); });
+  }
+  if (auto button = root.findAs<engine::Widget>("Button_7")) {
+    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { nameChangeHandler(); });
+  }
+  for (int job = 1; job <= 3; ++job) {
+    if (auto head = root.findAs<engine::Widget>("Image_" + std::to_string(job))) {
+      tools.initButtonEvent(*head, [this, job](engine::Widget&, engine::TouchEventType) { changeRole(job); });
+    }
+  }
+}
+
+void CreateRole::changeRole(int job) {
+  job_ = job >= 1 && job <= 3 ? job : 1;
+  for (int other = 1; other <= 3; ++other) {
+    if (auto light = root()->findByPath("Image_" + std::to_string(other) + "/lightbox")) {
+      light->setVisible(other == job_);
+    }
+  }
+  setTexts();
+  setFigure();
+  nameChangeHandler();
+}
+
+void CreateRole::setTexts() {
+  const TextTables& texts = LoginWidgets::of(ctx()).texts();
+  std::string jobName(texts.label("role_lang", "jobType", job_));
+  const std::vector<std::string>* about = texts.group("login_lang", "job", job_);
+  std::string description = about && !about->empty() ? (*about)[0] : "";
+  std::string speciality = about && about->size() > 1 ? (*about)[1] : "";
+  jobText_->setLabelString(ColorUtils::formatRichText(jobColor(job_), jobName, 30) +
+                           ColorUtils::formatRichText(1, description));
+  std::string heading(texts.text("login_lang", "content5").value_or("职业特色："));
+  specialityText_->setLabelString(ColorUtils::formatRichText(1, heading) +
+                                  ColorUtils::formatRichText(12, speciality));
+}
+
+void CreateRole::setFigure() {
+  std::string picture = "role/role" + std::to_string(job_) + ".png";
+  engine::Vec2 backPlace = kBackPlace[job_ - 1];
+  for (auto* sprite : {front_.get(), back_.get()}) {
+    sprite->stopActionByTag(kMoveTag);
+    sprite->setTexture(picture);
+  }
+  front_->setScale(kFrontScale);
+  front_->setPosition(kFrontPlace.x, kFrontPlace.y - 200);
+  back_->setScale(kBackScale);
+  back_->setOpacity(kBackOpacity);
+  back_->setPosition(backPlace.x + 400, backPlace.y);
+  engine::Action* frontMove = front_->runAction(engine::moveTo(0.4, kFrontPlace));
+  engine::Action* backMove = back_->runAction(engine::moveTo(0.5, backPlace));
+  if (frontMove) frontMove->setTag(kMoveTag);
+  if (backMove) backMove->setTag(kMoveTag);
+}
+
+void CreateRole::nameChangeHandler() {
+  auto random = [this](int lo, int hi) { return ctx().randomInt(lo, hi); };
+  nameBox_->setText(LoginWidgets::of(ctx()).names().randomRoleName(job_, random));
+}
+
+void CreateRole::create() {
+  std::string typed = name();
+  if (typed.empty()) return;
+  LoginController::getInstance(ctx()).eventDispatcher.FireWith(LoginEventType::REQUEST_10003, job_,
+                                                               jobSex(job_), typed);
+}
+
+}  // namespace client

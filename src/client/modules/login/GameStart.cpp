@@ -1,0 +1,410 @@
+#include "client/modules/login/GameStart.h"
+
+#include <algorithm>
+
+#include "client/ClientContext.h"
+#include "client/GetServerList.h"
+#include "client/common/CustomTabbar.h"
+#include "client/common/ListView.h"
+#include "client/language/TextFormat.h"
+#include "client/modules/login/LoginController.h"
+#include "client/sdk/sdkUtils.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/NodeSearch.h"
+#include "client/utils/NoticeLookup.h"
+#include "client/utils/UITools.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace client {
+namespace {
+
+constexpr int kDevelopmentChannel = 11111;
+constexpr int kChosenColor = 12;
+constexpr double kTapLimit = 0.2;
+
+engine::Color3 toColor3(Color3B c) { return engine::Color3{c.r, c.g, c.b}; }
+
+}  // namespace
+
+GameStart::GameStart(ClientContext& ctx) : LoginPanel(ctx) {
+  LoginWidgets& widgets = LoginWidgets::of(ctx);
+  engine::LayoutLoader loader(widgets.widgetContext());
+  engine::LayoutResult layout = loader.load(kLayout);
+  engine::NodePtr root = layout.root ? layout.root : engine::Node::create();
+  if (!layout.root) console::print("GameStart: " + layout.error);
+  setRoot(root);
+  addToUiGroup(root);
+
+  if (auto version = findDescendantAs<engine::Label>(*root, 20)) {
+    version->setString(ServerChoice::versionText(ctx.info().res_version));
+  }
+  if (auto switchButton = findDescendantByTag(*root, 19)) switchButton->setVisible(false);
+  main_ = findDescendantByTag(*root, 21);
+  list_ = findDescendantByTag(*root, 33);
+  scroll_ = findDescendantAs<engine::ScrollView>(*root, 45);
+  if (!main_) main_ = root;
+  if (!list_) list_ = engine::Node::create();
+  main_->setVisible(true);
+  if (auto strip = findDescendantByTag(*main_, 57)) strip->setVisible(false);
+  list_->setVisible(false);
+
+  engine::WidgetContext wc = widgets.widgetContext();
+  accountBox_ = engine::EditBox::create(wc.resources, wc.metrics, {450, 50}, "Default/textBg.png");
+  accountBox_->setName("accountInput");
+  accountBox_->setReturnType(engine::ReturnKey::Go);
+  accountBox_->setPlaceholder("测试账号入口");
+  std::string remembered = widgets.settings().getText(ServerChoice::kAccountKey);
+  if (!remembered.empty()) accountBox_->setText(remembered);
+  auto place = main_->findByPath("accountBox");
+  accountBox_->setPosition(place ? place->position() : engine::Vec2{320, 560});
+  main_->addChild(accountBox_, 2);
+
+  if (scroll_) {
+    rowsHolder_ = engine::Node::create();
+    rowsHolder_->setName("rows");
+    scroll_->addContentChild(rowsHolder_);
+  }
+  createServerList();
+  wire();
+  scheduleAutoPress();
+}
+
+GameStart::~GameStart() {
+  if (autoPress_ != 0) root()->unschedule(autoPress_);
+}
+
+void GameStart::onEnter() {
+  LoginPanel::onEnter();
+  accountBox_->setVisible(ctx().build().VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel);
+}
+
+void GameStart::onExit() {
+  LoginPanel::onExit();
+  accountBox_->setVisible(false);
+}
+
+const ServerRecord* GameStart::find(const std::string& id) const {
+  for (const auto& server : servers_) {
+    if (server.server_id == id) return &server;
+  }
+  return nullptr;
+}
+
+std::string GameStart::entryText(const ServerRecord& server) const {
+  const TextTables& texts = LoginWidgets::of(ctx()).texts();
+  return server.server_name + std::string(texts.label("login_lang", "server_state", server.server_status));
+}
+
+bool GameStart::refuse(const ServerRecord& server) {
+  LoginWidgets& widgets = LoginWidgets::of(ctx());
+  if (ServerChoice::refusesMaintenance(server.server_status)) {
+    std::optional<std::string> text;
+    if (GetServerList* fetcher = serverListOf(ctx())) {
+      std::optional<double> serverTime;
+      if (ctx().info().server_time > 0) serverTime = ctx().info().server_time;
+      text = getNotice(fetcher->NoticeArray, "assert", serverTime, ctx().clockSeconds());
+    }
+    widgets.showNotice(text.value_or("服务器维护中，请稍后重试"));
+    return true;
+  }
+  if (ServerChoice::refusesOpening(server.server_status)) {
+    widgets.showNotice(fillText("%s 将于%s开启，敬请期待！", server.server_name, server.open_time));
+    return true;
+  }
+  if (!ServerChoice::parseServerUrl(server.server_url)) {
+    badAddress_.print(server.server_id,
+                      "server " + server.server_id + " has no usable address, not selectable");
+    return true;
+  }
+  return false;
+}
+
+void GameStart::takeAddress(const ServerRecord& server) {
+  std::optional<ServerChoice::Address> address = ServerChoice::parseServerUrl(server.server_url);
+  if (!address) {
+    badAddress_.print(server.server_id,
+                      "server " + server.server_id + " has no usable address, not selectable");
+    return;
+  }
+  ctx().cfg().host = address->host;
+  ctx().cfg().port = address->port;
+}
+
+void GameStart::createServerList() {
+  GetServerList* fetcher = serverListOf(ctx());
+  servers_ = fetcher ? fetcher->ServerList : std::vector<ServerRecord>{};
+  slots_ = ServerChoice::readSlots(LoginWidgets::of(ctx()).settings());
+  chosenId_ = slots_[0].empty() && !servers_.empty() ? servers_.front().server_id : slots_[0];
+  tabNames_ = {{1, ""}, {2, ""}, {3, ""}};
+
+  if (servers_.size() < static_cast<std::size_t>(ServerChoice::kGroupFrom)) {
+    buildRows();
+  } else {
+    buildGroups();
+  }
+  for (const auto& server : servers_) {
+    if (server.server_id == chosenId_) showCurrent(server);
+    for (int i = 0; i < 3; ++i) {
+      if (server.server_id == slots_[i]) tabNames_[i + 1] = entryText(server);
+    }
+  }
+  if (scroll_) scroll_->jumpToTop();
+  showNotice();
+
+  ServerChoice::Slots filled = ServerChoice::fillFromCandidates(slots_, servers_);
+  for (int i = 0; i < 3; ++i) {
+    if (filled[i] == slots_[i]) continue;
+    slots_[i] = filled[i];
+    if (const ServerRecord* server = find(slots_[i])) tabNames_[i + 1] = entryText(*server);
+    if (i == 0) chosenId_ = slots_[0];
+  }
+  buildTabbar();
+
+  const ServerRecord* chosen = find(chosenId_);
+  if (chosen == nullptr && !servers_.empty()) {
+    chosen = &servers_.front();
+    chosenId_ = chosen->server_id;
+  }
+  if (chosen != nullptr) takeAddress(*chosen);
+}
+
+void GameStart::buildRows() {
+  if (groups_) groups_->setVisible(false);
+  if (!scroll_ || !rowsHolder_) return;
+  rowsHolder_->setVisible(true);
+  float height = std::max(
+      {kMinRowsHeight, kRowSpacing * static_cast<float>(servers_.size()), scroll_->contentSize().height});
+  scroll_->setInnerContainerSize({scroll_->contentSize().width, height});
+  LoginWidgets& widgets = LoginWidgets::of(ctx());
+  for (std::size_t i = 0; i < servers_.size(); ++i) {
+    if (rows_.size() <= i) {
+      engine::LayoutLoader loader(widgets.widgetContext());
+      engine::LayoutResult layout = loader.load(kItemLayout);
+      engine::NodePtr row = layout.root ? layout.root : engine::Node::create();
+      if (auto button = findDescendantAs<engine::Widget>(*row, 47)) {
+        std::size_t position = i;
+        ButtonActions actions;
+        actions.pressed = [this](engine::Widget& w, engine::TouchEventType) {
+          pressedAt_[&w] = ctx().clockSeconds();
+        };
+        actions.released = [this, position](engine::Widget& w, engine::TouchEventType) {
+          if (position >= servers_.size()) return;
+          const ServerRecord& server = servers_[position];
+          bool quick = ctx().clockSeconds() - pressedAt_[&w] <= kTapLimit;
+          bool inside = scroll_ && UITools::isInScroll(*scroll_, w);
+          if ((quick && inside) || server.server_id == chosenId_) chooseServer(server.server_id);
+        };
+        widgets.tools().initButtonEvent(*button, actions);
+      }
+      rowsHolder_->addChild(row);
+      rows_.push_back(row);
+    }
+    const ServerRecord& server = servers_[i];
+    engine::Node& row = *rows_[i];
+    row.setVisible(true);
+    row.setName("server_" + server.server_id);
+    row.setPosition(10, height - kRowSpacing * static_cast<float>(i + 1));
+    if (auto label = findDescendantAs<engine::Label>(row, 48)) {
+      label->setString(entryText(server));
+      int color =
+          server.server_id == chosenId_ ? kChosenColor : ServerChoice::stateColor(server.server_status);
+      label->setTextColor(toColor3(ColorUtils::rgb(color)));
+    }
+  }
+  for (std::size_t i = servers_.size(); i < rows_.size(); ++i) rows_[i]->setVisible(false);
+  rowsShown_ = servers_.size();
+}
+
+void GameStart::buildGroups() {
+  if (rowsHolder_) rowsHolder_->setVisible(false);
+  rowsShown_ = 0;
+  if (!scroll_) return;
+  std::vector<ListGroup> lists;
+  for (const ServerChoice::Group& group : ServerChoice::groups(servers_)) {
+    ListGroup entry{group.title, {}};
+    for (const ServerRecord* server : group.servers) {
+      int color =
+          server->server_id == chosenId_ ? kChosenColor : ServerChoice::stateColor(server->server_status);
+      entry.values.push_back(ListItem{entryText(*server), {{"id", server->server_id}, {"color", color}}});
+    }
+    lists.push_back(std::move(entry));
+  }
+  auto resize = [this](int openGroup) {
+    if (!groups_ || !scroll_) return;
+    float height = std::max(kMinGroupsHeight, groups_->getContainSize().height);
+    scroll_->setInnerContainerSize({scroll_->contentSize().width, height});
+    groups_->setPosition(0, height);
+    if (openGroup <= 3) {
+      scroll_->jumpToTop();
+    } else {
+      scroll_->jumpToPercentVertical(static_cast<float>(openGroup - 2) * 58 / height * 100);
+    }
+  };
+  if (!groups_) {
+    ListViewOptions options;
+    options.normalSkin = "login/res/box.png";
+    options.selectedSkin = "login/res/selectbox.png";
+    options.headerWidth = 420;
+    options.headerHeight = 58;
+    options.now = [this] { return ctx().info().now_time; };
+    options.onItem = [this](const nlohmann::json& params, int) {
+      if (params.contains("id") && params["id"].is_string()) chooseServer(params["id"].get<std::string>());
+    };
+    options.onHeader = resize;
+    groups_ = ListView::create(LoginWidgets::of(ctx()).widgetContext(), LoginWidgets::of(ctx()).tools(),
+                               options, lists);
+    scroll_->addContentChild(groups_);
+  } else {
+    groups_->initItems(lists);
+  }
+  groups_->setVisible(true);
+  resize(1);
+}
+
+void GameStart::showCurrent(const ServerRecord& server) {
+  if (auto current = list_->findAs<engine::Button>("current")) {
+    current->setTitleText(entryText(server));
+    current->setTitleColor(toColor3(ColorUtils::rgb(kChosenColor)));
+  }
+}
+
+void GameStart::buildTabbar() {
+  if (!tabbar_) {
+    TabbarOptions options;
+    options.normalSkin = "login/res/box.png";
+    options.selectedSkin = "login/res/selectbox.png";
+    options.titles = {tabNames_[1], tabNames_[2], tabNames_[3]};
+    options.onSelect = [this](int index) { selectTab(index); };
+    options.width = 420;
+    options.height = 59;
+    options.gap = 10;
+    options.vertical = true;
+    options.bottomUp = true;
+    tabbar_ = CustomTabbar::create(LoginWidgets::of(ctx()).widgetContext(), LoginWidgets::of(ctx()).tools(),
+                                   options);
+    tabbar_->setTabColorBySingle(1, ColorUtils::rgb(6));
+    tabbar_->setTabColorBySingle(2, ColorUtils::rgb(5));
+    tabbar_->setTabColorBySingle(3, ColorUtils::rgb(5));
+    engine::NodePtr holder = main_->findByPath("tabs");
+    (holder ? *holder : *main_).addChild(tabbar_);
+  } else {
+    tabbar_->setTabName(tabNames_);
+  }
+}
+
+void GameStart::showNotice() {
+  engine::NodePtr strip = findDescendantByTag(*main_, 57);
+  if (!strip) return;
+  std::optional<std::string> text;
+  if (GetServerList* fetcher = serverListOf(ctx())) {
+    std::optional<double> serverTime;
+    if (ctx().info().server_time > 0) serverTime = ctx().info().server_time;
+    text = getNotice(fetcher->NoticeArray, "new", serverTime, ctx().clockSeconds());
+  }
+  strip->setVisible(text.has_value());
+  if (auto label = findDescendantAs<engine::Label>(*strip, 58)) label->setString(text.value_or(""));
+}
+
+void GameStart::wire() {
+  UITools& tools = LoginWidgets::of(ctx()).tools();
+  if (auto button = findDescendantAs<engine::Widget>(*main_, 30)) {
+    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { openServerList(); });
+  }
+  if (auto button = findDescendantAs<engine::Widget>(*main_, 22)) {
+    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { login(); });
+  }
+  if (auto current = list_->findAs<engine::Widget>("current")) {
+    tools.initButtonEvent(*current,
+                          [this](engine::Widget&, engine::TouchEventType) { chooseServer(chosenId_); });
+  }
+}
+
+void GameStart::scheduleAutoPress() {
+  const BuildSettings& build = ctx().build();
+  if (build.VARNOLT_SDK_TYPE == "appstore" || build.VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel) return;
+  autoPress_ = root()->scheduleOnce(
+      [this](double) {
+        autoPress_ = 0;
+        LoginController::getInstance(ctx()).first_login = true;
+        login();
+      },
+      kAutoPressDelay);
+}
+
+void GameStart::openServerList() {
+  main_->setVisible(false);
+  accountBox_->setVisible(false);
+  list_->setVisible(true);
+}
+
+void GameStart::chooseServer(const std::string& serverId) {
+  const ServerRecord* server = find(serverId);
+  if (server == nullptr || refuse(*server)) return;
+  tabNames_[1] = entryText(*server);
+  if (tabbar_) {
+    tabbar_->setTabName({{1, tabNames_[1]}});
+    tabbar_->changeIndex(1);
+  }
+  chosenId_ = serverId;
+  takeAddress(*server);
+  list_->setVisible(false);
+  main_->setVisible(true);
+  accountBox_->setVisible(ctx().build().VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel);
+}
+
+void GameStart::selectTab(int index) {
+  if (index < 1 || index > 3) return;
+  const ServerRecord* server = find(slots_[static_cast<std::size_t>(index - 1)]);
+  if (server == nullptr) return;
+  chosenId_ = server->server_id;
+  takeAddress(*server);
+}
+
+void GameStart::login() {
+  LoginWidgets& widgets = LoginWidgets::of(ctx());
+  const ServerRecord* server = find(chosenId_);
+  if (server == nullptr) {
+    widgets.showMsg("请先选择服务器！");
+    return;
+  }
+  if (refuse(*server)) return;
+  takeAddress(*server);
+  ClientCfg& cfg = ctx().cfg();
+  cfg.server_id = server->server_id;
+  cfg.server_name = server->server_name;
+
+  slots_ = ServerChoice::afterLogin(slots_, server->server_id);
+  for (int i = 0; i < 3; ++i) {
+    if (const ServerRecord* slot = find(slots_[i])) tabNames_[i + 1] = entryText(*slot);
+  }
+  if (tabbar_) {
+    tabbar_->setTabName(tabNames_);
+    tabbar_->changeIndex(1);
+  }
+  platform::SettingsStore& settings = widgets.settings();
+  ServerChoice::writeSlots(settings, slots_);
+
+  sdkUtils* facade = sdkUtilsOf(ctx());
+  bool development = facade == nullptr || facade->sdk().name() == "LocalSDK";
+  if (development) {
+    ServerChoice::DevAccount typed = ServerChoice::parseDevAccount(accountBox_->text());
+    if (typed.channel) ctx().build().VARNOLT_SDK_CHANNEL_ID = *typed.channel;
+    cfg.account_id = typed.account;
+    settings.setText(ServerChoice::kAccountKey, typed.account);
+  }
+  settings.flush();
+
+  if (facade == nullptr) {
+    ctx().channel().connectGame();
+  } else if (ctx().build().VARNOLT_SDK_CHANNEL_ID != kDevelopmentChannel && facade->sdk().isLogin()) {
+    facade->connectGame();
+  } else {
+    facade->login();
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,101 @@
+#pragma once
+// The login controller: carries the player from a connected game socket to a
+// role in the game. Sends every channel's login message (10000 to 10199),
+// reads the login head and the tails, asks for the role list, creates a role,
+// enters the game (10004), re-logs a reconnected socket in and handles the
+// kick-out push (10008). Owns the login screens and their widgets.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/base/Controller.h"
+#include "client/core/event/EventSystem.h"
+#include "client/modules/login/LoginWidgets.h"
+#include "client/modules/login/RoleRow.h"
+
+namespace client {
+
+class LoginView;
+
+class LoginController : public Controller<LoginController> {
+ public:
+  // The signing key of the login messages: a setting with this default.
+  static constexpr const char* kDefaultSigningKey = "0123456789abcdef0123456789abcdef";
+  // The settings key that overrides the signing key (32 lower-case hexadecimal digits).
+  static constexpr const char* kSigningKeySetting = "login_sign_key";
+  static constexpr int kServerFullCountdown = 15;
+
+  explicit LoginController(ClientContext& ctx);
+  ~LoginController() override;
+  const char* className() const override { return "LoginController"; }
+
+  // Shows the login view (created on the first call) with the build's first panel.
+  void onEnter() override;
+  // Hides every login panel.
+  void onExit() override;
+  // Rebuilds the server-list screen from the current list; nothing before the view exists.
+  void createServerList();
+
+  // --- Requests ---
+  // Account login: time, account, channel, sign.
+  void request10000(long long unixTime, const std::string& accountId);
+  void request10002();
+  void request10003(int job, int sex, const std::string& name);
+  // Enters the game with `roleId`.
+  void request10004(long long roleId);
+  // The channels' login messages (every field text, the channel id as decimal text).
+  void request10100(const std::string& ticket, const std::string& channelId);
+  void request10101(const std::string& uid, const std::string& sid, const std::string& cid);
+  void request10120(const std::string& sid, const std::string& channelId);
+  void request10195(const std::string& ticket, const std::string& channelId);
+  // 10102 to 10111: the iOS channels' requests, fields as their adapters give them.
+  void requestChannel(int messageId, const std::vector<std::string>& fields);
+
+  // --- Answers ---
+  void response10000();
+  void response10002();
+  void response10003();
+  void response10004();
+  void response10008();
+  void response10100();
+  void response10101();
+  void responseAccountId();
+
+  // The sign of 10000: MD5 of account, channel, time and key.
+  std::string sign10000(const std::string& accountId, int channel, long long unixTime) const;
+  // The sign of 10004: MD5 of role id, time and key.
+  std::string sign10004(long long roleId, long long unixTime) const;
+
+  LoginView* view() const { return view_.get(); }
+  LoginWidgets& widgets() { return widgets_; }
+
+  struct Model {};
+  Model model;
+  EventSystem eventDispatcher;
+  std::string signingKey = kDefaultSigningKey;
+  int code = -1;
+  int check_times = 1;
+  // The channel login was started by the server-list screen's automatic press.
+  bool first_login = false;
+  int enterCount = 0;          // how many times the login screens were opened
+  int serverListRebuilds = 0;  // how many times a fresh list was handed over
+
+ private:
+  void registerAllProtocals();
+  void defineResponses();
+  void handleHead(int headCode);
+  void showServerFull();
+  void retryLogin();
+  void channelLogin();
+  void channelLogout();
+  void storeAccountId(const std::string& accountId);
+  long long unixNow() const;
+
+  LoginWidgets widgets_;
+  std::unique_ptr<LoginView> view_;
+  engine::Node* timerNode_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace client

@@ -1,0 +1,26 @@
+#include "client/modules/login/LoginRspJson.h"
+
+#include <nlohmann/json.hpp>
+
+namespace client {
+namespace {
+
+bool isIdValue(const nlohmann::json& value) { return value.is_string() || value.is_number(); }
+
+}  // namespace
+
+std::optional<std::string> loginRspFromTail(std::string_view tail) {
+  nlohmann::json parsed = nlohmann::json::parse(std::string(tail), nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  auto content = parsed.find("content");
+  if (content == parsed.end() || !content->is_object()) return std::nullopt;
+  auto uid = content->find("user_id");
+  auto token = content->find("access_token");
+  if (uid == content->end() || token == content->end() || !isIdValue(*uid) || !isIdValue(*token)) {
+    return std::nullopt;
+  }
+  nlohmann::json answer = {{"code", 0}, {"loginInfo", {{"uid", *uid}, {"token", *token}}}};
+  return answer.dump();
+}
+
+}  // namespace client

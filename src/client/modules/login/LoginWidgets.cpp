@@ -1,0 +1,59 @@
+#include "client/modules/login/LoginWidgets.h"
+
+#include "client/ClientContext.h"
+#include "client/common/Alert.h"
+#include "client/modules/default/NewPlayerSetting.h"
+#include "client/modules/login/LoginController.h"
+#include "client/utils/Message.h"
+#include "client/utils/UITools.h"
+
+namespace client {
+
+LoginWidgets& LoginWidgets::of(ClientContext& ctx) { return LoginController::getInstance(ctx).widgets(); }
+
+engine::WidgetContext LoginWidgets::widgetContext() const { return ctx_.widgetContext(); }
+
+platform::SettingsStore& LoginWidgets::settings() { return ctx_.settingsStore(); }
+
+UITools& LoginWidgets::tools() { return ctx_.uiTools(); }
+
+Message* LoginWidgets::messageQueue() const { return &ctx_.message(); }
+
+void LoginWidgets::showMsg(const std::string& text) {
+  shownMessage_ = true;
+  ctx_.message().showMsg(text);
+}
+
+void LoginWidgets::showNotice(const std::string& text) {
+  if (auto* dialog = dynamic_cast<Alert*>(&ctx_.alerts())) {
+    AlertOptions options;
+    options.content = text;
+    options.title = "提  示";
+    options.confirmOnly = true;
+    options.confirmTitle = "确 认";
+    options.confirm = [] {};
+    dialog->showAlert(std::move(options));
+    return;
+  }
+  AlertRequest request;
+  request.text = text;
+  request.confirmOnly = true;
+  ctx_.alerts().showAlert(std::move(request));
+}
+
+void LoginWidgets::firstOpenHandler(int tipId) {
+  // The tip needs the shared dialog; a client on the recording seam shows none.
+  if (ctx_.sharedWidgetsInstalled()) ctx_.newPlayerSetting().firstOpenHandler(tipId);
+}
+
+const TextTables& LoginWidgets::texts() {
+  if (!ctx_.texts().has("login_lang")) ctx_.loadTables();
+  return ctx_.texts();
+}
+
+const config::NameTables& LoginWidgets::names() {
+  if (ctx_.config().Names().NameCommon().empty()) ctx_.loadTables();
+  return ctx_.config().Names();
+}
+
+}  // namespace client

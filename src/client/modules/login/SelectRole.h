@@ -1,0 +1,43 @@
+#pragma once
+// The role-selection panel: one row per role of the sorted list, whose enter
+// button enters the game with that role (10004).
+
+#include <vector>
+
+#include "client/modules/login/LoginPanel.h"
+#include "client/modules/login/RoleRow.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace client {
+
+class SelectRole : public LoginPanel {
+ public:
+  static constexpr const char* kLayout = "login/selectRole.layout";
+  static constexpr const char* kItemLayout = "login/selectRoleItem.layout";
+  static constexpr float kRowSpacing = 160;
+  static constexpr float kContentWidth = 520;
+  static constexpr float kMinContentHeight = 950;
+
+  explicit SelectRole(ClientContext& ctx);
+  // Takes a new list, rebuilds the rows and shows the panel.
+  void show(const std::vector<RoleRow>& roles);
+  // Hides the panel and removes every row.
+  void onExit() override;
+
+  // The rows in the list, top first.
+  const std::vector<engine::NodePtr>& rows() const { return rows_; }
+  engine::ScrollView* scroll() const { return scroll_.get(); }
+
+  // "Lv." and the level, or the rebirth count, "转", and the level and "级" unless it is 0.
+  static std::string formatRoleLevel(int turn, int level);
+
+ private:
+  engine::NodePtr rowAt(std::size_t index);
+  void fill(engine::Node& row, const RoleRow& role);
+
+  std::shared_ptr<engine::ScrollView> scroll_;
+  std::vector<engine::NodePtr> rows_;  // made once per position, reused
+  std::vector<RoleRow> roles_;
+};
+
+}  // namespace client

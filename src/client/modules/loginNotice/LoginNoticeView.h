@@ -1,0 +1,44 @@
+#pragma once
+// The login notice window: the notice's lines as rich labels stacked in a
+// scroll view, with two buttons that close it. Rendered once, when made.
+
+#include <map>
+#include <memory>
+
+#include "client/base/BaseView.h"
+
+namespace engine {
+class ScrollView;
+}
+
+namespace client {
+
+class RichLabel;
+
+class LoginNoticeView : public BaseView {
+ public:
+  static constexpr const char* kLayout = "loginNotice/loginNotice.layout";
+  static constexpr float kInnerWidth = 606, kMinInnerHeight = 782;
+  static constexpr float kLineWidth = 550, kLineGap = 4, kLineCentre = 300;
+  static constexpr int kDepth = 6;
+
+  // Loads the layout onto the UI-up layer, renders the notice and shows it.
+  explicit LoginNoticeView(ClientContext& ctx);
+
+  // Parses the notice text and fills the labels.
+  void showNotice();
+  // Sizes the scroll area and stacks the labels.
+  void showText();
+
+  const std::map<int, std::shared_ptr<RichLabel>>& rich_list() const { return rich_list_; }
+  // How many lines the last rendering kept.
+  int lineCount() const { return lines_; }
+  engine::ScrollView* scroll() const { return scroll_.get(); }
+
+ private:
+  std::shared_ptr<engine::ScrollView> scroll_;
+  std::map<int, std::shared_ptr<RichLabel>> rich_list_;
+  int lines_ = 0;
+};
+
+}  // namespace client

@@ -1,0 +1,51 @@
+#include "client/sdk/sdkUtils.h"
+
+#include <cassert>
+
+#include "client/ClientContext.h"
+#include "client/core/net/GameNet.h"
+#include "client/sdk/SDKRequire.h"
+
+namespace client {
+
+sdkUtils::sdkUtils(ClientContext& ctx, std::unique_ptr<ChannelAdapter> adapter)
+    : ctx_(ctx), sdk_(std::move(adapter)) {
+  assert(sdk_ != nullptr);
+}
+
+void sdkUtils::connectGame() {
+  GameNet& net = ctx_.gameNet();
+  net.is_reconnect = false;
+  net.AsyncConnectGameServer(ctx_.cfg().host, ctx_.cfg().port, GameNet::kDefaultTimeOut);
+}
+
+void sdkUtils::mendOrder() {
+  if (AppStoreExtras* extras = sdk_->appStoreExtras()) extras->mendOrder();
+}
+
+void sdkUtils::uploadLoginInfo(const UserInfoReport& report, const std::string& accountId) {
+  AppStoreExtras* extras = sdk_->appStoreExtras();
+  if (extras == nullptr) return;
+  extras->uploadInfo({{"PLAYERNAME", report.role_name},
+                      {"SERVERID", report.server_id},
+                      {"AGE", 0},
+                      {"LEVEL", report.level},
+                      {"ROLEID", report.role_id},
+                      {"ACTIONTYPE", "SETPLAYER"},
+                      {"EVENTTAG", "LOGIN"},
+                      {"USERID", accountId}});
+}
+
+sdkUtils* sdkUtilsOf(ClientContext& ctx) { return dynamic_cast<sdkUtils*>(&ctx.channel()); }
+
+sdkUtils& installChannel(ClientContext& ctx, const SDKRequire* require) {
+  SDKRequire localOnly;
+  const SDKRequire& rules = require != nullptr ? *require : localOnly;
+  auto facade = std::make_unique<sdkUtils>(ctx, rules.requireSDK(ctx));
+  sdkUtils& installed = *facade;
+  ctx.setChannelService(std::move(facade));
+  installed.setCallBack();
+  return installed;
+}
+
+}  // namespace client

@@ -1,0 +1,66 @@
+#pragma once
+// A started client on the development channel (the facade installed), logged
+// in to the scripted game server with account "tester".
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/core/ClientHarness.h"
+#include "client/modules/login/LoginController.h"
+#include "client/modules/login/LoginView.h"
+#include "client/modules/login/LoginWidgets.h"
+#include "client/sdk/sdkUtils.h"
+#include "client/utils/Message.h"
+#include "platform/crypto/Digest.h"
+#include "platform/net/MessageWriter.h"
+
+namespace client::testing {
+
+class LoginFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client.start();
+    installChannel(client.ctx());
+  }
+  LoginController& login() { return LoginController::getInstance(client.ctx()); }
+  // The login head with `code`.
+  static platform::MessageWriter head(int code, int id = 10000) {
+    platform::MessageWriter message(id);
+    message.writeFmt("ici", {code, 0, 0});
+    return message;
+  }
+  static platform::MessageWriter roles(const std::vector<RoleRow>& list) {
+    platform::MessageWriter message(10002);
+    message.writeFmt("h", {static_cast<int>(list.size())});
+    for (const RoleRow& role : list)
+      message.writeFmt("iscch", {role.id, role.name, role.job, role.turn, role.turn_level});
+    return message;
+  }
+  static platform::MessageWriter result(int id, int code) {
+    platform::MessageWriter message(id);
+    message.writeFmt("c", {code});
+    return message;
+  }
+  // The texts of the floating messages shown so far (after letting them play).
+  std::vector<std::string> floatingTexts() {
+    client.advance(0.3);
+    std::vector<std::string> texts;
+    if (Message* messages = LoginWidgets::of(client.ctx()).messages()) {
+      for (const auto& label : messages->label_list()) texts.push_back(label->text());
+    }
+    return texts;
+  }
+  int connects() { return client.console().count("Connect to server host"); }
+  // Waits until the client's newest connect has been taken by the server and logged in again.
+  bool reconnected(int logins) {
+    return client.pumpUntil([&] {
+      return client.net().is_game_connected && client.console().count("send MSG to Game: 10000") > logins;
+    }) && client.server().waitForMessage(10000).has_value();
+  }
+
+  ClientHarness client;
+};
+
+}  // namespace client::testing

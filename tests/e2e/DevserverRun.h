@@ -1,0 +1,129 @@
+#pragma once
+// A run of the real client binary against a real devserver: a temporary
+// folder, the devserver on free ports with its log, and a resource folder that
+// is the source tree's res/ with start-up settings pointing at that devserver.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+class DevserverRun : public ::testing::Test {
+ protected:
+  // `name` names the temporary folder; `keepVariable` keeps it when set in the environment.
+  DevserverRun(std::string name, std::string keepVariable)
+      : name_(std::move(name)), keepVariable_(std::move(keepVariable)) {}
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() / (name_ + "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(fs::exists(client)) << "build the client target first: " << client;
+    ASSERT_TRUE(fs::exists(devserver)) << "build the devserver target first: " << devserver;
+  }
+  void TearDown() override {
+    stopDevserver();
+    if (getenv(keepVariable_.c_str()) == nullptr) fs::remove_all(dir);
+  }
+
+  // Starts the devserver with `flags` on ports derived from `portBase`; its HTTP port, or 0.
+  int startDevserver(int portBase, std::vector<std::string> flags = {}) {
+    int httpPort = portBase + (getpid() * 7) % 9000;
+    devserverPid = fork();
+    if (devserverPid == 0) {
+      std::string log = (dir / "devserver.txt").string();
+      FILE* out = freopen(log.c_str(), "w", stdout);
+      (void)out;
+      std::string http = std::to_string(httpPort), game = std::to_string(httpPort + 1);
+      std::vector<const char*> argv{"devserver"};
+      for (const std::string& flag : flags) argv.push_back(flag.c_str());
+      for (const char* arg : {"--http-port", http.c_str(), "--game-port", game.c_str()}) argv.push_back(arg);
+      argv.push_back(nullptr);
+      execv(devserver.c_str(), const_cast<char* const*>(argv.data()));
+      _exit(127);
+    }
+    for (int i = 0; i < 200; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      if (read(dir / "devserver.txt").find("devserver ready") != std::string::npos) return httpPort;
+    }
+    return 0;
+  }
+
+  // Stops the devserver, so that its log is complete.
+  void stopDevserver() {
+    if (devserverPid <= 0) return;
+    kill(devserverPid, SIGTERM);
+    waitpid(devserverPid, nullptr, 0);
+    devserverPid = -1;
+  }
+
+  // The source tree's res/ with the installation's start-up settings, their hosts
+  // pointing at `httpPort`. Written as a file of its own: a link would write
+  // through into the source tree.
+  fs::path resourcesFor(int httpPort) {
+    fs::path res = dir / "res";
+    fs::create_directories(res / "config");
+    for (const auto& entry : fs::directory_iterator(CLIENT_SOURCE_RES_DIR)) {
+      if (entry.path().filename() != "config")
+        fs::create_directory_symlink(entry.path(), res / entry.path().filename());
+    }
+    fs::path config = fs::path(CLIENT_SOURCE_RES_DIR) / "config";
+    nlohmann::json settings = nlohmann::json::object();
+    for (const auto& entry : fs::directory_iterator(config)) {
+      if (entry.path().filename() == "startup.json") {
+        settings = nlohmann::json::parse(read(entry.path()), nullptr, false);
+        if (!settings.is_object()) settings = nlohmann::json::object();
+        continue;
+      }
+      fs::create_symlink(entry.path(), res / "config" / entry.path().filename());
+    }
+    std::string host = "http://127.0.0.1:" + std::to_string(httpPort);
+    for (const char* key : {"getVersionType", "getPackageType", "getVersionTypeFanti", "getPackageTypeFanti"})
+      settings[key] = {host};
+    settings["reviewHost"] = host;
+    settings["noticeHost"] = host;
+    std::ofstream(res / "config" / "startup.json") << settings.dump();
+    return res;
+  }
+
+  // Runs the client offscreen in real time on `script` with `res`; its exit status.
+  int runClient(const fs::path& res, const std::string& script) {
+    std::ofstream(dir / "script.txt") << script;
+    std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=offscreen '" + client.string() +
+                          "' --offscreen --realtime --data-dir data --res-dir '" + res.string() +
+                          "' --script script.txt > output.txt 2>&1";
+    return std::system(command.c_str());
+  }
+
+  std::string output() const { return read(dir / "output.txt"); }
+
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path client = fs::path(CLIENT_BINARY_DIR) / "client";
+  fs::path devserver = fs::path(CLIENT_BINARY_DIR) / "devserver";
+  fs::path dir;
+  pid_t devserverPid = -1;
+
+ private:
+  std::string name_;
+  std::string keepVariable_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,40 @@
+#pragma once
+// The demo world's accounts and roles, shared by the login, role and bag
+// answers. Answers run on the game server's thread; the lock keeps the world
+// whole if a test reads it meanwhile.
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+struct DemoRole {
+  int id = 0;
+  std::string name;
+  int job = 1;
+  int turn = 0;
+  int level = 1;
+};
+
+struct LoginWorld {
+  // The signing key of 10000 and 10004 (the client's default unless DEVSERVER_LOGIN_KEY is set).
+  std::string signingKey;
+  std::mutex mutex;
+  std::map<std::string, std::vector<DemoRole>> rolesByAccount;
+  std::map<int, std::string> accountByConnection;
+  std::map<int, DemoRole> enteredByConnection;
+  int nextRoleId = 1001;
+
+  // The role entered on `connection`, if any.
+  std::optional<DemoRole> entered(int connection) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = enteredByConnection.find(connection);
+    if (found == enteredByConnection.end()) return std::nullopt;
+    return found->second;
+  }
+};
+
+}  // namespace devserver
