@@ -5,11 +5,12 @@
 
 #include "client/ClientContext.h"
 #include "client/core/VersionRecord.h"
+#include "client/sdk/appstore/AppStoreSettings.h"
+#include "client/sdk/appstore/Statistics.h"
 #include "engine/scene/Director.h"
 #include "platform/bridge/BridgeCalls.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/device/DeviceInfo.h"
-#include "platform/http/HttpClient.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr const char* kDashes = "----------------------------------------";
 constexpr const char* kInitFailed = "初始化游戏失败，请重启游戏";
-// The statistics service of the App Store edition (a setting with this default).
-constexpr const char* kStatisticsHost = "http://127.0.0.1:8090";
 
 std::optional<int> numberOf(const platform::Json& value) {
   if (value.is_number_integer()) return static_cast<int>(value.get<long long>());
@@ -142,22 +141,8 @@ bool Entry::runAppStoreSteps() {
 }
 
 void Entry::postActivation() {
-  platform::HttpClient* http = ctx_.http();
-  if (http == nullptr) return;
-  const DeviceInfo& device = ctx_.build().device_info;
-  platform::Json record = {
-      {"DATA", {{"ACTIONTYPE", "START"}, {"SCENENAME", device.name}, {"EVENTTAG", "ACTIVATION"}}},
-      {"DEVICEINFO",
-       {{"name", device.name},
-        {"adId", device.adId},
-        {"identifier", device.identifier},
-        {"udid", device.udid},
-        {"screen", device.screen},
-        {"systemName", device.systemName},
-        {"systemVersion", device.systemVersion},
-        {"ip", device.ip}}}};
-  http->post(std::string(kStatisticsHost) + "/data/getTjData", "tj_data=" + record.dump(),
-             std::chrono::milliseconds(5000), [](platform::HttpBody) {});
+  appstore::uploadStatistics(ctx_, appstore::AppStoreSettings::from(ctx_.settings()),
+                             appstore::activationRecord(ctx_.build().device_info.name));
 }
 
 void Entry::loadClientInfo(ClientContext& ctx) {
