@@ -3,15 +3,28 @@
 #include <cassert>
 
 #include "client/GameContrl.h"
+#include "client/common/Alert.h"
+#include "client/common/AudioManager.h"
+#include "client/common/ChargeView.h"
 #include "client/core/Entry.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/DevelopmentChannel.h"
 #include "client/core/ports/ImmediateServices.h"
 #include "client/core/scene/MainScene.h"
 #include "client/modules/ModulesManager.h"
+#include "client/modules/alertView/AlertView.h"
+#include "client/modules/default/NewPlayerSetting.h"
+#include "client/modules/help/HelpView.h"
+#include "client/modules/role/RoleController.h"
+#include "client/modules/setting/GameSettings.h"
+#include "client/utils/Message.h"
+#include "client/utils/Notice.h"
+#include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/http/HttpClient.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/sound/NullSoundPlayer.h"
 
 namespace client {
 
@@ -21,7 +34,8 @@ ClientContext::ClientContext(ClientPlatform platform) : platform_(std::move(plat
                                            [this](int low, int high) { return randomInt(low, high); });
   auto recording = std::make_unique<RecordingAlerts>();
   recording_ = recording.get();
-  alerts_ = std::move(recording);
+  ownAlerts_ = std::move(recording);
+  alerts_ = ownAlerts_.get();
   channel_ = std::make_unique<DevelopmentChannel>(*this);
   serverList_ = std::make_unique<ImmediateServerList>();
   update_ = std::make_unique<ImmediateUpdate>();
@@ -42,6 +56,7 @@ ClientContext::~ClientContext() {
   controllers_.clear();
   modules_.reset();
   gameNet_.reset();
+  takeDownSharedWidgets();
   if (platform_.director->runningScene() == mainScene_->scene().get()) platform_.director->end();
   mainScene_->scene()->stopAllActions();
   if (auto* effect = mainScene_->effect()) effect->stopAllActions();
@@ -80,8 +95,9 @@ ModulesManager& ClientContext::modules() {
 
 void ClientContext::setAlertService(std::unique_ptr<AlertService> service) {
   assert(service != nullptr);
-  alerts_ = std::move(service);
-  recording_ = nullptr;
+  ownAlerts_ = std::move(service);
+  alerts_ = ownAlerts_.get();
+  recording_ = dynamic_cast<RecordingAlerts*>(alerts_);
 }
 
 void ClientContext::setChannelService(std::unique_ptr<ChannelService> service) {
@@ -116,8 +132,147 @@ void ClientContext::UpdateEnd() {
   Entry::loadClientInfo(*this);
   loadTables();
   mainScene_->initScene();
+  if (sharedWidgets_) makeSharedWidgets();
   gameContrl_ = std::make_unique<GameContrl>(*this);
   gameContrl_->start();
+}
+
+platform::SettingsStore& ClientContext::settingsStore() {
+  if (platform_.settings != nullptr) return *platform_.settings;
+  if (!ownSettings_) ownSettings_ = std::make_unique<platform::MemorySettingsStore>();
+  return *ownSettings_;
+}
+
+platform::SoundPlayer& ClientContext::soundPlayer() {
+  if (platform_.sound != nullptr) return *platform_.sound;
+  if (!ownSound_) ownSound_ = std::make_unique<platform::NullSoundPlayer>();
+  return *ownSound_;
+}
+
+engine::WidgetContext ClientContext::widgetContext() const {
+  return engine::WidgetContext{platform_.director->resources(), platform_.director->metrics()};
+}
+
+void ClientContext::installSharedWidgets() {
+  if (sharedWidgets_) return;
+  sharedWidgets_ = true;
+  alerts_ = &alert();
+  ownAlerts_.reset();
+  recording_ = nullptr;
+  startSoundHook = [this] {
+    audio().initSettings();
+    audio().playMusic(AudioManager::kBackgroundMusic);
+  };
+  closeHelpPageHook = [this] {
+    if (helpView_) helpView_->onExit();
+  };
+}
+
+void ClientContext::makeSharedWidgets() {
+  message();
+  notice();
+  alertView();
+  chargeView();
+  helpView();
+  newPlayerSetting();
+  gameSettings();
+}
+
+void ClientContext::takeDownSharedWidgets() {
+  // An alert service that is the shared dialog goes with it: nothing may ask it afterwards.
+  if (alert_ && alerts_ == alert_.get()) {
+    ownAlerts_ = std::make_unique<RecordingAlerts>();
+    alerts_ = ownAlerts_.get();
+    recording_ = static_cast<RecordingAlerts*>(alerts_);
+  }
+  startSoundHook = nullptr;
+  closeHelpPageHook = nullptr;
+  gameSettings_.reset();
+  newPlayerSetting_.reset();
+  helpView_.reset();
+  chargeView_.reset();
+  alertView_.reset();
+  notice_.reset();
+  message_.reset();
+  alert_.reset();
+  uiTools_.reset();
+  audio_.reset();
+}
+
+AudioManager& ClientContext::audio() {
+  if (!audio_) audio_ = std::make_unique<AudioManager>(settingsStore(), soundPlayer());
+  return *audio_;
+}
+
+UITools& ClientContext::uiTools() {
+  if (!uiTools_) uiTools_ = std::make_unique<UITools>(widgetContext(), audio());
+  return *uiTools_;
+}
+
+Alert& ClientContext::alert() {
+  if (!alert_) {
+    alert_ = std::make_unique<Alert>(widgetContext(), *mainScene_->scene(), audio());
+    // Named so that scripts and the automation driver reach its buttons: "alertDialog/box/confirm".
+    alert_->backdrop().setName(kAlertPath);
+    alert_->box().setName("box");
+    alert_->confirmButton().setName("confirm");
+    alert_->cancelButton().setName("cancel");
+  }
+  return *alert_;
+}
+
+Message& ClientContext::message() {
+  if (!message_) message_ = std::make_unique<Message>(widgetContext(), display_.TOP_GROUP(), runner_);
+  return *message_;
+}
+
+Notice& ClientContext::notice() {
+  if (!notice_) notice_ = std::make_unique<Notice>(widgetContext(), display_.UI_UP_GROUP());
+  return *notice_;
+}
+
+AlertView& ClientContext::alertView() {
+  if (!alertView_)
+    alertView_ = std::make_unique<AlertView>(widgetContext(), uiTools(), display_.UI_UP_GROUP());
+  return *alertView_;
+}
+
+ChargeView& ClientContext::chargeView() {
+  if (!chargeView_)
+    chargeView_ = std::make_unique<ChargeView>(widgetContext(), uiTools(), display_.TOP_GROUP(),
+                                               ChargeView::topUpScreenOf(*this));
+  return *chargeView_;
+}
+
+HelpView& ClientContext::helpView() {
+  if (!helpView_)
+    helpView_ =
+        std::make_unique<HelpView>(widgetContext(), uiTools(), display_.UI_UP_GROUP(), texts_, build_);
+  return *helpView_;
+}
+
+NewPlayerSetting& ClientContext::newPlayerSetting() {
+  if (!newPlayerSetting_) {
+    NewPlayerSetting::Services services{build_,
+                                        texts_,
+                                        settingsStore(),
+                                        [this] {
+                                          RoleController* role = RoleController::Instance(*this);
+                                          return role && role->model.mainRole ? role->model.mainRole->uid
+                                                                              : std::string("0");
+                                        },
+                                        [this]() -> Alert& { return alert(); },
+                                        [this]() -> AlertView& { return alertView(); }};
+    newPlayerSetting_ = std::make_unique<NewPlayerSetting>(std::move(services));
+  }
+  return *newPlayerSetting_;
+}
+
+GameSettings& ClientContext::gameSettings() {
+  if (!gameSettings_)
+    gameSettings_ =
+        std::make_unique<GameSettings>(widgetContext(), uiTools(), audio(), display_.UI_UP_GROUP());
+  return *gameSettings_;
 }
 
 void ClientContext::quitGame() {

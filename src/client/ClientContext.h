@@ -28,6 +28,7 @@
 #include "client/core/scene/MainScene.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace engine {
 class Director;
@@ -40,17 +41,28 @@ class NativeBridge;
 class SocketManager;
 class HttpClient;
 class SettingsStore;
+class SoundPlayer;
 }  // namespace platform
 
 namespace client {
 
+class Alert;
+class AlertView;
+class AudioManager;
+class ChargeView;
 class GameContrl;
 class GameNet;
+class GameSettings;
+class HelpView;
+class Message;
 class ModulesManager;
+class NewPlayerSetting;
+class Notice;
+class UITools;
 
 // What the client is given from outside. Everything is borrowed and must
-// outlive the context; `settings`, `http` and `clockSeconds` may be left empty
-// where a test does not need them.
+// outlive the context; `settings`, `http`, `sound` and `clockSeconds` may be
+// left empty where a test does not need them.
 struct ClientPlatform {
   engine::Director* director = nullptr;        // required: the virtual clock and the scene
   platform::SocketManager* sockets = nullptr;  // required: the game-server connections
@@ -58,6 +70,7 @@ struct ClientPlatform {
   platform::SettingsStore* settings = nullptr;
   platform::NativeBridge* bridge = nullptr;      // the native side (channel identity, SDKs)
   platform::DeviceInfoSource* device = nullptr;  // what the machine is
+  platform::SoundPlayer* sound = nullptr;        // music and effects; a silent one when absent
   // Wall clock in seconds with sub-second precision (the game controller's clock);
   // defaults to the director's virtual clock.
   std::function<double()> clockSeconds;
@@ -84,6 +97,10 @@ class ClientContext {
   platform::SettingsStore* settings() const { return platform_.settings; }
   platform::NativeBridge* bridge() const { return platform_.bridge; }
   platform::DeviceInfoSource* device() const { return platform_.device; }
+  // The given settings store, or one kept in memory for this run when none was given.
+  platform::SettingsStore& settingsStore();
+  // The given sound player, or the context's silent one (which records what was played).
+  platform::SoundPlayer& soundPlayer();
   double clockSeconds() const;
   // Random whole number from `low` to `high`, both included.
   int randomInt(int low, int high);
@@ -128,6 +145,27 @@ class ClientContext {
   UpdateService& updateService() { return *update_; }
   void setUpdateService(std::unique_ptr<UpdateService> service);
 
+  // --- Shared widgets and services (each made on first use, over the pieces before it) ---
+  // Makes the shared dialog the alert service now (so the update check asks through it), sets
+  // the two hooks below, and has UpdateEnd make every shared widget before the game controller.
+  // A context that never calls it keeps the recording seam and empty hooks (the core's tests).
+  void installSharedWidgets();
+  bool sharedWidgetsInstalled() const { return sharedWidgets_; }
+  AudioManager& audio();
+  UITools& uiTools();
+  // The shared dialog; it is what alerts() shows through once installSharedWidgets() ran.
+  // Its nodes are named for scripts: "alertDialog/box/confirm" and "alertDialog/box/cancel".
+  Alert& alert();
+  static constexpr const char* kAlertPath = "alertDialog";
+  Message& message();  // floating messages on TOP_GROUP, played from the runner
+  Notice& notice();    // the banner on UI_UP_GROUP
+  AlertView& alertView();
+  ChargeView& chargeView();
+  HelpView& helpView();
+  NewPlayerSetting& newPlayerSetting();
+  GameSettings& gameSettings();
+  engine::WidgetContext widgetContext() const;
+
   // --- Hooks of the shared widgets (empty until they are installed) ---
   // Closes the help page (logout).
   std::function<void()> closeHelpPageHook;
@@ -149,6 +187,8 @@ class ClientContext {
 
  private:
   friend class GameContrl;
+  void makeSharedWidgets();
+  void takeDownSharedWidgets();
   ClientPlatform platform_;
   BuildSettings build_;
   ClientCfg cfg_;
@@ -161,7 +201,8 @@ class ClientContext {
   EventSystem globalEvents_;
   Display display_;
   std::unique_ptr<MainScene> mainScene_;
-  std::unique_ptr<AlertService> alerts_;
+  AlertService* alerts_ = nullptr;  // ownAlerts_, or the shared dialog once installed
+  std::unique_ptr<AlertService> ownAlerts_;
   RecordingAlerts* recording_ = nullptr;
   std::unique_ptr<ChannelService> channel_;
   std::unique_ptr<ServerListService> serverList_;
@@ -171,6 +212,20 @@ class ClientContext {
   std::unique_ptr<ModulesManager> modules_;
   ControllerRegistry controllers_;
   std::unique_ptr<GameContrl> gameContrl_;
+  // The shared widgets, in the order they are made; taken down in reverse before the core.
+  std::unique_ptr<platform::SettingsStore> ownSettings_;
+  std::unique_ptr<platform::SoundPlayer> ownSound_;
+  std::unique_ptr<AudioManager> audio_;
+  std::unique_ptr<UITools> uiTools_;
+  std::unique_ptr<Alert> alert_;
+  std::unique_ptr<Message> message_;
+  std::unique_ptr<Notice> notice_;
+  std::unique_ptr<AlertView> alertView_;
+  std::unique_ptr<ChargeView> chargeView_;
+  std::unique_ptr<HelpView> helpView_;
+  std::unique_ptr<NewPlayerSetting> newPlayerSetting_;
+  std::unique_ptr<GameSettings> gameSettings_;
+  bool sharedWidgets_ = false;
   bool quitRequested_ = false;
   std::mt19937 random_{1};
   int servicePump_ = 0;

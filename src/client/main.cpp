@@ -3,14 +3,10 @@
 // the running scene.
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "client/ClientContext.h"
-#include "client/common/Alert.h"
-#include "client/common/AudioManager.h"
 #include "client/core/Entry.h"
-#include "client/sdk/sdkUtils.h"
 #include "client/startup/StartupInstall.h"
 #include "engine/app/App.h"
 #include "engine/scene/Director.h"
@@ -23,12 +19,26 @@
 #include "platform/net/TcpSocketManager.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/NullSoundPlayer.h"
 #include "support/Console.h"
 
 namespace {
 
-// Everything the running client is given, alive until the loop ends.
+// The mixer when frames are drawn through SDL (window or offscreen) and an audio
+// device opens; otherwise the silent player.
+std::unique_ptr<platform::SoundPlayer> openSoundPlayer(engine::AppContext& app) {
+  if (!app.options.headless) {
+    engine::FileResources& resources = app.resources;
+    auto mixer = platform::MixerSoundPlayer::open(
+        [&resources](const std::string& path) { return resources.fullPath(path); });
+    if (mixer) return mixer;
+  }
+  return std::make_unique<platform::NullSoundPlayer>();
+}
+
+// Everything the running client is given. It is taken down when the loop ends,
+// before the loop's director goes: the context first, then what it borrowed.
 struct RunningClient {
   explicit RunningClient(engine::AppContext& app)
       : files(app.dataDir),
@@ -50,10 +60,19 @@ struct RunningClient {
     platform.settings = settings.get();
     platform.bridge = &bridge;
     platform.device = &device;
+    sound = openSoundPlayer(app);
+    platform.sound = sound.get();
     ctx = std::make_unique<client::ClientContext>(std::move(platform));
+    ctx->installSharedWidgets();
     client::installStartup(
         *ctx, files, client::loadStartupSettings(files, app.resDir + "/config/startup.json"), {app.resDir});
   }
+  ~RunningClient() {
+    ctx.reset();
+    if (!settings->flush()) console::print("client: the settings could not be stored");
+  }
+  RunningClient(const RunningClient&) = delete;
+  RunningClient& operator=(const RunningClient&) = delete;
 
   platform::LocalFileUtils files;
   platform::SystemSecureRandom random;
@@ -61,10 +80,9 @@ struct RunningClient {
   platform::DesktopBridge bridge;
   platform::TcpSocketManager sockets;
   platform::CurlHttpClient http;
-  platform::NullSoundPlayer sound;
+  std::unique_ptr<platform::SoundPlayer> sound;
   std::unique_ptr<platform::SettingsStore> settings;
   std::unique_ptr<client::ClientContext> ctx;
-  std::unique_ptr<client::AudioManager> audio;
 };
 
 }  // namespace
@@ -74,14 +92,12 @@ int main(int argc, char** argv) {
   engine::App app(argc, argv);
   int code = app.run([&running](engine::AppContext& context) {
     running = std::make_unique<RunningClient>(context);
+    context.atShutdown([&running] { running.reset(); });
     client::ClientContext& ctx = *running->ctx;
     context.director.scheduler().schedule([&ctx](double) { client::Entry(ctx).run(); }, 0,
                                           engine::FirstCall::AtOnce, 1);
     return ctx.mainScene().scene();
   });
-  // The loop's director is gone by now, and the client's objects still point at
-  // it: keep what was stored, then end the process without taking them down.
-  if (running && running->settings) running->settings->flush();
   std::fflush(stdout);
-  std::_Exit(code);
+  return code;
 }

@@ -95,6 +95,25 @@ class TypingWatch {
   std::optional<std::pair<const TextInput*, std::string>> last_;
 };
 
+// Runs the caller's shutdown steps, last first, however run() leaves after the first scene was asked for.
+class ShutdownGuard {
+ public:
+  explicit ShutdownGuard(AppContext& context) : context_(context) {}
+  ~ShutdownGuard() {
+    auto& steps = context_.shutdownSteps;
+    while (!steps.empty()) {
+      std::function<void()> step = std::move(steps.back());
+      steps.pop_back();
+      if (step) step();
+    }
+  }
+  ShutdownGuard(const ShutdownGuard&) = delete;
+  ShutdownGuard& operator=(const ShutdownGuard&) = delete;
+
+ private:
+  AppContext& context_;
+};
+
 }  // namespace
 
 std::string defaultDataDir() {
@@ -147,7 +166,8 @@ int App::run(const SceneFactory& makeScene) {
   std::unique_ptr<Renderer> renderer = makeRenderer(options, resources, fonts, *metrics);
   if (renderer == nullptr) return kExitBadStart;
 
-  AppContext context{director, resources, *metrics, options, dataDir, resDir};
+  AppContext context{director, resources, *metrics, options, dataDir, resDir, {}};
+  ShutdownGuard shutdown(context);
   std::shared_ptr<Scene> scene = makeScene(context);
   if (scene == nullptr) {
     console::print("app: no first scene");

@@ -13,6 +13,9 @@
 //   engine::App app(argc, argv);
 //   return app.run([](engine::AppContext& context) { return makeTitleScene(context); });
 //
+// Objects the factory builds over the director are taken down through
+// AppContext::atShutdown, before the director goes.
+//
 // Exit codes: 0 done, 1 a script step failed, 2 bad flags, script or start-up.
 
 #include <functional>
@@ -38,6 +41,11 @@ struct AppContext {
   const AppOptions& options;
   std::string dataDir;  // the writable folder (exists)
   std::string resDir;   // the read-only resource folder
+
+  // Runs `step` when the loop has ended, while the director, the renderer and the resources still
+  // exist: the place to take down what the scene factory built over them. Last added runs first.
+  void atShutdown(std::function<void()> step) { shutdownSteps.push_back(std::move(step)); }
+  std::vector<std::function<void()>> shutdownSteps;
 };
 
 class App {

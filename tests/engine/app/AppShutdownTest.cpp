@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "support/Console.h"
+
+namespace engine {
+namespace {
+
+// The loop run headless for a few frames, in a data folder of its own.
+class AppShutdownTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("app-shutdown-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir_); }
+
+  int run(const App::SceneFactory& factory, const std::string& seconds = "0.1") {
+    std::vector<std::string> args = {"app",        "--headless",      "--seconds", seconds,
+                                     "--data-dir", dataDir_.string(), "--res-dir", CLIENT_SOURCE_RES_DIR};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    App app(static_cast<int>(argv.size()), argv.data());
+    return app.run(factory);
+  }
+
+  std::filesystem::path dataDir_;
+};
+
+TEST_F(AppShutdownTest, StepsRunLastFirstWhileTheDirectorStillRunsTheScene) {
+  std::vector<std::string> order;
+  double endedAt = -1;
+  int code = run([&](AppContext& context) {
+    auto scene = Scene::create();
+    Director& director = context.director;
+    context.atShutdown([&order] { order.push_back("first added"); });
+    context.atShutdown([&order, &director, &endedAt, raw = scene.get()] {
+      // The director and its running scene are still there to be taken apart.
+      EXPECT_EQ(director.runningScene(), raw);
+      endedAt = director.now();
+      order.push_back("last added");
+    });
+    return scene;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(order, (std::vector<std::string>{"last added", "first added"}));
+  EXPECT_GE(endedAt, 0.1 - 1e-9);
+}
+
+TEST_F(AppShutdownTest, StepsAlsoRunWhenTheFactoryGivesNoScene) {
+  console::Capture console;
+  bool ran = false;
+  int code = run([&](AppContext& context) -> std::shared_ptr<Scene> {
+    context.atShutdown([&ran] { ran = true; });
+    return nullptr;
+  });
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(console.count("app: no first scene"), 1);
+}
+
+}  // namespace
+}  // namespace engine
