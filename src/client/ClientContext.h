@@ -58,6 +58,7 @@ class Message;
 class ModulesManager;
 class NewPlayerSetting;
 class Notice;
+class SDKRequire;
 class UITools;
 
 // What the client is given from outside. Everything is borrowed and must
@@ -71,6 +72,9 @@ struct ClientPlatform {
   platform::NativeBridge* bridge = nullptr;      // the native side (channel identity, SDKs)
   platform::DeviceInfoSource* device = nullptr;  // what the machine is
   platform::SoundPlayer* sound = nullptr;        // music and effects; a silent one when absent
+  // The channel adapters this build offers; the game controller chooses one of
+  // them at start. When absent the channel seam keeps its development channel.
+  const SDKRequire* channelAdapters = nullptr;
   // Wall clock in seconds with sub-second precision (the game controller's clock);
   // defaults to the director's virtual clock.
   std::function<double()> clockSeconds;
@@ -97,6 +101,7 @@ class ClientContext {
   platform::SettingsStore* settings() const { return platform_.settings; }
   platform::NativeBridge* bridge() const { return platform_.bridge; }
   platform::DeviceInfoSource* device() const { return platform_.device; }
+  const SDKRequire* channelAdapters() const { return platform_.channelAdapters; }
   // The given settings store, or one kept in memory for this run when none was given.
   platform::SettingsStore& settingsStore();
   // The given sound player, or the context's silent one (which records what was played).

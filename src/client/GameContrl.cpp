@@ -13,6 +13,7 @@
 #include "client/core/state/GameState.h"
 #include "client/core/state/LoginState.h"
 #include "client/modules/ModulesManager.h"
+#include "client/sdk/sdkUtils.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
@@ -51,10 +52,14 @@ void GameContrl::start() {
                 {"Login_State", loginState_.get()},
                 {"Game_State", gameState_.get()}};
   state_ = nullptr;
-  // The channel adapter was chosen when the context was made (its seam); the
-  // sound settings and the music belong to the shared audio manager.
+  requireSDK();
+  // The sound settings and the music belong to the shared audio manager.
   if (ctx_.startSoundHook) ctx_.startSoundHook();
   createState("Connect_State");
+}
+
+void GameContrl::requireSDK() {
+  if (const SDKRequire* adapters = ctx_.channelAdapters()) installChannel(ctx_, adapters);
 }
 
 void GameContrl::tick(double elapsed) {

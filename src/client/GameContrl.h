@@ -52,6 +52,9 @@ class GameContrl : public platform::NetListener {
   std::map<std::string, int> sdk_version_id;
 
  private:
+  // Chooses the build's channel adapter among those the platform offers and
+  // installs the channel facade with it (nothing when none are offered).
+  void requireSDK();
   void tick(double elapsed);
   int versionRecordId() const;
 

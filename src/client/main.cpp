@@ -7,6 +7,10 @@
 
 #include "client/ClientContext.h"
 #include "client/core/Entry.h"
+#include "client/sdk/SDKRequire.h"
+#include "client/sdk/appstore/AppStoreRequire.h"
+#include "client/sdk/channels/ChannelAdapters.h"
+#include "client/sdk/channels/DesktopChannelPose.h"
 #include "client/startup/StartupInstall.h"
 #include "engine/app/App.h"
 #include "engine/scene/Director.h"
@@ -46,7 +50,10 @@ struct RunningClient {
         bridge(platform::loadDesktopBridgeSettings(
                    platform::processEnvironment(),
                    files.readFile(app.dataDir + "/" + platform::kDesktopBridgeFile)),
-               device.deviceInfo()) {
+               device.deviceInfo()),
+        pose(bridge, device) {
+    client::addChannelAdapters(channelAdapters);
+    client::appstore::addAppStore(channelAdapters, {app.dataDir + "/account.key"});
     settings =
         platform::SqliteSettingsStore::open(app.dataDir + "/" + platform::SqliteSettingsStore::kFileName);
     if (!settings) {
@@ -58,11 +65,13 @@ struct RunningClient {
     platform.sockets = &sockets;
     platform.http = &http;
     platform.settings = settings.get();
-    platform.bridge = &bridge;
-    platform.device = &device;
+    platform.bridge = &pose.bridge();
+    platform.device = &pose.device();
+    platform.channelAdapters = &channelAdapters;
     sound = openSoundPlayer(app);
     platform.sound = sound.get();
     ctx = std::make_unique<client::ClientContext>(std::move(platform));
+    pose.applyTo(ctx->build());
     ctx->installSharedWidgets();
     client::installStartup(
         *ctx, files, client::loadStartupSettings(files, app.resDir + "/config/startup.json"), {app.resDir});
@@ -78,6 +87,8 @@ struct RunningClient {
   platform::SystemSecureRandom random;
   platform::DesktopDeviceInfo device;
   platform::DesktopBridge bridge;
+  client::DesktopChannelPose pose;  // a desktop run posing as the channel its settings name
+  client::SDKRequire channelAdapters;
   platform::TcpSocketManager sockets;
   platform::CurlHttpClient http;
   std::unique_ptr<platform::SoundPlayer> sound;
