@@ -7,16 +7,12 @@
 #include <cstdint>
 #include <span>
 
-#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/GameState.h"
-#include "engine/resources/FileResources.h"
-#include "engine/scene/Director.h"
-#include "engine/text/TextMetrics.h"
 #include "platform/net/MessageAdapter.h"
-#include "platform/net/TcpSocketManager.h"
 #include "support/Console.h"
+#include "tests/support/HeadlessClient.h"
 
 namespace {
 // Ids whose handlers read fields in the core, and a few skeletons.
@@ -26,16 +22,8 @@ constexpr int kIds[] = {13001, 15001, 13003, 16041, 11001, 20001, 10000, 99999};
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   console::Capture quiet;
-  engine::FileResources resources({CLIENT_SOURCE_RES_DIR});
-  engine::FixedTextMetrics metrics;
-  engine::Director director(resources, metrics);
-  platform::TcpSocketManager sockets;
-  client::ClientPlatform platform;
-  platform.director = &director;
-  platform.sockets = &sockets;
-  client::ClientContext ctx(std::move(platform));
-  director.runWithScene(ctx.mainScene().scene());
-  ctx.UpdateEnd();
+  test_support::HeadlessClient headless;
+  client::ClientContext& ctx = headless.ctx;
   ctx.gameContrl().createState("Game_State");
   client::GameNet& net = ctx.gameNet();
   net.game_net_id = 1;
@@ -43,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int id = kIds[data[0] % (sizeof(kIds) / sizeof(kIds[0]))];
   std::span<const std::uint8_t> body(data + 1, size - 1);
   net.adapter().deliver(id, body, [&] { ctx.gameContrl().OnNetRecv(id, 1); });
-  director.step(0.05);
+  headless.director.step(0.05);
   return 0;
 }

@@ -8,18 +8,14 @@
 #include <span>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/login/LoginRspJson.h"
 #include "client/modules/loginNotice/NoticeMarkup.h"
 #include "client/sdk/sdkUtils.h"
-#include "engine/resources/FileResources.h"
-#include "engine/scene/Director.h"
-#include "engine/text/TextMetrics.h"
 #include "platform/net/MessageAdapter.h"
-#include "platform/net/TcpSocketManager.h"
 #include "support/Console.h"
+#include "tests/support/HeadlessClient.h"
 
 namespace {
 constexpr int kIds[] = {10000, 10002, 10003, 10004, 10008, 10100, 10101, 10105, 10120, 10195};
@@ -32,16 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)client::noticeLines(text);
   (void)client::loginRspFromTail(text);
 
-  engine::FileResources resources({CLIENT_SOURCE_RES_DIR});
-  engine::FixedTextMetrics metrics;
-  engine::Director director(resources, metrics);
-  platform::TcpSocketManager sockets;
-  client::ClientPlatform platform;
-  platform.director = &director;
-  platform.sockets = &sockets;
-  client::ClientContext ctx(std::move(platform));
-  director.runWithScene(ctx.mainScene().scene());
-  ctx.UpdateEnd();
+  test_support::HeadlessClient headless;
+  client::ClientContext& ctx = headless.ctx;
   client::installChannel(ctx);
   client::GameNet& net = ctx.gameNet();
   net.game_net_id = 1;
@@ -49,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int id = kIds[data[0] % (sizeof(kIds) / sizeof(kIds[0]))];
   std::span<const std::uint8_t> body(data + 1, size - 1);
   net.adapter().deliver(id, body, [&] { ctx.gameContrl().OnNetRecv(id, 1); });
-  director.step(0.05);
+  headless.director.step(0.05);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,14 @@ class FrameDecoder {
   void feed(std::span<const std::uint8_t> bytes);
   // The next complete frame; nothing when none is complete or the stream is broken.
   std::optional<Frame> next();
+  // Feeds arrived bytes and hands every frame now complete to `onFrame`,
+  // oldest first; false when the stream is broken.
+  template <typename OnFrame>
+  bool feedAndTake(std::span<const std::uint8_t> bytes, OnFrame&& onFrame) {
+    feed(bytes);
+    while (std::optional<Frame> frame = next()) onFrame(std::move(*frame));
+    return !broken();
+  }
 
   bool broken() const { return !error_.empty(); }
   // Why the stream broke; empty while it is sound.

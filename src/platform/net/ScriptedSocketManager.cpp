@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/net/FrameDecoder.h"
+
 namespace platform {
 
 int ScriptedSocketManager::Connect(std::string_view host, int port, int timeoutMs) {
@@ -24,7 +26,7 @@ void ScriptedSocketManager::succeed(int connectionId) {
   assert(found != connections_.end() && found->second.state == State::Pending &&
          "succeed() needs a pending connect");
   found->second.state = State::Up;
-  events_.push_back({EventKind::Connected, connectionId});
+  events_.connected(connectionId);
 }
 
 void ScriptedSocketManager::fail(int connectionId, int errorCode) {
@@ -32,7 +34,7 @@ void ScriptedSocketManager::fail(int connectionId, int errorCode) {
   assert(found != connections_.end() && found->second.state == State::Pending &&
          "fail() needs a pending connect");
   found->second.state = State::Closed;
-  events_.push_back({EventKind::ConnectFailed, connectionId, errorCode});
+  events_.connectFailed(connectionId, errorCode);
 }
 
 void ScriptedSocketManager::arrive(int connectionId, const MessageWriter& message) {
@@ -41,23 +43,21 @@ void ScriptedSocketManager::arrive(int connectionId, const MessageWriter& messag
 }
 
 void ScriptedSocketManager::arriveRaw(int connectionId, int messageId, std::vector<std::uint8_t> body) {
-  events_.push_back({EventKind::Arrived, connectionId, 0, messageId, std::move(body)});
+  events_.arrived(connectionId, Frame{messageId, std::move(body)});
 }
 
 void ScriptedSocketManager::closeFromPeer(int connectionId) {
   auto found = connections_.find(connectionId);
   if (found == connections_.end() || found->second.state != State::Up) return;
   found->second.state = State::Closed;
-  events_.push_back({EventKind::Closed, connectionId});
+  events_.closed(connectionId);
 }
 
 void ScriptedSocketManager::Pump() {
   assert(listener_ != nullptr && "Start() names the listener before the first pump");
-  for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
-    Event event = std::move(events_.front());
-    events_.pop_front();
-    deliver(event);
-  }
+  // A scripted arrival counts only while its connection is up.
+  events_.deliverDue(*listener_, adapter_, connections_,
+                     [](const Connection& connection) { return connection.state == State::Up; });
 }
 
 void ScriptedSocketManager::Disconnect(int connectionId) {
@@ -68,7 +68,7 @@ void ScriptedSocketManager::Disconnect(int connectionId) {
   connection.closedByClient = true;
   if (alreadyClosed) return;
   connection.state = State::Closed;
-  events_.push_back({EventKind::Closed, connectionId});
+  events_.closed(connectionId);
 }
 
 bool ScriptedSocketManager::SendMessage(int connectionId, int messageId, std::span<const std::uint8_t> body) {
@@ -80,29 +80,6 @@ bool ScriptedSocketManager::SendMessage(int connectionId, int messageId, std::sp
 bool ScriptedSocketManager::isUp(int connectionId) const {
   auto found = connections_.find(connectionId);
   return found != connections_.end() && found->second.state == State::Up && !found->second.closedByClient;
-}
-
-void ScriptedSocketManager::deliver(Event& event) {
-  auto found = connections_.find(event.connectionId);
-  const bool dropped = found == connections_.end() || found->second.closedByClient;
-  switch (event.kind) {
-    case EventKind::Connected:
-      if (!dropped) listener_->OnNetAsyncConnected(true, 0, event.connectionId);
-      return;
-    case EventKind::ConnectFailed:
-      if (found != connections_.end()) connections_.erase(found);
-      listener_->OnNetAsyncConnected(false, event.errorCode, event.connectionId);
-      return;
-    case EventKind::Arrived:
-      if (dropped || found->second.state != State::Up) return;
-      adapter_.deliver(event.messageId, event.body,
-                       [&] { listener_->OnNetRecv(event.messageId, event.connectionId); });
-      return;
-    case EventKind::Closed:
-      if (found != connections_.end()) connections_.erase(found);
-      listener_->OnNetDisconnect(event.connectionId);
-      return;
-  }
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "platform/net/MessageAdapter.h"
 #include "platform/net/MessageReader.h"
 #include "platform/net/MessageWriter.h"
+#include "platform/net/NetEventQueue.h"
 #include "platform/net/NetListener.h"
 #include "platform/net/SocketManager.h"
 
@@ -65,26 +66,16 @@ class ScriptedSocketManager final : public SocketManager {
 
  private:
   enum class State { Pending, Up, Closed };
-  enum class EventKind { Connected, ConnectFailed, Arrived, Closed };
-  struct Event {
-    EventKind kind;
-    int connectionId;
-    int errorCode = 0;
-    int messageId = 0;
-    std::vector<std::uint8_t> body;
-  };
   struct Connection {
     State state = State::Pending;
     bool closedByClient = false;
   };
 
-  void deliver(Event& event);
-
   NetListener* listener_ = nullptr;
   MessageAdapter adapter_{*this};
   std::deque<Outcome> planned_;
   std::map<int, Connection> connections_;
-  std::deque<Event> events_;
+  NetEventQueue events_;
   int nextId_ = 1;
 };
 

@@ -87,7 +87,7 @@ int TcpSocketManager::Connect(std::string_view host, int port, int timeoutMs) {
   if (started != 0 && code != EINPROGRESS) {
     closeSocket(connection);
     connection.state = State::Closed;
-    events_.push_back({EventKind::ConnectFailed, id, code, {}});
+    events_.connectFailed(id, code);
   }
   return id;
 }
@@ -118,11 +118,7 @@ void TcpSocketManager::Pump() {
   }
   assert(listener_ != nullptr && "Start() names the listener before the first pump");
   // Only the events due now: those that callbacks cause wait for the next pump.
-  for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
-    Event event = std::move(events_.front());
-    events_.pop_front();
-    deliver(event);
-  }
+  events_.deliverDue(*listener_, adapter_, connections_, [](const Connection&) { return true; });
 }
 
 void TcpSocketManager::checkConnect(int id, Connection& connection, short revents) {
@@ -130,7 +126,7 @@ void TcpSocketManager::checkConnect(int id, Connection& connection, short revent
     if (clock_() < connection.deadline) return;
     closeSocket(connection);
     connection.state = State::Closed;
-    events_.push_back({EventKind::ConnectFailed, id, ETIMEDOUT, {}});
+    events_.connectFailed(id, ETIMEDOUT);
     return;
   }
   int code = 0;
@@ -138,12 +134,12 @@ void TcpSocketManager::checkConnect(int id, Connection& connection, short revent
   getsockopt(connection.fd, SOL_SOCKET, SO_ERROR, &code, &length);
   if (code == 0 && (revents & (POLLERR | POLLHUP)) == 0) {
     connection.state = State::Up;
-    events_.push_back({EventKind::Connected, id, 0, {}});
+    events_.connected(id);
     return;
   }
   closeSocket(connection);
   connection.state = State::Closed;
-  events_.push_back({EventKind::ConnectFailed, id, code != 0 ? code : ECONNREFUSED, {}});
+  events_.connectFailed(id, code != 0 ? code : ECONNREFUSED);
 }
 
 void TcpSocketManager::readFrom(int id, Connection& connection) {
@@ -152,11 +148,10 @@ void TcpSocketManager::readFrom(int id, Connection& connection) {
   while (true) {
     const ssize_t got = ::recv(connection.fd, chunk.data(), chunk.size(), 0);
     if (got > 0) {
-      connection.decoder.feed(std::span(chunk.data(), static_cast<std::size_t>(got)));
-      while (std::optional<Frame> frame = connection.decoder.next()) {
-        events_.push_back({EventKind::Arrived, id, 0, std::move(*frame)});
-      }
-      if (connection.decoder.broken()) {
+      const bool sound =
+          connection.decoder.feedAndTake(std::span(chunk.data(), static_cast<std::size_t>(got)),
+                                         [&](Frame frame) { events_.arrived(id, std::move(frame)); });
+      if (!sound) {
         lose(id, connection, "connection " + std::to_string(id) + " closed: " + connection.decoder.error());
         return;
       }
@@ -202,7 +197,7 @@ void TcpSocketManager::Disconnect(int connectionId) {
   if (alreadyClosed) return;  // its report is already queued
   closeSocket(connection);
   connection.state = State::Closed;
-  events_.push_back({EventKind::Closed, connectionId, 0, {}});
+  events_.closed(connectionId);
 }
 
 bool TcpSocketManager::SendMessage(int connectionId, int messageId, std::span<const std::uint8_t> body) {
@@ -230,30 +225,7 @@ void TcpSocketManager::lose(int id, Connection& connection, std::string_view why
   closeSocket(connection);
   connection.state = State::Closed;
   connection.outbox.clear();
-  events_.push_back({EventKind::Closed, id, 0, {}});
-}
-
-void TcpSocketManager::deliver(Event& event) {
-  auto found = connections_.find(event.connectionId);
-  const bool dropped = found == connections_.end() || found->second.closedByClient;
-  switch (event.kind) {
-    case EventKind::Connected:
-      if (!dropped) listener_->OnNetAsyncConnected(true, 0, event.connectionId);
-      return;
-    case EventKind::ConnectFailed:
-      if (found != connections_.end()) connections_.erase(found);
-      listener_->OnNetAsyncConnected(false, event.errorCode, event.connectionId);
-      return;
-    case EventKind::Arrived:
-      if (dropped) return;
-      adapter_.deliver(event.frame.messageId, event.frame.body,
-                       [&] { listener_->OnNetRecv(event.frame.messageId, event.connectionId); });
-      return;
-    case EventKind::Closed:
-      if (found != connections_.end()) connections_.erase(found);
-      listener_->OnNetDisconnect(event.connectionId);
-      return;
-  }
+  events_.closed(id);
 }
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include <poll.h>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <span>
@@ -15,6 +14,7 @@
 
 #include "platform/net/FrameDecoder.h"
 #include "platform/net/MessageAdapter.h"
+#include "platform/net/NetEventQueue.h"
 #include "platform/net/NetListener.h"
 #include "platform/net/SocketManager.h"
 
@@ -51,26 +51,18 @@ class TcpSocketManager final : public SocketManager {
     FrameDecoder decoder;
     std::vector<std::uint8_t> outbox;
   };
-  enum class EventKind { Connected, ConnectFailed, Arrived, Closed };
-  struct Event {
-    EventKind kind;
-    int connectionId;
-    int errorCode = 0;
-    Frame frame;
-  };
 
   void checkConnect(int id, Connection& connection, short revents);
   void readFrom(int id, Connection& connection);
   void flush(int id, Connection& connection);
   void closeSocket(Connection& connection);
   void lose(int id, Connection& connection, std::string_view why);
-  void deliver(Event& event);
 
   Clock clock_;
   NetListener* listener_ = nullptr;
   MessageAdapter adapter_{*this};
   std::map<int, Connection> connections_;
-  std::deque<Event> events_;
+  NetEventQueue events_;
   std::vector<std::uint8_t> readBuffer_;
   std::vector<pollfd> polled_;
   std::vector<int> polledIds_;

@@ -142,11 +142,11 @@ void GameServer::readFrom(int id, Connection& connection, std::vector<ReceivedMe
   while (true) {
     const ssize_t got = ::recv(connection.fd, chunk, sizeof chunk, 0);
     if (got > 0) {
-      connection.decoder.feed(std::span(chunk, static_cast<std::size_t>(got)));
-      while (std::optional<platform::Frame> frame = connection.decoder.next()) {
-        arrived.push_back({id, frame->messageId, std::move(frame->body)});
-      }
-      if (connection.decoder.broken()) {
+      const bool sound = connection.decoder.feedAndTake(
+          std::span(chunk, static_cast<std::size_t>(got)), [&](platform::Frame frame) {
+            arrived.push_back({id, frame.messageId, std::move(frame.body)});
+          });
+      if (!sound) {
         console::print("game server: connection " + std::to_string(id) +
                        " closed: " + connection.decoder.error());
         closeLocked(connection);
