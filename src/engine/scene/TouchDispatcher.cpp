@@ -42,18 +42,11 @@ void TouchDispatcher::moved(Vec2 point) {
     if (NodePtr node = weak.lock(); node && node->isRunning()) node->asWidget()->onTouchMoved(touch_);
 }
 
-void TouchDispatcher::ended(Vec2 point) {
-  if (!down_) return;
-  touch_.previousLocation = touch_.location;
-  touch_.location = point;
-  down_ = false;
-  std::vector<std::weak_ptr<Node>> takers = std::move(takers_);
-  takers_.clear();
-  for (auto& weak : takers)
-    if (NodePtr node = weak.lock(); node && node->isRunning()) node->asWidget()->onTouchEnded(touch_);
-}
+void TouchDispatcher::ended(Vec2 point) { finish(point, &Widget::onTouchEnded); }
 
-void TouchDispatcher::cancelled(Vec2 point) {
+void TouchDispatcher::cancelled(Vec2 point) { finish(point, &Widget::onTouchCancelled); }
+
+void TouchDispatcher::finish(Vec2 point, void (Widget::*deliver)(const Touch&)) {
   if (!down_) return;
   touch_.previousLocation = touch_.location;
   touch_.location = point;
@@ -61,7 +54,7 @@ void TouchDispatcher::cancelled(Vec2 point) {
   std::vector<std::weak_ptr<Node>> takers = std::move(takers_);
   takers_.clear();
   for (auto& weak : takers)
-    if (NodePtr node = weak.lock(); node && node->isRunning()) node->asWidget()->onTouchCancelled(touch_);
+    if (NodePtr node = weak.lock(); node && node->isRunning()) (node->asWidget()->*deliver)(touch_);
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class TouchDispatcher {
   bool touching() const { return down_; }
 
  private:
+  // Ends the touch at `point` and hands it to every widget that took it.
+  void finish(Vec2 point, void (Widget::*deliver)(const Touch&));
   void collectTouchable(Node& node, std::vector<NodePtr>& out);
   std::vector<std::weak_ptr<Node>> takers_;
   Touch touch_;
