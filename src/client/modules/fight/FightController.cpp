@@ -1,8 +1,14 @@
 #include "client/modules/fight/FightController.h"
 
+#include "client/ClientContext.h"
+#include "client/core/net/GameNet.h"
+#include "engine/actions/Composites.h"
+#include "platform/net/MessageAdapter.h"
+
 namespace client {
 
 FightController::FightController(ClientContext& ctx) : Controller(ctx) {
+  defineMethod("response20001", [this] { response20001(); });
   registerAllProtocals();
   timerNode = &createTimerNode();
 }
@@ -22,5 +28,25 @@ void FightController::onExit() {
 }
 
 void FightController::readyToFight() { ++readyCount; }
+
+void FightController::request20001() {
+  SendFmtToGame(20001, "");
+  timerNode->runAction(engine::sequenceOf(engine::delayTime(kReportWatchdogSeconds), engine::callFunc([this] {
+                                            ++times;
+                                            if (times > 2) {
+                                              times = 1;
+                                              ctx().gameNet().DisconnectSocket();
+                                              return;
+                                            }
+                                            request20001();
+                                          })));
+}
+
+void FightController::response20001() {
+  times = 1;
+  timerNode->stopAllActions();
+  // The report's fields are the fight playback's to read.
+  ctx().gameNet().adapter().skipCurrent();
+}
 
 }  // namespace client

@@ -19,6 +19,13 @@ class FightController : public Controller<FightController> {
   void onExit() override;
   // Restarts the wait for the next fight report (after a reconnect).
   void readyToFight();
+  // Asks for the next fight report, guarded by a watchdog: unanswered for 7 s
+  // it is sent again; unanswered a second time the connection is closed
+  // (not manually), so that the reconnect question follows.
+  void request20001();
+  // The answer: the watchdog stands down. (The report itself is read by the
+  // fight playback.)
+  void response20001();
 
   struct Model {};
   Model model;
@@ -29,6 +36,9 @@ class FightController : public Controller<FightController> {
   int exitCount = 0;
   int readyCount = 0;
   engine::Node* timerNode = nullptr;
+  // How many times the pending 20001 has been sent.
+  int times = 1;
+  static constexpr double kReportWatchdogSeconds = 7;
 
  private:
   void registerAllProtocals();
