@@ -34,6 +34,7 @@ class Message : public RunObject {
   static constexpr int kLineTimerTag = 5201;
   // The node on the top layer that holds the lines on screen.
   static constexpr const char* kHolderName = "floatingMessages";
+  static constexpr uint8_t kOutlineAlpha = 135;
 
   // The line holder and the pause node go on `topLayer`.
   Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner);
