@@ -16,6 +16,7 @@
 #include "client/common/ChargeView.h"
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/modules/fight/FightAvatar.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/login/CreateRole.h"
 #include "client/modules/login/GameStart.h"
@@ -34,6 +35,7 @@ const ScreenChildren* const kScreens[] = {
     &LauncherView::kChildren, &GameStart::kChildren,  &RegisterView::kChildren, &LoginNoticeView::kChildren,
     &CreateRole::kChildren,   &SelectRole::kChildren, &GameState::kChildren,    &Alert::kChildren,
     &AlertView::kChildren,    &ChargeView::kChildren, &HelpView::kChildren,     &GameSettings::kChildren,
+    &FightAvatar::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.
