@@ -15,7 +15,6 @@
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -28,7 +27,7 @@ constexpr int kRunnerPriority = 3;
 constexpr engine::Vec2 kAttackSlots[] = {{41, 1028}, {44, 903}, {44, 779}};
 constexpr engine::Vec2 kDefenseSlots[] = {{526, 1028}, {529, 903}, {529, 779}};
 constexpr engine::Vec2 kBossSlots[] = {{505, 1010}, {505, 870}, {505, 730}};
-constexpr const char* kBanner = "fight/res/find_font.png";
+constexpr const char* kBannerImage = "fight/res/find_font.png";
 // Chest -> the key item that opens it.
 constexpr std::pair<int, int> kChestKeys[] = {{10201, 10102}, {10202, 10103}, {10203, 10104}};
 
@@ -36,25 +35,21 @@ std::string rich(int palette, const std::string& text) { return ColorUtils::form
 
 }  // namespace
 
-FightView::FightView(ClientContext& ctx) : BaseView(ctx) {
-  engine::LayoutResult loaded = engine::LayoutLoader(ctx.widgetContext()).load("fight/fight.layout");
-  if (!loaded) {
-    console::print("fight screen: " + loaded.error);
-    loaded.root = engine::Node::create();
-  }
-  setRoot(loaded.root);
-  addToUiGroup(root());
-  banner_ = root()->findAs<engine::ImageView>("countNode/banner");
-  number_ = root()->findAs<engine::Label>("countNode/number");
-  mapName_ = root()->findAs<engine::Label>("mapName");
-  title_ = root()->findAs<engine::Label>("titleText");
-  vs_ = child("vs");
-  countNode_ = child("countNode");
-  logPanel_ = child("Panel_1");
-  sumPanel_ = child("sumPanel");
+FightView::FightView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
+  addToUiGroup(loadLayout(kLayout));
+  banner_ = child<engine::ImageView>(kBanner);
+  number_ = child<engine::Label>(kNumber);
+  mapName_ = child<engine::Label>(kMapName);
+  title_ = child<engine::Label>(kTitle);
+  vs_ = child<engine::Node>(kVs);
+  countNode_ = child<engine::Node>(kCountNode);
+  logPanel_ = child<engine::Node>(kLogPanel);
+  sumPanel_ = child<engine::Node>(kSumPanel);
+  groundNode_ = child<engine::Node>(kGround);
+  clip_ = child<engine::Node>(kClip);
   log_ = std::make_unique<FightLog>(ctx, logPanel_);
 
-  if (auto ground = child("ground")) {
+  if (auto ground = groundNode_) {
     for (float x : {0.0f, 1000.0f}) {
       auto copy = engine::Sprite::create(ctx.resources(), "fight/runbg.jpg");
       copy->setAnchorPoint({0, 0});
@@ -78,12 +73,6 @@ FightView::FightView(ClientContext& ctx) : BaseView(ctx) {
 }
 
 FightView::~FightView() { ctx().runner().RemoveRunObj(this); }
-
-engine::NodePtr FightView::child(const char* path) const {
-  engine::NodePtr node = root()->findByPath(path);
-  if (!node) console::print(std::string("fight screen: the layout has no \"") + path + "\"");
-  return node;
-}
 
 std::string FightView::fightText(const char* key) const {
   return std::string(ctx().texts().text("fight_lang", key).value_or(""));
@@ -187,7 +176,7 @@ void FightView::doFight(const FightReport& fight) {
   foughtOnce_ = true;
   root()->stopAllActions();
   sumRate();
-  if (banner_) banner_->loadTexture(kBanner);
+  if (banner_) banner_->loadTexture(kBannerImage);
   if (vs_) vs_->setVisible(true);
   if (title_) title_->setString("");
   time = ctx().clockSeconds();
@@ -371,9 +360,8 @@ void FightView::onExit() {
 }
 
 void FightView::setVisible(bool visible) {
-  for (const char* path : {"Panel_1", "fastBtn", "setBtn", "chatBtn"}) {
-    if (auto node = root()->findByPath(path)) node->setVisible(visible);
-  }
+  for (const ChildRef& ref : {kLogPanel, kFastBtn, kSetBtn, kChatBtn})
+    child<engine::Node>(ref)->setVisible(visible);
 }
 
 void FightView::clearLabel() {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/base/BaseView.h"
+#include "client/base/ScreenBase.h"
 #include "client/core/RunObject.h"
 #include "client/modules/fight/FightAvatar.h"
 #include "client/modules/fight/FightLog.h"
@@ -26,8 +26,19 @@ class NineSliceSprite;
 
 namespace client {
 
-class FightView : public BaseView, public RunObject {
+class FightView : public ScreenBase, public RunObject {
  public:
+  static constexpr const char* kLayout = "fight/fight.layout";
+  static constexpr ChildRef kGround{"ground"}, kClip{"clip"}, kMapName{"mapName"}, kTitle{"titleText"},
+      kVs{"vs"}, kCountNode{"countNode"}, kBanner{"countNode/banner"}, kNumber{"countNode/number"},
+      kCopyBtn{"copyBtn"}, kFastBtn{"fastBtn"}, kSetBtn{"setBtn"}, kChatBtn{"chatBtn"}, kPkBtn{"pkBtn"},
+      kSumBtn{"sumBtn"}, kLogPanel{"Panel_1"}, kSumPanel{"sumPanel"};
+  static constexpr ChildRef kViewChildren[] = {kGround, kClip,   kMapName,  kTitle,   kVs,     kCountNode,
+                                               kBanner, kNumber, kCopyBtn,  kFastBtn, kSetBtn, kChatBtn,
+                                               kPkBtn,  kSumBtn, kLogPanel, kSumPanel};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
+  static constexpr ScreenChildren kChildren{"fight screen", kLayouts};
+
   explicit FightView(ClientContext& ctx);
   ~FightView() override;
 
@@ -91,7 +102,6 @@ class FightView : public BaseView, public RunObject {
   void openBubbleMap();
   std::string countdownText(int kind) const;
   std::string fightText(const char* key) const;
-  engine::NodePtr child(const char* path) const;
 
   std::unique_ptr<FightLog> log_;
   std::vector<std::unique_ptr<FightAvatar>> attack_;
@@ -102,6 +112,8 @@ class FightView : public BaseView, public RunObject {
   std::shared_ptr<engine::Label> number_;
   std::shared_ptr<engine::Label> mapName_;
   std::shared_ptr<engine::Label> title_;
+  engine::NodePtr groundNode_;
+  engine::NodePtr clip_;
   engine::NodePtr vs_;
   engine::NodePtr countNode_;
   engine::NodePtr logPanel_;

@@ -107,8 +107,7 @@ void FightView::sumRate() {
     return;
   }
   if (!boss_node) {
-    auto button = root()->findByPath("fastBtn");
-    if (!button) return;
+    auto button = child<engine::Node>(kFastBtn);
     auto bubble = engine::NineSliceSprite::create(ctx().resources(), "recharge/res/paopao.png");
     bubble->setCapInsets({80, 20, 10, 10});
     bubble->setContentSize({300, 54});
@@ -152,7 +151,7 @@ void FightView::openBubbleMap() {
 void FightView::KillAnimate() {
   const RoleVo* role = ownRole(ctx());
   const int job = role != nullptr ? role->job : 1;
-  if (auto clip = root()->findByPath("clip")) {
+  if (auto clip = clip_) {
     if (role_sp) role_sp->removeFromParent();
     role_sp = engine::Sprite::create(ctx().resources(), "role/role" + std::to_string(job) + ".png");
     role_sp->setContentSize({300, 380});
@@ -164,7 +163,7 @@ void FightView::KillAnimate() {
                                           engine::delayTime(0.3), engine::fadeOut(1)));
   }
   addFightText(ColorUtils::formatRichText(12, fightText("content74")));
-  auto ground = root()->findByPath("ground");
+  auto ground = groundNode_;
   if (ground)
     ground->runAction(engine::spawnOf(engine::scaleTo(0.2, 1.3f), engine::tintTo(0.3, {100, 100, 100})));
 
@@ -215,19 +214,18 @@ void FightView::KillAnimate() {
 }
 
 void FightView::addEvents() {
-  auto on = [this](const char* name, std::function<void()> action) {
-    auto button = std::dynamic_pointer_cast<engine::Widget>(root()->findByPath(name));
-    if (!button) return;
+  auto on = [this](const ChildRef& ref, std::function<void()> action) {
+    auto button = child<engine::Widget>(ref);
     ctx().uiTools().initButtonEvent(*button, [action](engine::Widget&, engine::TouchEventType) { action(); });
   };
-  on("copyBtn", [this] { openBubbleMap(); });
-  on("fastBtn", [this] { FightController::getInstance(ctx()).request12103(); });
-  on("setBtn", [this] { FightController::getInstance(ctx()).openSettings(); });
-  on("chatBtn", [this] {
+  on(kCopyBtn, [this] { openBubbleMap(); });
+  on(kFastBtn, [this] { FightController::getInstance(ctx()).request12103(); });
+  on(kSetBtn, [this] { FightController::getInstance(ctx()).openSettings(); });
+  on(kChatBtn, [this] {
     ChatController::getInstance(ctx()).onEnter();
     setVisible(false);
   });
-  on("pkBtn", [this] {
+  on(kPkBtn, [this] {
     const RoleVo* role = ownRole(ctx());
     if (role == nullptr || role->level < kFieldPkLevel) {
       ctx().message().showMsg("野外PK玩法20级开启");
@@ -235,7 +233,7 @@ void FightView::addEvents() {
     }
     FightController::getInstance(ctx()).openFieldPk();
   });
-  on("sumBtn", [this] {
+  on(kSumBtn, [this] {
     if (!sumPanel_ || !foughtOnce_) return;
     if (sumShown()) {
       sumPanel_->setVisible(false);

@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "client/core/ClientHarness.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightStats.h"
 #include "client/modules/fight/FightView.h"
 #include "client/utils/RichTextMarkup.h"
+#include "tests/support/TestClient.h"
 #include "tools/fightreport/FightReportWriter.h"
 #include "tools/fightreport/SampleReports.h"
 
 namespace client::testing {
 namespace {
+
+using test_support::TestClient;
+using test_support::TestClientOptions;
+
+TestClientOptions inGame() {
+  TestClientOptions options;
+  options.inGame = true;
+  return options;
+}
 
 std::string plain(const std::string& markup) {
   std::string text;
@@ -21,15 +30,14 @@ std::string plain(const std::string& markup) {
 class HangUpLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    client.start();
-    ASSERT_TRUE(client.connectAndLogin());
-    ASSERT_TRUE(client.deliver(ClientHarness::roleRecord()));
-    fight().onEnter();
+    if (fight().view() == nullptr) fight().onEnter();
     ASSERT_NE(fight().view(), nullptr);
+    startPolls = polls();
   }
   FightController& fight() { return FightController::getInstance(client.ctx()); }
   FightView& view() { return *fight().view(); }
-  int polls() { return client.console().count("send MSG to Game: 20001"); }
+  int polls() { return static_cast<int>(client.sent(20001).size()); }
+  int bagAsks() { return static_cast<int>(client.sent(15001).size()); }
   std::vector<std::string> logLines() {
     std::vector<std::string> lines;
     for (const std::string& line : view().log().texts()) lines.push_back(plain(line));
@@ -46,15 +54,16 @@ class HangUpLoopTest : public ::testing::Test {
     ASSERT_GT(polls(), before);
     ASSERT_TRUE(client.deliver(fightreport::reportMessage(report)));
   }
-  ClientHarness client;
+  TestClient client{inGame()};
+  int startPolls = 0;
 };
 
 TEST_F(HangUpLoopTest, TheFirstPollGoesOutAboutSixSecondsAfterTheScreenIsMade) {
   EXPECT_FALSE(view().isShown());
   client.advance(5.8);
-  EXPECT_EQ(polls(), 0);
+  EXPECT_EQ(polls(), startPolls);
   client.advance(0.4);
-  EXPECT_EQ(polls(), 1);
+  EXPECT_EQ(polls(), startPolls + 1);
   EXPECT_TRUE(fight().pollOutstanding());
 }
 
@@ -79,7 +88,7 @@ TEST_F(HangUpLoopTest, AWonReportPlaysLogsTheRewardsAndAsksForTheBag) {
   won.rewards.coins = 45;
   won.rewards.goods = {{10201, 1, 20001, 2}, {20002, 3, 0, 0}};
   won.rewards.sellgoods = {{2010100, 2, 80}};
-  const int bagAsks = client.console().count("send MSG to Game: 15001");
+  const int asked = bagAsks();
   answer(won);
   // Slid in, then replayed one second later.
   client.advance(0.5);
@@ -95,7 +104,7 @@ TEST_F(HangUpLoopTest, AWonReportPlaysLogsTheRewardsAndAsksForTheBag) {
   EXPECT_TRUE(logHas("获得大还丹x3"));
   EXPECT_TRUE(logHas("卖出2转 流云剑x 2，获得80金币"));
   EXPECT_EQ(rewards, (std::vector<std::pair<std::int64_t, std::int64_t>>{{120, 45}}));
-  EXPECT_EQ(client.console().count("send MSG to Game: 15001"), bagAsks + 1);
+  EXPECT_EQ(bagAsks(), asked + 1);
   EXPECT_EQ(view().rate, 100);
 }
 
@@ -112,8 +121,9 @@ TEST_F(HangUpLoopTest, ALateDuplicateAnswerStartsNoSecondReplay) {
 
 TEST_F(HangUpLoopTest, AWaitOverFifteenSecondsAsksToLogInAgainAndPollsNoMore) {
   answer(fightreport::waitReport(16));
-  ASSERT_FALSE(client.alerts().shown().empty());
-  EXPECT_EQ(client.alerts().shown().back().text, "战斗超时，请重新登录");
+  ASSERT_NE(client.ctx().recordedAlerts(), nullptr);
+  ASSERT_FALSE(client.ctx().recordedAlerts()->shown().empty());
+  EXPECT_EQ(client.ctx().recordedAlerts()->shown().back().text, "战斗超时，请重新登录");
   const int after = polls();
   client.advance(30);
   EXPECT_EQ(polls(), after);
@@ -124,11 +134,11 @@ TEST_F(HangUpLoopTest, ALostFightInRoundThirtyIsAnEnemyThatFled) {
   lost.rewards.result = 0;
   lost.reports[0].attack.round = 30;
   lost.reports[0].defense_list[0].round = 30;
-  const int bagAsks = client.console().count("send MSG to Game: 15001");
+  const int asked = bagAsks();
   answer(lost);
   client.advance(3);
   EXPECT_TRUE(logHas("敌人已逃跑，战斗失败"));
-  EXPECT_EQ(client.console().count("send MSG to Game: 15001"), bagAsks);
+  EXPECT_EQ(bagAsks(), asked);
 }
 
 TEST_F(HangUpLoopTest, LogoutStopsTheLoopAndTheNextEnterRestartsIt) {
@@ -145,8 +155,7 @@ TEST_F(HangUpLoopTest, LogoutStopsTheLoopAndTheNextEnterRestartsIt) {
 }
 
 TEST(FightStatsTest, HourlyEstimatesOfMapHundredAndARateOfZero) {
-  ClientHarness client;
-  client.start();
+  TestClient client;
   FightStatsInput in;
   in.rad_level = 3;
   in.rate = 100;
