@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Console.h"
+#include "tools/devserver/world/AccountWorld.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/LoginWorld.h"
 #include "tools/peers/game/GameServer.h"
@@ -84,6 +86,25 @@ void teachChannelLogin(peers::MessageTable& table, const std::shared_ptr<LoginWo
                 answer.writeFmt("ss", {account, "token-" + account});
                 server.send(m.connection, answer);
               });
+  // The App Store edition's ticket logins: the ticket the account service gave names the user.
+  for (int id : {10100, 10195}) {
+    table.teach(id, id == 10100 ? "ticket login" : "ticket login (edition 2)", "ss",
+                [world, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                  auto fields = textFields(m, 2);
+                  if (!fields) return;
+                  std::optional<std::string> user = userOfTicket((*fields)[0]);
+                  if (!user) {
+                    console::print("devserver: ticket login with an unknown ticket; no answer");
+                    return;
+                  }
+                  std::string account = "as_" + *user;
+                  platform::MessageWriter answer = acceptedHead(*world, m, account);
+                  std::string token = "token-" + account;
+                  nlohmann::json content = {{"content", {{"user_id", *user}, {"access_token", token}}}};
+                  answer.writeFmt("ss", {account, id == 10100 ? token : content.dump()});
+                  server.send(m.connection, answer);
+                });
+  }
   for (const ChannelRequest& request : kIosRequests) {
     int count = request.fieldCount;
     table.teach(request.messageId, request.name, std::string(static_cast<std::size_t>(count), 's'),
