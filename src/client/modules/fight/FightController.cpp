@@ -27,6 +27,11 @@ void FightController::onExit() {
   stop_fight = false;
 }
 
+void FightController::onLogout() {
+  rate.reset();
+  onExit();
+}
+
 void FightController::readyToFight() { ++readyCount; }
 
 void FightController::request20001() {
