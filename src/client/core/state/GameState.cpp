@@ -1,11 +1,8 @@
 #include "client/core/state/GameState.h"
 
 #include "client/ClientContext.h"
-<<<<<<< HEAD
 #include "client/base/ModulesManager.h"
-=======
 #include "client/base/ScreenParts.h"
->>>>>>> main
 #include "client/core/display/Display.h"
 #include "client/core/scene/MainScene.h"
 #include "engine/actions/Composites.h"
