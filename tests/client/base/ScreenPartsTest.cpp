@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kPanel = R"({"name": "top", "children": [
   {"name": "a", "tag": 1, "children": [{"name": "deep", "tag": 9, "kind": "Label"}, {"name": "b"}]},
   {"name": "b", "kind": "Button"},
-  {"name": "c", "children": [{"name": "d"}]}]})";
+  {"name": "c", "children": [{"name": "d"}, {}]}]})";
 
 TEST(ChildLookUp, FirstStepAnywhereNearestFirstThenDirectChildren) {
   engine::testing::FakeResources resources;
@@ -25,12 +25,21 @@ TEST(ChildLookUp, FirstStepAnywhereNearestFirstThenDirectChildren) {
     const char* found;  // its parent's name and its own, or "" when none
   };
   const Case cases[] = {
-      {"a", "top/a"},     {9, "a/deep"},
-      {"deep", "a/deep"}, {"b", "top/b"} /* nearest of two */,
-      {"a/b", "a/b"},     {"#1/deep", "a/deep"},
-      {"c/d", "c/d"},     {"d", "c/d"},
-      {"a/d", ""},        {"top", ""} /* the node looked in is not its own child */,
-      {"x", ""},          {7, ""},
+      {"a", "top/a"},
+      {9, "a/deep"},
+      {"deep", "a/deep"},
+      {"b", "top/b"} /* nearest of two */,
+      {"a/b", "a/b"},
+      {"#1/deep", "a/deep"},
+      {"c/d", "c/d"},
+      {"d", "c/d"},
+      {"a/d", ""},
+      {"top", ""} /* the node looked in is not its own child */,
+      {"", ""} /* never the first unnamed node */,
+      {"#-1", ""} /* nor the first untagged one */,
+      {"a/", ""},
+      {"x", ""},
+      {7, ""},
   };
   for (const Case& c : cases) {
     engine::NodePtr found = findChild(*tree.root, c.ref);
@@ -97,6 +106,14 @@ TEST_F(ScreenPartsTest, AMissingChildGetsOneHiddenStandInAndOneLine) {
   auto again = parts.child<engine::Button>(*root, kMissing);
   EXPECT_EQ(again->name(), "nothing");
   EXPECT_TRUE(capture.lines().empty()) << "the stand-in is found the next time";
+}
+
+TEST_F(ScreenPartsTest, RowsOfOneLayoutTellAMissingChildOnce) {
+  for (int row = 0; row < 3; ++row) {
+    engine::NodePtr tree = parts.load("panel.layout");
+    EXPECT_FALSE(parts.child<engine::Label>(*tree, kMissing)->isVisible());
+  }
+  EXPECT_EQ(capture.count("missing child nothing"), 1);
 }
 
 TEST_F(ScreenPartsTest, AMissingLayoutIsOneLineAndItsChildrenStandInQuietly) {
