@@ -11,6 +11,7 @@ void teachGameWorld(World& world, peers::MessageTable& table) {
   teachRole(world, table);
   teachBag(world, table);
   teachChannelLogin(world, table);
+  teachFight(world, table);
 }
 
 }  // namespace devserver

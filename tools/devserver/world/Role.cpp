@@ -28,10 +28,11 @@ platform::MessageWriter roleRecord(const DemoRole& role) {
   record.level = static_cast<std::int16_t>(role.level);
   record.turn = static_cast<std::int8_t>(role.turn);
   record.turn_lv = static_cast<std::int16_t>(role.level);
-  record.golds = 100;
-  record.coins = 5000;
-  record.scene_id = 101;
-  record.max_exp = 100;
+  record.golds = static_cast<std::uint32_t>(role.golds);
+  record.coins = static_cast<std::uint32_t>(role.coins);
+  record.scene_id = static_cast<std::int16_t>(role.scene);
+  record.current_exp = static_cast<std::uint32_t>(role.exp);
+  record.max_exp = static_cast<std::uint32_t>(demoMaxExp(role.level));
   record.hp_max = record.hp = 500;
   record.mp_max = record.mp = 100;
   record.att = 50;
