@@ -89,7 +89,7 @@ void teachChannelLogin(World& world, peers::MessageTable& table) {
   // The App Store edition's ticket logins: the ticket the account service gave names the user.
   for (int id : {10100, 10195}) {
     table.teach(id, id == 10100 ? "ticket login" : "ticket login (edition 2)", "ss",
-                [world, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                [&world, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
                   auto fields = textFields(m, 2);
                   if (!fields) return;
                   std::optional<std::string> user = userOfTicket((*fields)[0]);
@@ -98,7 +98,7 @@ void teachChannelLogin(World& world, peers::MessageTable& table) {
                     return;
                   }
                   std::string account = "as_" + *user;
-                  platform::MessageWriter answer = acceptedHead(*world, m, account);
+                  platform::MessageWriter answer = acceptedHead(world, m, account);
                   std::string token = "token-" + account;
                   nlohmann::json content = {{"content", {{"user_id", *user}, {"access_token", token}}}};
                   answer.writeFmt("ss", {account, id == 10100 ? token : content.dump()});
