@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "client/modules/fight/FightResultRecord.h"
 #include "support/Console.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
@@ -116,6 +117,29 @@ void applyRewards(LoginWorld& login, peers::GameServer& server, int connection,
   server.send(connection, money);
 }
 
+// A summary of `hours` of fighting on the role's map (the offline one at login, or a bought quick fight).
+platform::MessageWriter summaryOf(FightWorld& world, const DemoRole& role, int type, int hours) {
+  client::FightResultRecord r;
+  r.type = type;
+  r.second = hours * 3600;
+  r.scene_id = role.scene;
+  r.fight_num = hours * between(world.random, 200, 240);
+  r.win_num = r.fight_num * 9 / 10;
+  r.lose_num = r.fight_num - r.win_num;
+  r.reward_exp = static_cast<std::uint32_t>(hours * (200 + role.level * 20));
+  r.reward_coin = hours * (100 + role.level * 10);
+  r.last_level = r.curr_level = role.level;
+  r.last_turn = r.curr_turn = role.turn;
+  r.last_turn_lv = r.curr_turn_lv = role.level;
+  r.dropped = {between(world.random, 0, 3), between(world.random, 0, 2), between(world.random, 0, 1), 0, 0};
+  r.sold = {r.dropped[0], 0, 0, 0, 0};
+  r.sell_coins = r.sold[0] * 20;
+  r.chest = {{1, between(world.random, 0, 2), 0, 0, 0}, {2, 1, 1, 300, 2}};
+  platform::MessageWriter m(20002);
+  r.write(m);
+  return m;
+}
+
 }  // namespace
 
 std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& login) {
@@ -150,12 +174,29 @@ std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::sh
                 if (!login->entered(m.connection)) return;
                 server.send(m.connection, peers::makeMessage(12103, "hcc", {50, 0, 1}));
               });
-  table.teach(12104, "quick fight", "", [login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    std::optional<DemoRole> role = login->entered(m.connection);
-    if (!role) return;
-    // 50 diamonds a quick fight; the demo roles hold 100 but keep them for other features.
-    server.send(m.connection, peers::makeMessage(12104, "ccccc", {2, 0, 1, 1, 2}));
-  });
+  table.teach(12104, "quick fight", "",
+              [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role;
+                {
+                  std::lock_guard<std::mutex> lock(login->mutex);
+                  auto entered = login->enteredByConnection.find(m.connection);
+                  if (entered == login->enteredByConnection.end()) return;
+                  if (entered->second.golds >= 50) {
+                    entered->second.golds -= 50;
+                    role = entered->second;
+                  }
+                }
+                if (!role) {  // 50 diamonds a quick fight
+                  server.send(m.connection, peers::makeMessage(12104, "ccccc", {2, 0, 1, 1, 2}));
+                  return;
+                }
+                server.send(m.connection, peers::makeMessage(12104, "ccccc", {1, 0, 1, 1, 2}));
+                platform::MessageWriter money(13003);
+                money.writeFmt("IIii", {role->golds, role->coins, 0, 0});
+                server.send(m.connection, money);
+                std::lock_guard<std::mutex> lock(world->mutex);
+                server.send(m.connection, summaryOf(*world, *role, 1, 2));
+              });
   return world;
 }
 
