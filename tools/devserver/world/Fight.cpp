@@ -13,7 +13,7 @@
 #include "support/Console.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/LoginWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/fightreport/BattleSimulator.h"
 #include "tools/fightreport/FightReportWriter.h"
 #include "tools/fightreport/SampleReports.h"
@@ -95,8 +95,7 @@ void giveRewards(FightWorld& world, client::FightReport& report, const DemoRole&
 }
 
 // Applies a won battle to the role on `connection` and pushes the new experience and currencies.
-void applyRewards(LoginWorld& login, peers::GameServer& server, int connection,
-                  const client::FightRewards& r) {
+void applyRewards(World& login, peers::GameServer& server, int connection, const client::FightRewards& r) {
   DemoRole role;
   bool levelUp = false;
   {
@@ -153,7 +152,7 @@ platform::MessageWriter summaryOf(FightWorld& world, const DemoRole& role, int t
 
 // Changes the role entered on `connection` (and its stored copy); false when none is entered.
 template <class Change>
-bool changeRole(LoginWorld& login, int connection, Change change) {
+bool changeRole(World& login, int connection, Change change) {
   std::lock_guard<std::mutex> lock(login.mutex);
   auto entered = login.enteredByConnection.find(connection);
   if (entered == login.enteredByConnection.end()) return false;
@@ -181,21 +180,20 @@ platform::MessageWriter mapList(const MapProgress& maps, const DemoRole& role) {
 
 // The map list (12001), moving the hang-up and challenging a boss (12002), buying challenges
 // (12101, 12102) and the sweep (12105, refused to the demo roles, which have no VIP level).
-void teachMaps(peers::MessageTable& table, const std::shared_ptr<FightWorld>& world,
-               const std::shared_ptr<LoginWorld>& login) {
+void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
   table.teach(12001, "map list", "",
-              [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login->entered(m.connection);
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role = login.entered(m.connection);
                 if (!role) return;
                 std::lock_guard<std::mutex> lock(world->mutex);
                 server.send(m.connection, mapList(world->mapsByRole[role->id], *role));
               });
   table.teach(12002, "map choice", "hc",
-              [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 platform::MessageReader reader = m.reader();
                 reader.quiet();
                 const platform::Fields f = reader.readFmt("hc");
-                std::optional<DemoRole> role = login->entered(m.connection);
+                std::optional<DemoRole> role = login.entered(m.connection);
                 if (!role || reader.overran()) return;
                 const int mapId = static_cast<int>(f[0].asInt());
                 const int kind = static_cast<int>(f[1].asInt());
@@ -205,7 +203,7 @@ void teachMaps(peers::MessageTable& table, const std::shared_ptr<FightWorld>& wo
                   MapProgress& maps = world->mapsByRole[role->id];
                   const bool opened = mapId >= 100 && mapId < 100 + maps.opened;
                   if (opened && kind == 0) {
-                    result = changeRole(*login, m.connection, [&](DemoRole& r) { r.scene = mapId; }) ? 1 : 0;
+                    result = changeRole(login, m.connection, [&](DemoRole& r) { r.scene = mapId; }) ? 1 : 0;
                   } else if (opened && kind == 1 && maps.challenges > 0) {
                     --maps.challenges;
                     maps.queuedBoss = mapId;
@@ -215,8 +213,8 @@ void teachMaps(peers::MessageTable& table, const std::shared_ptr<FightWorld>& wo
                 server.send(m.connection, peers::makeMessage(12002, "hcc", {mapId, kind, result}));
               });
   table.teach(12101, "challenge price", "",
-              [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login->entered(m.connection);
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role = login.entered(m.connection);
                 if (!role) return;
                 std::lock_guard<std::mutex> lock(world->mutex);
                 server.send(
@@ -224,15 +222,15 @@ void teachMaps(peers::MessageTable& table, const std::shared_ptr<FightWorld>& wo
                     peers::makeMessage(12101, "chcc", {0, 20, 0, world->mapsByRole[role->id].buysLeft}));
               });
   table.teach(12102, "buy a challenge", "",
-              [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login->entered(m.connection);
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role = login.entered(m.connection);
                 if (!role) return;
                 std::lock_guard<std::mutex> lock(world->mutex);
                 MapProgress& maps = world->mapsByRole[role->id];
                 int result = 3;
                 if (maps.buysLeft > 0) {
                   result = 2;
-                  if (changeRole(*login, m.connection,
+                  if (changeRole(login, m.connection,
                                  [&](DemoRole& r) {
                                    if (r.golds < 20) return;
                                    r.golds -= 20;
@@ -245,8 +243,8 @@ void teachMaps(peers::MessageTable& table, const std::shared_ptr<FightWorld>& wo
                 }
                 server.send(m.connection, peers::makeMessage(12102, "cc", {result, maps.challenges}));
               });
-  table.teach(12105, "boss sweep", "h", [login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (!login->entered(m.connection)) return;
+  table.teach(12105, "boss sweep", "h", [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    if (!login.entered(m.connection)) return;
     client::CopySweepRecord refused;
     refused.result = 4;
     platform::MessageWriter w(12105);
@@ -257,16 +255,18 @@ void teachMaps(peers::MessageTable& table, const std::shared_ptr<FightWorld>& wo
 
 }  // namespace
 
-std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& login) {
+void teachFight(World& login, peers::MessageTable& table) {
   const char* seed = std::getenv("DEVSERVER_FIGHT_SEED");
-  auto world = std::make_shared<FightWorld>(seed != nullptr ? static_cast<unsigned>(std::atoi(seed)) : 20u);
+  FightWorld* world = &login.fight;
+  world->random.seed(seed != nullptr ? static_cast<unsigned>(std::atoi(seed)) : 20u);
   {
     console::Capture quiet;  // the tables' own lines are the client's business
     world->config.loadAll(client::config::folderReader(DEVSERVER_RES_DIR));
   }
   table.teach(
-      20001, "hang-up fight", "", [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        std::optional<DemoRole> role = login->entered(m.connection);
+      20001, "hang-up fight", "",
+      [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+        std::optional<DemoRole> role = login.entered(m.connection);
         if (!role) return;
         client::FightReport report;
         {
@@ -288,20 +288,20 @@ std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::sh
           }
         }
         server.send(m.connection, fightreport::reportMessage(report));
-        if (report.wait == 0) applyRewards(*login, server, m.connection, report.rewards);
+        if (report.wait == 0) applyRewards(login, server, m.connection, report.rewards);
       });
   table.teach(12103, "quick fight price", "",
-              [login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                if (!login->entered(m.connection)) return;
+              [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                if (!login.entered(m.connection)) return;
                 server.send(m.connection, peers::makeMessage(12103, "hcc", {50, 0, 1}));
               });
   table.teach(12104, "quick fight", "",
-              [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 std::optional<DemoRole> role;
                 {
-                  std::lock_guard<std::mutex> lock(login->mutex);
-                  auto entered = login->enteredByConnection.find(m.connection);
-                  if (entered == login->enteredByConnection.end()) return;
+                  std::lock_guard<std::mutex> lock(login.mutex);
+                  auto entered = login.enteredByConnection.find(m.connection);
+                  if (entered == login.enteredByConnection.end()) return;
                   if (entered->second.golds >= 50) {
                     entered->second.golds -= 50;
                     role = entered->second;
@@ -319,7 +319,6 @@ std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::sh
                 server.send(m.connection, summaryOf(*world, *role, 1, 2));
               });
   teachMaps(table, world, login);
-  return world;
 }
 
 }  // namespace devserver

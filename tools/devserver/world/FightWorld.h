@@ -20,7 +20,6 @@ struct MapProgress {
 };
 
 struct FightWorld {
-  explicit FightWorld(unsigned seed) : random(seed) {}
   client::config::Config config;
   std::mutex mutex;
   std::mt19937 random;

@@ -27,6 +27,7 @@ class CopyController : public Controller<CopyController> {
   void onExit() override;
   // The logout reset: the cards go and no boss fight is queued.
   void clean();
+  void onLogout() override { clean(); }
   // After every hang-up fight: the map list is asked again after a map boss fight.
   void refreshCopy();
 

@@ -93,6 +93,11 @@ void FightController::playReport() {
   fastReport.reset();
 }
 
+void FightController::onLogout() {
+  rate.reset();
+  onExit();
+}
+
 void FightController::readyToFight() {
   if (view_) view_->readyToFight();
 }
