@@ -5,7 +5,7 @@
 #include "client/core/net/GameNet.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextFormat.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightController.h"
