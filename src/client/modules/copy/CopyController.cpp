@@ -1,11 +1,11 @@
 #include "client/modules/copy/CopyController.h"
 
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextFormat.h"
-#include "client/base/ModulesManager.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightController.h"
