@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <set>
 
 #include "client/ClientContext.h"
 #include "client/core/VersionRecord.h"
 #include "client/language/NumberText.h"
+#include "client/startup/UpdateStartGuard.h"
 #include "engine/actions/Composites.h"
 #include "engine/scene/Director.h"
 #include "platform/files/FileUtils.h"
@@ -87,6 +89,7 @@ void Launcher::reviewCheck() {
 
 void Launcher::readVersions() {
   platform::SettingsStore& store = *ctx_.settings();
+  dropUnconfirmedUpdates();
   std::int64_t stored = store.getInt(kResVersionKey, 0);
   if (stored != 0 && stored < version::res_version) {
     // The built-in files are newer than everything in the update folder.
@@ -113,6 +116,20 @@ void Launcher::readVersions() {
   paths.insert(paths.end(), builtInFolders_.begin(), builtInFolders_.end());
   ctx_.resources().setSearchPaths(std::move(paths));
   requestVersion(0);
+}
+
+void Launcher::dropUnconfirmedUpdates() {
+  std::set<std::int64_t> broken = UpdateStartGuard(*ctx_.settings()).takeUnconfirmed();
+  if (broken.empty()) return;
+  std::string versions;
+  for (std::int64_t version : broken) versions += " " + std::to_string(version);
+  console::print("launcher: the last start ended after applying package" + versions +
+                 "; it is not applied again and the update folder starts afresh");
+  if (files_.directoryExists(uri_) && !files_.removeDirectory(uri_)) {
+    console::print("launcher: cannot remove the update folder " + uri_);
+  }
+  ctx_.settings()->setInt(kResVersionKey, version::res_version);
+  ctx_.settings()->flush();
 }
 
 // --- Version record ---
@@ -142,7 +159,8 @@ void Launcher::requestVersion(std::size_t hostIndex) {
 }
 
 bool Launcher::isPending(const PackageEntry& entry) const {
-  return entry.version > static_cast<double>(currentResVersion_) && entry.pass == 0;
+  return entry.version > static_cast<double>(currentResVersion_) && entry.pass == 0 &&
+         !UpdateStartGuard(*ctx_.settings()).hasFailed(static_cast<std::int64_t>(entry.version));
 }
 
 void Launcher::onVersionRecord(VersionRecordAnswer record) {
@@ -191,12 +209,19 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   };
   updater_->setHandlers(std::move(handlers));
   updater_->setConnectionTimeout(std::chrono::milliseconds(kRequestTimeoutMs));
+  // The record announces the size (in kilobytes, within one): nothing longer is downloaded.
+  const double mostBytes =
+      std::min(entry.size + 1.0, static_cast<double>(platform::UnpackLimits{}.maxTotalBytes / 1024)) * 1024.0;
+  updater_->setMaxPackageBytes(static_cast<std::size_t>(mostBytes));
   updater_->setVerifier([this, alive](std::string_view bytes) {
     if (alive.expired() || !package_) return false;
     bool accepted = verifier_.accepts(bytes, signature_, package_->size);
-    if (!accepted)
+    if (!accepted) {
       console::print("launcher: package " + versionText(package_->version) + " failed its check");
-    return accepted;
+      return false;
+    }
+    UpdateStartGuard(*ctx_.settings()).applying(static_cast<std::int64_t>(package_->version));
+    return true;
   });
   updater_->checkUpdate([this, alive, address](bool newVersion) {
     if (!alive.expired() && newVersion) fetchSignature(address);
@@ -233,6 +258,8 @@ void Launcher::onPackageApplied() {
 }
 
 void Launcher::onPackageError(platform::UpdateError error) {
+  // Unpacking is all or nothing: a refused package left the update folder as it was.
+  if (package_) UpdateStartGuard(*ctx_.settings()).refused(static_cast<std::int64_t>(package_->version));
   switch (error) {
     case platform::UpdateError::NoNewVersion:
       releaseUpdater();
@@ -298,6 +325,7 @@ void Launcher::loadServerList() {
 }
 
 void Launcher::finish() {
+  UpdateStartGuard(*ctx_.settings()).confirm();
   if (done_) {
     auto done = std::move(done_);
     done_ = nullptr;

@@ -37,7 +37,7 @@ std::string textOf(const platform::Json& record, const char* key) {
   const auto& value = record[key];
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return "";
-  return value.dump();
+  return platform::dumpJson(value);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ bool Entry::runAppStoreSteps() {
       std::remove_if(device.ip.begin(), device.ip.end(), [](char c) { return c == '\n' || c == '\r'; }),
       device.ip.end());
   for (const auto& [key, value] : info.value.items()) {
-    console::print(key + " = " + (value.is_string() ? value.get<std::string>() : value.dump()));
+    console::print(key + " = " + (value.is_string() ? value.get<std::string>() : platform::dumpJson(value)));
   }
   postActivation();
   return true;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/net/WireFormat.h"
@@ -106,6 +107,7 @@ void TcpSocketManager::Pump() {
     ids.push_back(id);
   }
   if (!polled.empty()) ::poll(polled.data(), polled.size(), 0);
+  ReadBudget budget;
   for (std::size_t i = 0; i < polled.size(); ++i) {
     Connection& connection = connections_.at(ids[i]);
     const short revents = polled[i].revents;
@@ -113,7 +115,14 @@ void TcpSocketManager::Pump() {
       checkConnect(ids[i], connection, revents);
       continue;
     }
-    if ((revents & (POLLIN | POLLHUP | POLLERR)) != 0) readFrom(ids[i], connection);
+    // Frames already cut from the stream wait in the decoder even when the socket is quiet.
+    const bool readable = (revents & (POLLIN | POLLHUP | POLLERR)) != 0 || connection.decoder.pending() > 0;
+    if (readable && !budget.spent() && events_.queuedBytes() < kMaxQueuedBytes) {
+      readFrom(ids[i], connection, budget);
+    } else {
+      connection.frameSince = -1;  // the pause is ours, not the peer's
+    }
+    if (connection.state == State::Up) watchStall(ids[i], connection);
     if (connection.state == State::Up && !connection.outbox.empty()) flush(ids[i], connection);
   }
   assert(listener_ != nullptr && "Start() names the listener before the first pump");
@@ -142,19 +151,29 @@ void TcpSocketManager::checkConnect(int id, Connection& connection, short revent
   events_.connectFailed(id, code != 0 ? code : ECONNREFUSED);
 }
 
-void TcpSocketManager::readFrom(int id, Connection& connection) {
+bool TcpSocketManager::takeFrames(int id, Connection& connection, ReadBudget& budget) {
+  while (budget.messages > 0) {
+    std::optional<Frame> frame = connection.decoder.next();
+    if (!frame) break;
+    --budget.messages;
+    connection.frameSince = -1;
+    events_.arrived(id, std::move(*frame));
+  }
+  if (!connection.decoder.broken()) return true;
+  lose(id, connection, "connection " + std::to_string(id) + " closed: " + connection.decoder.error());
+  return false;
+}
+
+void TcpSocketManager::readFrom(int id, Connection& connection, ReadBudget& budget) {
   std::vector<std::uint8_t>& chunk = readBuffer_;
   chunk.resize(kReadChunk);
   while (true) {
-    const ssize_t got = ::recv(connection.fd, chunk.data(), chunk.size(), 0);
+    if (!takeFrames(id, connection, budget)) return;
+    if (budget.spent() || events_.queuedBytes() >= kMaxQueuedBytes) return;
+    const ssize_t got = ::recv(connection.fd, chunk.data(), std::min(chunk.size(), budget.bytes), 0);
     if (got > 0) {
-      const bool sound =
-          connection.decoder.feedAndTake(std::span(chunk.data(), static_cast<std::size_t>(got)),
-                                         [&](Frame frame) { events_.arrived(id, std::move(frame)); });
-      if (!sound) {
-        lose(id, connection, "connection " + std::to_string(id) + " closed: " + connection.decoder.error());
-        return;
-      }
+      budget.bytes -= static_cast<std::size_t>(got);
+      connection.decoder.feed(std::span(chunk.data(), static_cast<std::size_t>(got)));
       continue;
     }
     if (got == 0) {
@@ -169,6 +188,20 @@ void TcpSocketManager::readFrom(int id, Connection& connection) {
     lose(id, connection, "connection " + std::to_string(id) + " lost: " + errorText(errno));
     return;
   }
+}
+
+void TcpSocketManager::watchStall(int id, Connection& connection) {
+  if (connection.decoder.pending() == 0) {
+    connection.frameSince = -1;
+    return;
+  }
+  const std::int64_t now = clock_();
+  if (connection.frameSince < 0) connection.frameSince = now;
+  if (now - connection.frameSince < kFrameStallMs) return;
+  lose(id, connection,
+       "connection " + std::to_string(id) + " closed: a frame stalled with " +
+           std::to_string(connection.decoder.pending()) + " bytes of it in " +
+           std::to_string(kFrameStallMs / 1000) + " s");
 }
 
 void TcpSocketManager::flush(int id, Connection& connection) {
@@ -212,7 +245,8 @@ bool TcpSocketManager::SendMessage(int connectionId, int messageId, std::span<co
   const std::vector<std::uint8_t> frame = wire::encodeFrame(messageId, body);
   connection.outbox.insert(connection.outbox.end(), frame.begin(), frame.end());
   flush(connectionId, connection);
-  return true;
+  // A send that found the connection broken dropped it: the message is not on its way.
+  return connection.state == State::Up;
 }
 
 void TcpSocketManager::closeSocket(Connection& connection) {

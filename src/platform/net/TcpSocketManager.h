@@ -2,6 +2,12 @@
 // The socket manager over non-blocking TCP sockets. All socket work happens in
 // Pump() on the caller's thread: there is no thread of its own, so callbacks
 // can only come from the pumping thread.
+//
+// A pump costs little whatever the peers send: it reads at most
+// kReadBudgetBytes and kReadBudgetMessages over all connections (the rest
+// waits in the socket for the next pump), reading pauses while the arrivals
+// not yet reported hold kMaxQueuedBytes, and a frame that is not complete
+// kFrameStallMs after its first bytes came closes its connection.
 
 #include <poll.h>
 
@@ -40,6 +46,13 @@ class TcpSocketManager final : public SocketManager {
 
   // Connections not yet reported closed (connecting, up, or closing).
   std::size_t openConnections() const { return connections_.size(); }
+  // Body bytes read and not yet reported.
+  std::size_t queuedBytes() const { return events_.queuedBytes(); }
+
+  static constexpr std::size_t kReadBudgetBytes = 2u << 20;
+  static constexpr int kReadBudgetMessages = 200;
+  static constexpr std::size_t kMaxQueuedBytes = 4u << 20;
+  static constexpr std::int64_t kFrameStallMs = 30000;
 
  private:
   enum class State { Connecting, Up, Closed };
@@ -49,11 +62,20 @@ class TcpSocketManager final : public SocketManager {
     std::int64_t deadline = 0;
     bool closedByClient = false;
     FrameDecoder decoder;
+    std::int64_t frameSince = -1;  // when the unfinished frame's first bytes came; -1 for none
     std::vector<std::uint8_t> outbox;
+  };
+  // What the rest of this pump may still read.
+  struct ReadBudget {
+    std::size_t bytes = kReadBudgetBytes;
+    int messages = kReadBudgetMessages;
+    bool spent() const { return bytes == 0 || messages <= 0; }
   };
 
   void checkConnect(int id, Connection& connection, short revents);
-  void readFrom(int id, Connection& connection);
+  void readFrom(int id, Connection& connection, ReadBudget& budget);
+  bool takeFrames(int id, Connection& connection, ReadBudget& budget);
+  void watchStall(int id, Connection& connection);
   void flush(int id, Connection& connection);
   void closeSocket(Connection& connection);
   void lose(int id, Connection& connection, std::string_view why);

@@ -64,7 +64,7 @@ void ResourceUpdater::rememberApplied() {
     if (auto json = parseJson(*text); json && json->is_object()) record = *json;
   }
   record[packageUrl_] = offeredVersion_;
-  if (!files_.writeFile(folder_ + kAppliedVersionsFile, record.dump())) {
+  if (!files_.writeFile(folder_ + kAppliedVersionsFile, dumpJson(record))) {
     console::print("updater: cannot note the applied version");
   }
 }
@@ -92,7 +92,8 @@ void ResourceUpdater::onVersionFile(HttpBody body, const std::function<void(bool
     fail(UpdateError::Network);
     return answer(false);
   }
-  offeredVersion_ = trimmed(*body);
+  // Stored as JSON text and compared with what was stored: both in valid UTF-8.
+  offeredVersion_ = withValidUtf8(trimmed(*body));
   if (offeredVersion_.empty() || offeredVersion_ == appliedVersion()) {
     fail(UpdateError::NoNewVersion);
     return answer(false);
@@ -105,7 +106,7 @@ void ResourceUpdater::update() {
   request.url = packageUrl_;
   request.connectTimeout = connectTimeout_;
   request.timeout = downloadTimeout_;
-  request.maxBodyBytes = static_cast<std::size_t>(limits_.maxTotalBytes);
+  request.maxBodyBytes = maxPackageBytes_.value_or(static_cast<std::size_t>(limits_.maxTotalBytes));
   std::weak_ptr<bool> alive = alive_;
   request.progress = [this, alive](std::size_t received, std::size_t total) {
     if (!alive.expired()) onProgress(received, total);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/files/FileUtils.h"
@@ -45,6 +46,8 @@ class ResourceUpdater {
   // The whole download may take this long (default 10 minutes).
   void setDownloadTimeout(std::chrono::milliseconds timeout) { downloadTimeout_ = timeout; }
   void setLimits(UnpackLimits limits) { limits_ = limits; }
+  // A package longer than this is refused as it arrives (default: the limits' total).
+  void setMaxPackageBytes(std::size_t bytes) { maxPackageBytes_ = bytes; }
   // Checks the downloaded package before anything is unpacked; false makes it an unpack error.
   void setVerifier(std::function<bool(std::string_view package)> verifier) {
     verifier_ = std::move(verifier);
@@ -77,6 +80,7 @@ class ResourceUpdater {
   std::function<bool(std::string_view)> verifier_;
   std::chrono::milliseconds connectTimeout_{5000};
   std::chrono::milliseconds downloadTimeout_{600000};
+  std::optional<std::size_t> maxPackageBytes_;
   std::string offeredVersion_;
   int lastPercent_ = -1;
   HttpRequestId request_ = 0;

@@ -74,6 +74,18 @@ TEST_F(ResourceUpdaterTest, GoodPackageLandsInTheUpdateFolderOnceThenNoNewVersio
   EXPECT_EQ(services.requestsTo("/resource/brin/p10001/update-package.zip").size(), 1u);
 }
 
+TEST_F(ResourceUpdaterTest, VersionTextOfInvalidUtf8IsNotedAndNotAppliedTwice) {
+  serve(buildZip({{"temp/src/main.lua", "print(2)"}}), "\xff\xfe");
+  ResourceUpdater updater(http, files, packageDir() + "/update-package.zip", packageDir() + "/version.php",
+                          folder);
+  EXPECT_EQ(run(updater), std::nullopt);
+  EXPECT_TRUE(files.readFile(folder + ResourceUpdater::kAppliedVersionsFile).has_value());
+
+  ResourceUpdater again(http, files, packageDir() + "/update-package.zip", packageDir() + "/version.php",
+                        folder);
+  EXPECT_EQ(run(again), UpdateError::NoNewVersion);
+}
+
 TEST_F(ResourceUpdaterTest, EscapingCutOffMissingOrRefusedPackagesChangeNothing) {
   std::string good = buildZip({{"temp/res/a.txt", std::string(100000, 'a'), 0, true}});
   peers::HttpAnswer cut = peers::HttpAnswer::ok(good, "application/zip");
