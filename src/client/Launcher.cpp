@@ -14,6 +14,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
+#include "support/NumberCast.h"
 
 namespace client {
 namespace {
@@ -160,7 +161,7 @@ void Launcher::requestVersion(std::size_t hostIndex) {
 
 bool Launcher::isPending(const PackageEntry& entry) const {
   return entry.version > static_cast<double>(currentResVersion_) && entry.pass == 0 &&
-         !UpdateStartGuard(*ctx_.settings()).hasFailed(static_cast<std::int64_t>(entry.version));
+         !UpdateStartGuard(*ctx_.settings()).hasFailed(support::clampedCast<std::int64_t>(entry.version));
 }
 
 void Launcher::onVersionRecord(VersionRecordAnswer record) {
@@ -181,7 +182,7 @@ void Launcher::checkVersion() {
   ctx_.settings()->setText(kGameVersionKey, record_.game_version);
   for (const PackageEntry& entry : record_.res_version) {
     if (!isPending(entry)) continue;
-    currentResVersion_ = static_cast<std::int64_t>(entry.version);
+    currentResVersion_ = support::clampedCast<std::int64_t>(entry.version);
     progress_.startPackage(entry.size);
     return updateVersion(entry);
   }
@@ -194,8 +195,8 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   const std::vector<std::string>& hosts = settings_.urls.packageHosts(ctx_.build().VARNOLT_SDK_TYPE);
   if (hosts.empty()) return onPackageError(platform::UpdateError::Network);
   std::string address = VersionUrl::getPackage(hosts.front()) + "/resource/" + kPartnerCode + "/" + entry.url;
-  updater_ = std::make_unique<platform::ResourceUpdater>(*ctx_.http(), files_, address + kPackageFile,
-                                                         address + kVersionFile, uri_);
+  updater_ = std::make_unique<platform::ResourceUpdater>(
+      *ctx_.http(), ctx_.tasks(), files_, address + kPackageFile, address + kVersionFile, uri_);
   std::weak_ptr<bool> alive = alive_;
   platform::UpdateHandlers handlers;
   handlers.error = [this, alive](platform::UpdateError error) {
@@ -203,6 +204,10 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   };
   handlers.progress = [this, alive](int percent) {
     if (!alive.expired()) onPackageProgress(percent);
+  };
+  handlers.unpacking = [this, alive] {
+    if (!alive.expired() && package_)
+      UpdateStartGuard(*ctx_.settings()).applying(support::clampedCast<std::int64_t>(package_->version));
   };
   handlers.success = [this, alive] {
     if (!alive.expired()) onPackageApplied();
@@ -213,16 +218,6 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   const double mostBytes =
       std::min(entry.size + 1.0, static_cast<double>(platform::UnpackLimits{}.maxTotalBytes / 1024)) * 1024.0;
   updater_->setMaxPackageBytes(static_cast<std::size_t>(mostBytes));
-  updater_->setVerifier([this, alive](std::string_view bytes) {
-    if (alive.expired() || !package_) return false;
-    bool accepted = verifier_.accepts(bytes, signature_, package_->size);
-    if (!accepted) {
-      console::print("launcher: package " + versionText(package_->version) + " failed its check");
-      return false;
-    }
-    UpdateStartGuard(*ctx_.settings()).applying(static_cast<std::int64_t>(package_->version));
-    return true;
-  });
   updater_->checkUpdate([this, alive, address](bool newVersion) {
     if (!alive.expired() && newVersion) fetchSignature(address);
   });
@@ -231,14 +226,23 @@ void Launcher::updateVersion(const PackageEntry& entry) {
 void Launcher::fetchSignature(const std::string& address) {
   std::weak_ptr<bool> alive = alive_;
   signature_.clear();
-  request_ = ctx_.http()->get(address + kSignatureFile, std::chrono::milliseconds(kRequestTimeoutMs),
-                              [this, alive](platform::HttpBody body) {
-                                if (alive.expired()) return;
-                                request_ = 0;
-                                if (!body) return onPackageError(platform::UpdateError::Network);
-                                signature_ = std::move(*body);
-                                if (updater_) updater_->update();
-                              });
+  request_ = ctx_.http()->get(
+      address + kSignatureFile, std::chrono::milliseconds(kRequestTimeoutMs),
+      [this, alive](platform::HttpBody body) {
+        if (alive.expired()) return;
+        request_ = 0;
+        if (!body) return onPackageError(platform::UpdateError::Network);
+        signature_ = std::move(*body);
+        if (!updater_ || !package_) return;
+        // The check runs off the engine thread: it holds copies only.
+        updater_->setVerifier(
+            [verifier = verifier_, signature = signature_, entry = *package_](std::string_view bytes) {
+              if (verifier.accepts(bytes, signature, entry.size)) return true;
+              console::print("launcher: package " + versionText(entry.version) + " failed its check");
+              return false;
+            });
+        updater_->update();
+      });
 }
 
 void Launcher::onPackageProgress(int percent) {
@@ -248,7 +252,7 @@ void Launcher::onPackageProgress(int percent) {
 
 void Launcher::onPackageApplied() {
   platform::SettingsStore& store = *ctx_.settings();
-  store.setInt(kResVersionKey, static_cast<std::int64_t>(package_->version));
+  store.setInt(kResVersionKey, support::clampedCast<std::int64_t>(package_->version));
   store.flush();
   releaseUpdater();
   // Files under the update folder changed: let the resources forget what they cached.
@@ -259,7 +263,8 @@ void Launcher::onPackageApplied() {
 
 void Launcher::onPackageError(platform::UpdateError error) {
   // Unpacking is all or nothing: a refused package left the update folder as it was.
-  if (package_) UpdateStartGuard(*ctx_.settings()).refused(static_cast<std::int64_t>(package_->version));
+  if (package_)
+    UpdateStartGuard(*ctx_.settings()).refused(support::clampedCast<std::int64_t>(package_->version));
   switch (error) {
     case platform::UpdateError::NoNewVersion:
       releaseUpdater();

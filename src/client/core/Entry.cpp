@@ -13,6 +13,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
+#include "support/NumberCast.h"
 
 namespace client {
 namespace {
@@ -22,7 +23,7 @@ constexpr const char* kInitFailed = "初始化游戏失败，请重启游戏";
 
 std::optional<int> numberOf(const platform::Json& value) {
   if (value.is_number_integer()) return static_cast<int>(value.get<long long>());
-  if (value.is_number()) return static_cast<int>(value.get<double>());
+  if (value.is_number()) return support::clampedCast<int>(value.get<double>());
   if (value.is_string()) {
     const std::string& text = value.get_ref<const std::string&>();
     char* end = nullptr;

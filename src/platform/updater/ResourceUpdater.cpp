@@ -30,9 +30,10 @@ std::string withSlash(std::string path) {
 
 }  // namespace
 
-ResourceUpdater::ResourceUpdater(HttpClient& http, FileUtils& files, std::string packageUrl,
-                                 std::string versionFileUrl, std::string folder)
+ResourceUpdater::ResourceUpdater(HttpClient& http, BackgroundTasks& tasks, FileUtils& files,
+                                 std::string packageUrl, std::string versionFileUrl, std::string folder)
     : http_(http),
+      tasks_(tasks),
       files_(files),
       packageUrl_(std::move(packageUrl)),
       versionFileUrl_(std::move(versionFileUrl)),
@@ -131,11 +132,31 @@ void ResourceUpdater::onProgress(std::size_t received, std::size_t total) {
 
 void ResourceUpdater::onPackage(HttpBody body) {
   if (!body) return fail(UpdateError::Network);
-  if (verifier_ && !verifier_(*body)) {
+  if (handlers_.unpacking) handlers_.unpacking();
+  // The work owns copies of all it reads: it may outlive this updater.
+  auto package = std::make_shared<const std::string>(std::move(*body));
+  auto refusedByCheck = std::make_shared<bool>(false);
+  auto reason = std::make_shared<std::optional<std::string>>();
+  std::weak_ptr<bool> alive = alive_;
+  unpacking_ = true;
+  tasks_.post(
+      [package, refusedByCheck, reason, verifier = verifier_, folder = folder_, limits = limits_] {
+        *refusedByCheck = verifier && !verifier(*package);
+        if (!*refusedByCheck) *reason = unpackPackage(*package, folder, limits);
+      },
+      [this, alive, refusedByCheck, reason] {
+        if (alive.expired()) return;
+        unpacking_ = false;
+        onUnpacked(*refusedByCheck, *reason);
+      });
+}
+
+void ResourceUpdater::onUnpacked(bool refusedByCheck, const std::optional<std::string>& reason) {
+  if (refusedByCheck) {
     console::print("updater: package refused by its check");
     return fail(UpdateError::Unpack);
   }
-  if (auto reason = unpackPackage(*body, folder_, limits_)) {
+  if (reason) {
     console::print("updater: package refused: " + printable(*reason));
     return fail(UpdateError::Unpack);
   }

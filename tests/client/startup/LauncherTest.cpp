@@ -220,6 +220,23 @@ TEST_F(LauncherTest, UnreadableRecordsCountAsNoAnswerAndTheLastHostEndsInTheNetw
   EXPECT_EQ(doneCalls, 0);
 }
 
+TEST_F(LauncherTest, TheShippedSettingsRefuseAPackageSignedWithTheDevserversKey) {
+  platform::LocalFileUtils source(CLIENT_SOURCE_RES_DIR);
+  StartupSettings shipped =
+      loadStartupSettings(source, std::string(CLIENT_SOURCE_RES_DIR) + "/config/startup.json");
+  EXPECT_EQ(shipped.packagePublicKeyHex, StartupSettings::kReleasePackagePublicKeyHex);
+  EXPECT_EQ(StartupSettings{}.packagePublicKeyHex, StartupSettings::kReleasePackagePublicKeyHex);
+  settingsUnderTest.packagePublicKeyHex = shipped.packagePublicKeyHex;
+  TestPackage signedForTests = makePackage({{"temp/res/note.txt", "anyone's"}});
+  answerRecord(platform::Json::array({offer("p10001", 10001, signedForTests)}));
+  startLauncher();
+  run(2);
+  EXPECT_EQ(resources.readFile("note.txt"), "built-in");
+  ASSERT_EQ(alerts().size(), 1u);
+  EXPECT_EQ(alerts()[0].text, "更新出错，请重启游戏");
+  EXPECT_TRUE(capture.contains("failed its check"));
+}
+
 TEST_F(LauncherTest, VersionRecordOverTheServiceCapCountsAsNoAnswer) {
   TestPackage package = makePackage({{"temp/res/note.txt", "new"}});
   platform::Json record{{"game_version", "1.0.4"},
