@@ -24,7 +24,7 @@
 #include "platform/net/MessageWriter.h"
 #include "platform/net/WireFormat.h"
 #include "support/Console.h"
-#include "tests/support/HeadlessClient.h"
+#include "tests/support/TestClient.h"
 
 namespace {
 
@@ -39,6 +39,16 @@ double peakResidentMiB() {
   }
   return 0;
 }
+
+// The whole client at the login screen over real sockets, its console left to the caller.
+struct SocketClient {
+  test_support::TestClient client{{.sockets = test_support::Sockets::Loopback,
+                                   .machine = "",
+                                   .virtualClock = true,
+                                   .captureConsole = false}};
+  client::ClientContext& ctx = client.ctx();
+  engine::Director& director = client.director();
+};
 
 // A listening socket on loopback that accepts one connection.
 struct RawListener {
@@ -61,13 +71,13 @@ struct RawListener {
 // Steps frames at the tick interval for `seconds` of wall time (or until `stop`),
 // calling `each` before every frame; the worst wall-clock gap between frames in ms.
 template <typename Each>
-double stepFrames(test_support::HeadlessClient& headless, double seconds, Each each) {
+double stepFrames(SocketClient& headless, double seconds, Each each) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   auto last = Clock::now();
   double worst = 0;
   while (Clock::now() < end) {
     each();
-    headless.director.step(client::GameContrl::kTickInterval);
+    headless.client.frame();
     headless.director.render();
     const auto now = Clock::now();
     worst = std::max(worst, std::chrono::duration<double, std::milli>(now - last).count());
@@ -79,7 +89,7 @@ double stepFrames(test_support::HeadlessClient& headless, double seconds, Each e
 void BM_FrameGapUnderAFloodOfLargestFrames(benchmark::State& state) {
   console::Capture quiet;
   for (auto _ : state) {
-    test_support::HeadlessClient headless;
+    SocketClient headless;
     RawListener listener;
     std::atomic<bool> stop{false};
     std::atomic<std::uint64_t> sentBytes{0};
@@ -99,7 +109,7 @@ void BM_FrameGapUnderAFloodOfLargestFrames(benchmark::State& state) {
     stop = true;
     ::shutdown(listener.fd, SHUT_RDWR);
     headless.ctx.gameNet().DisconnectSocket(true);
-    headless.director.step(client::GameContrl::kTickInterval);
+    headless.client.frame();
     flooder.join();
     state.counters["worst_gap_ms"] = worst;
     state.counters["peak_rss_mib"] = peakResidentMiB();
@@ -111,7 +121,7 @@ BENCHMARK(BM_FrameGapUnderAFloodOfLargestFrames)->Iterations(1)->Unit(benchmark:
 void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
   console::Capture quiet;
   for (auto _ : state) {
-    test_support::HeadlessClient headless;
+    SocketClient headless;
     RawListener listener;
     std::thread server([&] {
       const int peer = ::accept(listener.fd, nullptr, nullptr);
@@ -137,7 +147,7 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
                        }));
     }
     headless.ctx.gameNet().DisconnectSocket(true);
-    headless.director.step(client::GameContrl::kTickInterval);
+    headless.client.frame();
     ::shutdown(listener.fd, SHUT_RDWR);
     server.join();
     state.counters["worst_gap_ms"] = worst;
