@@ -127,7 +127,8 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
       const int peer = ::accept(listener.fd, nullptr, nullptr);
       platform::MessageWriter roles(10002);
       roles.writeFmt("h", {32767});
-      for (int id = 1; id <= 32767; ++id) roles.writeFmt("iscch", {id, "角色" + std::to_string(id), 1, 0, 50});
+      for (int id = 1; id <= 32767; ++id)
+        roles.writeFmt("iscch", {id, "角色" + std::to_string(id), 1, 0, 50});
       const std::vector<std::uint8_t> frame = platform::wire::encodeFrame(10002, roles.body());
       ::send(peer, frame.data(), frame.size(), MSG_NOSIGNAL);
       char drain[4096];
