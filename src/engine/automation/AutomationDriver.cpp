@@ -141,7 +141,8 @@ nlohmann::json AutomationDriver::tree() const {
 bool AutomationDriver::dump(const std::string& file) {
   if (!makeFolderFor(file, "dump")) return false;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << tree().dump(2) << '\n';
+  // Node texts come from peers and may hold invalid UTF-8: replaced, never thrown.
+  out << tree().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) {
     console::print("automation: dump: cannot write " + file);
     return false;

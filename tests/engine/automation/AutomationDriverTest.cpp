@@ -124,6 +124,21 @@ TEST_F(AutomationDriverTest, DumpListsKindNameTagTextRectangleAndVisibility) {
   EXPECT_EQ(byName.at("title-1")["text"], "标题");
 }
 
+TEST_F(AutomationDriverTest, DumpReplacesInvalidUtf8OfAText) {
+  title->setString(
+      "A\xff\xfe"
+      "B");
+  std::string file = Stage::tempFile("tree.json");
+  ASSERT_TRUE(stage.driver.dump(file));
+  nlohmann::json tree = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+  ASSERT_FALSE(tree.is_discarded());
+  bool found = false;
+  for (const auto& child : tree["children"][0]["children"]) {
+    if (child["name"] == "title") found = child["text"] == "A\uFFFD\uFFFDB";
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(AutomationDriverTest, SiblingsNamedAlikeAreAddressedByTheirIndex) {
   auto second = button("ok", kNoTag, {100, 300});
   auto tabs = Node::create();
