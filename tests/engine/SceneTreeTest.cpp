@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/actions/Composites.h"
@@ -34,6 +35,50 @@ TEST_F(SceneTreeTest, ChildrenAreOrderedByDepthThenInsertion) {
   EXPECT_EQ(names(*parent), (std::vector<std::string>{"d", "b", "a", "c"}));
   parent->childByName("b")->setLocalZOrder(1);
   EXPECT_EQ(names(*parent), (std::vector<std::string>{"d", "a", "c", "b"}));
+}
+
+// Children added out of depth order wait unsorted until the order is asked for; the
+// order seen must stay that of a stable sort by depth whatever mix of adding,
+// removing, re-ordering and reading comes.
+TEST_F(SceneTreeTest, OrderStaysDepthThenArrivalUnderAnyMixOfChanges) {
+  NodePtr parent = Node::create();
+  std::vector<std::pair<int, NodePtr>> model;  // (depth, node) in arrival order
+  auto expected = [&] {
+    auto sorted = model;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::vector<NodePtr> nodes;
+    for (const auto& [depth, node] : sorted) nodes.push_back(node);
+    return nodes;
+  };
+  unsigned seed = 7;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int step = 0; step < 600; ++step) {
+    const unsigned what = next(10);
+    if (what < 6 || model.empty()) {
+      const int depth = static_cast<int>(next(5)) - 2;
+      NodePtr child = Node::create();
+      parent->addChild(child, depth);
+      model.emplace_back(depth, child);
+    } else if (what < 8) {
+      const std::size_t index = next(static_cast<unsigned>(model.size()));
+      parent->removeChild(*model[index].second);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+      const std::size_t index = next(static_cast<unsigned>(model.size()));
+      auto moved = model[index];
+      const int depth = static_cast<int>(next(5)) - 2;
+      if (depth == moved.first) continue;
+      moved.second->setLocalZOrder(depth);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+      model.emplace_back(depth, moved.second);
+    }
+    if (step % 7 == 0) ASSERT_EQ(parent->children(), expected()) << "after step " << step;
+  }
+  EXPECT_EQ(parent->children(), expected());
+  EXPECT_EQ(parent->childCount(), model.size());
 }
 
 TEST_F(SceneTreeTest, LookupByNameTagAndPath) {

@@ -50,7 +50,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeFromParent(bool cleanup = true);
   Node* parent() const { return parent_; }
   // Children in drawing order (depth, then insertion).
-  const std::vector<NodePtr>& children() const { return children_; }
+  const std::vector<NodePtr>& children() const {
+    if (sortedCount_ != children_.size()) sortChildren();
+    return children_;
+  }
   std::size_t childCount() const { return children_.size(); }
   // First direct child with `tag` / `name`; nullptr when none.
   NodePtr childByTag(int tag) const;
@@ -177,7 +180,10 @@ class Node : public std::enable_shared_from_this<Node> {
   struct NodeSchedule;
   void insertChild(NodePtr child, int localZOrder);
   void detachChild(std::size_t index, bool cleanup);
-  void sortChildren();
+  // Brings the children that arrived out of order into drawing order.
+  void sortChildren() const;
+  // Takes `child` out of the order and puts it back as the latest arrival (its depth changed).
+  void moveToUnsortedTail(Node& child);
   void cleanupSubtree();
   void trackIfBusy();
   uint64_t currentPass() const;
@@ -185,10 +191,12 @@ class Node : public std::enable_shared_from_this<Node> {
   void stepActions(double dt, uint64_t pass);
 
   Node* parent_ = nullptr;
-  std::vector<NodePtr> children_;
+  // Drawing order holds for the first sortedCount_ children; a child added behind a
+  // deeper one waits in the tail until the order is next asked for, so adding N
+  // children in any order costs O(N log N) in all.
+  mutable std::vector<NodePtr> children_;
+  mutable std::size_t sortedCount_ = 0;
   int localZOrder_ = 0;
-  uint64_t arrival_ = 0;
-  uint64_t nextArrival_ = 0;
   int tag_ = kNoTag;
   std::string name_;
   Vec2 position_;

@@ -13,56 +13,60 @@ Fields MessageReader::readFmt(std::string_view format) {
 }
 
 std::vector<Fields> MessageReader::readList(std::string_view elementFormat) {
-  const std::int16_t count = readInt16();
+  const int count = readListCount();
   std::vector<Fields> rows;
-  if (count < 0) {
-    poison("negative list count " + std::to_string(count));
-    return rows;
-  }
-  for (std::int16_t i = 0; i < count && !poisoned_; ++i) rows.push_back(readFmt(elementFormat));
+  rows.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count && !poisoned_; ++i) rows.push_back(readFmt(elementFormat));
   return rows;
 }
 
-FieldValue MessageReader::readField(char letter) {
-  if (letter == 's') return readText();
-  return readNumber(letter);
-}
-
-std::string MessageReader::readText() {
-  const std::size_t start = offset_;
-  if (!take(2, "a text length")) return {};
-  const std::size_t length = wire::getU16(body_.data() + start);
-  const std::size_t textStart = offset_;
-  if (!take(length, "a text")) return {};
-  return std::string(reinterpret_cast<const char*>(body_.data() + textStart), length);
-}
-
-std::int64_t MessageReader::readNumber(char letter) {
-  const std::optional<wire::FieldLetter> kind = wire::fieldLetter(letter);
-  if (!kind || kind->isText) {
-    poison(std::string("unknown integer letter '") + letter + "'");
+int MessageReader::readListCount() {
+  const std::int16_t count = readInt16();
+  if (count < 0) {
+    poison("negative list count " + std::to_string(count));
     return 0;
   }
-  const std::size_t start = offset_;
-  if (!take(kind->bytes, std::string("'") + letter + "'")) return 0;
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < kind->bytes; ++i) bits = (bits << 8) | body_[start + i];
-  if (kind->isSigned) {
-    const std::uint64_t signBit = std::uint64_t{1} << (kind->bytes * 8 - 1);
-    return static_cast<std::int64_t>(bits ^ signBit) - static_cast<std::int64_t>(signBit);
-  }
-  return static_cast<std::int64_t>(bits);
+  return count;
 }
 
-bool MessageReader::take(std::size_t bytes, std::string_view what) {
-  if (poisoned_) return false;
-  if (bytes > remaining()) {
-    poison("read past the end: " + std::string(what) + " of " + std::to_string(bytes) + " bytes at " +
-           std::to_string(offset_) + " of " + std::to_string(body_.size()));
-    return false;
+FieldValue MessageReader::readField(char letter) {
+  switch (letter) {
+    case 'c':
+      return readInt8();
+    case 'C':
+      return readUInt8();
+    case 'h':
+      return readInt16();
+    case 'H':
+      return readUInt16();
+    case 'i':
+      return readInt32();
+    case 'I':
+      return readUInt32();
+    case 's':
+      return readText();
+    default:
+      poison(std::string("unknown integer letter '") + letter + "'");
+      return std::int64_t{0};
   }
-  offset_ += bytes;
-  return true;
+}
+
+std::string_view MessageReader::readTextView() {
+  const std::size_t length = readInteger<std::uint16_t>('s');
+  if (length > remaining()) {
+    overrun(length, 's');
+    return {};
+  }
+  const char* text = reinterpret_cast<const char*>(body_.data() + offset_);
+  offset_ += length;
+  return {text, length};
+}
+
+void MessageReader::overrun(std::size_t bytes, char letter) {
+  if (poisoned_) return;
+  const std::string what = letter == 's' ? std::string("a text") : std::string("'") + letter + "'";
+  poison("read past the end: " + what + " of " + std::to_string(bytes) + " bytes at " + std::to_string(offset_) +
+         " of " + std::to_string(body_.size()));
 }
 
 void MessageReader::poison(std::string_view why) {
