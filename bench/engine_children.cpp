@@ -32,7 +32,8 @@ void addChildren(benchmark::State& state, bool reverseDepth) {
   for (int i = 0; i < count; ++i) nodes.push_back(engine::Node::create());
   bench::runAgainst(state, sortSeconds(count), [&] {
     engine::NodePtr parent = engine::Node::create();
-    for (int i = 0; i < count; ++i) parent->addChild(nodes[static_cast<std::size_t>(i)], reverseDepth ? count - i : 0);
+    for (int i = 0; i < count; ++i)
+      parent->addChild(nodes[static_cast<std::size_t>(i)], reverseDepth ? count - i : 0);
     benchmark::DoNotOptimize(parent->children().front());
     parent->removeAllChildren();
   });

@@ -86,8 +86,9 @@ double smallestSeconds(const std::string& kind) {
   auto found = measured.find(kind);
   if (found != measured.end()) return found->second;
   Stage stage(kSmallest);
-  double seconds = kind == "step" ? bench::secondsPerCall([&] { stage.step(); }, 2000)
-                                  : bench::secondsPerCall([&] { benchmark::DoNotOptimize(stage.draw()); }, 1000);
+  double seconds = kind == "step"
+                       ? bench::secondsPerCall([&] { stage.step(); }, 2000)
+                       : bench::secondsPerCall([&] { benchmark::DoNotOptimize(stage.draw()); }, 1000);
   measured[kind] = seconds;
   return seconds;
 }

@@ -7,6 +7,7 @@
 #include "engine/actions/Tweens.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 
 namespace engine {
@@ -45,7 +46,8 @@ TEST_F(SceneTreeTest, OrderStaysDepthThenArrivalUnderAnyMixOfChanges) {
   std::vector<std::pair<int, NodePtr>> model;  // (depth, node) in arrival order
   auto expected = [&] {
     auto sorted = model;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
     std::vector<NodePtr> nodes;
     for (const auto& [depth, node] : sorted) nodes.push_back(node);
     return nodes;
@@ -75,7 +77,9 @@ TEST_F(SceneTreeTest, OrderStaysDepthThenArrivalUnderAnyMixOfChanges) {
       model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
       model.emplace_back(depth, moved.second);
     }
-    if (step % 7 == 0) ASSERT_EQ(parent->children(), expected()) << "after step " << step;
+    if (step % 7 == 0) {
+      ASSERT_EQ(parent->children(), expected()) << "after step " << step;
+    }
   }
   EXPECT_EQ(parent->children(), expected());
   EXPECT_EQ(parent->childCount(), model.size());
@@ -180,6 +184,36 @@ TEST_F(SceneTreeTest, DrawingWalksBackToFrontWithCascadedOpacityTintAndClipping)
                                           DrawKind::FilledRect, DrawKind::PopClip}));
   EXPECT_EQ(list[2].color, (Color4{128, 0, 0, 128}));
   EXPECT_EQ(list[3].color, (Color4{128, 255, 255, 128}));
+}
+
+// Rows of a scroll view that lie wholly outside its visible area cost nothing to
+// draw; rows that only touch the view are drawn, and scrolling brings others in.
+// A holder without a size (rows hung under one node) is never skipped itself.
+TEST_F(SceneTreeTest, DrawingSkipsRowsScrolledOutOfAClippedView) {
+  auto view = ScrollView::create();
+  view->setContentSize({100, 200});
+  view->setInnerContainerSize({100, 5000});
+  scene->addChild(view);
+  NodePtr holder = Node::create();
+  view->addContentChild(holder);
+  for (int row = 0; row < 100; ++row) {
+    auto panel = Panel::create();
+    panel->setContentSize({100, 50});
+    panel->setBackgroundColor({static_cast<uint8_t>(row), 0, 0});
+    panel->setPosition(0, static_cast<float>(5000 - 50 * (row + 1)));  // row 0 at the top
+    holder->addChild(panel);
+  }
+  auto rowsDrawn = [&] {
+    std::vector<int> rows;
+    for (const DrawCommand& c : director.render())
+      if (c.kind == DrawKind::FilledRect) rows.push_back(c.color.r);
+    return rows;
+  };
+  EXPECT_EQ(rowsDrawn(), (std::vector<int>{0, 1, 2, 3}));  // at the top: 200 points show four rows
+  view->setInnerPosition({0, -25});                        // near the bottom: 25 to 225 show
+  EXPECT_EQ(rowsDrawn(), (std::vector<int>{95, 96, 97, 98, 99}));
+  view->setClippingEnabled(false);  // nothing is cut, so nothing is skipped
+  EXPECT_EQ(rowsDrawn().size(), 100u);
 }
 
 TEST_F(SceneTreeTest, RedrawIsNeededOnlyAfterAVisibleChange) {

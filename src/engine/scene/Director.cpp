@@ -64,18 +64,35 @@ void Director::tickNodes(double dt) {
   // Strong references for the whole pass: a node removed meanwhile is skipped, and freed after the pass.
   std::vector<NodePtr>& pass = tickPass_;
   pass.clear();
-  for (const auto& weak : ticking_)
-    if (NodePtr node = weak.lock()) pass.push_back(std::move(node));
-  for (const NodePtr& node : pass)
-    if (node->director_ == this) node->tick(dt, pass_);
+  const std::size_t tracked = ticking_.size();
+  for (const auto& weak : ticking_) pass.push_back(weak.lock());
+  // A busy node's step follows pointers (the node, its actions, theirs); asking for
+  // the memory of the nodes a few places ahead lets those loads overlap, so a large
+  // scene costs per node about what a small one does.
+  constexpr std::size_t kNodeAhead = 24, kListAhead = 16, kActionsAhead = 8;
+  for (std::size_t i = 0; i < pass.size(); ++i) {
+    if (i + kNodeAhead < pass.size() && pass[i + kNodeAhead]) __builtin_prefetch(pass[i + kNodeAhead].get());
+    if (i + kListAhead < pass.size() && pass[i + kListAhead]) pass[i + kListAhead]->prefetchActionList();
+    if (i + kActionsAhead < pass.size() && pass[i + kActionsAhead])
+      pass[i + kActionsAhead]->prefetchActions();
+    Node* node = pass[i].get();
+    if (node && node->director_ == this) node->tick(dt, pass_);
+  }
+  // One sweep over the same references keeps the nodes with work left; nodes
+  // tracked during the pass were appended behind and stay.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < tracked; ++i) {
+    Node* node = pass[i].get();
+    if (node && node->director_ == this && node->hasWork()) {
+      if (kept != i) ticking_[kept] = std::move(ticking_[i]);
+      ++kept;
+    } else if (node) {
+      node->tracked_ = false;
+    }
+  }
+  ticking_.erase(ticking_.begin() + static_cast<std::ptrdiff_t>(kept),
+                 ticking_.begin() + static_cast<std::ptrdiff_t>(tracked));
   pass.clear();
-  std::erase_if(ticking_, [this](const std::weak_ptr<Node>& weak) {
-    NodePtr node = weak.lock();
-    if (!node) return true;
-    if (node->director_ == this && node->hasWork()) return false;
-    node->tracked_ = false;
-    return true;
-  });
 }
 
 // ---------------------------------------------------------------- input
@@ -163,7 +180,8 @@ void Director::renderNode(Node& node, const Inherited& parent) {
   const RectF local{0, 0, size.width, size.height};
   own.culling = parent.culling;
   own.cull = parent.cull;
-  if (own.culling && size.width > 0 && size.height > 0 && !overlaps(applyToRect(own.transform, local), own.cull))
+  if (own.culling && size.width > 0 && size.height > 0 &&
+      !overlaps(applyToRect(own.transform, local), own.cull))
     return;
   own.opacity = static_cast<uint8_t>(parent.opacity * node.opacity() / 255);
   own.tint = Color3{static_cast<uint8_t>(parent.tint.r * node.color().r / 255),

@@ -163,7 +163,8 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::moveToUnsortedTail(Node& child) {
-  auto at = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == &child; });
+  auto at =
+      std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == &child; });
   if (at == children_.end()) return;
   NodePtr moved = std::move(*at);
   const auto index = static_cast<std::size_t>(at - children_.begin());
@@ -254,6 +255,11 @@ void Node::setClippingEnabled(bool clip) {
 }
 
 void Node::markChanged() {
+  // A running node's top is the director's scene: no walk up the tree.
+  if (director_ != nullptr && director_->runningScene() != nullptr) {
+    static_cast<Node*>(director_->runningScene())->treeChanged_ = true;
+    return;
+  }
   Node* node = this;
   while (node->parent_) node = node->parent_;
   node->treeChanged_ = true;
@@ -368,6 +374,7 @@ int Node::numberOfRunningActions() const {
 }
 
 void Node::stepActions(double dt, uint64_t pass) {
+  if (actions_.empty()) return;
   std::size_t count = actions_.size();  // actions added during the pass wait for the next one
   for (std::size_t i = 0; i < count && i < actions_.size(); ++i) {
     Action* action = actions_[i].get();
@@ -408,6 +415,7 @@ bool Node::isScheduled(ScheduleId id) const {
 }
 
 void Node::stepSchedules(double dt, uint64_t pass) {
+  if (schedules_.empty()) return;
   std::vector<std::shared_ptr<NodeSchedule>> copy = schedules_;
   for (const auto& s : copy) {
     if (s->cancelled || s->bornInPass == pass) continue;

@@ -155,6 +155,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // Steps this node's schedules and actions; the director's ticker calls it once per pass.
   void tick(double dt, uint64_t pass);
   bool hasWork() const;
+  // Hints to the processor to fetch this node's list of actions, then the actions,
+  // before its step (the director asks a few nodes ahead).
+  void prefetchActionList() const { __builtin_prefetch(actions_.data()); }
+  void prefetchActions() const {
+    for (const ActionPtr& action : actions_) __builtin_prefetch(action.get());
+  }
 
   // --- Drawing ---
   // Adds this node's own commands in node space (children are drawn by the walk).
@@ -190,6 +196,20 @@ class Node : public std::enable_shared_from_this<Node> {
   void stepSchedules(double dt, uint64_t pass);
   void stepActions(double dt, uint64_t pass);
 
+  // What a step touches comes first, so a busy node's step reads one cache line of it.
+  Director* director_ = nullptr;
+  std::vector<ActionPtr> actions_;
+  bool tracked_ = false;  // in the director's list of ticking nodes
+  uint8_t opacity_ = 255;
+  bool visible_ = true;
+  bool clipping_ = false;
+  bool treeChanged_ = true;
+  Color3 color_ = kWhite;
+  std::vector<std::shared_ptr<NodeSchedule>> schedules_;
+  Vec2 position_;
+  Vec2 anchor_;
+  Size size_;
+  float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
   Node* parent_ = nullptr;
   // Drawing order holds for the first sortedCount_ children; a child added behind a
   // deeper one waits in the tail until the order is next asked for, so adding N
@@ -199,19 +219,6 @@ class Node : public std::enable_shared_from_this<Node> {
   int localZOrder_ = 0;
   int tag_ = kNoTag;
   std::string name_;
-  Vec2 position_;
-  Vec2 anchor_;
-  Size size_;
-  float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
-  uint8_t opacity_ = 255;
-  Color3 color_ = kWhite;
-  bool visible_ = true;
-  bool clipping_ = false;
-  bool treeChanged_ = true;
-  Director* director_ = nullptr;
-  bool tracked_ = false;  // in the director's list of ticking nodes
-  std::vector<ActionPtr> actions_;
-  std::vector<std::shared_ptr<NodeSchedule>> schedules_;
   ScheduleId nextScheduleId_ = 1;
 };
 

@@ -65,8 +65,8 @@ std::string_view MessageReader::readTextView() {
 void MessageReader::overrun(std::size_t bytes, char letter) {
   if (poisoned_) return;
   const std::string what = letter == 's' ? std::string("a text") : std::string("'") + letter + "'";
-  poison("read past the end: " + what + " of " + std::to_string(bytes) + " bytes at " + std::to_string(offset_) +
-         " of " + std::to_string(body_.size()));
+  poison("read past the end: " + what + " of " + std::to_string(bytes) + " bytes at " +
+         std::to_string(offset_) + " of " + std::to_string(body_.size()));
 }
 
 void MessageReader::poison(std::string_view why) {
