@@ -11,6 +11,7 @@ namespace client {
 Message::Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner)
     : context_(context), runner_(runner), alive_(std::make_shared<bool>(true)) {
   holder_ = engine::Node::create();
+  holder_->setName(kHolderName);
   holder_->setPosition(320, 568);
   topLayer.addChild(holder_);
   pause_ = engine::Node::create();
@@ -105,7 +106,7 @@ void Message::addLine(const std::vector<MessageLine>& lines, int k) {
   }
   label->setTextColor({color.r, color.g, color.b});
   label->setOpacity(color.a);
-  label->enableOutline({0, 0, 0}, 2);
+  label->enableOutline({0, 0, 0}, 2, kOutlineAlpha);
   const float n = static_cast<float>(lines.size());
   label->setPosition(0, n / 2 * kLineSpacing - static_cast<float>(k - 1) * kLineSpacing);
   label->setScale(2.8f, 0.2f);
