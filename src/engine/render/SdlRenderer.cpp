@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/FlatTheme.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
@@ -22,13 +23,6 @@ int pixelSizeFor(float fontSize) { return std::max(1, static_cast<int>(std::lrou
 Color4 scaledAlpha(Color4 c, uint8_t alpha) {
   c.a = static_cast<uint8_t>(c.a * alpha / 255);
   return c;
-}
-
-// A placeholder: a faint fill with an outlined cross, so missing art still shows its box.
-void drawPlaceholder(SdlCanvas& canvas, const DrawCommand& command) {
-  canvas.quad(command.transform, command.local, nullptr, {},
-              scaledAlpha(Color4{128, 128, 128, 255}, command.color.a / 3));
-  canvas.crossedBox(command.transform, command.local, command.color);
 }
 
 struct PixelRect {
@@ -99,6 +93,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(Resources& resources, TtfFontCa
 }
 
 bool SdlRenderer::open(const SdlRendererOptions& options) {
+  theme_.crosses = options.placeholderCrosses;
   canvasWidth_ = options.canvasWidth;
   canvasHeight_ = options.canvasHeight;
   if (!options.window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -158,7 +153,7 @@ void SdlRenderer::drawCommand(const DrawCommand& command) {
       drawImage(command);
       break;
     case DrawKind::Placeholder:
-      drawPlaceholder(*canvas_, command);
+      drawMissing(command);
       break;
     case DrawKind::Text:
       drawText(command);
@@ -177,7 +172,7 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
   if (!source) missing_.print(command.image, "render: missing image " + command.image);
   LoadedTexture texture = source ? textures_->get(source->file) : LoadedTexture{};
   if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0) {
-    drawPlaceholder(*canvas_, command);
+    drawMissing(command);
     return;
   }
   PixelRect pixels{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
@@ -193,6 +188,10 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
   }
   canvas_->quad(command.transform, command.local, texture.texture,
                 coordsOf(pixels, texture, command.flipX, command.flipY), command.color);
+}
+
+void SdlRenderer::drawMissing(const DrawCommand& command) {
+  drawFlat(*canvas_, command, theme_, [this](const DrawCommand& text) { drawText(text); });
 }
 
 void SdlRenderer::drawText(const DrawCommand& command) {
