@@ -11,6 +11,7 @@
 #include "platform/net/FrameDecoder.h"
 #include "platform/net/MessageReader.h"
 #include "platform/net/MessageWriter.h"
+#include "platform/net/Record.h"
 #include "platform/net/WireFormat.h"
 
 namespace {
@@ -71,6 +72,35 @@ struct ItemRow {
   }
 };
 
+// The same row and message as records declare them (platform/net/Record.h).
+struct ItemRecord {
+  std::int32_t key = 0;
+  std::uint16_t count = 0;
+  std::int16_t level = 0;
+  std::int8_t colour = 0;
+  std::uint32_t amount = 0;
+  std::string name;
+  template <class V>
+  void visit(V& v) {
+    v("key", key);
+    v("count", count);
+    v("level", level);
+    v("colour", colour);
+    v("amount", amount);
+    v("name", name);
+  }
+};
+
+struct BagRecord {
+  std::int8_t result = 0;
+  std::vector<ItemRecord> items;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("items", items);
+  }
+};
+
 // Cuts every frame and hands a reader of each to `readMessage`.
 template <class ReadMessage>
 std::int64_t decodeStream(ReadMessage&& readMessage) {
@@ -108,7 +138,7 @@ void BM_DecodeStreamIntoRecords(benchmark::State& state) {
   bench::runAgainst(state, copySeconds(), [&] {
     benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
       std::int64_t sum = reader.readInt8();
-      rows.resize(static_cast<std::size_t>(reader.readListCount()));
+      rows.resize(reader.readCount());
       for (ItemRow& row : rows) row.read(reader);
       for (const ItemRow& row : rows) sum += row.key + static_cast<std::int64_t>(row.name.size());
       return sum;
@@ -117,6 +147,22 @@ void BM_DecodeStreamIntoRecords(benchmark::State& state) {
   reportBytes(state);
 }
 BENCHMARK(BM_DecodeStreamIntoRecords);
+
+// Every message read whole into one record kept across messages (its rows and
+// texts keep their storage), as a controller's handler reads its message.
+void BM_DecodeStreamWithRecords(benchmark::State& state) {
+  BagRecord bag;
+  bench::runAgainst(state, copySeconds(), [&] {
+    benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
+      if (!platform::readRecord(reader, bag)) return std::int64_t{0};
+      std::int64_t sum = bag.result;
+      for (const ItemRecord& item : bag.items) sum += item.key + static_cast<std::int64_t>(item.name.size());
+      return sum;
+    }));
+  });
+  reportBytes(state);
+}
+BENCHMARK(BM_DecodeStreamWithRecords);
 
 void BM_CopySameBytes(benchmark::State& state) {
   const std::vector<std::uint8_t>& stream = typicalStream();

@@ -20,6 +20,9 @@ namespace {
 
 int pixelSizeFor(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 
+// Text grown by more than this is rasterised at this scale and stretched (bounds the texture sizes).
+constexpr float kMostTextRasterScale = 4;
+
 Color4 scaledAlpha(Color4 c, uint8_t alpha) {
   c.a = static_cast<uint8_t>(c.a * alpha / 255);
   return c;
@@ -197,9 +200,18 @@ void SdlRenderer::drawMissing(const DrawCommand& command) {
 void SdlRenderer::drawText(const DrawCommand& command) {
   std::vector<std::string> lines = wrapText(metrics_, command.text, command.fontSize, command.local.width);
   if (lines.empty()) return;
-  int pixelSize = pixelSizeFor(command.fontSize);
+  // Text is rasterised at its size on the screen along its narrower axis, so a label scaled in an action
+  // (squashed to a fifth, or grown) keeps whole strokes instead of dropping or doubling pixel rows.
+  const Affine& m = command.transform;
+  float rasterScale =
+      std::clamp(std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d)), 0.0f, kMostTextRasterScale);
+  float onScreen = command.fontSize * rasterScale;
+  if (onScreen < 1) return;  // too small to show a pixel of it
+  int pixelSize = pixelSizeFor(onScreen);
   float scale = command.fontSize / static_cast<float>(pixelSize);
-  int outline = static_cast<int>(std::lround(command.outlineWidth));
+  int outline = command.outlineWidth > 0
+                    ? std::max(1, static_cast<int>(std::lround(command.outlineWidth * rasterScale)))
+                    : 0;
   float lineHeight = metrics_.lineHeight(command.fontSize);
   float blockHeight = lineHeight * static_cast<float>(lines.size());
   RectF box = command.local;

@@ -12,21 +12,18 @@ Fields MessageReader::readFmt(std::string_view format) {
   return values;
 }
 
-std::vector<Fields> MessageReader::readList(std::string_view elementFormat) {
-  const int count = readListCount();
-  std::vector<Fields> rows;
-  rows.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count && !poisoned_; ++i) rows.push_back(readFmt(elementFormat));
-  return rows;
+std::size_t MessageReader::readCount() {
+  const std::int16_t count = readInt16();
+  if (count >= 0) return static_cast<std::size_t>(count);
+  poison("negative list count " + std::to_string(count));
+  return 0;
 }
 
-int MessageReader::readListCount() {
-  const std::int16_t count = readInt16();
-  if (count < 0) {
-    poison("negative list count " + std::to_string(count));
-    return 0;
-  }
-  return count;
+std::vector<Fields> MessageReader::readList(std::string_view elementFormat) {
+  const std::size_t count = readCount();
+  std::vector<Fields> rows;
+  for (std::size_t i = 0; i < count && !poisoned_; ++i) rows.push_back(readFmt(elementFormat));
+  return rows;
 }
 
 FieldValue MessageReader::readField(char letter) {

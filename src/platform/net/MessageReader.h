@@ -29,6 +29,8 @@ class MessageReader {
   Fields readFmt(std::string_view format);
   // A list: a count read as 'h', then that many rows read with `elementFormat`.
   std::vector<Fields> readList(std::string_view elementFormat);
+  // The row count of a list, read as 'h'; a negative count poisons the message and yields 0.
+  std::size_t readCount();
 
   std::int8_t readInt8() { return readInteger<std::int8_t>('c'); }
   std::int16_t readInt16() { return readInteger<std::int16_t>('h'); }
@@ -41,8 +43,6 @@ class MessageReader {
   std::string_view readTextView();
   // One field of `letter`; a text for 's', else an integer.
   FieldValue readField(char letter);
-  // The count of a list (a 'h'); 0 (and the message poisoned) when it is negative.
-  int readListCount();
 
   // Keeps overruns off the console (for peers that print the fields themselves).
   void quiet() { quiet_ = true; }
