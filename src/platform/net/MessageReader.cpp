@@ -48,17 +48,6 @@ FieldValue MessageReader::readField(char letter) {
   }
 }
 
-std::string_view MessageReader::readTextView() {
-  const std::size_t length = readInteger<std::uint16_t>('s');
-  if (length > remaining()) {
-    overrun(length, 's');
-    return {};
-  }
-  const char* text = reinterpret_cast<const char*>(body_.data() + offset_);
-  offset_ += length;
-  return {text, length};
-}
-
 void MessageReader::overrun(std::size_t bytes, char letter) {
   if (poisoned_) return;
   const std::string what = letter == 's' ? std::string("a text") : std::string("'") + letter + "'";

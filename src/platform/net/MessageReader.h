@@ -40,7 +40,16 @@ class MessageReader {
   std::uint32_t readUInt32() { return readInteger<std::uint32_t>('I'); }
   std::string readText() { return std::string(readTextView()); }
   // The text as a view into the body: valid while the body lives; empty after an overrun.
-  std::string_view readTextView();
+  std::string_view readTextView() {
+    const std::size_t length = readInteger<std::uint16_t>('s');
+    if (length > remaining()) {
+      overrun(length, 's');
+      return {};
+    }
+    const char* text = reinterpret_cast<const char*>(body_.data() + offset_);
+    offset_ += length;
+    return {text, length};
+  }
   // One field of `letter`; a text for 's', else an integer.
   FieldValue readField(char letter);
 

@@ -60,7 +60,8 @@ constexpr char integerLetter() {
   return '\0';
 }
 template <class T>
-concept WireInteger = integerLetter<T>() != '\0';
+concept WireInteger = integerLetter<T>()
+!= '\0';
 
 // A record flattened to its wire letters and values (a list is its count as
 // 'h', then its rows), as console lines, the letter-based writer and tests use it.
@@ -122,7 +123,11 @@ class Reader {
     if constexpr (std::is_same_v<T, std::uint32_t>) value = reader_.readUInt32();
   }
   // Assigned in place: a record read again keeps its texts' storage.
-  void operator()(const char*, std::string& value) { value.assign(reader_.readTextView()); }
+  void operator()(const char*, std::string& value) {
+    const std::string_view text = reader_.readTextView();
+    value.resize(text.size());
+    std::copy(text.begin(), text.end(), value.begin());
+  }
   template <Record Row>
   void operator()(const char*, std::vector<Row>& rows) {
     const std::size_t count = reader_.readCount();
