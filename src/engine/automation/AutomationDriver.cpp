@@ -50,6 +50,12 @@ Node* AutomationDriver::visibleNode(const std::string& path, const char* step) c
   return node.get();
 }
 
+bool AutomationDriver::shows(const std::string& path) const {
+  Scene* scene = director_.runningScene();
+  NodePtr node = scene != nullptr ? nodeAtPath(*scene, path) : nullptr;
+  return node != nullptr && node->isVisibleInTree();
+}
+
 void AutomationDriver::frame() {
   director_.step(kFrameInterval);
   if (director_.needsRedraw()) renderer_.draw(director_.render());

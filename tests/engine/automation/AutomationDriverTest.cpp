@@ -195,6 +195,23 @@ TEST_F(AutomationDriverTest, RunnerHoldsAtWaitsAndStopsAtAFailedStep) {
   EXPECT_EQ(taps, (std::vector<std::string>{"ok", "#7"}));
 }
 
+TEST_F(AutomationDriverTest, WaitForHoldsUntilTheNodeShowsAndFailsPastItsLimit) {
+  ok->setVisible(false);
+  ok->scheduleOnce([this](double) { ok->setVisible(true); }, 0.3);
+  ScriptRunner runner(stage.driver,
+                      parseScript("waitfor menu/ok 5\ntap menu/ok\nwaitfor menu/gone 0.2\n").steps);
+  const double start = stage.director.now();
+  double shown = -1;
+  while (runner.advance(stage.director.now()) == ScriptState::Running) {
+    if (shown < 0 && !taps.empty()) shown = stage.director.now() - start;
+    stage.driver.frame();
+  }
+  EXPECT_EQ(taps, (std::vector<std::string>{"ok"}));
+  EXPECT_NEAR(shown, 0.3, 0.05);
+  EXPECT_EQ(runner.state(), ScriptState::Failed);
+  EXPECT_NEAR(stage.director.now() - start, 0.5, 0.1);  // and the frames the tap took
+}
+
 TEST_F(AutomationDriverTest, QuitStopsTheScriptAndAScreenshotNeedsARenderer) {
   ParsedScript script = parseScript("screenshot x.png\n");
   console::Capture capture;
