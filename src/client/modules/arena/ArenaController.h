@@ -10,6 +10,9 @@ class ArenaController : public Controller<ArenaController> {
   explicit ArenaController(ClientContext& ctx);
   const char* className() const override { return "ArenaController"; }
 
+  // Asks the arena state (21001).
+  void request21001();
+
   struct Model {};
   Model model;
   // False until the arena's opening asked for the arena data; logout clears it.

@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/core/net/GameNet.h"
+#include "client/modules/chat/ChatController.h"
 #include "engine/actions/Composites.h"
 #include "platform/net/MessageAdapter.h"
 
@@ -28,6 +29,13 @@ void FightController::onExit() {
 }
 
 void FightController::readyToFight() { ++readyCount; }
+
+void FightController::setCopyById(int mapId) { copyId = mapId; }
+
+void FightController::openChat() {
+  onEnter();
+  ChatController::getInstance(ctx()).onEnter();
+}
 
 void FightController::request20001() {
   SendFmtToGame(20001, "");

@@ -19,6 +19,10 @@ class FightController : public Controller<FightController> {
   void onExit() override;
   // Restarts the wait for the next fight report (after a reconnect).
   void readyToFight();
+  // Moves the hang-up fight to map `mapId` (a map change the server pushed during a fight).
+  void setCopyById(int mapId);
+  // The fight screen with the chat window over it.
+  void openChat();
   // Asks for the next fight report, guarded by a watchdog: unanswered for 7 s
   // it is sent again; unanswered a second time the connection is closed
   // (not manually), so that the reconnect question follows.
@@ -32,6 +36,8 @@ class FightController : public Controller<FightController> {
   // Win rate of the last fight report; cleared by logout.
   std::optional<double> rate;
   bool stop_fight = false;
+  // The map the hang-up fight runs in (0 until one is set).
+  int copyId = 0;
   int enterCount = 0;
   int exitCount = 0;
   int readyCount = 0;

@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/modules/login/LoginController.h"
+#include "client/modules/role/RoleUtils.h"
 #include "client/utils/NodeSearch.h"
 #include "client/utils/UITools.h"
 #include "engine/layout/LayoutLoader.h"
@@ -23,13 +24,6 @@ SelectRole::SelectRole(ClientContext& ctx) : LoginPanel(ctx) {
   setRoot(root);
   addToUiGroup(root);
   root->setVisible(false);
-}
-
-std::string SelectRole::formatRoleLevel(int turn, int level) {
-  if (turn <= 0) return "Lv." + std::to_string(level);
-  std::string text = std::to_string(turn) + "转";
-  if (level != 0) text += std::to_string(level) + "级";
-  return text;
 }
 
 engine::NodePtr SelectRole::rowAt(std::size_t index) {
@@ -55,7 +49,7 @@ void SelectRole::fill(engine::Node& row, const RoleRow& role) {
   if (auto image = findDescendantAs<engine::ImageView>(row, 144)) image->loadTexture(head);
   if (auto name = findDescendantAs<engine::Label>(row, 146)) name->setString(role.name);
   if (auto level = findDescendantAs<engine::Label>(row, 147))
-    level->setString(formatRoleLevel(role.turn, role.turn_level));
+    RoleUtils::formatRoleLevel(*level, role.turn, role.turn_level, LevelWords::from(ctx().texts()));
 }
 
 void SelectRole::show(const std::vector<RoleRow>& roles) {

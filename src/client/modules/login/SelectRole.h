@@ -28,9 +28,6 @@ class SelectRole : public LoginPanel {
   const std::vector<engine::NodePtr>& rows() const { return rows_; }
   engine::ScrollView* scroll() const { return scroll_.get(); }
 
-  // "Lv." and the level, or the rebirth count, "转", and the level and "级" unless it is 0.
-  static std::string formatRoleLevel(int turn, int level);
-
  private:
   engine::NodePtr rowAt(std::size_t index);
   void fill(engine::Node& row, const RoleRow& role);
