@@ -105,7 +105,7 @@ void Message::addLine(const std::vector<MessageLine>& lines, int k) {
   }
   label->setTextColor({color.r, color.g, color.b});
   label->setOpacity(color.a);
-  label->enableOutline({0, 0, 0}, 2);
+  label->enableOutline({0, 0, 0}, 2, kOutlineAlpha);
   const float n = static_cast<float>(lines.size());
   label->setPosition(0, n / 2 * kLineSpacing - static_cast<float>(k - 1) * kLineSpacing);
   label->setScale(2.8f, 0.2f);

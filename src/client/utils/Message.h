@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "client/utils/Colors.h"
 #include "client/core/RunObject.h"
 #include "client/core/Runner.h"
+#include "client/utils/Colors.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetContext.h"
@@ -32,6 +32,7 @@ class Message : public RunObject {
   static constexpr double kLineInterval = 0.1;
   static constexpr double kPauseAfterLines = 0.6;
   static constexpr int kLineTimerTag = 5201;
+  static constexpr uint8_t kOutlineAlpha = 135;
 
   // The line holder and the pause node go on `topLayer`.
   Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner);

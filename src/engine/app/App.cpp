@@ -1,5 +1,7 @@
 #include "engine/app/App.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/app/StopSignals.h"
 #include "engine/app/WindowInput.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/ScriptRunner.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr int kExitFailedStep = 1;
 constexpr int kExitBadStart = 2;
+constexpr int kExitCutShort = 3;
 
 std::optional<std::string> readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -153,6 +157,8 @@ int App::run(const SceneFactory& makeScene) {
     }
   }
 
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the loop takes SIGINT and SIGTERM itself
+  StopSignals stopSignals;
   std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
   std::string resDir = options.resDir.empty() ? CLIENT_SOURCE_RES_DIR : options.resDir;
   std::error_code error;
@@ -189,6 +195,10 @@ int App::run(const SceneFactory& makeScene) {
   TypingWatch typing;
   driver.redraw();
   while (!director.ended()) {
+    if (StopSignals::received() != 0) {
+      console::print("app: stopping on signal " + std::to_string(StopSignals::received()));
+      break;
+    }
     if (input && !input->poll([&] { driver.redraw(); })) break;
     if (runner && runner->advance(director.now()) != ScriptState::Running) break;
     if (options.seconds && director.now() + 1e-9 >= *options.seconds) break;
@@ -202,6 +212,11 @@ int App::run(const SceneFactory& makeScene) {
     std::ofstream out(options.record, std::ios::binary | std::ios::trunc);
     out << recorder->script();
     if (!out) console::print("app: cannot write " + options.record);
+  }
+  if (runner && runner->state() == ScriptState::Running && director.ended()) {
+    console::print("automation: the client quit; the script was cut short at line " +
+                   std::to_string(runner->currentLine()));
+    return kExitCutShort;
   }
   return runner && runner->state() == ScriptState::Failed ? kExitFailedStep : 0;
 }

@@ -16,7 +16,10 @@
 // Objects the factory builds over the director are taken down through
 // AppContext::atShutdown, before the director goes.
 //
-// Exit codes: 0 done, 1 a script step failed, 2 bad flags, script or start-up.
+// SIGINT and SIGTERM end the loop as a closed window does (exit code 0).
+//
+// Exit codes: 0 done, 1 a script step failed, 2 bad flags, script or start-up, 3 the client quit
+// (a dialog's quit) before the script ended.
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,10 @@
 #include "engine/automation/AutomationDriver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/automation/NodePath.h"
 #include "engine/automation/TreeDump.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -16,6 +18,18 @@ namespace {
 constexpr int kDragFrames = 5;
 constexpr int kMaxSettleFrames = 10;
 
+// Creates the folder `file` goes into; false (and a console line) when it cannot be made.
+bool makeFolderFor(const std::string& file, const char* step) {
+  std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (folder.empty()) return true;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) return true;
+  console::print(std::string("automation: ") + step + ": cannot create the folder " + folder.string() + ": " +
+                 error.message());
+  return false;
+}
+
 }  // namespace
 
 Vec2 worldCentre(const Node& node) {
@@ -24,7 +38,7 @@ Vec2 worldCentre(const Node& node) {
 
 Node* AutomationDriver::visibleNode(const std::string& path, const char* step) const {
   Scene* scene = director_.runningScene();
-  NodePtr node = scene != nullptr ? scene->findByPath(path) : nullptr;
+  NodePtr node = scene != nullptr ? nodeAtPath(*scene, path) : nullptr;
   if (node == nullptr) {
     console::print(std::string("automation: ") + step + ": no node at " + path);
     return nullptr;
@@ -105,9 +119,15 @@ void AutomationDriver::wait(double seconds) {
 }
 
 bool AutomationDriver::screenshot(const std::string& file) {
+  if (!renderer_.drawsPixels()) {
+    console::print("automation: screenshot: " + file +
+                   " not written: headless runs draw nothing (use a window or --offscreen)");
+    return false;
+  }
+  if (!makeFolderFor(file, "screenshot")) return false;
   redraw();
   if (!renderer_.screenshot(file)) {
-    console::print("automation: screenshot: cannot write " + file + " (needs a window or --offscreen)");
+    console::print("automation: screenshot: cannot write " + file);
     return false;
   }
   return true;
@@ -119,6 +139,7 @@ nlohmann::json AutomationDriver::tree() const {
 }
 
 bool AutomationDriver::dump(const std::string& file) {
+  if (!makeFolderFor(file, "dump")) return false;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << tree().dump(2) << '\n';
   if (!out) {

@@ -13,6 +13,16 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+// The line without a trailing comment: " #" followed by a blank or the end of the line.
+std::string_view withoutComment(std::string_view line) {
+  for (std::size_t at = line.find('#'); at != std::string_view::npos; at = line.find('#', at + 1)) {
+    bool afterBlank = at > 0 && (line[at - 1] == ' ' || line[at - 1] == '\t');
+    bool beforeBlank = at + 1 == line.size() || line[at + 1] == ' ' || line[at + 1] == '\t';
+    if (afterBlank && beforeBlank) return trim(line.substr(0, at));
+  }
+  return line;
+}
+
 // Splits off the first blank-separated word of `rest`.
 std::string_view takeWord(std::string_view& rest) {
   rest = trim(rest);
@@ -94,6 +104,7 @@ ParsedScript parseScript(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++lineNumber;
     if (line.empty() || line.front() == '#') continue;
+    line = withoutComment(line);
     ScriptStep step;
     step.line = lineNumber;
     if (auto error = parseLine(line, step)) {

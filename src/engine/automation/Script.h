@@ -8,7 +8,9 @@
 //   dump FILE.json        write the visible node tree
 //   quit                  end the run
 // PATH is names or "#tag" steps from the scene down, separated by "/".
-// Blank lines and lines starting with "#" are comments.
+// Blank lines and lines starting with "#" are comments; so is the rest of a
+// line from a "#" that follows a blank and is followed by a blank or the
+// line's end ("tap login/enter   # press it"); "#12" in a path is a tag.
 
 #include <optional>
 #include <string>

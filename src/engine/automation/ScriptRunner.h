@@ -21,6 +21,8 @@ class ScriptRunner {
   // Runs every step due at game time `now`; stops at a wait not yet over, a failed step or the end.
   ScriptState advance(double now);
   ScriptState state() const { return state_; }
+  // The script line of the step the script is at (its wait, or the next step); 0 after the end.
+  int currentLine() const { return next_ < steps_.size() ? steps_[next_].line : 0; }
 
  private:
   bool run(const ScriptStep& step);

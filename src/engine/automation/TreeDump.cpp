@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/RichText.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
 
 namespace engine {
@@ -27,8 +31,27 @@ std::string nodeText(const Node& node) {
   if (auto* label = dynamic_cast<const Label*>(&node)) return label->text();
   if (auto* input = dynamic_cast<const TextInput*>(&node)) return input->shownText();
   if (auto* button = dynamic_cast<const Button*>(&node)) return button->titleText();
+  if (auto* rich = dynamic_cast<const RichText*>(&node)) {
+    std::string text;
+    for (const RichElement& e : rich->elements()) {
+      if (e.kind == RichElement::Kind::Text) text += e.text;
+      if (e.kind == RichElement::Kind::Image) text += "[image " + e.image + "]";
+      if (e.kind == RichElement::Kind::NewLine) text += "\n";
+    }
+    return text;
+  }
   return {};
 }
+
+namespace {
+
+std::optional<float> nodePercent(const Node& node) {
+  if (auto* bar = dynamic_cast<const LoadingBar*>(&node)) return bar->percent();
+  if (auto* slider = dynamic_cast<const Slider*>(&node)) return static_cast<float>(slider->percent());
+  return std::nullopt;
+}
+
+}  // namespace
 
 nlohmann::json dumpTree(const Node& root) {
   RectF world = applyToRect(root.nodeToWorldTransform(),
@@ -41,6 +64,7 @@ nlohmann::json dumpTree(const Node& root) {
       {"visible", root.isVisible()},
       {"rect", {{"x", world.x}, {"y", world.y}, {"width", world.width}, {"height", world.height}}},
   };
+  if (auto percent = nodePercent(root)) out["percent"] = *percent;
   nlohmann::json children = nlohmann::json::array();
   if (root.isVisible()) {
     for (const NodePtr& child : root.children()) children.push_back(dumpTree(*child));

@@ -69,58 +69,21 @@ class NodeReader {
 
  private:
   static const std::set<std::string, std::less<>>& known() {
-    static const std::set<std::string, std::less<>> keys = {"kind",
-                                                            "name",
-                                                            "tag",
-                                                            "position",
-                                                            "size",
-                                                            "anchor",
-                                                            "scale",
-                                                            "rotation",
-                                                            "opacity",
-                                                            "color",
-                                                            "visible",
-                                                            "z",
-                                                            "children",
-                                                            "image",
-                                                            "capInsets",
-                                                            "scale9",
-                                                            "normal",
-                                                            "pressed",
-                                                            "disabled",
-                                                            "title",
-                                                            "titleColor",
-                                                            "titleSize",
-                                                            "text",
-                                                            "fontSize",
-                                                            "textColor",
-                                                            "dimensions",
-                                                            "align",
-                                                            "valign",
-                                                            "outline",
-                                                            "background",
-                                                            "backgroundOpacity",
-                                                            "clip",
-                                                            "touch",
-                                                            "swallow",
-                                                            "enabled",
-                                                            "cross",
-                                                            "selected",
-                                                            "bar",
-                                                            "progress",
-                                                            "ball",
-                                                            "percent",
-                                                            "direction",
-                                                            "placeholder",
-                                                            "maxLength",
-                                                            "password",
-                                                            "innerSize",
-                                                            "margin",
-                                                            "width",
-                                                            "flipX",
-                                                            "flipY",
-                                                            "font",
-                                                            "skew"};
+    static const std::set<std::string, std::less<>> keys = {
+        "kind",       "name",       "tag",        "position",
+        "size",       "anchor",     "scale",      "rotation",
+        "opacity",    "color",      "visible",    "z",
+        "children",   "image",      "capInsets",  "scale9",
+        "normal",     "pressed",    "disabled",   "title",
+        "titleColor", "titleSize",  "text",       "fontSize",
+        "textColor",  "dimensions", "align",      "valign",
+        "outline",    "overflow",   "background", "backgroundOpacity",
+        "clip",       "touch",      "swallow",    "enabled",
+        "cross",      "selected",   "bar",        "progress",
+        "ball",       "percent",    "direction",  "placeholder",
+        "maxLength",  "password",   "innerSize",  "margin",
+        "width",      "flipX",      "flipY",      "font",
+        "skew"};
     return keys;
   }
 
@@ -286,11 +249,17 @@ class NodeReader {
     if (v == "center") valign = TextVAlign::Center;
     if (v == "bottom") valign = TextVAlign::Bottom;
     label.setAlignment(align, valign);
+    std::string overflow = text(o, "overflow", where).value_or("wrap");
+    if (overflow != "wrap" && overflow != "shrink")
+      return (void)fail(where, "'overflow' must be \"wrap\" or \"shrink\"");
+    if (overflow == "shrink") label.setOverflow(LabelOverflow::Shrink);
     if (o.contains("outline")) {
       const Json& outline = o["outline"];
       if (!outline.is_object()) return (void)fail(where, "'outline' must be an object");
+      double alpha = std::clamp(number(outline, "alpha", where).value_or(255), 0.0, 255.0);
       label.enableOutline(color(outline, "color", where).value_or(Color3{0, 0, 0}),
-                          static_cast<float>(number(outline, "width", where).value_or(1)));
+                          static_cast<float>(number(outline, "width", where).value_or(1)),
+                          static_cast<uint8_t>(alpha));
     }
     if (auto t = text(o, "text", where)) label.setString(*t);
   }

@@ -13,6 +13,7 @@ class NoneRenderer final : public Renderer {
     lastCommandCount_ = list.size();
   }
   bool screenshot(const std::string&) override { return false; }
+  bool drawsPixels() const override { return false; }
   bool hasWindow() const override { return false; }
 
   int framesDrawn() const { return frames_; }

@@ -15,6 +15,8 @@ class Renderer {
   virtual void draw(const DrawList& list) = 0;
   // Writes the last drawn frame as a PNG; false when this renderer cannot.
   virtual bool screenshot(const std::string& pngPath) = 0;
+  // True when frames are drawn into pixels (a window or the offscreen canvas), so screenshots can be taken.
+  virtual bool drawsPixels() const { return true; }
   // True when frames reach a real window a person sees.
   virtual bool hasWindow() const = 0;
 };

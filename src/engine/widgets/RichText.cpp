@@ -42,16 +42,19 @@ void layoutText(LineBuilder& lines, const RichElement& e, std::size_t index, con
       continue;
     }
     std::string_view paragraph = rest.substr(0, rest.find('\n'));
-    std::size_t take = fittingPrefix(metrics, paragraph, e.fontSize, lines.room(), lines.x == 0);
-    if (take == 0) {
-      lines.newLine();
-      continue;
+    rest.remove_prefix(paragraph.size());
+    while (!paragraph.empty()) {
+      std::size_t take = fittingPrefix(metrics, paragraph, e.fontSize, lines.room(), lines.x == 0);
+      if (take == 0) {
+        lines.newLine();
+        continue;
+      }
+      std::string piece(paragraph.substr(0, take));
+      RichRun run{index, piece, RectF{0, 0, metrics.width(piece, e.fontSize), lineHeight}, true};
+      lines.add(std::move(run), lineHeight);
+      paragraph.remove_prefix(take);
+      if (!paragraph.empty()) lines.newLine();
     }
-    std::string piece(paragraph.substr(0, take));
-    RichRun run{index, piece, RectF{0, 0, metrics.width(piece, e.fontSize), lineHeight}, true};
-    lines.add(std::move(run), lineHeight);
-    rest.remove_prefix(take);
-    if (!rest.empty() && rest.front() != '\n') lines.newLine();
   }
   if (lines.heights.back() == 0) lines.heights.back() = lineHeight;
 }

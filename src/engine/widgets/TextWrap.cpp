@@ -14,45 +14,101 @@ std::size_t sequenceLength(unsigned char lead) {
 
 bool isWordCharacter(std::string_view c) { return c.size() == 1 && c[0] != ' ' && c[0] != '\n'; }
 
+bool isOneOf(std::string_view character, std::string_view marks) {
+  if (character.empty()) return false;
+  for (std::size_t i = 0; i < marks.size();) {
+    std::size_t n = utf8CharacterLength(marks.substr(i));
+    if (marks.substr(i, n) == character) return true;
+    i += n;
+  }
+  return false;
+}
+
+// How many characters at most the break moves back to keep punctuation in place.
+constexpr int kMostCharactersPushedDown = 3;
+
+// Moves a break at `bytes` of `text` back (over the line's characters, whose starts are `starts`) so that
+// no closing mark starts the next line and no opening mark ends this one; the line keeps one character.
+std::size_t keepPunctuationInPlace(std::string_view text, const std::vector<std::size_t>& starts,
+                                   std::size_t bytes) {
+  std::size_t count = starts.size();
+  for (int moved = 0; moved < kMostCharactersPushedDown && count > 1; ++moved) {
+    std::string_view next = text.substr(bytes, utf8CharacterLength(text.substr(bytes)));
+    std::string_view last = text.substr(starts[count - 1], bytes - starts[count - 1]);
+    if (!isLineStartForbidden(next) && !isLineEndForbidden(last)) break;
+    --count;
+    bytes = starts[count];
+  }
+  return bytes;
+}
+
 }  // namespace
+
+std::size_t utf8CharacterLength(std::string_view text) {
+  if (text.empty()) return 0;
+  std::size_t n = sequenceLength(static_cast<unsigned char>(text[0]));
+  if (n > text.size()) return 1;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 1;
+  return n;
+}
 
 std::vector<std::string_view> utf8Characters(std::string_view text) {
   std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t n = sequenceLength(static_cast<unsigned char>(text[i]));
-    bool valid = i + n <= text.size();
-    for (std::size_t k = 1; valid && k < n; ++k)
-      valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (!valid) n = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = utf8CharacterLength(text.substr(i));
     out.push_back(text.substr(i, n));
     i += n;
   }
   return out;
 }
 
-std::size_t utf8Length(std::string_view text) { return utf8Characters(text).size(); }
+std::size_t utf8Length(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) i += utf8CharacterLength(text.substr(i));
+  return count;
+}
+
+std::string utf8Shortened(std::string_view text, std::size_t count) {
+  std::size_t bytes = 0;
+  for (std::size_t taken = 0; taken < count && bytes < text.size(); ++taken)
+    bytes += utf8CharacterLength(text.substr(bytes));
+  if (bytes >= text.size()) return std::string(text);
+  return std::string(text.substr(0, bytes)) + "…";
+}
+
+bool isLineStartForbidden(std::string_view character) {
+  return isOneOf(character, "，。、；：？！）」』】》〉〕｝］”’…—·．,.;:?!)]}%");
+}
+
+bool isLineEndForbidden(std::string_view character) { return isOneOf(character, "（「『【《〈〔｛［“‘([{"); }
 
 std::size_t fittingPrefix(const TextMetrics& metrics, std::string_view text, float fontSize, float room,
                           bool forceOne) {
-  std::vector<std::string_view> chars = utf8Characters(text);
-  std::size_t bytes = 0, count = 0, lastBreak = 0;
+  std::vector<std::size_t> starts;  // start of every character taken
+  std::size_t bytes = 0, lastBreak = 0;
   float used = 0;
-  for (std::string_view c : chars) {
+  while (bytes < text.size()) {
+    std::string_view c = text.substr(bytes, utf8CharacterLength(text.substr(bytes)));
     float w = metrics.width(c, fontSize);
     if (used + w > room + 0.001f) break;
     used += w;
+    starts.push_back(bytes);
     bytes += c.size();
-    ++count;
     if (!isWordCharacter(c)) lastBreak = bytes;
   }
-  if (count == chars.size()) return bytes;
+  if (bytes == text.size()) return bytes;
   // Break before a word that does not fit, when the line holds something before it.
-  std::size_t next = bytes < text.size() ? bytes : text.size();
-  bool insideWord = next > 0 && next < text.size() && isWordCharacter(text.substr(next, 1)) &&
-                    isWordCharacter(text.substr(next - 1, 1));
-  if (insideWord && lastBreak > 0) bytes = lastBreak;
-  if (bytes == 0 && forceOne && !chars.empty()) bytes = chars[0].size();
+  bool insideWord = !starts.empty() &&
+                    isWordCharacter(text.substr(bytes, utf8CharacterLength(text.substr(bytes)))) &&
+                    isWordCharacter(text.substr(starts.back(), bytes - starts.back()));
+  if (insideWord && lastBreak > 0) {
+    bytes = lastBreak;
+    while (!starts.empty() && starts.back() >= bytes) starts.pop_back();
+  } else if (bytes > 0) {
+    bytes = keepPunctuationInPlace(text, starts, bytes);
+  }
+  if (bytes == 0 && forceOne && !text.empty()) bytes = utf8CharacterLength(text);
   return bytes;
 }
 

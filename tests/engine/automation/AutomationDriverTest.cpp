@@ -3,13 +3,16 @@
 #include <fstream>
 
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/NodePath.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/SessionRecorder.h"
 #include "engine/automation/TreeDump.h"
 #include "engine/render/Stage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/RichText.h"
 #include "engine/widgets/TextInput.h"
 #include "support/Console.h"
 
@@ -121,6 +124,42 @@ TEST_F(AutomationDriverTest, DumpListsKindNameTagTextRectangleAndVisibility) {
   EXPECT_EQ(byName.at("title-1")["text"], "标题");
 }
 
+TEST_F(AutomationDriverTest, SiblingsNamedAlikeAreAddressedByTheirIndex) {
+  auto second = button("ok", kNoTag, {100, 300});
+  auto tabs = Node::create();
+  menu->addChild(tabs, 0, "tabs");
+  auto untagged = Node::create(), untaggedToo = Node::create();
+  tabs->addChild(untagged);
+  tabs->addChild(untaggedToo);
+  EXPECT_TRUE(stage.driver.tap("menu/ok[2]"));
+  EXPECT_TRUE(stage.driver.tap("menu/ok[1]"));
+  EXPECT_EQ(taps, (std::vector<std::string>{"ok", "ok"}));
+  EXPECT_EQ(nodeAtPath(*stage.scene, "menu/ok[2]"), second);
+  EXPECT_EQ(nodeAtPath(*stage.scene, "menu/tabs/#-1[2]"), untaggedToo);  // neither name nor tag
+  EXPECT_EQ(nodeAtPath(*stage.scene, "menu/tabs/#-1"), untagged);
+  EXPECT_EQ(pathOf(*stage.scene, *second), "menu/ok[2]");
+  EXPECT_EQ(pathOf(*stage.scene, *ok), "menu/ok");
+  for (const char* missing : {"menu/ok[3]", "menu/ok[0]", "menu/ok[x]", "menu/ok[", "menu/[2]"})
+    EXPECT_EQ(nodeAtPath(*stage.scene, missing), nullptr) << missing;
+}
+
+TEST_F(AutomationDriverTest, DumpHoldsRichTextContentAndBarPercentages) {
+  auto rich = RichText::create(stage.resources, *stage.metrics);
+  rich->pushBackElement(RichElement::makeText(1, kWhite, 255, "获得", "", 20));
+  rich->pushBackElement(RichElement::makeImage(2, kWhite, 255, "icon/gold.png"));
+  rich->pushBackElement(RichElement::makeNewLine(3));
+  rich->pushBackElement(RichElement::makeText(4, kWhite, 255, "金币", "", 20));
+  menu->addChild(rich, 0, "reward");
+  auto bar = LoadingBar::create(stage.resources, "bar.png", 37.5f);
+  menu->addChild(bar, 0, "loading");
+  nlohmann::json tree = stage.driver.tree();
+  std::map<std::string, nlohmann::json> byName;
+  for (const auto& child : tree["children"][0]["children"]) byName[child["name"]] = child;
+  EXPECT_EQ(byName.at("reward")["text"], "获得[image icon/gold.png]\n金币");
+  EXPECT_EQ(byName.at("loading")["percent"], 37.5);
+  EXPECT_FALSE(byName.at("title").contains("percent"));
+}
+
 TEST_F(AutomationDriverTest, DumpShowsAPasswordBoxMasked) {
   box->setPasswordMode(true);
   box->setText("secret");
@@ -144,7 +183,7 @@ TEST_F(AutomationDriverTest, QuitStopsTheScriptAndAScreenshotNeedsARenderer) {
   console::Capture capture;
   ScriptRunner shots(stage.driver, script.steps);
   EXPECT_EQ(shots.advance(0), ScriptState::Failed);
-  EXPECT_TRUE(capture.contains("needs a window or --offscreen"));
+  EXPECT_TRUE(capture.contains("headless runs draw nothing"));
   ScriptRunner quits(stage.driver, parseScript("quit\ntap menu/ok\n").steps);
   EXPECT_EQ(quits.advance(0), ScriptState::Quit);
   EXPECT_TRUE(taps.empty());

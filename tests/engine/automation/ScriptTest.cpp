@@ -30,6 +30,25 @@ TEST(ScriptTest, ReadsEveryStepAndSkipsComments) {
   EXPECT_EQ(script.steps[6].kind, StepKind::Quit);
 }
 
+TEST(ScriptTest, ACommentMayFollowAStep) {
+  ParsedScript script = parseScript(
+      "wait 1.5                    # let 1.5 s pass\n"
+      "tap list/#12 #\n"
+      "type login/account 玩家一号   # the rest of the line, without the comment\n"
+      "type login/account 第#1号\n"
+      "screenshot out/a#b.png\n"
+      "quit\t# done\n");
+  ASSERT_FALSE(script.error) << *script.error;
+  ASSERT_EQ(script.steps.size(), 6u);
+  EXPECT_DOUBLE_EQ(script.steps[0].seconds, 1.5);
+  EXPECT_EQ(script.steps[1].path, "list/#12");
+  EXPECT_EQ(script.steps[2].text, "玩家一号");
+  EXPECT_EQ(script.steps[3].text, "第#1号");
+  EXPECT_EQ(script.steps[4].text, "out/a#b.png");
+  EXPECT_EQ(script.steps[5].kind, StepKind::Quit);
+  EXPECT_EQ(*parseScript("tap a #7\n").error, "line 1: unexpected \"#7\"");
+}
+
 TEST(ScriptTest, ABadLineNamesItselfAndLeavesNoSteps) {
   struct Case {
     const char* text;
