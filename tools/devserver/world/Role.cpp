@@ -1,40 +1,102 @@
-// The own role record (13001) of the role entered on the connection.
+// The role messages of the demo world: the own record (13001), another
+// player's record (13004), the fight settings (13010, 13011) and the two
+// renames (13014, 18021), for the role entered on the connection.
 
-#include <chrono>
+#include <memory>
 
+#include "client/modules/role/RoleRecords.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/LoginWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
 namespace devserver {
 namespace {
 
-constexpr int kServerId = 3;
-constexpr int kPlatformId = 12;
+enum RenameResult { kRenameFailed = 0, kRenamed = 1, kNameTaken = 2, kIllegalName = 3 };
+constexpr int kNoRenameCard = 52;
 
-platform::MessageWriter roleRecord(const DemoRole& role) {
-  long long now =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count();
-  int sex = role.job == 3 ? 2 : 1;
-  platform::MessageWriter record(13001);
-  record.writeFmt("ihhsccchch", {role.id, kServerId, kPlatformId, role.name, sex, role.job, 0, role.level,
-                                 role.turn, role.level});
-  record.writeFmt("IIiihII", {100, 5000, 0, 0, 101, 0, 100});
-  record.writeFmt("iiiiiiiiii", {500, 500, 100, 100, 50, 10, 10, 10, 10, 20});
-  record.writeFmt("iiiiiiicc", {5, 5, 0, 5, 90, 0, 1200, 0, 0});
-  record.writeFmt("h", {0});    // no god-equipment properties
-  record.writeFmt("h", {0});    // kill rate
-  record.writeFmt("i", {now});  // server time
+template <class T>
+std::optional<T> recordOf(const peers::ReceivedMessage& message) {
+  platform::MessageReader reader = message.reader();
+  reader.quiet();
+  T record{};
+  if (!platform::readRecord(reader, record)) return std::nullopt;
   return record;
+}
+
+platform::MessageWriter result(int id, int code) {
+  return platform::recordMessage(id, client::ResultRecord{static_cast<std::int8_t>(code)});
+}
+
+int renameResult(const std::string& name, const RoleWorld& roles) {
+  if (name.empty() || name.size() > 18) return kRenameFailed;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == '[' || c == ']' || c == '\\') return kIllegalName;
+  for (const OtherPlayer& player : roles.players)
+    if (player.name == name) return kNameTaken;
+  return kRenamed;
+}
+
+void rename(LoginWorld& login, int connection, const std::string& name) {
+  auto entered = login.enteredByConnection.find(connection);
+  if (entered == login.enteredByConnection.end()) return;
+  entered->second.name = name;
+  for (auto& [account, list] : login.rolesByAccount)
+    for (DemoRole& role : list)
+      if (role.id == entered->second.id) role.name = name;
 }
 
 }  // namespace
 
-void teachRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world) {
-  table.teach(13001, "role record", "", [world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (auto role = world->entered(m.connection)) server.send(m.connection, roleRecord(*role));
+void teachRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world,
+               const std::shared_ptr<RoleWorld>& roles) {
+  table.teach(13001, "role record", "", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = world->entered(m.connection);
+    if (!role) return;
+    std::lock_guard lock(roles->mutex);
+    server.send(m.connection, platform::recordMessage(13001, roleRecordOf(*role, roles->of(*role))));
+  });
+  table.teach(13004, "other role", "ihh", [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto asked = recordOf<client::OtherRoleRequest>(m);
+    if (!asked) return;
+    std::lock_guard lock(roles->mutex);
+    for (const OtherPlayer& player : roles->players) {
+      if (player.id == asked->id) server.send(m.connection, platform::recordMessage(13004, otherRecordOf(player)));
+    }
+  });
+  table.teach(13010, "fight settings", "", [roles, world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = world->entered(m.connection);
+    int chatOff = 0;
+    if (role) {
+      std::lock_guard lock(roles->mutex);
+      chatOff = roles->of(*role).fightSettingsChat;
+    }
+    std::string flags = "1,1,0,1,0," + std::to_string(chatOff);
+    server.send(m.connection, platform::recordMessage(13010, client::TextRecord{flags}));
+  });
+  table.teach(13011, "save fight settings", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto flags = recordOf<client::TextRecord>(m);
+    server.send(m.connection, result(13011, flags ? 1 : 0));
+  });
+  table.teach(13014, "rename role", "s", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto name = recordOf<client::TextRecord>(m);
+    if (!name) return;
+    int code = kRenameFailed;
+    {
+      std::lock_guard lock(roles->mutex);
+      code = renameResult(name->text, *roles);
+    }
+    if (code == kRenamed) {
+      std::lock_guard lock(world->mutex);
+      rename(*world, m.connection, name->text);
+    }
+    server.send(m.connection, result(13014, code));
+  });
+  table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    if (!recordOf<client::TextRecord>(m)) return;
+    server.send(m.connection, result(18021, kNoRenameCard));
   });
 }
 

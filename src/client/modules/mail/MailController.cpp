@@ -3,7 +3,7 @@
 #include "client/ClientContext.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/GlobalEventType.h"
-#include "client/modules/role/RoleRecords.h"
+#include "client/modules/mail/MailRecords.h"
 #include "platform/net/MessageAdapter.h"
 
 namespace client {
@@ -19,7 +19,7 @@ void MailController::request19001() { SendFmtToGame(19001, ""); }
 
 void MailController::response19001() {
   // The mails themselves are the mailbox's to read; the count says whether any is pending.
-  auto head = ReadRecord<CountRecord>();
+  auto head = ReadRecord<MailListHead>();
   ctx().gameNet().adapter().skipCurrent();
   if (!head) return;
   ctx().globalEvents().Fire(head->count > 0 ? GlobalEventType::MAIL_NEW_SIGN : GlobalEventType::MAIL_NONE);
