@@ -44,6 +44,9 @@ class FightController : public Controller<FightController> {
   engine::Node* timerNode = nullptr;
   // How many times the pending 20001 has been sent.
   int times = 1;
+  // Set for the rest of the run by the chat's debug command (debug builds only):
+  // every fight of the own role ends in the kill finisher.
+  bool kill_open = false;
   static constexpr double kReportWatchdogSeconds = 7;
 
  private:

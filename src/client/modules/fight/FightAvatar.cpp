@@ -1,0 +1,247 @@
+#include "client/modules/fight/FightAvatar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/ClientContext.h"
+#include "client/language/RebirthLevelText.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/UITools.h"
+#include "engine/actions/Composites.h"
+#include "engine/actions/Tweens.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/ParticleEmitter.h"
+#include "engine/widgets/Sprite.h"
+#include "support/Console.h"
+
+namespace client {
+namespace {
+
+constexpr int kLabelDepth = 20;
+constexpr int kEffectDepth = 10;
+constexpr int kStarsPerRow = 5;
+
+template <typename T>
+std::shared_ptr<T> partOf(const engine::NodePtr& root, std::string_view path) {
+  auto part = root ? root->findAs<T>(path) : nullptr;
+  if (!part) console::print(std::string("fight avatar: the layout has no \"") + std::string(path) + "\"");
+  return part;
+}
+
+// The stand-in colour of each bitmap font (its glyphs are drawn with the system font).
+engine::Color3 fontColour(const std::string& font) {
+  if (font.find("green") != std::string::npos) return {60, 230, 60};
+  if (font.find("blue") != std::string::npos) return {80, 170, 255};
+  if (font.find("perple") != std::string::npos) return {200, 90, 255};
+  return {255, 70, 60};
+}
+
+}  // namespace
+
+double percentOf(std::int64_t value, std::int64_t max) {
+  if (max <= 0) return 0;
+  return static_cast<double>(value) / static_cast<double>(max) * 100.0;
+}
+
+FightAvatar::FightAvatar(ClientContext& ctx, int side, engine::Node& parent, int depth)
+    : dir(side == 1 ? 1 : -1), ctx_(ctx), name_(side == 1 ? "att" : "def") {
+  const std::string layout = side == 1 ? "fight/attacker.layout" : "fight/defenser.layout";
+  engine::LayoutResult loaded = engine::LayoutLoader(ctx.widgetContext()).load(layout);
+  if (loaded) {
+    root_ = loaded.root;
+  } else {
+    console::print("fight avatar: " + loaded.error);
+    root_ = engine::Node::create();
+  }
+  root_->setName(name_);
+  parent.addChild(root_, depth);
+  role_ = root_->findByPath("role");
+  if (!role_) role_ = root_;
+  img_ = partOf<engine::ImageView>(role_, "img");
+  lv_ = partOf<engine::Label>(role_, "lv");
+  nameLabel_ = partOf<engine::Label>(role_, "name");
+  bar_ = partOf<engine::Node>(role_, "bar");
+  hp_ = partOf<engine::Node>(role_, "bar/hp");
+  mp_ = partOf<engine::Node>(role_, "bar/mp");
+  hpBar_ = partOf<engine::LoadingBar>(role_, "bar/hp/hpBar");
+  hpBar2_ = partOf<engine::LoadingBar>(role_, "bar/hp/hpBar2");
+  mpBar_ = partOf<engine::LoadingBar>(role_, "bar/mp/mpBar");
+}
+
+FightAvatar::~FightAvatar() {
+  if (root_) root_->removeFromParent();
+}
+
+const std::string& FightAvatar::nameText() const {
+  static const std::string kNone;
+  return nameLabel_ ? nameLabel_->text() : kNone;
+}
+
+void FightAvatar::setVo(const FighterVo& record, bool showName) {
+  vo = record;
+  if (showName && nameLabel_) nameLabel_->setString(record.name);
+  setBarValue(percentOf(record.hp, record.hp_max), percentOf(record.mp, record.mp_max));
+  setWihteBar(percentOf(record.hp, record.hp_max));
+  if (lv_) {
+    lv_->setString(levelText(record.turn, record.turn_lv, rebirthWords(ctx_.texts())));
+    lv_->setVisible(true);
+  }
+  root_->setVisible(true);
+  const auto& config = ctx_.config();
+  if (record.type == kFighterPlayer) {
+    setTexture("icon/head/role/srole" + std::to_string(record.job) + ".png");
+    if (img_) img_->setScale(static_cast<float>(-1.1 * dir), 1.1f);
+  } else if (record.type == kFighterMonster) {
+    setTexture(config.Mon().imagePath(record.mid));
+    if (img_) img_->setScale(static_cast<float>(-1.1 * dir), 1.1f);
+  } else {
+    setTexture(config.Goods().iconPath(record.mid));
+    if (img_) img_->setScale(static_cast<float>(-0.88 * dir), 0.88f);
+  }
+  isDeath = false;
+  const int stars = record.type == kFighterPet ? std::clamp(record.star, 0, 100) : 0;
+  for (int i = 1; i <= stars; ++i) {
+    if (static_cast<int>(star_list.size()) < i) {
+      auto star = engine::Sprite::create(ctx_.resources(), "pet/res/start.png");
+      star->setScale(0.2f);
+      role_->addChild(star, kLabelDepth - 1);
+      star_list.push_back(star);
+    }
+    const int column = (i - 1) % kStarsPerRow;
+    const float x = dir == 1 ? 5.0f + column * 15.0f : 65.0f - column * 15.0f;
+    star_list[static_cast<std::size_t>(i - 1)]->setPosition(
+        x, 45.0f - static_cast<float>((i - 1) / kStarsPerRow) * 16.0f);
+    star_list[static_cast<std::size_t>(i - 1)]->setVisible(true);
+  }
+  for (std::size_t i = static_cast<std::size_t>(stars); i < star_list.size(); ++i)
+    star_list[i]->setVisible(false);
+}
+
+void FightAvatar::setTexture(const std::string& path) {
+  if (img_) img_->loadTexture(path);
+}
+
+void FightAvatar::setBarVisible(bool visible) {
+  if (bar_) bar_->setVisible(visible);
+  if (hp_) hp_->setVisible(visible);
+  if (hpBar_) hpBar_->setVisible(visible);
+  const bool withMp = visible && vo && (vo->type == kFighterPlayer || vo->type == kFighterPet);
+  if (mp_) mp_->setVisible(withMp);
+}
+
+void FightAvatar::setBarValue(double hpPercent, double mpPercent) {
+  if (hpBar_) hpBar_->setPercent(static_cast<float>(std::clamp(hpPercent, 0.0, 100.0)));
+  if (mpBar_) mpBar_->setPercent(static_cast<float>(std::clamp(mpPercent, 0.0, 100.0)));
+}
+
+void FightAvatar::setWihteBar(double percent) {
+  if (hpBar2_) hpBar2_->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
+}
+
+double FightAvatar::hpPercent() const { return hpBar_ ? hpBar_->percent() : 0; }
+double FightAvatar::whitePercent() const { return hpBar2_ ? hpBar2_->percent() : 0; }
+double FightAvatar::mpPercent() const { return mpBar_ ? mpBar_->percent() : 0; }
+
+void FightAvatar::hideInfo() {
+  if (hpBar_) hpBar_->setVisible(false);
+  if (mp_) mp_->setVisible(false);
+  if (lv_) lv_->setVisible(false);
+  if (bar_) bar_->setVisible(false);
+}
+
+void FightAvatar::flyLabel(const std::string& font, const std::string& text, double duration) {
+  if (text == "-0") return;
+  auto label = engine::Label::create(ctx_.director().metrics(), text, 26);
+  label->setBitmapFont(font);
+  label->setTextColor(fontColour(font));
+  label->enableOutline({0, 0, 0}, 2);
+  const float x = static_cast<float>(40 * dir + (dir == 1 ? 60 : 0));
+  label->setPosition(x, 0);
+  role_->addChild(label, kLabelDepth);
+  label->runAction(engine::sequenceOf(engine::moveBy(duration, {0, 75}), engine::removeSelf()));
+}
+
+void FightAvatar::playEffect(const std::string& sheet, const std::string& prefix, int first, int last,
+                             double frameSeconds, double scale, double offsetX, double y) {
+  auto effect = ctx_.uiTools().createAnimate(sheet, prefix, first, last, {}, frameSeconds);
+  if (!effect) return;
+  effect->setScale(static_cast<float>(dir * effect_scale * scale), static_cast<float>(effect_scale * scale));
+  effect->setPosition(static_cast<float>(40 + offsetX * dir), static_cast<float>(y));
+  role_->addChild(effect, kEffectDepth);
+}
+
+void FightAvatar::showBuffer(const std::vector<FightBuff>& buffs) {
+  std::size_t shown = 0;
+  for (const FightBuff& buff : buffs) {
+    if (shown == buff_list.size()) {
+      auto label = engine::Label::create(ctx_.director().metrics(), "", 20);
+      label->enableOutline({0, 0, 0}, 2);
+      label->setOpacity(180);
+      label->setAnchorPoint({dir == 1 ? 0.0f : 1.0f, 0.5f});
+      label->setPosition(static_cast<float>(35 + dir * 55), 60.0f - static_cast<float>(shown) * 25.0f);
+      role_->addChild(label, kLabelDepth);
+      buff_list.push_back(label);
+    }
+    const auto row = ctx_.config().Buff().find(buff.id);
+    const std::string name = row ? row->name : std::to_string(buff.id);
+    buff_list[shown]->setString("[" + name + " " + std::to_string(buff.round) + "]");
+    const Color3B colour = ColorUtils::rgb(row && row->state == 1 ? 2 : 6);
+    buff_list[shown]->setTextColor({colour.r, colour.g, colour.b});
+    ++shown;
+  }
+  for (std::size_t i = shown; i < buff_list.size(); ++i) buff_list[i]->setString("");
+}
+
+void FightAvatar::clearBuffers() {
+  for (auto& label : buff_list) label->setString("");
+}
+
+std::vector<std::string> FightAvatar::buffTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& label : buff_list) {
+    if (!label->text().empty()) texts.push_back(label->text());
+  }
+  return texts;
+}
+
+int FightAvatar::visibleStars() const {
+  return static_cast<int>(
+      std::count_if(star_list.begin(), star_list.end(), [](const auto& s) { return s->isVisible(); }));
+}
+
+void FightAvatar::doKillAction() {
+  const engine::Vec2 home = getDefaultPos();
+  root_->runAction(
+      engine::sequenceOf(engine::scaleTo(0.05, 1.2f), engine::delayTime(1.1), engine::scaleTo(0.05, 1.0f)));
+  std::vector<engine::ActionPtr> shakes;
+  for (float dx : {-12.0f, 12.0f, -20.0f, 18.0f, -12.0f, 12.0f, -8.0f, 0.0f}) {
+    shakes.push_back(engine::moveTo(0.1, {home.x + dx, home.y}));
+  }
+  root_->runAction(engine::sequence(std::move(shakes)));
+}
+
+void FightAvatar::showParticle(bool on) {
+  if (!on) {
+    if (particle_) particle_->removeFromParent();
+    particle_.reset();
+    return;
+  }
+  if (particle_ || !img_) return;
+  engine::ParticleConfig fire;
+  fire.startColor = {255, 120, 20, 220};
+  fire.endColor = {255, 40, 0, 0};
+  particle_ = engine::ParticleEmitter::create(fire);
+  particle_->setPosition(30, 0);
+  particle_->setScale(0.5f, 0.4f);
+  img_->addChild(particle_, 1);
+}
+
+void FightAvatar::runAction(engine::ActionPtr action) { root_->runAction(std::move(action)); }
+
+void FightAvatar::stopAllActions() { root_->stopAllActions(); }
+
+}  // namespace client

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "client/modules/fight/FightStage.h"
+#include "tools/fightreport/SampleReports.h"
+
+namespace client::testing {
+namespace {
+
+TEST(FightAvatarTest, PetStarsStandInRowsOfFiveAndAMonsterHidesThem) {
+  FightStage stage;
+  FightAvatar& avatar = *stage.defense[0];
+  avatar.setVo(fightreport::pet(3, 60002, "灵狐", 300, 7), true);
+  EXPECT_EQ(avatar.visibleStars(), 7);
+  EXPECT_EQ(avatar.nameText(), "灵狐");
+  avatar.setVo(fightreport::monster(1, 11000, "山贼", 400), false);
+  EXPECT_EQ(avatar.visibleStars(), 0);
+  EXPECT_EQ(avatar.nameText(), "灵狐");  // the name keeps what it showed when not asked
+}
+
+TEST(FightAvatarTest, AShorterBuffListEmptiesTheLabelsBeyondIt) {
+  FightStage stage;
+  FightAvatar& avatar = *stage.attack[0];
+  avatar.showBuffer({{1003, 2}, {1017, 1}, {1001, 3}, {1008, 1}});
+  EXPECT_EQ(avatar.buffTexts().size(), 4u);
+  avatar.showBuffer({{1003, 1}, {1017, 2}});
+  EXPECT_EQ(avatar.buffTexts(), (std::vector<std::string>{"[眩晕 1]", "[眩晕盾 2]"}));
+  avatar.showBuffer({});
+  EXPECT_TRUE(avatar.buffTexts().empty());
+}
+
+TEST(FightAvatarTest, ADamageOfZeroFloatsNothingButAGainOfZeroDoes) {
+  FightStage stage;
+  FightAvatar& avatar = *stage.attack[0];
+  avatar.flyLabel("fnt/redfont.fnt", "-0");
+  avatar.flyLabel("fnt/greenfont.fnt", "+0");
+  EXPECT_EQ(FightStage::floating(avatar), std::vector<std::string>{"+0"});
+}
+
+TEST(FightAvatarTest, AMonstersBarsNeverShowMpAndABarOfZeroMaximumIsEmpty) {
+  FightStage stage;
+  FightAvatar& avatar = *stage.defense[0];
+  FighterVo boss = fightreport::monster(1, 11009, "守关BOSS", 0);
+  avatar.setVo(boss, false);
+  avatar.setBarVisible(true);
+  EXPECT_FALSE(avatar.root().findByPath("role/bar/mp")->isVisible());
+  EXPECT_TRUE(avatar.root().findByPath("role/bar/hp")->isVisible());
+  EXPECT_EQ(avatar.hpPercent(), 0);
+  avatar.setVo(fightreport::player(735, "张三", 100), false);
+  avatar.setBarVisible(true);
+  EXPECT_TRUE(avatar.root().findByPath("role/bar/mp")->isVisible());
+}
+
+}  // namespace
+}  // namespace client::testing
