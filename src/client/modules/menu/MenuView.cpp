@@ -99,13 +99,16 @@ void MenuView::checkNotice() {
   if (fetcher == nullptr) return;
   std::optional<double> serverTime;
   if (ctx().info().server_time > 0) serverTime = ctx().info().server_time;
-  std::optional<std::string> text = getNotice(fetcher->NoticeArray, "content", serverTime, ctx().clockSeconds());
+  checkNoticeText(getNotice(fetcher->NoticeArray, "content", serverTime, ctx().clockSeconds()));
+}
+
+void MenuView::checkNoticeText(const std::optional<std::string>& text) {
   // Without a notice text there is nothing to show, and the stored digest stays.
   if (!text) return;
   std::string digest = platform::md5Hex(*text);
   platform::SettingsStore& settings = ctx().settingsStore();
-  if (settings.getString(kNoticeKey, "") == digest) return;
-  settings.setString(kNoticeKey, digest);
+  if (settings.getText(kNoticeKey) == digest) return;
+  settings.setText(kNoticeKey, digest);
   settings.flush();
   LoginNoticeController::getInstance(ctx()).onEnter();
 }

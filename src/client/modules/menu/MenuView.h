@@ -51,6 +51,10 @@ class MenuView : public ScreenBase {
   // Opens tab 1 to 6; a refusal puts back the screens that were open.
   void openView(int tab);
 
+  // Opens the login notice window when `text`'s digest differs from the stored one (and stores
+  // it); without a text nothing happens.
+  void checkNoticeText(const std::optional<std::string>& text);
+
   // The tabs that carry a mark.
   const std::set<int>& newIndexArr() const { return newIndexArr_; }
   bool hasFullMark() const { return fullMark_ != nullptr; }
