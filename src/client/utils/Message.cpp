@@ -11,6 +11,7 @@ namespace client {
 Message::Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner)
     : context_(context), runner_(runner), alive_(std::make_shared<bool>(true)) {
   holder_ = engine::Node::create();
+  holder_->setName(kHolderName);
   holder_->setPosition(320, 568);
   topLayer.addChild(holder_);
   pause_ = engine::Node::create();

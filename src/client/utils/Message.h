@@ -32,6 +32,8 @@ class Message : public RunObject {
   static constexpr double kLineInterval = 0.1;
   static constexpr double kPauseAfterLines = 0.6;
   static constexpr int kLineTimerTag = 5201;
+  // The node on the top layer that holds the lines on screen.
+  static constexpr const char* kHolderName = "floatingMessages";
   static constexpr uint8_t kOutlineAlpha = 135;
 
   // The line holder and the pause node go on `topLayer`.

@@ -13,7 +13,7 @@ constexpr const char* kAskReconnect = "您已经断开连接，是否重连？";
 TEST(GameNetTest, ThreeRefusedConnectsThenSuccessResetTheRetriesAndLogInOnce) {
   ClientHarness client;
   client.start();
-  client.sockets().failConnects(3);
+  client.server().refuseConnections(3);
   client.ctx().channel().connectGame();
   ASSERT_TRUE(client.pumpUntil([&] { return client.net().is_game_connected; }));
   EXPECT_EQ(client.net().try_count, 0);
@@ -26,7 +26,7 @@ TEST(GameNetTest, ThreeRefusedConnectsThenSuccessResetTheRetriesAndLogInOnce) {
 TEST(GameNetTest, FourFailedConnectsShowTheNetworkDialogWhichQuits) {
   ClientHarness client;
   client.start();
-  client.sockets().failConnects(4);
+  client.server().refuseConnections(4);
   client.ctx().channel().connectGame();
   ASSERT_TRUE(client.pumpUntil([&] { return !client.alerts().shown().empty(); }));
   EXPECT_EQ(client.alerts().shown().back().text, kNetworkUnstable);
@@ -42,7 +42,7 @@ TEST(GameNetTest, WithNetworkDialogsOffUsedUpRetriesEndSilently) {
   ClientHarness client;
   client.start();
   client.net().network_alert = false;
-  client.sockets().failConnects(4);
+  client.server().refuseConnections(4);
   client.ctx().channel().connectGame();
   ASSERT_TRUE(client.pumpUntil([&] { return client.console().count("Try connect ...3") == 1; }));
   EXPECT_TRUE(client.alerts().shown().empty());
@@ -62,7 +62,7 @@ TEST(GameNetTest, ServerCloseAsksToReconnectAndConfirmingLogsInAgain) {
   client.alerts().confirmLast();
   EXPECT_TRUE(client.net().is_reconnect);
   EXPECT_EQ(client.net().try_count, 2);
-  ASSERT_TRUE(client.pumpUntil([&] { return client.console().count("send MSG to Game: 10000") == 2; }));
+  ASSERT_TRUE(client.pumpUntil([&] { return client.server().count(10000) == 2; }));
   auto login = client.server().expectMessage(10000, "ishs");
   ASSERT_TRUE(login);
   EXPECT_EQ((*login)[1].asText(), "tester");
@@ -78,7 +78,7 @@ TEST(GameNetTest, AReconnectThatFailsTwiceShowsTheNetworkDialog) {
   ASSERT_TRUE(client.connectAndLogin());
   client.server().close(client.server().newestConnection());
   ASSERT_TRUE(client.pumpUntil([&] { return !client.alerts().shown().empty(); }));
-  client.sockets().failConnects(2);
+  client.server().refuseConnections(2);
   client.alerts().confirmLast();
   ASSERT_TRUE(client.pumpUntil([&] { return !client.alerts().shown().empty(); }));
   EXPECT_EQ(client.alerts().shown().back().text, kNetworkUnstable);

@@ -120,7 +120,7 @@ TEST_F(GameStateTest, TheFirstRoleRecordSendsTheLoginRequests) {
   ASSERT_TRUE(client.server().waitForMessage(13010));
   EXPECT_FALSE(client.console().contains("send MSG to Game: 18004"));
   client.advance(1.0);
-  ASSERT_TRUE(client.pumpUntil([&] { return client.console().contains("send MSG to Game: 37000"); }));
+  ASSERT_TRUE(client.pumpUntil([&] { return client.server().count(37000) > 0; }));
   std::vector<int> later;
   for (const auto& line : client.console().lines()) {
     for (int id : {18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}) {

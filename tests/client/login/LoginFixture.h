@@ -43,7 +43,7 @@ class LoginFixture : public ::testing::Test {
     message.writeFmt("c", {code});
     return message;
   }
-  // The texts of the floating messages shown so far (after letting them play).
+  // The texts of the floating messages on screen (after letting them play).
   std::vector<std::string> floatingTexts() {
     client.advance(0.3);
     std::vector<std::string> texts;
@@ -52,11 +52,12 @@ class LoginFixture : public ::testing::Test {
     }
     return texts;
   }
-  int connects() { return client.console().count("Connect to server host"); }
-  // Waits until the client's newest connect has been taken by the server and logged in again.
+  // Connects the client started.
+  int connects() { return client.server().connectAttempts(); }
+  // Pumps until the client's newest connect is up and has logged in again.
   bool reconnected(int logins) {
     return client.pumpUntil([&] {
-      return client.net().is_game_connected && client.console().count("send MSG to Game: 10000") > logins;
+      return client.net().is_game_connected && client.server().count(10000) > logins;
     }) && client.server().waitForMessage(10000).has_value();
   }
 

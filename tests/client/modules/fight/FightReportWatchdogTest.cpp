@@ -6,7 +6,7 @@
 namespace client::testing {
 namespace {
 
-int reportRequests(ClientHarness& client) { return client.console().count("send MSG to Game: 20001"); }
+int reportRequests(ClientHarness& client) { return client.server().count(20001); }
 
 TEST(FightReportWatchdogTest, AnUnansweredPollIsSentAgainAfterSevenSecondsThenTheConnectionDrops) {
   ClientHarness client;
