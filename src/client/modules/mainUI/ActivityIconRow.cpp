@@ -6,6 +6,7 @@
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/peakArena/PeakArenaController.h"
+#include "client/modules/worldBoss/WorldBossOpen.h"
 #include "client/utils/NewSigns.h"
 #include "engine/widgets/ImageView.h"
 
@@ -147,6 +148,14 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
     }
     addActIcon(BIG_WHEEL);
     if (args.holds<int>(1) && args.get<int>(1) > 0) addBadge(BIG_WHEEL);
+  });
+  events.Bind(E::WORLD_BOSS_OPEN, [this](const EventArgs& args) {
+    if (!args.holds<WorldBossOpen>(0) || args.get<WorldBossOpen>(0).openTime != 0) {
+      removeActIcon(WORLD_BOSS);
+      return;
+    }
+    addActIcon(WORLD_BOSS);
+    if (ActivityFlyIcon* icon = getIcon(WORLD_BOSS)) icon->setTimeString(args.get<WorldBossOpen>(0).leftTime, 2);
   });
   events.Bind(E::REDATE_OPEN, [this](const EventArgs& args) {
     if (args.holds<bool>(0) && args.get<bool>(0)) {

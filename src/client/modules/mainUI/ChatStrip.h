@@ -10,11 +10,8 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/WidgetContext.h"
-
-namespace engine {
-class ImageView;
-}
 
 namespace client {
 
