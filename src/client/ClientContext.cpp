@@ -20,6 +20,7 @@
 #include "client/utils/Message.h"
 #include "client/utils/Notice.h"
 #include "client/utils/UITools.h"
+#include "engine/layout/LayoutCache.h"
 #include "engine/scene/Director.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/http/HttpClient.h"
@@ -153,6 +154,11 @@ engine::WidgetContext ClientContext::widgetContext() const {
   return engine::WidgetContext{platform_.director->resources(), platform_.director->metrics()};
 }
 
+engine::LayoutCache& ClientContext::layouts() {
+  if (!layouts_) layouts_ = std::make_unique<engine::LayoutCache>(widgetContext());
+  return *layouts_;
+}
+
 void ClientContext::installSharedWidgets() {
   if (sharedWidgets_) return;
   sharedWidgets_ = true;
@@ -211,7 +217,7 @@ UITools& ClientContext::uiTools() {
 
 Alert& ClientContext::alert() {
   if (!alert_) {
-    alert_ = std::make_unique<Alert>(widgetContext(), *mainScene_->scene(), audio());
+    alert_ = std::make_unique<Alert>(layouts(), *mainScene_->scene(), audio());
     // Named so that scripts and the automation driver reach its buttons: "alertDialog/box/confirm".
     alert_->backdrop().setName(kAlertPath);
     alert_->box().setName("box");
@@ -232,22 +238,20 @@ Notice& ClientContext::notice() {
 }
 
 AlertView& ClientContext::alertView() {
-  if (!alertView_)
-    alertView_ = std::make_unique<AlertView>(widgetContext(), uiTools(), display_.UI_UP_GROUP());
+  if (!alertView_) alertView_ = std::make_unique<AlertView>(layouts(), uiTools(), display_.UI_UP_GROUP());
   return *alertView_;
 }
 
 ChargeView& ClientContext::chargeView() {
   if (!chargeView_)
-    chargeView_ = std::make_unique<ChargeView>(widgetContext(), uiTools(), display_.TOP_GROUP(),
+    chargeView_ = std::make_unique<ChargeView>(layouts(), uiTools(), display_.TOP_GROUP(),
                                                ChargeView::topUpScreenOf(*this));
   return *chargeView_;
 }
 
 HelpView& ClientContext::helpView() {
   if (!helpView_)
-    helpView_ =
-        std::make_unique<HelpView>(widgetContext(), uiTools(), display_.UI_UP_GROUP(), texts_, build_);
+    helpView_ = std::make_unique<HelpView>(layouts(), uiTools(), display_.UI_UP_GROUP(), texts_, build_);
   return *helpView_;
 }
 
@@ -270,8 +274,7 @@ NewPlayerSetting& ClientContext::newPlayerSetting() {
 
 GameSettings& ClientContext::gameSettings() {
   if (!gameSettings_)
-    gameSettings_ =
-        std::make_unique<GameSettings>(widgetContext(), uiTools(), audio(), display_.UI_UP_GROUP());
+    gameSettings_ = std::make_unique<GameSettings>(layouts(), uiTools(), audio(), display_.UI_UP_GROUP());
   return *gameSettings_;
 }
 

@@ -32,6 +32,7 @@
 
 namespace engine {
 class Director;
+class LayoutCache;
 class Resources;
 }  // namespace engine
 
@@ -170,6 +171,8 @@ class ClientContext {
   NewPlayerSetting& newPlayerSetting();
   GameSettings& gameSettings();
   engine::WidgetContext widgetContext() const;
+  // The parsed layout files every screen loads through (ScreenBase).
+  engine::LayoutCache& layouts();
 
   // --- Hooks of the shared widgets (empty until they are installed) ---
   // Closes the help page (logout).
@@ -206,6 +209,7 @@ class ClientContext {
   EventSystem globalEvents_;
   Display display_;
   std::unique_ptr<MainScene> mainScene_;
+  std::unique_ptr<engine::LayoutCache> layouts_;
   AlertService* alerts_ = nullptr;  // ownAlerts_, or the shared dialog once installed
   std::unique_ptr<AlertService> ownAlerts_;
   RecordingAlerts* recording_ = nullptr;

@@ -8,6 +8,7 @@
 #include "client/core/VersionRecord.h"
 #include "client/language/NumberText.h"
 #include "engine/actions/Composites.h"
+#include "engine/layout/LayoutCache.h"
 #include "engine/scene/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/settings/SettingsStore.h"
@@ -44,12 +45,15 @@ Launcher::~Launcher() {
 void Launcher::start(std::function<void()> done) {
   assert(ctx_.http() != nullptr && ctx_.settings() != nullptr && "the update check needs HTTP and settings");
   done_ = std::move(done);
-  engine::Director& director = ctx_.director();
-  view_ = std::make_unique<LauncherView>(engine::WidgetContext{director.resources(), director.metrics()},
-                                         *ctx_.mainScene().scene());
+  view_ = std::make_unique<LauncherView>(ctx_.layouts(), *ctx_.mainScene().scene());
   view_->showLauncherInfo(LauncherView::Status::ReadingVersion);
   check_times_ = 1;
   after(kStepDelaySeconds, [this] { reviewCheck(); });
+}
+
+void Launcher::useSearchPaths(std::vector<std::string> folders) {
+  ctx_.resources().setSearchPaths(std::move(folders));
+  ctx_.layouts().clear();
 }
 
 void Launcher::after(double seconds, std::function<void()> step) {
@@ -76,7 +80,7 @@ void Launcher::reviewCheck() {
                          if (body && *body == version::game_version) {
                            ctx_.build().VARNOLT_EXAMINE = true;
                            // The run uses the built-in files only.
-                           ctx_.resources().setSearchPaths(builtInFolders_);
+                           useSearchPaths(builtInFolders_);
                            return loadServerList();
                          }
                          readVersions();
@@ -96,7 +100,7 @@ void Launcher::readVersions() {
     store.setText(kGameVersionKey, version::game_version);
     store.setInt(kResVersionKey, version::res_version);
     store.flush();
-    ctx_.resources().setSearchPaths(builtInFolders_);
+    useSearchPaths(builtInFolders_);
     return loadServerList();
   }
   if (stored != 0) {
@@ -111,7 +115,7 @@ void Launcher::readVersions() {
   }
   std::vector<std::string> paths{uri_ + "temp/src/", uri_ + "temp/res/"};
   paths.insert(paths.end(), builtInFolders_.begin(), builtInFolders_.end());
-  ctx_.resources().setSearchPaths(std::move(paths));
+  useSearchPaths(std::move(paths));
   requestVersion(0);
 }
 
@@ -227,7 +231,7 @@ void Launcher::onPackageApplied() {
   store.flush();
   releaseUpdater();
   // Files under the update folder changed: let the resources forget what they cached.
-  ctx_.resources().setSearchPaths(ctx_.resources().searchPaths());
+  useSearchPaths(ctx_.resources().searchPaths());
   package_.reset();
   checkVersion();
 }

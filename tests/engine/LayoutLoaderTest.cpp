@@ -45,6 +45,7 @@ TEST_F(LayoutLoaderTest, SampleBuildsKindsNamesTagsAndProperties) {
   ASSERT_TRUE(list);
   EXPECT_EQ(list->innerContainerSize(), (Size{600, 1200}));
   EXPECT_NE(list->innerContainer().childByName("row"), nullptr);
+  EXPECT_NE(list->innerContainer().childByTag(3), nullptr);
   EXPECT_FLOAT_EQ(root->findAs<LoadingBar>("bar")->percent(), 95);
 }
 

@@ -4,8 +4,6 @@
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
-#include "engine/layout/LayoutLoader.h"
-#include "support/Console.h"
 
 namespace client {
 
@@ -28,8 +26,11 @@ const char* const kDefaultConfirm = "确 认";
 
 }  // namespace
 
-Alert::Alert(engine::WidgetContext context, engine::Node& scene, AudioManager& audio)
-    : context_(context), audio_(audio), alive_(std::make_shared<bool>(true)) {
+Alert::Alert(engine::LayoutCache& layouts, engine::Node& scene, AudioManager& audio)
+    : parts_(layouts, kChildren),
+      context_(parts_.widgetContext()),
+      audio_(audio),
+      alive_(std::make_shared<bool>(true)) {
   build(scene);
 }
 
@@ -79,8 +80,8 @@ void Alert::build(engine::Node& scene) {
   text_->setPosition(kTextAt);
   box_->addChild(text_, 1);
 
-  cancelButton_ = loadButton("commonUI/cButton1.layout", kCancelAt);
-  confirmButton_ = loadButton("commonUI/cButton2.layout", kConfirmAt);
+  cancelButton_ = loadButton(kCancelLayout, kCancelAt);
+  confirmButton_ = loadButton(kConfirmLayout, kConfirmAt);
   attachButton(*cancelButton_, false);
   attachButton(*confirmButton_, true);
 
@@ -104,18 +105,11 @@ void Alert::build(engine::Node& scene) {
   resetLayout();
 }
 
-std::shared_ptr<engine::Button> Alert::loadButton(const std::string& layout, engine::Vec2 position) {
-  std::shared_ptr<engine::Button> button;
-  engine::LayoutResult loaded = engine::LayoutLoader(context_).load(layout);
-  if (loaded) {
-    button = loaded.root->findAs<engine::Button>("cButton");
-    if (!button) button = std::dynamic_pointer_cast<engine::Button>(loaded.root);
-  }
-  if (!button) {
-    console::print("Alert: " + layout + " has no button \"cButton\"" +
-                   (loaded.error.empty() ? "" : ": " + loaded.error));
-    button = engine::Button::create(context_.resources, context_.metrics);
-  }
+std::shared_ptr<engine::Button> Alert::loadButton(const char* layout, engine::Vec2 position) {
+  engine::NodePtr loaded = parts_.load(layout);
+  std::shared_ptr<engine::Button> button = parts_.child<engine::Button>(*loaded, kButton);
+  // The dialog always needs its buttons, a stand-in too.
+  button->setVisible(true);
   button->removeFromParent(false);
   button->setScale9Enabled(true);
   button->ignoreContentAdaptWithSize(false);

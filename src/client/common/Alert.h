@@ -13,8 +13,9 @@
 #include <variant>
 #include <vector>
 
-#include "client/utils/RichLabel.h"
+#include "client/base/ScreenParts.h"
 #include "client/core/ports/AlertService.h"
+#include "client/utils/RichLabel.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
@@ -52,8 +53,17 @@ class Alert : public AlertService {
   static constexpr int kCountdownTag = 5101;
   static constexpr double kOpenFadeSeconds = 0.12;
 
+  // The two buttons come from layouts of their own (cancel, confirm).
+  static constexpr const char* kCancelLayout = "commonUI/cButton1.layout";
+  static constexpr const char* kConfirmLayout = "commonUI/cButton2.layout";
+  static constexpr ChildRef kButton{"cButton"};
+  static constexpr ChildRef kButtonChildren[] = {kButton};
+  static constexpr LayoutChildren kLayouts[] = {{kCancelLayout, kButtonChildren},
+                                                {kConfirmLayout, kButtonChildren}};
+  static constexpr ScreenChildren kChildren{"Alert", kLayouts};
+
   // Builds the hidden dialog under `scene`.
-  Alert(engine::WidgetContext context, engine::Node& scene, AudioManager& audio);
+  Alert(engine::LayoutCache& layouts, engine::Node& scene, AudioManager& audio);
   ~Alert() override;
 
   void showAlert(AlertOptions options);
@@ -82,7 +92,7 @@ class Alert : public AlertService {
 
  private:
   void build(engine::Node& scene);
-  std::shared_ptr<engine::Button> loadButton(const std::string& layout, engine::Vec2 position);
+  std::shared_ptr<engine::Button> loadButton(const char* layout, engine::Vec2 position);
   void attachButton(engine::Button& button, bool confirms);
   void resetLayout();
   void showPlain(const std::string& text);
@@ -96,6 +106,7 @@ class Alert : public AlertService {
   void countdownTick();
   void press(bool confirms);
 
+  ScreenParts parts_;
   engine::WidgetContext context_;
   AudioManager& audio_;
   AlertContent content_;

@@ -1,48 +1,31 @@
 #include "client/common/ChargeView.h"
 
 #include "client/modules/recharge/RechargeController.h"
-#include "engine/layout/LayoutLoader.h"
-#include "support/Console.h"
 
 namespace client {
-
-namespace {
-
-engine::NodePtr childOrStandIn(engine::Node& parent, const char* name) {
-  engine::NodePtr child = parent.childByName(name);
-  if (child) return child;
-  console::print(std::string("ChargeView: missing child \"") + name + "\" in " + ChargeView::kLayout);
-  child = engine::Node::create();
-  child->setName(name);
-  parent.addChild(child);
-  return child;
-}
-
-}  // namespace
 
 ChargeView::OpenTopUp ChargeView::topUpScreenOf(ClientContext& ctx) {
   return [&ctx] { RechargeController::getInstance(ctx).onEnter(); };
 }
 
-ChargeView::ChargeView(engine::WidgetContext context, const UITools& tools, engine::Node& topLayer,
+ChargeView::ChargeView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& topLayer,
                        OpenTopUp openTopUp)
-    : openTopUp_(std::move(openTopUp)), alive_(std::make_shared<bool>(true)) {
-  engine::LayoutResult loaded = engine::LayoutLoader(context).load(kLayout);
-  if (!loaded) console::print("ChargeView: " + loaded.error);
-  root_ = loaded ? loaded.root : engine::Node::create();
+    : parts_(layouts, kChildren), openTopUp_(std::move(openTopUp)), alive_(std::make_shared<bool>(true)) {
+  root_ = parts_.load(kLayout);
   UITools::alignCenter(*root_);
   root_->setVisible(false);
   topLayer.addChild(root_);
-  panel_ = childOrStandIn(*root_, "panel");
-  chargeBtn_ = childOrStandIn(*panel_, "chargeBtn");
-  closeBtn_ = childOrStandIn(*panel_, "closeBtn");
-  wordsPanel_ = childOrStandIn(*panel_, "wordsPanel");
+  panel_ = parts_.child<engine::Node>(*root_, kPanel);
+  chargeBtn_ = parts_.child<engine::Node>(*root_, kChargeButton);
+  closeBtn_ = parts_.child<engine::Node>(*root_, kCloseButton);
+  wordsPanel_ = parts_.child<engine::Node>(*root_, kWordsPanel);
   if (auto* widget = panel_->asWidget()) {
     widget->setTouchEnabled(true);
     widget->setSwallowTouches(true);
   }
-  words_ = RichLabel::create(
-      context, RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {kWordsWidth, kWordsHeight}});
+  words_ =
+      RichLabel::create(parts_.widgetContext(),
+                        RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {kWordsWidth, kWordsHeight}});
   words_->setPosition(kWordsX, kWordsY);
   wordsPanel_->addChild(words_);
   std::weak_ptr<bool> alive = alive_;

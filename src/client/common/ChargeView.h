@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "client/base/ScreenParts.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Node.h"
@@ -21,14 +22,19 @@ class ChargeView {
   static constexpr float kWordsWidth = 475, kWordsHeight = 200;
   static constexpr float kWordsX = 253, kWordsY = 20;
 
+  static constexpr ChildRef kPanel{"panel"}, kChargeButton{"panel/chargeBtn"}, kCloseButton{"panel/closeBtn"},
+      kWordsPanel{"panel/wordsPanel"};
+  static constexpr ChildRef kViewChildren[] = {kPanel, kChargeButton, kCloseButton, kWordsPanel};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
+  static constexpr ScreenChildren kChildren{"ChargeView", kLayouts};
+
   // What the charge button opens after the prompt hides.
   using OpenTopUp = std::function<void()>;
   // The top-up controller's screen of `ctx` (made on its first use).
   static OpenTopUp topUpScreenOf(ClientContext& ctx);
 
   // Loads the prompt onto `topLayer`, centred and hidden.
-  ChargeView(engine::WidgetContext context, const UITools& tools, engine::Node& topLayer,
-             OpenTopUp openTopUp);
+  ChargeView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& topLayer, OpenTopUp openTopUp);
   ~ChargeView();
 
   // Shows the prompt with `richText` as its description, in front of its layer with the opening fade.
@@ -44,6 +50,7 @@ class ChargeView {
 
  private:
   void charge();
+  ScreenParts parts_;
   engine::NodePtr root_, panel_, chargeBtn_, closeBtn_, wordsPanel_;
   std::shared_ptr<RichLabel> words_;
   OpenTopUp openTopUp_;

@@ -1,22 +1,20 @@
 #include "client/startup/LauncherView.h"
 
+#include "client/base/ScreenParts.h"
 #include "client/startup/DownloadProgress.h"
-#include "engine/layout/LayoutLoader.h"
-#include "support/Console.h"
 
 namespace client {
 
-LauncherView::LauncherView(engine::WidgetContext context, engine::Node& scene) {
-  engine::LayoutResult layout = engine::LayoutLoader(context).load(kLayout);
-  if (layout) {
-    root_ = layout.root;
-    status_ = root_->findAs<engine::Label>("status");
-    size_ = root_->findAs<engine::Label>("size");
-    bar_ = root_->findAs<engine::LoadingBar>("bar");
+LauncherView::LauncherView(engine::LayoutCache& layouts, engine::Node& scene) {
+  ScreenParts parts(layouts, kChildren);
+  root_ = parts.load(kLayout);
+  if (parts.failed(*root_)) {
+    buildBare(parts.widgetContext());
   } else {
-    console::print(std::string("launcher: ") + layout.error);
+    status_ = parts.child<engine::Label>(*root_, kStatus);
+    size_ = parts.child<engine::Label>(*root_, kSize);
+    bar_ = parts.child<engine::LoadingBar>(*root_, kBar);
   }
-  if (!status_ || !size_ || !bar_) buildBare(context);
   scene.addChild(root_, kDepth);
 }
 

@@ -6,10 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "client/base/ChildRef.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/WidgetContext.h"
+
+namespace engine {
+class LayoutCache;
+}  // namespace engine
 
 namespace client {
 
@@ -20,11 +25,15 @@ class LauncherView {
   static constexpr const char* kLayout = "login/launcher.layout";
   // Below the dialog (depth 9), above everything else the scene holds before its layers.
   static constexpr int kDepth = 8;
+  static constexpr ChildRef kStatus{"status"}, kSize{"size"}, kBar{"bar"};
+  static constexpr ChildRef kLauncherChildren[] = {kStatus, kSize, kBar};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kLauncherChildren}};
+  static constexpr ScreenChildren kChildren{"launcher", kLayouts};
 
   enum class Status { ReadingVersion = 1, Downloading = 2, FetchingServerList = 3 };
 
   // Builds the screen on `scene` (from its layout; bare labels and bar when the layout is missing).
-  LauncherView(engine::WidgetContext context, engine::Node& scene);
+  LauncherView(engine::LayoutCache& layouts, engine::Node& scene);
 
   // `showLauncherInfo`: the lines and bar of `status`; `progress` gives the downloading figures.
   void showLauncherInfo(Status status, const DownloadProgress* progress = nullptr);

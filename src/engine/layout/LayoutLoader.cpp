@@ -313,17 +313,52 @@ class NodeReader {
 
 }  // namespace
 
+class LayoutDocument {
+ public:
+  LayoutDocument(Json parsed, std::string file) : json(std::move(parsed)), origin(std::move(file)) {}
+  const Json json;
+  const std::string origin;
+};
+
+namespace {
+
+LayoutDocumentPtr parseDocument(const std::string& text, const std::string& origin, std::string& error) {
+  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) {
+    error = origin + ": not valid JSON";
+    return nullptr;
+  }
+  return std::make_shared<const LayoutDocument>(std::move(json), origin);
+}
+
+}  // namespace
+
 LayoutResult LayoutLoader::load(const std::string& path) const {
-  std::optional<std::string> text = context_.resources.readFile(path);
-  if (!text) return LayoutResult{nullptr, path + ": file not found"};
-  return parse(*text, path);
+  std::string error;
+  LayoutDocumentPtr document = read(path, error);
+  if (!document) return LayoutResult{nullptr, error};
+  return build(*document);
 }
 
 LayoutResult LayoutLoader::parse(const std::string& text, const std::string& origin) const {
-  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) return LayoutResult{nullptr, origin + ": not valid JSON"};
-  NodeReader reader(context_, origin);
-  NodePtr root = reader.read(json, "root", 0);
+  std::string error;
+  LayoutDocumentPtr document = parseDocument(text, origin, error);
+  if (!document) return LayoutResult{nullptr, error};
+  return build(*document);
+}
+
+LayoutDocumentPtr LayoutLoader::read(const std::string& path, std::string& error) const {
+  std::optional<std::string> text = context_.resources.readFile(path);
+  if (!text) {
+    error = path + ": file not found";
+    return nullptr;
+  }
+  return parseDocument(*text, path, error);
+}
+
+LayoutResult LayoutLoader::build(const LayoutDocument& document) const {
+  NodeReader reader(context_, document.origin);
+  NodePtr root = reader.read(document.json, "root", 0);
   if (!root || reader.failed()) return LayoutResult{nullptr, reader.error()};
   return LayoutResult{root, {}};
 }

@@ -8,7 +8,7 @@ namespace {
 class ChargeViewTest : public testing::WidgetFixture {
  protected:
   int topUps = 0;
-  ChargeView prompt{widgets(), tools, *scene, [this] { ++topUps; }};
+  ChargeView prompt{layouts, tools, *scene, [this] { ++topUps; }};
   std::string words = ColorUtils::formatRichText(12, "恭喜获得返利，是否前往充值？", 24);
 };
 

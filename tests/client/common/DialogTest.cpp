@@ -2,14 +2,13 @@
 #include "client/common/WidgetFixture.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
-#include "engine/layout/LayoutLoader.h"
 
 namespace client {
 namespace {
 
 class AlertTest : public testing::WidgetFixture {
  protected:
-  Alert alert{widgets(), *scene, audio};
+  Alert alert{layouts, *scene, audio};
 };
 
 TEST_F(AlertTest, CountdownShowsAtOnceAndConfirmsAfterItsSeconds) {
@@ -154,38 +153,6 @@ TEST_F(MessageTest, LinesOfAGroupSitAboutTheCentre) {
   EXPECT_EQ(message.label_list()[0]->position().y, 54);
   EXPECT_EQ(message.label_list()[1]->position().y, 18);
   EXPECT_EQ(message.label_list()[2]->position().y, -18);
-}
-
-TEST(SharedLayouts, LoadWithEveryChildCodeLooksUp) {
-  struct Lookup {
-    const char* layout;
-    std::vector<int> tags;
-    std::vector<const char*> names;
-  };
-  const Lookup lookups[] = {
-      {"figure/gameSettings.layout", {60, 59, 56, 65, 66, 67, 68}, {}},
-      {"help/helpView.layout", {62, 86, 87}, {}},
-      {"alert/alertView.layout", {40, 43, 16, 42}, {"panel/content/contentBg"}},
-      {"commonUI/cButton1.layout", {}, {"cButton"}},
-      {"commonUI/cButton2.layout", {}, {"cButton"}},
-      {"commonUI/chargeView.layout", {}, {"panel", "panel/chargeBtn", "panel/closeBtn", "panel/wordsPanel"}},
-  };
-  engine::testing::FakeResources resources;
-  engine::FixedTextMetrics metrics;
-  engine::LayoutLoader loader({resources, metrics});
-  for (const Lookup& lookup : lookups) {
-    engine::LayoutResult loaded = loader.load(lookup.layout);
-    ASSERT_TRUE(loaded) << loaded.error;
-    std::function<bool(const engine::Node&, int)> hasTag = [&](const engine::Node& node, int tag) {
-      for (const auto& child : node.children()) {
-        if (child->tag() == tag || hasTag(*child, tag)) return true;
-      }
-      return false;
-    };
-    for (int tag : lookup.tags) EXPECT_TRUE(hasTag(*loaded.root, tag)) << lookup.layout << " #" << tag;
-    for (const char* name : lookup.names)
-      EXPECT_NE(loaded.root->findByPath(name), nullptr) << lookup.layout << name;
-  }
 }
 
 }  // namespace

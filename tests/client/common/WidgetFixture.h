@@ -7,6 +7,7 @@
 
 #include "client/common/AudioManager.h"
 #include "client/utils/UITools.h"
+#include "engine/layout/LayoutCache.h"
 #include "engine/testing/EngineFixture.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/sound/NullSoundPlayer.h"
@@ -40,6 +41,7 @@ class WidgetFixture : public engine::testing::EngineFixture {
   platform::NullSoundPlayer sound;
   AudioManager audio;
   UITools tools;
+  engine::LayoutCache layouts{widgets()};
 };
 
 }  // namespace client::testing

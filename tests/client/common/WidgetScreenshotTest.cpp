@@ -9,6 +9,7 @@
 #include "client/core/Runner.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
+#include "engine/layout/LayoutCache.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Stage.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -57,10 +58,11 @@ class WidgetScreenshotTest : public ::testing::Test {
   platform::MemorySettingsStore settings;
   platform::NullSoundPlayer sound;
   AudioManager audio{settings, sound};
+  engine::LayoutCache layouts{widgets()};
 };
 
 TEST_F(WidgetScreenshotTest, TwoButtonDialogWithRichText) {
-  Alert alert(widgets(), *stage.scene, audio);
+  Alert alert(layouts, *stage.scene, audio);
   AlertOptions options;
   options.type = 2;
   options.title = "购买";

@@ -1,6 +1,7 @@
 #include "client/core/state/GameState.h"
 
 #include "client/ClientContext.h"
+#include "client/base/ScreenParts.h"
 #include "client/core/display/Display.h"
 #include "client/core/scene/MainScene.h"
 #include "client/modules/chat/ChatController.h"
@@ -8,25 +9,12 @@
 #include "client/modules/menu/MenuController.h"
 #include "client/modules/role/RoleController.h"
 #include "engine/actions/Composites.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "support/Console.h"
 
 namespace client {
-namespace {
-
-engine::NodePtr findNamed(const engine::Node& node, const std::string& name) {
-  for (const auto& child : node.children()) {
-    if (child->name() == name) return child;
-    if (auto deeper = findNamed(*child, name)) return deeper;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void GameState::create() {
   console::print("GameState create...");
   init_num = 0;
@@ -50,28 +38,14 @@ void GameState::enter() {
 }
 
 void GameState::buildLayout() {
-  engine::Director& director = ctx_.director();
-  engine::LayoutLoader loader(engine::WidgetContext{director.resources(), director.metrics()});
-  if (auto loaded = loader.load(kLayout)) {
-    layout_ = loaded.root;
-    bar_ = std::dynamic_pointer_cast<engine::LoadingBar>(findNamed(*layout_, "LoadingBar_1"));
-    text_ = std::dynamic_pointer_cast<engine::Label>(findNamed(*layout_, "Text_1"));
-  } else {
-    console::print("loading layout: " + loaded.error);
-    layout_ = engine::Node::create();
-    layout_->setName("loading");
-  }
-  // A layout without the two children still runs the bar.
-  if (!bar_) {
-    bar_ = engine::LoadingBar::create(director.resources());
-    bar_->setName("LoadingBar_1");
-    layout_->addChild(bar_);
-  }
-  if (!text_) {
-    text_ = engine::Label::create(director.metrics());
-    text_->setName("Text_1");
-    layout_->addChild(text_);
-  }
+  ScreenParts parts(ctx_.layouts(), kChildren);
+  layout_ = parts.load(kLayout);
+  if (parts.failed(*layout_)) layout_->setName("loading");
+  // A layout without the two children still runs the bar, and shows it.
+  bar_ = parts.child<engine::LoadingBar>(*layout_, kBar);
+  text_ = parts.child<engine::Label>(*layout_, kCaption);
+  bar_->setVisible(true);
+  text_->setVisible(true);
 }
 
 void GameState::setCaption(const char* key) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "client/base/ChildRef.h"
 #include "client/core/state/ClientState.h"
 #include "engine/scene/Node.h"
 
@@ -25,6 +26,10 @@ class GameState : public ClientState {
   static constexpr double kStepSeconds = 0.05;
   static constexpr int kHoldPercent = 95;
   static constexpr int kBarActionTag = 7401;
+  static constexpr ChildRef kBar{"LoadingBar_1"}, kCaption{"Text_1"};
+  static constexpr ChildRef kLoadingChildren[] = {kBar, kCaption};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kLoadingChildren}};
+  static constexpr ScreenChildren kChildren{"loading layout", kLayouts};
 
   explicit GameState(ClientContext& ctx) : ctx_(ctx) {}
   const char* name() const override { return "Game_State"; }

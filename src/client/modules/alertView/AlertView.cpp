@@ -2,35 +2,18 @@
 
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
-#include "engine/layout/LayoutLoader.h"
-#include "support/Console.h"
 
 namespace client {
 
-namespace {
-
-engine::NodePtr childOrStandIn(engine::Node& parent, int tag) {
-  engine::NodePtr child = parent.childByTag(tag);
-  if (child) return child;
-  console::print("AlertView: missing child #" + std::to_string(tag) + " in " + AlertView::kLayout);
-  child = engine::Node::create();
-  parent.addChild(child, 0, tag);
-  return child;
-}
-
-}  // namespace
-
-AlertView::AlertView(engine::WidgetContext context, const UITools& tools, engine::Node& uiUpLayer)
-    : context_(context), alive_(std::make_shared<bool>(true)) {
-  engine::LayoutResult loaded = engine::LayoutLoader(context).load(kLayout);
-  if (!loaded) console::print("AlertView: " + loaded.error);
-  root_ = loaded ? loaded.root : engine::Node::create();
+AlertView::AlertView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer)
+    : parts_(layouts, kChildren), alive_(std::make_shared<bool>(true)) {
+  root_ = parts_.load(kLayout);
   root_->setVisible(false);
   uiUpLayer.addChild(root_, kDepth);
-  panel_ = childOrStandIn(*root_, kPanelTag);
-  content_ = childOrStandIn(*panel_, kContentTag);
-  hint_ = childOrStandIn(*panel_, kHintTag);
-  picture_ = childOrStandIn(*panel_, kPictureTag);
+  panel_ = parts_.child<engine::Node>(*root_, kPanel);
+  content_ = parts_.child<engine::Node>(*panel_, kContent);
+  hint_ = parts_.child<engine::Node>(*panel_, kHint);
+  picture_ = parts_.child<engine::Node>(*panel_, kPicture);
   if (auto* widget = panel_->asWidget()) {
     widget->setSwallowTouches(true);
     std::weak_ptr<bool> alive = alive_;
@@ -54,10 +37,11 @@ void AlertView::showAlertView(const std::vector<std::string>& lines) {
   show_ = false;
   picture_->setPosition(80, 617);
   content_->setScale(0.9f, 1);
-  if (engine::NodePtr image = content_->childByName(kContentImageName)) image->setOpacity(0);
+  parts_.child<engine::Node>(*content_, kContentImage)->setOpacity(0);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i >= rich_list_.size()) {
-      auto label = RichLabel::create(context_, RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {330, 0}});
+      auto label = RichLabel::create(parts_.widgetContext(),
+                                     RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {330, 0}});
       label->setPosition(170, 130);
       content_->addChild(label, 1);
       rich_list_.push_back(label);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/base/ScreenParts.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Node.h"
@@ -16,11 +17,13 @@ class AlertView {
  public:
   static constexpr const char* kLayout = "alert/alertView.layout";
   static constexpr int kDepth = 5;
-  static constexpr int kPanelTag = 40, kContentTag = 43, kHintTag = 16, kPictureTag = 42;
-  static constexpr const char* kContentImageName = "contentBg";
+  static constexpr ChildRef kPanel{40}, kContent{43}, kHint{16}, kPicture{42}, kContentImage{"contentBg"};
+  static constexpr ChildRef kViewChildren[] = {kPanel, kContent, kHint, kPicture, kContentImage};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
+  static constexpr ScreenChildren kChildren{"AlertView", kLayouts};
 
   // Loads the layout onto `uiUpLayer`, hidden.
-  AlertView(engine::WidgetContext context, const UITools& tools, engine::Node& uiUpLayer);
+  AlertView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer);
   ~AlertView();
 
   void showAlertView(const std::vector<std::string>& lines);
@@ -36,7 +39,7 @@ class AlertView {
 
  private:
   void tapped();
-  engine::WidgetContext context_;
+  ScreenParts parts_;
   engine::NodePtr root_, panel_, content_, hint_, picture_;
   std::vector<std::shared_ptr<RichLabel>> rich_list_;
   bool show_ = false;

@@ -1,9 +1,6 @@
 #include "client/modules/help/HelpView.h"
 
 #include "client/utils/ContentText.h"
-#include "client/utils/NodeSearch.h"
-#include "engine/layout/LayoutLoader.h"
-#include "support/Console.h"
 
 namespace client {
 
@@ -17,25 +14,16 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-HelpView::HelpView(engine::WidgetContext context, const UITools& tools, engine::Node& uiUpLayer,
+HelpView::HelpView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer,
                    const TextTables& texts, const BuildSettings& build)
-    : context_(context), texts_(texts), build_(build) {
-  engine::LayoutResult loaded = engine::LayoutLoader(context).load(kLayout);
-  if (!loaded) console::print("HelpView: " + loaded.error);
-  root_ = loaded ? loaded.root : engine::Node::create();
+    : parts_(layouts, kChildren), texts_(texts), build_(build) {
+  root_ = parts_.load(kLayout);
   UITools::alignCenter(*root_);
   root_->setVisible(false);
   uiUpLayer.addChild(root_);
-  scroll_ = findDescendantAs<engine::ScrollView>(*root_, kScrollTag);
-  if (!scroll_) {
-    console::print("HelpView: missing scroll view #86");
-    scroll_ = engine::ScrollView::create();
-    scroll_->setContentSize({kContentWidth, kPageHeight});
-    root_->addChild(scroll_);
-  }
-  if (auto close = findDescendantAs<engine::Widget>(*root_, kCloseTag)) {
-    tools.initButtonEvent(*close, [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  }
+  scroll_ = parts_.child<engine::ScrollView>(*root_, kScroll);
+  tools.initButtonEvent(*parts_.child<engine::Widget>(*root_, kClose),
+                        [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 HelpView::~HelpView() { root_->removeFromParent(); }
@@ -55,8 +43,8 @@ void HelpView::initInfo(int helpId) {
   std::vector<std::string> lines = sectionLines(helpId);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i >= labels_.size()) {
-      auto label =
-          RichLabel::create(context_, RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {kLabelWidth, 0}});
+      auto label = RichLabel::create(parts_.widgetContext(),
+                                     RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {kLabelWidth, 0}});
       scroll_->addContentChild(label);
       labels_.push_back(label);
     }

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "client/utils/RichLabel.h"
-#include "client/utils/UITools.h"
+#include "client/base/ScreenParts.h"
 #include "client/core/BuildSettings.h"
 #include "client/language/TextTables.h"
+#include "client/utils/RichLabel.h"
+#include "client/utils/UITools.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace client {
@@ -17,12 +18,15 @@ namespace client {
 class HelpView {
  public:
   static constexpr const char* kLayout = "help/helpView.layout";
-  static constexpr int kPanelTag = 62, kScrollTag = 86, kCloseTag = 87;
+  static constexpr ChildRef kPanel{62}, kScroll{86}, kClose{87};
+  static constexpr ChildRef kViewChildren[] = {kPanel, kScroll, kClose};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
+  static constexpr ScreenChildren kChildren{"HelpView", kLayouts};
   static constexpr float kLabelWidth = 550, kContentWidth = 606, kPageHeight = 734;
   static constexpr float kLineX = 296, kLineGap = 4, kTopMargin = 5;
 
   // Loads the page onto `uiUpLayer`, centred and hidden.
-  HelpView(engine::WidgetContext context, const UITools& tools, engine::Node& uiUpLayer,
+  HelpView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer,
            const TextTables& texts, const BuildSettings& build);
   ~HelpView();
 
@@ -40,7 +44,7 @@ class HelpView {
 
  private:
   void layoutLines();
-  engine::WidgetContext context_;
+  ScreenParts parts_;
   const TextTables& texts_;
   const BuildSettings& build_;
   engine::NodePtr root_;

@@ -4,11 +4,9 @@
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/NodeSearch.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Tweens.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "support/Console.h"
@@ -33,13 +31,9 @@ int CreateRole::jobColor(int job) {
   }
 }
 
-CreateRole::CreateRole(ClientContext& ctx) : LoginPanel(ctx) {
+CreateRole::CreateRole(ClientContext& ctx) : LoginPanel(ctx, kChildren) {
   LoginWidgets& widgets = LoginWidgets::of(ctx);
-  engine::LayoutLoader loader(widgets.widgetContext());
-  engine::LayoutResult layout = loader.load(kLayout);
-  engine::NodePtr root = layout.root ? layout.root : engine::Node::create();
-  if (!layout.root) console::print("CreateRole: " + layout.error);
-  setRoot(root);
+  engine::NodePtr root = loadLayout(kLayout);
   addToUiGroup(root);
 
   engine::WidgetContext wc = widgets.widgetContext();
@@ -48,28 +42,22 @@ CreateRole::CreateRole(ClientContext& ctx) : LoginPanel(ctx) {
   nameBox_->setReturnType(engine::ReturnKey::Done);
   nameBox_->setPlaceholder("请输入角色名");
   nameBox_->setMaxLength(kNameLength);
-  if (auto place = root->findByPath("nameBox")) {
-    nameBox_->setPosition(place->position());
-  } else {
-    nameBox_->setPosition(320, 200);
-  }
+  nameBox_->setPosition(child<engine::Node>(kNamePlace)->position());
   root->addChild(nameBox_, 1);
 
-  engine::NodePtr texts = findDescendantByTag(*root, 55);
+  engine::NodePtr texts = child<engine::Node>(kTexts);
   jobText_ = RichLabel::create(wc, RichLabelOptions{std::nullopt, 22, {255, 255, 255}, {560, 0}});
   specialityText_ = RichLabel::create(wc, RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {560, 0}});
   jobText_->setPosition(280, 180);
   specialityText_->setPosition(280, 60);
-  engine::Node& textParent = texts ? *texts : *root;
-  textParent.addChild(jobText_);
-  textParent.addChild(specialityText_);
+  texts->addChild(jobText_);
+  texts->addChild(specialityText_);
 
-  engine::NodePtr figure = findDescendantByTag(*root, 79);
+  engine::NodePtr figure = child<engine::Node>(kFigure);
   front_ = engine::Sprite::create(wc.resources);
   back_ = engine::Sprite::create(wc.resources);
-  engine::Node& figureParent = figure ? *figure : *root;
-  figureParent.addChild(back_, 0);
-  figureParent.addChild(front_, 1);
+  figure->addChild(back_, 0);
+  figure->addChild(front_, 1);
 
   wire();
   job_ = ctx.randomInt(1, 3);
@@ -78,33 +66,23 @@ CreateRole::CreateRole(ClientContext& ctx) : LoginPanel(ctx) {
 
 void CreateRole::wire() {
   UITools& tools = LoginWidgets::of(ctx()).tools();
-  engine::Node& root = *this->root();
-  if (auto button = findDescendantAs<engine::Widget>(root, 58)) {
-    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { create(); });
-  }
-  if (auto button = findDescendantAs<engine::Widget>(root, 87)) {
-    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { previousJob(); });
-  }
-  if (auto button = findDescendantAs<engine::Widget>(root, 86)) {
-    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { nextJob(); });
-  }
-  if (auto button = root.findAs<engine::Widget>("Button_7")) {
-    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { nameChangeHandler(); });
-  }
+  tools.initButtonEvent(*child<engine::Widget>(kCreate),
+                        [this](engine::Widget&, engine::TouchEventType) { create(); });
+  tools.initButtonEvent(*child<engine::Widget>(kPrevious),
+                        [this](engine::Widget&, engine::TouchEventType) { previousJob(); });
+  tools.initButtonEvent(*child<engine::Widget>(kNext),
+                        [this](engine::Widget&, engine::TouchEventType) { nextJob(); });
+  tools.initButtonEvent(*child<engine::Widget>(kRandomName),
+                        [this](engine::Widget&, engine::TouchEventType) { nameChangeHandler(); });
   for (int job = 1; job <= 3; ++job) {
-    if (auto head = root.findAs<engine::Widget>("Image_" + std::to_string(job))) {
-      tools.initButtonEvent(*head, [this, job](engine::Widget&, engine::TouchEventType) { changeRole(job); });
-    }
+    tools.initButtonEvent(*child<engine::Widget>(kHeads[job - 1]),
+                          [this, job](engine::Widget&, engine::TouchEventType) { changeRole(job); });
   }
 }
 
 void CreateRole::changeRole(int job) {
   job_ = job >= 1 && job <= 3 ? job : 1;
-  for (int other = 1; other <= 3; ++other) {
-    if (auto light = root()->findByPath("Image_" + std::to_string(other) + "/lightbox")) {
-      light->setVisible(other == job_);
-    }
-  }
+  for (int other = 1; other <= 3; ++other) child<engine::Node>(kLights[other - 1])->setVisible(other == job_);
   setTexts();
   setFigure();
   nameChangeHandler();

@@ -25,6 +25,17 @@ class CreateRole : public LoginPanel {
   static constexpr std::uint8_t kBackOpacity = 90;
   static constexpr int kMoveTag = 7301;
 
+  static constexpr ChildRef kTexts{55}, kFigure{79}, kCreate{58}, kPrevious{87}, kNext{86},
+      kRandomName{"Button_7"}, kNamePlace{"nameBox"};
+  // The job heads, and the light of each, by job 1-3.
+  static constexpr ChildRef kHeads[] = {"Image_1", "Image_2", "Image_3"};
+  static constexpr ChildRef kLights[] = {"Image_1/lightbox", "Image_2/lightbox", "Image_3/lightbox"};
+  static constexpr ChildRef kViewChildren[] = {kTexts,      kFigure,    kCreate,   kPrevious, kNext,
+                                               kRandomName, kNamePlace, kHeads[0], kHeads[1], kHeads[2],
+                                               kLights[0],  kLights[1], kLights[2]};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
+  static constexpr ScreenChildren kChildren{"CreateRole", kLayouts};
+
   explicit CreateRole(ClientContext& ctx);
 
   // The job's name colour and the sex sent for it.

@@ -10,10 +10,8 @@
 #include "client/modules/login/LoginController.h"
 #include "client/sdk/sdkUtils.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/NodeSearch.h"
 #include "client/utils/NoticeLookup.h"
 #include "client/utils/UITools.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -30,26 +28,17 @@ engine::Color3 toColor3(Color3B c) { return engine::Color3{c.r, c.g, c.b}; }
 
 }  // namespace
 
-GameStart::GameStart(ClientContext& ctx) : LoginPanel(ctx) {
+GameStart::GameStart(ClientContext& ctx) : LoginPanel(ctx, kChildren) {
   LoginWidgets& widgets = LoginWidgets::of(ctx);
-  engine::LayoutLoader loader(widgets.widgetContext());
-  engine::LayoutResult layout = loader.load(kLayout);
-  engine::NodePtr root = layout.root ? layout.root : engine::Node::create();
-  if (!layout.root) console::print("GameStart: " + layout.error);
-  setRoot(root);
-  addToUiGroup(root);
+  addToUiGroup(loadLayout(kLayout));
 
-  if (auto version = findDescendantAs<engine::Label>(*root, 20)) {
-    version->setString(ServerChoice::versionText(ctx.info().res_version));
-  }
-  if (auto switchButton = findDescendantByTag(*root, 19)) switchButton->setVisible(false);
-  main_ = findDescendantByTag(*root, 21);
-  list_ = findDescendantByTag(*root, 33);
-  scroll_ = findDescendantAs<engine::ScrollView>(*root, 45);
-  if (!main_) main_ = root;
-  if (!list_) list_ = engine::Node::create();
+  child<engine::Label>(kVersion)->setString(ServerChoice::versionText(ctx.info().res_version));
+  child<engine::Node>(kSwitchAccount)->setVisible(false);
+  main_ = child<engine::Node>(kMain);
+  list_ = child<engine::Node>(kListPanel);
+  scroll_ = child<engine::ScrollView>(kScroll);
   main_->setVisible(true);
-  if (auto strip = findDescendantByTag(*main_, 57)) strip->setVisible(false);
+  child<engine::Node>(*main_, kNoticeStrip)->setVisible(false);
   list_->setVisible(false);
 
   engine::WidgetContext wc = widgets.widgetContext();
@@ -59,15 +48,12 @@ GameStart::GameStart(ClientContext& ctx) : LoginPanel(ctx) {
   accountBox_->setPlaceholder("测试账号入口");
   std::string remembered = widgets.settings().getText(ServerChoice::kAccountKey);
   if (!remembered.empty()) accountBox_->setText(remembered);
-  auto place = main_->findByPath("accountBox");
-  accountBox_->setPosition(place ? place->position() : engine::Vec2{320, 560});
+  accountBox_->setPosition(child<engine::Node>(*main_, kAccountPlace)->position());
   main_->addChild(accountBox_, 2);
 
-  if (scroll_) {
-    rowsHolder_ = engine::Node::create();
-    rowsHolder_->setName("rows");
-    scroll_->addContentChild(rowsHolder_);
-  }
+  rowsHolder_ = engine::Node::create();
+  rowsHolder_->setName("rows");
+  scroll_->addContentChild(rowsHolder_);
   createServerList();
   wire();
   scheduleAutoPress();
@@ -182,10 +168,9 @@ void GameStart::buildRows() {
   LoginWidgets& widgets = LoginWidgets::of(ctx());
   for (std::size_t i = 0; i < servers_.size(); ++i) {
     if (rows_.size() <= i) {
-      engine::LayoutLoader loader(widgets.widgetContext());
-      engine::LayoutResult layout = loader.load(kItemLayout);
-      engine::NodePtr row = layout.root ? layout.root : engine::Node::create();
-      if (auto button = findDescendantAs<engine::Widget>(*row, 47)) {
+      engine::NodePtr row = loadPart(kItemLayout);
+      {
+        auto button = child<engine::Widget>(*row, kRowButton);
         std::size_t position = i;
         ButtonActions actions;
         actions.pressed = [this](engine::Widget& w, engine::TouchEventType) {
@@ -208,7 +193,8 @@ void GameStart::buildRows() {
     row.setVisible(true);
     row.setName("server_" + server.server_id);
     row.setPosition(10, height - kRowSpacing * static_cast<float>(i + 1));
-    if (auto label = findDescendantAs<engine::Label>(row, 48)) {
+    {
+      auto label = child<engine::Label>(row, kRowText);
       label->setString(entryText(server));
       int color =
           server.server_id == chosenId_ ? kChosenColor : ServerChoice::stateColor(server.server_status);
@@ -266,7 +252,8 @@ void GameStart::buildGroups() {
 }
 
 void GameStart::showCurrent(const ServerRecord& server) {
-  if (auto current = list_->findAs<engine::Button>("current")) {
+  {
+    auto current = child<engine::Button>(*list_, kCurrent);
     current->setTitleText(entryText(server));
     current->setTitleColor(toColor3(ColorUtils::rgb(kChosenColor)));
   }
@@ -289,16 +276,14 @@ void GameStart::buildTabbar() {
     tabbar_->setTabColorBySingle(1, ColorUtils::rgb(6));
     tabbar_->setTabColorBySingle(2, ColorUtils::rgb(5));
     tabbar_->setTabColorBySingle(3, ColorUtils::rgb(5));
-    engine::NodePtr holder = main_->findByPath("tabs");
-    (holder ? *holder : *main_).addChild(tabbar_);
+    child<engine::Node>(*main_, kTabsPlace)->addChild(tabbar_);
   } else {
     tabbar_->setTabName(tabNames_);
   }
 }
 
 void GameStart::showNotice() {
-  engine::NodePtr strip = findDescendantByTag(*main_, 57);
-  if (!strip) return;
+  engine::NodePtr strip = child<engine::Node>(*main_, kNoticeStrip);
   std::optional<std::string> text;
   if (GetServerList* fetcher = serverListOf(ctx())) {
     std::optional<double> serverTime;
@@ -306,21 +291,17 @@ void GameStart::showNotice() {
     text = getNotice(fetcher->NoticeArray, "new", serverTime, ctx().clockSeconds());
   }
   strip->setVisible(text.has_value());
-  if (auto label = findDescendantAs<engine::Label>(*strip, 58)) label->setString(text.value_or(""));
+  child<engine::Label>(*strip, kNoticeText)->setString(text.value_or(""));
 }
 
 void GameStart::wire() {
   UITools& tools = LoginWidgets::of(ctx()).tools();
-  if (auto button = findDescendantAs<engine::Widget>(*main_, 30)) {
-    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { openServerList(); });
-  }
-  if (auto button = findDescendantAs<engine::Widget>(*main_, 22)) {
-    tools.initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { login(); });
-  }
-  if (auto current = list_->findAs<engine::Widget>("current")) {
-    tools.initButtonEvent(*current,
-                          [this](engine::Widget&, engine::TouchEventType) { chooseServer(chosenId_); });
-  }
+  tools.initButtonEvent(*child<engine::Widget>(*main_, kSelectServer),
+                        [this](engine::Widget&, engine::TouchEventType) { openServerList(); });
+  tools.initButtonEvent(*child<engine::Widget>(*main_, kLoginButton),
+                        [this](engine::Widget&, engine::TouchEventType) { login(); });
+  tools.initButtonEvent(*child<engine::Widget>(*list_, kCurrent),
+                        [this](engine::Widget&, engine::TouchEventType) { chooseServer(chosenId_); });
 }
 
 void GameStart::scheduleAutoPress() {

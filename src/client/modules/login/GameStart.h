@@ -34,6 +34,17 @@ class GameStart : public LoginPanel {
   static constexpr float kMinRowsHeight = 348;
   static constexpr float kMinGroupsHeight = 440;
 
+  static constexpr ChildRef kVersion{20}, kSwitchAccount{19}, kMain{21}, kLoginButton{22}, kSelectServer{30},
+      kNoticeStrip{57}, kNoticeText{58}, kAccountPlace{"accountBox"}, kTabsPlace{"tabs"};
+  static constexpr ChildRef kListPanel{33}, kScroll{45}, kCurrent{"current"};
+  static constexpr ChildRef kRowButton{47}, kRowText{48};
+  static constexpr ChildRef kViewChildren[] = {kVersion,      kSwitchAccount, kMain,       kLoginButton,
+                                               kSelectServer, kNoticeStrip,   kNoticeText, kAccountPlace,
+                                               kTabsPlace,    kListPanel,     kScroll,     kCurrent};
+  static constexpr ChildRef kRowChildren[] = {kRowButton, kRowText};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kItemLayout, kRowChildren}};
+  static constexpr ScreenChildren kChildren{"GameStart", kLayouts};
+
   explicit GameStart(ClientContext& ctx);
   ~GameStart() override;
 

@@ -1,13 +1,13 @@
 #pragma once
 // One panel of the login view: shown and hidden by the view's switcher.
 
-#include "client/base/BaseView.h"
+#include "client/base/ScreenBase.h"
 
 namespace client {
 
-class LoginPanel : public BaseView {
+class LoginPanel : public ScreenBase {
  public:
-  using BaseView::BaseView;
+  using ScreenBase::ScreenBase;
 };
 
 }  // namespace client

@@ -5,9 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/role/RoleUtils.h"
-#include "client/utils/NodeSearch.h"
 #include "client/utils/UITools.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -15,24 +13,19 @@
 
 namespace client {
 
-SelectRole::SelectRole(ClientContext& ctx) : LoginPanel(ctx) {
-  engine::LayoutLoader loader(LoginWidgets::of(ctx).widgetContext());
-  engine::LayoutResult layout = loader.load(kLayout);
-  engine::NodePtr root = layout.root ? layout.root : engine::Node::create();
-  if (!layout.root) console::print("SelectRole: " + layout.error);
-  scroll_ = findDescendantAs<engine::ScrollView>(*root, 127);
-  setRoot(root);
+SelectRole::SelectRole(ClientContext& ctx) : LoginPanel(ctx, kChildren) {
+  engine::NodePtr root = loadLayout(kLayout);
+  scroll_ = child<engine::ScrollView>(kScroll);
   addToUiGroup(root);
   root->setVisible(false);
 }
 
 engine::NodePtr SelectRole::rowAt(std::size_t index) {
   while (rows_.size() <= index) {
-    engine::LayoutLoader loader(LoginWidgets::of(ctx()).widgetContext());
-    engine::LayoutResult layout = loader.load(kItemLayout);
-    engine::NodePtr row = layout.root ? layout.root : engine::Node::create();
+    engine::NodePtr row = loadPart(kItemLayout);
     std::size_t position = rows_.size();
-    if (auto enter = findDescendantAs<engine::Button>(*row, 143)) {
+    {
+      auto enter = child<engine::Button>(*row, kEnter);
       LoginWidgets::of(ctx()).tools().initButtonEvent(
           *enter, [this, position](engine::Widget&, engine::TouchEventType) {
             if (position < roles_.size())
@@ -46,10 +39,10 @@ engine::NodePtr SelectRole::rowAt(std::size_t index) {
 
 void SelectRole::fill(engine::Node& row, const RoleRow& role) {
   std::string head = "icon/head/role/role" + std::to_string(role.job) + ".png";
-  if (auto image = findDescendantAs<engine::ImageView>(row, 144)) image->loadTexture(head);
-  if (auto name = findDescendantAs<engine::Label>(row, 146)) name->setString(role.name);
-  if (auto level = findDescendantAs<engine::Label>(row, 147))
-    RoleUtils::formatRoleLevel(*level, role.turn, role.turn_level, LevelWords::from(ctx().texts()));
+  child<engine::ImageView>(row, kHead)->loadTexture(head);
+  child<engine::Label>(row, kName)->setString(role.name);
+  RoleUtils::formatRoleLevel(*child<engine::Label>(row, kLevel), role.turn, role.turn_level,
+                             LevelWords::from(ctx().texts()));
 }
 
 void SelectRole::show(const std::vector<RoleRow>& roles) {

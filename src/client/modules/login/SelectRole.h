@@ -18,6 +18,13 @@ class SelectRole : public LoginPanel {
   static constexpr float kContentWidth = 520;
   static constexpr float kMinContentHeight = 950;
 
+  static constexpr ChildRef kScroll{127};
+  static constexpr ChildRef kEnter{143}, kHead{144}, kName{146}, kLevel{147};
+  static constexpr ChildRef kViewChildren[] = {kScroll};
+  static constexpr ChildRef kRowChildren[] = {kEnter, kHead, kName, kLevel};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kItemLayout, kRowChildren}};
+  static constexpr ScreenChildren kChildren{"SelectRole", kLayouts};
+
   explicit SelectRole(ClientContext& ctx);
   // Takes a new list, rebuilds the rows and shows the panel.
   void show(const std::vector<RoleRow>& roles);

@@ -9,26 +9,19 @@
 #include "client/utils/NoticeLookup.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/widgets/ScrollView.h"
-#include "support/Console.h"
 
 namespace client {
 
-LoginNoticeView::LoginNoticeView(ClientContext& ctx) : BaseView(ctx) {
+LoginNoticeView::LoginNoticeView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   LoginWidgets& widgets = LoginWidgets::of(ctx);
-  engine::LayoutLoader loader(widgets.widgetContext());
-  engine::LayoutResult layout = loader.load(kLayout);
-  engine::NodePtr root = layout.root ? layout.root : engine::Node::create();
-  if (!layout.root) console::print("LoginNoticeView: " + layout.error);
-  setRoot(root);
+  engine::NodePtr root = loadLayout(kLayout);
   addToUiUpGroup(root, kDepth);
   UITools::alignCenter(*root);
-  scroll_ = root->findAs<engine::ScrollView>("Panel_1/ScrollView_2");
-  for (const char* name : {"Panel_1/Button_3", "Panel_1/Button_4"}) {
-    if (auto button = root->findAs<engine::Widget>(name)) {
-      widgets.tools().initButtonEvent(*button, [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-    }
+  scroll_ = child<engine::ScrollView>(kScroll);
+  for (const ChildRef& close : {kClose, kCloseToo}) {
+    widgets.tools().initButtonEvent(*child<engine::Widget>(close),
+                                    [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   }
   showNotice();
   onEnter();

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "client/base/BaseView.h"
+#include "client/base/ScreenBase.h"
 
 namespace engine {
 class ScrollView;
@@ -15,12 +15,18 @@ namespace client {
 
 class RichLabel;
 
-class LoginNoticeView : public BaseView {
+class LoginNoticeView : public ScreenBase {
  public:
   static constexpr const char* kLayout = "loginNotice/loginNotice.layout";
   static constexpr float kInnerWidth = 606, kMinInnerHeight = 782;
   static constexpr float kLineWidth = 550, kLineGap = 4, kLineCentre = 300;
   static constexpr int kDepth = 6;
+
+  static constexpr ChildRef kScroll{"Panel_1/ScrollView_2"}, kClose{"Panel_1/Button_3"},
+      kCloseToo{"Panel_1/Button_4"};
+  static constexpr ChildRef kViewChildren[] = {kScroll, kClose, kCloseToo};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
+  static constexpr ScreenChildren kChildren{"LoginNoticeView", kLayouts};
 
   // Loads the layout onto the UI-up layer, renders the notice and shows it.
   explicit LoginNoticeView(ClientContext& ctx);

@@ -1,8 +1,5 @@
 #include "client/modules/register/RegisterView.h"
 
-#include <cassert>
-#include <type_traits>
-
 #include "client/ClientContext.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"
@@ -11,21 +8,17 @@
 #include "client/sdk/appstore/AppStore.h"
 #include "client/sdk/appstore/LastAccount.h"
 #include "client/sdk/sdkUtils.h"
-#include "client/utils/NodeSearch.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "support/Console.h"
 
 namespace client {
 namespace {
 
-constexpr int kPanelTags[6] = {0, 21, 84, 99, 52, 70};
 constexpr int kOpenActionTag = 7301;
 constexpr const char* kEmptyAccount = "账号或密码不能为空";
 constexpr const char* kAgainstRule = "账号或密码不符合规范!";
@@ -38,30 +31,9 @@ bool filled(const std::optional<std::string>& value) { return value && !value->e
 
 }  // namespace
 
-template <class T>
-std::shared_ptr<T> RegisterView::child(int tag) {
-  if (auto found = findDescendantAs<T>(*root(), tag)) return found;
-  console::print(std::string("RegisterView: missing child #") + std::to_string(tag) + " in " + kLayout);
-  std::shared_ptr<T> made;
-  engine::Director& director = ctx().director();
-  if constexpr (std::is_same_v<T, engine::Button>) {
-    made = engine::Button::create(director.resources(), director.metrics());
-  } else if constexpr (std::is_same_v<T, engine::Label>) {
-    made = engine::Label::create(director.metrics());
-  } else {
-    made = std::static_pointer_cast<T>(engine::Node::create());
-  }
-  made->setVisible(false);
-  root()->addChild(made, 0, tag);
-  return made;
-}
-
-RegisterView::RegisterView(ClientContext& context) : BaseView(context) {
+RegisterView::RegisterView(ClientContext& context) : ScreenBase(context, kChildren) {
   showMsg = [&context](const std::string& text) { LoginWidgets::of(context).showMsg(text); };
-  engine::LayoutResult loaded = engine::LayoutLoader(LoginWidgets::of(context).widgetContext()).load(kLayout);
-  if (!loaded) console::print("RegisterView: " + loaded.error);
-  setRoot(loaded ? loaded.root : engine::Node::create());
-  addToUiGroup(root());
+  addToUiGroup(loadLayout(kLayout));
   buildPanels();
   bindButtons();
   setVersionLabel();
@@ -100,14 +72,10 @@ engine::EditBox& RegisterView::box(int panelNumber, int number) const {
 
 engine::Node& RegisterView::panel(int number) const { return *panels_.at(static_cast<std::size_t>(number)); }
 
-engine::Button& RegisterView::button(int tag) const {
-  auto found = findDescendantAs<engine::Button>(*root(), tag);
-  assert(found != nullptr);
-  return *found;
-}
+engine::Button& RegisterView::button(int tag) const { return *child<engine::Button>(tag); }
 
 void RegisterView::buildPanels() {
-  for (int t = 1; t <= 5; ++t) panels_[static_cast<std::size_t>(t)] = child<engine::Node>(kPanelTags[t]);
+  for (int t = 1; t <= 5; ++t) panels_[static_cast<std::size_t>(t)] = child<engine::Node>(kPanels[t]);
   makeBoxes(1, "login_box", {{"请输入游戏账号", 18, false}, {"请输入游戏密码", 18, true}});
   makeBoxes(2, "regi_box", {{"请输入6~12位账号", 18, false}, {"请输入6位以上密码", 18, false}});
   makeBoxes(3, "reset_box",
@@ -144,26 +112,26 @@ void RegisterView::makeBoxes(int panelNumber, const char* stem, const std::vecto
 }
 
 void RegisterView::bindButtons() {
-  auto on = [this](int tag, std::function<void()> action) {
+  auto on = [this](const ChildRef& button, std::function<void()> action) {
     std::weak_ptr<bool> alive = alive_;
-    tools().initButtonEvent(*child<engine::Button>(tag),
+    tools().initButtonEvent(*child<engine::Button>(button),
                             [alive, action](engine::Widget&, engine::TouchEventType) {
                               if (!alive.expired()) action();
                             });
   };
-  on(19, [this] { showPanel(5); });
-  on(96, [this] { showPanel(3); });
-  on(98, [this] { showPanel(4); });
-  on(22, [this] { onLogin(); });
-  on(72, [this] { showPanel(2); });
-  on(88, [this] { onRegister(); });
-  on(90, [this] { onQuickRegister(); });
-  on(103, [this] { onChangePassword(); });
-  on(56, [this] { onResetPassword(); });
-  on(68, [this] { onSmsCode(4); });
-  on(74, [this] { onBindPhone(); });
-  on(85, [this] { onSmsCode(5); });
-  for (int back : {89, 109, 62, 80}) on(back, [this] { showPanel(1); });
+  on(kToBind, [this] { showPanel(5); });
+  on(kToChange, [this] { showPanel(3); });
+  on(kToForgotten, [this] { showPanel(4); });
+  on(kLogin, [this] { onLogin(); });
+  on(kToRegister, [this] { showPanel(2); });
+  on(kRegister, [this] { onRegister(); });
+  on(kQuickRegister, [this] { onQuickRegister(); });
+  on(kChangePassword, [this] { onChangePassword(); });
+  on(kResetPassword, [this] { onResetPassword(); });
+  on(kForgottenCode, [this] { onSmsCode(4); });
+  on(kBindPhone, [this] { onBindPhone(); });
+  on(kBindCode, [this] { onSmsCode(5); });
+  for (const ChildRef& back : kBacks) on(back, [this] { showPanel(1); });
 }
 
 void RegisterView::setVersionLabel() {
@@ -172,7 +140,7 @@ void RegisterView::setVersionLabel() {
   label += digits.substr(0, 1) + ".";
   if (digits.size() > 1) label += digits.substr(1, 1) + ".";
   if (digits.size() > 2) label += digits.substr(2, 3);
-  child<engine::Label>(20)->setString(label);
+  child<engine::Label>(kVersion)->setString(label);
 }
 
 void RegisterView::bindEvents() {
@@ -347,26 +315,23 @@ void RegisterView::onSmsCode(int panelNumber) {
       engine::sequenceOf(engine::delayTime(kSmsCooldownSeconds), engine::callFunc([alive, &cooling] {
                            if (!alive.expired()) cooling = false;
                          })));
-  UITools::btnShowCD(button(panelNumber == 4 ? 68 : 85), kSmsCooldownSeconds);
+  UITools::btnShowCD(*child<engine::Button>(panelNumber == 4 ? kForgottenCode : kBindCode),
+                     kSmsCooldownSeconds);
   if (AppStoreExtras* service = extras()) service->getCheckCode(phone, panelNumber == 4 ? "reset" : "bind");
 }
 
 void RegisterView::showAd() {
   if (advert_) return;
-  engine::LayoutResult loaded =
-      engine::LayoutLoader(LoginWidgets::of(ctx()).widgetContext()).load(kAdvertLayout);
-  if (!loaded) {
-    console::print("RegisterView: " + loaded.error);
-    return;
-  }
-  advert_ = loaded.root;
+  advert_ = loadPart(kAdvertLayout);
   addToUiUpGroup(advert_, 3);
-  if (auto mask = findDescendantAs<engine::Widget>(*advert_, 84)) {
+  {
+    auto mask = child<engine::Widget>(*advert_, kAdvertMask);
     mask->setTouchEnabled(true);
     mask->setSwallowTouches(true);
   }
-  if (auto image = findDescendantAs<engine::ImageView>(*advert_, 106)) image->loadTexture("login/ad.jpg");
-  if (auto close = findDescendantAs<engine::Button>(*advert_, 99)) {
+  child<engine::ImageView>(*advert_, kAdvertImage)->loadTexture("login/ad.jpg");
+  {
+    auto close = child<engine::Button>(*advert_, kAdvertClose);
     std::weak_ptr<bool> alive = alive_;
     tools().initButtonEvent(*close, [this, alive](engine::Widget&, engine::TouchEventType) {
       if (alive.expired() || !advert_) return;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "client/base/BaseView.h"
+#include "client/base/ScreenBase.h"
 #include "client/core/event/EventHandle.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
@@ -22,11 +22,29 @@ namespace client {
 class AppStoreExtras;
 class UITools;
 
-class RegisterView : public BaseView {
+class RegisterView : public ScreenBase {
  public:
   static constexpr const char* kLayout = "login/registerView.layout";
   static constexpr const char* kAdvertLayout = "login/adv.layout";
   static constexpr int kSmsCooldownSeconds = 60;
+
+  // The five panels: log in, register, change password, forgotten password, bind a phone.
+  static constexpr ChildRef kPanels[6] = {0, 21, 84, 99, 52, 70};
+  static constexpr ChildRef kVersion{20};
+  static constexpr ChildRef kToBind{19}, kToChange{96}, kToForgotten{98}, kLogin{22}, kToRegister{72},
+      kRegister{88}, kQuickRegister{90}, kChangePassword{103}, kResetPassword{56}, kForgottenCode{68},
+      kBindPhone{74}, kBindCode{85};
+  // The back buttons of panels 2 to 5.
+  static constexpr ChildRef kBacks[] = {89, 109, 62, 80};
+  static constexpr ChildRef kViewChildren[] = {
+      kPanels[1],     kPanels[2],      kPanels[3],     kPanels[4],     kPanels[5],  kVersion,
+      kToBind,        kToChange,       kToForgotten,   kLogin,         kToRegister, kRegister,
+      kQuickRegister, kChangePassword, kResetPassword, kForgottenCode, kBindPhone,  kBindCode,
+      kBacks[0],      kBacks[1],       kBacks[2],      kBacks[3]};
+  static constexpr ChildRef kAdvertMask{84}, kAdvertImage{106}, kAdvertClose{99};
+  static constexpr ChildRef kAdvertChildren[] = {kAdvertMask, kAdvertImage, kAdvertClose};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kAdvertLayout, kAdvertChildren}};
+  static constexpr ScreenChildren kChildren{"RegisterView", kLayouts};
 
   // Builds the screen on the UI layer with panel 1 on show and the last account filled in.
   explicit RegisterView(ClientContext& ctx);
@@ -86,9 +104,6 @@ class RegisterView : public BaseView {
   AppStoreExtras* extras() const;
   UITools& tools() const;
   std::string text(int panel, int number) const { return box(panel, number).text(); }
-  template <class T>
-  std::shared_ptr<T> child(int tag);
-
   std::array<engine::NodePtr, 6> panels_{};
   std::array<std::vector<std::shared_ptr<engine::EditBox>>, 6> boxes_{};
   engine::NodePtr advert_;

@@ -2,64 +2,28 @@
 
 #include <cmath>
 
-#include "client/utils/NodeSearch.h"
-#include "engine/layout/LayoutLoader.h"
-#include "support/Console.h"
-
 namespace client {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> standIn(const engine::WidgetContext& context);
-
-template <>
-std::shared_ptr<engine::Slider> standIn(const engine::WidgetContext& context) {
-  return engine::Slider::create(context.resources);
-}
-template <>
-std::shared_ptr<engine::CheckBox> standIn(const engine::WidgetContext& context) {
-  return engine::CheckBox::create(context.resources);
-}
-template <>
-std::shared_ptr<engine::Button> standIn(const engine::WidgetContext& context) {
-  return engine::Button::create(context.resources, context.metrics);
-}
-
-}  // namespace
-
-template <class T>
-std::shared_ptr<T> GameSettings::child(int tag, const engine::WidgetContext& context) {
-  if (auto found = findDescendantAs<T>(*root_, tag)) return found;
-  console::print("GameSettings: missing child #" + std::to_string(tag) + " in " + kLayout);
-  auto made = standIn<T>(context);
-  made->setVisible(false);
-  root_->addChild(made, 0, tag);
-  return made;
-}
-
-GameSettings::GameSettings(engine::WidgetContext context, const UITools& tools, AudioManager& audio,
+GameSettings::GameSettings(engine::LayoutCache& layouts, const UITools& tools, AudioManager& audio,
                            engine::Node& uiUpLayer)
-    : audio_(audio) {
-  engine::LayoutResult loaded = engine::LayoutLoader(context).load(kLayout);
-  if (!loaded) console::print("GameSettings: " + loaded.error);
-  root_ = loaded ? loaded.root : engine::Node::create();
+    : parts_(layouts, kChildren), audio_(audio) {
+  root_ = parts_.load(kLayout);
   UITools::alignCenter(*root_);
   root_->setVisible(false);
   uiUpLayer.addChild(root_);
-  musicSlider_ = child<engine::Slider>(kMusicSliderTag, context);
-  effectSlider_ = child<engine::Slider>(kEffectSliderTag, context);
-  musicBox_ = child<engine::CheckBox>(kMusicBoxTag, context);
-  effectBox_ = child<engine::CheckBox>(kEffectBoxTag, context);
+  musicSlider_ = parts_.child<engine::Slider>(*root_, kMusicSlider);
+  effectSlider_ = parts_.child<engine::Slider>(*root_, kEffectSlider);
+  musicBox_ = parts_.child<engine::CheckBox>(*root_, kMusicBox);
+  effectBox_ = parts_.child<engine::CheckBox>(*root_, kEffectBox);
   musicSlider_->addEventListener(
       [this](engine::Slider&, int percent) { audio_.setMusicVolume(static_cast<float>(percent) / 100); });
   effectSlider_->addEventListener(
       [this](engine::Slider&, int percent) { audio_.setEffectsVolume(static_cast<float>(percent) / 100); });
-  tools.initButtonEvent(*child<engine::Button>(kConfirmTag, context),
+  tools.initButtonEvent(*parts_.child<engine::Button>(*root_, kConfirm),
                         [this](engine::Widget&, engine::TouchEventType) { confirm(); });
-  tools.initButtonEvent(*child<engine::Button>(kCancelTag, context),
+  tools.initButtonEvent(*parts_.child<engine::Button>(*root_, kCancel),
                         [this](engine::Widget&, engine::TouchEventType) { cancel(); });
-  tools.initButtonEvent(*child<engine::Button>(kCloseTag, context),
+  tools.initButtonEvent(*parts_.child<engine::Button>(*root_, kClose),
                         [this](engine::Widget&, engine::TouchEventType) { close(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "client/base/ScreenParts.h"
 #include "client/common/AudioManager.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -16,11 +17,15 @@ namespace client {
 class GameSettings {
  public:
   static constexpr const char* kLayout = "figure/gameSettings.layout";
-  static constexpr int kConfirmTag = 60, kCancelTag = 59, kCloseTag = 56;
-  static constexpr int kMusicSliderTag = 65, kEffectSliderTag = 66, kMusicBoxTag = 67, kEffectBoxTag = 68;
+  static constexpr ChildRef kConfirm{60}, kCancel{59}, kClose{56};
+  static constexpr ChildRef kMusicSlider{65}, kEffectSlider{66}, kMusicBox{67}, kEffectBox{68};
+  static constexpr ChildRef kViewChildren[] = {kConfirm,      kCancel,   kClose,    kMusicSlider,
+                                               kEffectSlider, kMusicBox, kEffectBox};
+  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
+  static constexpr ScreenChildren kChildren{"GameSettings", kLayouts};
 
   // Loads the dialog onto `uiUpLayer`, centred and hidden.
-  GameSettings(engine::WidgetContext context, const UITools& tools, AudioManager& audio,
+  GameSettings(engine::LayoutCache& layouts, const UITools& tools, AudioManager& audio,
                engine::Node& uiUpLayer);
   ~GameSettings();
 
@@ -38,8 +43,7 @@ class GameSettings {
   engine::CheckBox& effectBox() const { return *effectBox_; }
 
  private:
-  template <class T>
-  std::shared_ptr<T> child(int tag, const engine::WidgetContext& context);
+  ScreenParts parts_;
   AudioManager& audio_;
   engine::NodePtr root_;
   std::shared_ptr<engine::Slider> musicSlider_, effectSlider_;

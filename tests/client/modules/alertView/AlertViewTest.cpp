@@ -8,7 +8,7 @@ namespace {
 class AlertViewTest : public testing::WidgetFixture {
  protected:
   void tapPanel() { tap(centreOf(*tip.panel())); }
-  AlertView tip{widgets(), tools, *scene};
+  AlertView tip{layouts, tools, *scene};
   std::string line = ColorUtils::formatRichText(1, "熔炼可以提升装备", 24);
 };
 

@@ -33,8 +33,8 @@ class NewPlayerSettingTest : public testing::WidgetFixture {
   BuildSettings build;
   TextTables texts;
   std::string role = "0";
-  Alert alert{widgets(), *scene, audio};
-  AlertView tip{widgets(), tools, *scene};
+  Alert alert{layouts, *scene, audio};
+  AlertView tip{layouts, tools, *scene};
 };
 
 TEST_F(NewPlayerSettingTest, TipKeyIsTheIdFollowedByTheRoleKey) {

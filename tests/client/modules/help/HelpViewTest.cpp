@@ -25,7 +25,7 @@ class HelpViewTest : public testing::WidgetFixture {
   }
   BuildSettings build;
   TextTables texts;
-  HelpView page{widgets(), tools, *scene, texts, build};
+  HelpView page{layouts, tools, *scene, texts, build};
 };
 
 TEST_F(HelpViewTest, TheEditionTitleReplacesTheFirstOneEverywhere) {

@@ -6,7 +6,7 @@ namespace {
 
 class GameSettingsTest : public testing::WidgetFixture {
  protected:
-  GameSettings dialog{widgets(), tools, audio, *scene};
+  GameSettings dialog{layouts, tools, audio, *scene};
 };
 
 TEST_F(GameSettingsTest, FirstStartWritesTheDefaults) {

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "client/base/ScreenParts.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/register/CheckRule.h"
 #include "client/modules/register/RegisterView.h"
@@ -7,7 +8,6 @@
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreFixture.h"
 #include "client/sdk/appstore/LastAccount.h"
-#include "client/utils/NodeSearch.h"
 #include "engine/widgets/Label.h"
 #include "platform/crypto/Digest.h"
 #include "tools/peers/http/FormFields.h"
@@ -62,7 +62,7 @@ TEST_F(RegisterViewTest, TheLayoutsHoldEveryChildTheCodeLooksUp) {
   EXPECT_FALSE(console.contains("RegisterView: missing"));
   EXPECT_FALSE(console.contains("RegisterView: login/"));
   EXPECT_EQ(view->button(22).titleText(), "登 录");
-  auto version = std::dynamic_pointer_cast<engine::Label>(findDescendantByTag(*view->root(), 20));
+  auto version = std::dynamic_pointer_cast<engine::Label>(findChild(*view->root(), 20));
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->text(), "Ver.1.0.000");
   EXPECT_EQ(view->box(1, 2).isPasswordMode(), true);
@@ -78,7 +78,7 @@ TEST_F(RegisterViewTest, TheLayoutsHoldEveryChildTheCodeLooksUp) {
   view->showAd();
   ASSERT_NE(view->advert(), nullptr);
   EXPECT_FALSE(console.contains("RegisterView: login/"));
-  for (int tag : {84, 106, 99}) EXPECT_NE(findDescendantByTag(*view->advert(), tag), nullptr) << tag;
+  for (int tag : {84, 106, 99}) EXPECT_NE(findChild(*view->advert(), tag), nullptr) << tag;
 }
 
 TEST_F(RegisterViewTest, RegistrationChecksTheBoxesBeforeAnythingIsSent) {
@@ -244,7 +244,7 @@ TEST_F(RegisterViewTest, TheAdvertInReviewModeSwallowsTouchesUntilClosed) {
   view->box(1, 2).setText("secret1");
   tapAt(view->button(22));
   EXPECT_EQ(requestsTo(appstore::path::kAuthorize), 0u);
-  tapAt(*findDescendantByTag(*view->advert(), 99));
+  tapAt(*findChild(*view->advert(), 99));
   EXPECT_EQ(view->advert(), nullptr);
   tapAt(view->button(22));
   EXPECT_EQ(requestsTo(appstore::path::kAuthorize), 1u);

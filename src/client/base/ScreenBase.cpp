@@ -1,0 +1,16 @@
+#include "client/base/ScreenBase.h"
+
+#include "client/ClientContext.h"
+
+namespace client {
+
+ScreenBase::ScreenBase(ClientContext& ctx, const ScreenChildren& children)
+    : BaseView(ctx), parts_(ctx.layouts(), children) {}
+
+engine::NodePtr ScreenBase::loadLayout(const char* layout) {
+  engine::NodePtr loaded = parts_.load(layout);
+  setRoot(loaded);
+  return loaded;
+}
+
+}  // namespace client
