@@ -1,20 +1,19 @@
 #include "tools/devserver/world/GameWorld.h"
 
-#include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/peers/game/MessageTable.h"
 
 namespace devserver {
 
-void teachGameWorld(peers::MessageTable& table) {
-  // One call per feature, e.g. teachLogin(table); in the order the features were built.
-  std::shared_ptr<LoginWorld> login = teachLogin(table);
-  auto roles = std::make_shared<RoleWorld>();
-  teachRole(table, login, roles);
-  teachRoleStatus(table);
-  teachTitles(table, login, roles);
-  teachRankings(table, login, roles);
-  teachBag(table, login);
-  teachChannelLogin(table, login);
+void teachGameWorld(World& world, peers::MessageTable& table) {
+  // One call per feature, in the order the features were built.
+  teachLogin(world, table);
+  teachRole(world, table);
+  teachRoleStatus(world, table);
+  teachTitles(world, table);
+  teachRankings(world, table);
+  teachBag(world, table);
+  teachChannelLogin(world, table);
 }
 
 }  // namespace devserver

@@ -6,8 +6,8 @@
 
 #include "client/modules/rank/RankRecords.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/LoginWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -47,10 +47,11 @@ client::RankFightNumVo fightRow(const OtherPlayer& player, int place) {
 
 }  // namespace
 
-void teachRankings(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world,
-                   const std::shared_ptr<RoleWorld>& roles) {
-  table.teach(23001, "ranking leaders", "", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto own = world->entered(m.connection);
+void teachRankings(World& world, peers::MessageTable& table) {
+  World* login = &world;
+  RoleWorld* roles = &world.role;
+  table.teach(23001, "ranking leaders", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto own = login->entered(m.connection);
     std::lock_guard lock(roles->mutex);
     client::RankListRecord<client::RankAllVo> leaders;
     auto leader = [&](int type, const OtherPlayer& p, int num) {
@@ -67,12 +68,12 @@ void teachRankings(peers::MessageTable& table, const std::shared_ptr<LoginWorld>
     }
     server.send(m.connection, platform::recordMessage(23001, leaders));
   });
-  table.teach(23002, "fight ranking", "c", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+  table.teach(23002, "fight ranking", "c", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
     platform::MessageReader reader = m.reader();
     reader.quiet();
     client::RankJobRequest asked;
     if (!platform::readRecord(reader, asked) || asked.job < 0 || asked.job > 3) return;
-    auto own = world->entered(m.connection);
+    auto own = login->entered(m.connection);
     std::lock_guard lock(roles->mutex);
     client::RankFightNumListRecord answer;
     answer.job = asked.job;
@@ -82,8 +83,8 @@ void teachRankings(peers::MessageTable& table, const std::shared_ptr<LoginWorld>
     std::reverse(answer.rows.begin(), answer.rows.end());
     server.send(m.connection, platform::recordMessage(23002, answer));
   });
-  table.teach(23003, "arena ranking", "", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto own = world->entered(m.connection);
+  table.teach(23003, "arena ranking", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto own = login->entered(m.connection);
     std::lock_guard lock(roles->mutex);
     client::RankListRecord<client::RankGameVo> answer;
     int place = 1;
@@ -95,8 +96,8 @@ void teachRankings(peers::MessageTable& table, const std::shared_ptr<LoginWorld>
     answer.rows = {{1, "凌霄殿", 5, 1, "霸刀", 2458000}, {2, "蓬莱阁", 4, 3, "紫霞", 1730000}, {3, "昆仑", 3, 3, "清歌", 990000}};
     server.send(m.connection, platform::recordMessage(23004, answer));
   });
-  table.teach(23005, "level ranking", "", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto own = world->entered(m.connection);
+  table.teach(23005, "level ranking", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto own = login->entered(m.connection);
     std::lock_guard lock(roles->mutex);
     client::RankListRecord<client::RankExpVo> answer;
     int place = 1;

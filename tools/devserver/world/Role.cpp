@@ -4,10 +4,11 @@
 
 #include <memory>
 
+#include "client/modules/activity/ActivityRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/LoginWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -39,7 +40,7 @@ int renameResult(const std::string& name, const RoleWorld& roles) {
   return kRenamed;
 }
 
-void rename(LoginWorld& login, int connection, const std::string& name) {
+void rename(World& login, int connection, const std::string& name) {
   auto entered = login.enteredByConnection.find(connection);
   if (entered == login.enteredByConnection.end()) return;
   entered->second.name = name;
@@ -48,12 +49,29 @@ void rename(LoginWorld& login, int connection, const std::string& name) {
       if (role.id == entered->second.id) role.name = name;
 }
 
+// What the role gathered since the last push: experience, and a level when it filled the bar.
+client::ExpPushRecord gain(RoleProgress& progress) {
+  client::ExpPushRecord push;
+  std::uint32_t needed = maxExpOf(progress.level);
+  progress.exp += needed / 3 + 1;
+  if (progress.exp >= needed) {
+    progress.exp -= needed;
+    ++progress.level;
+    push.level_up = 1;
+  }
+  push.current_exp = progress.exp;
+  push.level = static_cast<std::int16_t>(progress.level);
+  push.gains = {{1, needed / 3 + 1}};
+  return push;
+}
+
 }  // namespace
 
-void teachRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world,
-               const std::shared_ptr<RoleWorld>& roles) {
-  table.teach(13001, "role record", "", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = world->entered(m.connection);
+void teachRole(World& world, peers::MessageTable& table) {
+  World* login = &world;
+  RoleWorld* roles = &world.role;
+  table.teach(13001, "role record", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = login->entered(m.connection);
     if (!role) return;
     std::lock_guard lock(roles->mutex);
     server.send(m.connection, platform::recordMessage(13001, roleRecordOf(*role, roles->of(*role))));
@@ -66,8 +84,8 @@ void teachRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& wo
       if (player.id == asked->id) server.send(m.connection, platform::recordMessage(13004, otherRecordOf(player)));
     }
   });
-  table.teach(13010, "fight settings", "", [roles, world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = world->entered(m.connection);
+  table.teach(13010, "fight settings", "", [roles, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = login->entered(m.connection);
     int chatOff = 0;
     if (role) {
       std::lock_guard lock(roles->mutex);
@@ -80,7 +98,7 @@ void teachRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& wo
     auto flags = recordOf<client::TextRecord>(m);
     server.send(m.connection, result(13011, flags ? 1 : 0));
   });
-  table.teach(13014, "rename role", "s", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+  table.teach(13014, "rename role", "s", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
     auto name = recordOf<client::TextRecord>(m);
     if (!name) return;
     int code = kRenameFailed;
@@ -89,10 +107,19 @@ void teachRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& wo
       code = renameResult(name->text, *roles);
     }
     if (code == kRenamed) {
-      std::lock_guard lock(world->mutex);
-      rename(*world, m.connection, name->text);
+      std::lock_guard lock(login->mutex);
+      rename(*login, m.connection, name->text);
     }
     server.send(m.connection, result(13014, code));
+  });
+  // The double-reward flags, asked every 300 s while the main screen shows; the role's experience
+  // grows with each ask (a level every third).
+  table.teach(30030, "double rewards", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    server.send(m.connection, platform::recordMessage(30030, client::DoubleFlagsRecord{{{2, 1}, {3, 0}}}));
+    auto role = login->entered(m.connection);
+    if (!role) return;
+    std::lock_guard lock(roles->mutex);
+    server.send(m.connection, platform::recordMessage(13002, gain(roles->of(*role))));
   });
   table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
     if (!recordOf<client::TextRecord>(m)) return;

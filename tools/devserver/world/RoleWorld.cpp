@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tools/devserver/world/LoginWorld.h"
+#include "tools/devserver/world/World.h"
 
 namespace devserver {
 

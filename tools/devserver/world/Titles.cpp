@@ -7,8 +7,8 @@
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/title/TitleRecords.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/LoginWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -43,16 +43,17 @@ client::TitleListRecord titleList(int worn) {
 
 }  // namespace
 
-void teachTitles(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world,
-                 const std::shared_ptr<RoleWorld>& roles) {
-  table.teach(33000, "title list", "", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = world->entered(m.connection);
+void teachTitles(World& world, peers::MessageTable& table) {
+  World* login = &world;
+  RoleWorld* roles = &world.role;
+  table.teach(33000, "title list", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = login->entered(m.connection);
     if (!role) return;
     std::lock_guard lock(roles->mutex);
     server.send(m.connection, platform::recordMessage(33000, titleList(roles->of(*role).title)));
   });
-  table.teach(33001, "wear title", "c", [world, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = world->entered(m.connection);
+  table.teach(33001, "wear title", "c", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = login->entered(m.connection);
     platform::MessageReader reader = m.reader();
     reader.quiet();
     client::TitleWearRequest asked;

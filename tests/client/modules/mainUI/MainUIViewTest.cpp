@@ -33,10 +33,9 @@ class MainUIViewTest : public RoleFixture {
 TEST_F(MainUIViewTest, FirstEntryOfALoginAsksTheStatesInOrderAndASecondEntryNothing) {
   RoleRecord record = roleRecord();
   record.coins = 123456789;
-  deliverRole(record);
-  deliverList(1);
+  afterFanOut(record);
   std::size_t before = sentCount();
-  client_.advance(6);
+  client_.advance(5);
   ASSERT_NE(MainUIController::getInstance(ctx()).view(), nullptr);
   EXPECT_EQ(onlyThese(sentIdsFrom(before), kEntryRequests), kEntryRequests);
 
@@ -90,8 +89,9 @@ class ReviewMainUIViewTest : public RoleFixture {
 };
 
 TEST_F(ReviewMainUIViewTest, AReviewBuildAsksOnlyTheLastFourAndHidesTheRankings) {
+  afterFanOut();
   std::size_t before = sentCount();
-  startPlay();
+  client_.advance(5);
   EXPECT_EQ(onlyThese(sentIdsFrom(before), kEntryRequests), kReviewEntryRequests);
   MainUIView& view = *MainUIController::getInstance(ctx()).view();
   EXPECT_FALSE(view.button(10).isVisible());

@@ -72,11 +72,16 @@ class RoleFixture : public ::testing::Test {
     list.bagMaxNum = 100;
     ASSERT_TRUE(client_.deliver(platform::recordMessage(15001, list)));
   }
-  // The role record and the first item list arrive and the loading bar runs through.
-  void startPlay(const RoleRecord& record = roleRecord()) {
+  // The role record and the first item list arrive and the delayed login requests go out.
+  void afterFanOut(const RoleRecord& record = roleRecord()) {
     deliverRole(record);
     deliverList(1);
-    client_.advance(6);
+    client_.advance(1.1);
+  }
+  // ... and the loading bar runs through: the menu opens on the main screen.
+  void startPlay(const RoleRecord& record = roleRecord()) {
+    afterFanOut(record);
+    client_.advance(5);
   }
 
   // Ids the client sent since `from` (an index into sent()), in order.
