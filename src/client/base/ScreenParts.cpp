@@ -6,7 +6,6 @@
 #include <deque>
 
 #include "engine/layout/LayoutCache.h"
-#include "support/Console.h"
 
 namespace client {
 namespace {
@@ -63,8 +62,11 @@ engine::NodePtr ScreenParts::load(const char* layout) {
   engine::LayoutResult result = layouts_.load(layout);
   if (!result) console::print(std::string(declared_.screen) + ": " + result.error);
   engine::NodePtr root = result ? result.root : engine::Node::create();
-  std::erase_if(loaded_, [](const Loaded& tree) { return tree.root.expired(); });
-  loaded_.push_back(Loaded{root, declared, !result});
+  if (loaded_.size() >= pruneAt_) {
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.root.expired(); });
+    pruneAt_ = std::max(kFirstPrune, 2 * loaded_.size());
+  }
+  loaded_[root.get()] = Loaded{root, declared, !result};
   return root;
 }
 
@@ -75,9 +77,8 @@ bool ScreenParts::failed(const engine::Node& root) const {
 
 const ScreenParts::Loaded* ScreenParts::treeOf(const engine::Node& node) const {
   for (const engine::Node* at = &node; at != nullptr; at = at->parent()) {
-    for (const Loaded& tree : loaded_) {
-      if (tree.root.lock().get() == at) return &tree;
-    }
+    auto found = loaded_.find(at);
+    if (found != loaded_.end() && found->second.root.lock().get() == at) return &found->second;
   }
   return nullptr;
 }
@@ -96,8 +97,9 @@ void ScreenParts::adopt(engine::Node& within, const ChildRef& ref, const engine:
   const Loaded* tree = treeOf(within);
   if (tree == nullptr || !tree->failed) {
     std::string layout = tree != nullptr && tree->layout != nullptr ? tree->layout->layout : "its layout";
-    console::print(std::string(declared_.screen) + (wrongKind ? ": child " : ": missing child ") +
-                   ref.describe() + " in " + layout + (wrongKind ? " is of another kind" : ""));
+    std::string what = ref.describe() + " in " + layout;
+    missing_.print(what, std::string(declared_.screen) + (wrongKind ? ": child " : ": missing child ") +
+                             what + (wrongKind ? " is of another kind" : ""));
   }
   standIn->setVisible(false);
   std::string_view step = lastStep(ref.path);

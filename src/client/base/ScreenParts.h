@@ -7,18 +7,20 @@
 // "<screen>: <what is wrong>". A child that is missing (or of another kind)
 // gets a stand-in: a new, hidden node of the asked kind, added under the node
 // looked in with the ref's name or tag, and one console line
-// "<screen>: missing child <ref> in <layout>" (none when the layout itself
-// failed, which was told already). Looking up a child the screen did not
+// "<screen>: missing child <ref> in <layout>" (once per child and layout, so
+// a thousand rows of one broken file tell it once; none when the layout
+// itself failed, which was told already). Looking up a child the screen did not
 // declare for that layout is a programming error: it asserts in debug builds.
 
 #include <memory>
 #include <type_traits>
-#include <vector>
+#include <unordered_map>
 
 #include "client/base/ChildRef.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetContext.h"
+#include "support/Console.h"
 
 namespace engine {
 class LayoutCache;
@@ -80,7 +82,11 @@ class ScreenParts {
 
   engine::LayoutCache& layouts_;
   const ScreenChildren& declared_;
-  std::vector<Loaded> loaded_;
+  // By root; an entry whose tree is gone is stale (and pruned as the map grows).
+  std::unordered_map<const engine::Node*, Loaded> loaded_;
+  std::size_t pruneAt_ = kFirstPrune;
+  static constexpr std::size_t kFirstPrune = 64;
+  mutable console::OncePerCause missing_;
 };
 
 }  // namespace client

@@ -28,6 +28,7 @@
 #include "client/modules/role/ChangeName.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"
+#include "client/modules/fight/FightAvatar.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/login/CreateRole.h"
 #include "client/modules/login/GameStart.h"
@@ -49,6 +50,7 @@ const ScreenChildren* const kScreens[] = {
     &MenuView::kChildren,     &MainUIView::kChildren, &FigureView::kChildren,   &FigureEquipView::kChildren,
     &DetailInfo::kChildren,   &OthersInfo::kChildren, &RoleInfo::kChildren,     &ChangeName::kChildren,
     &TitleView::kChildren,    &CrossTitleView::kChildren, &RankMainView::kChildren, &RankMoreView::kChildren,
+    &FightAvatar::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

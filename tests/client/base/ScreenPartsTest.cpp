@@ -99,6 +99,14 @@ TEST_F(ScreenPartsTest, AMissingChildGetsOneHiddenStandInAndOneLine) {
   EXPECT_TRUE(capture.lines().empty()) << "the stand-in is found the next time";
 }
 
+TEST_F(ScreenPartsTest, RowsOfOneLayoutTellAMissingChildOnce) {
+  for (int row = 0; row < 3; ++row) {
+    engine::NodePtr tree = parts.load("panel.layout");
+    EXPECT_FALSE(parts.child<engine::Label>(*tree, kMissing)->isVisible());
+  }
+  EXPECT_EQ(capture.count("missing child nothing"), 1);
+}
+
 TEST_F(ScreenPartsTest, AMissingLayoutIsOneLineAndItsChildrenStandInQuietly) {
   engine::NodePtr root = parts.load("absent.layout");
   ASSERT_NE(root, nullptr);

@@ -4,19 +4,18 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
+#include "client/base/ScreenParts.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ParticleEmitter.h"
 #include "engine/widgets/Sprite.h"
-#include "support/Console.h"
 
 namespace client {
 namespace {
@@ -24,13 +23,6 @@ namespace {
 constexpr int kLabelDepth = 20;
 constexpr int kEffectDepth = 10;
 constexpr int kStarsPerRow = 5;
-
-template <typename T>
-std::shared_ptr<T> partOf(const engine::NodePtr& root, std::string_view path) {
-  auto part = root ? root->findAs<T>(path) : nullptr;
-  if (!part) console::print(std::string("fight avatar: the layout has no \"") + std::string(path) + "\"");
-  return part;
-}
 
 // The stand-in colour of each bitmap font (its glyphs are drawn with the system font).
 engine::Color3 fontColour(const std::string& font) {
@@ -49,27 +41,21 @@ double percentOf(std::int64_t value, std::int64_t max) {
 
 FightAvatar::FightAvatar(ClientContext& ctx, int side, engine::Node& parent, int depth)
     : dir(side == 1 ? 1 : -1), ctx_(ctx), name_(side == 1 ? "att" : "def") {
-  const std::string layout = side == 1 ? "fight/attacker.layout" : "fight/defenser.layout";
-  engine::LayoutResult loaded = engine::LayoutLoader(ctx.widgetContext()).load(layout);
-  if (loaded) {
-    root_ = loaded.root;
-  } else {
-    console::print("fight avatar: " + loaded.error);
-    root_ = engine::Node::create();
-  }
+  ScreenParts parts(ctx.layouts(), kChildren);
+  root_ = parts.load(side == 1 ? kAttackerLayout : kDefenderLayout);
   root_->setName(name_);
   parent.addChild(root_, depth);
-  role_ = root_->findByPath("role");
-  if (!role_) role_ = root_;
-  img_ = partOf<engine::ImageView>(role_, "img");
-  lv_ = partOf<engine::Label>(role_, "lv");
-  nameLabel_ = partOf<engine::Label>(role_, "name");
-  bar_ = partOf<engine::Node>(role_, "bar");
-  hp_ = partOf<engine::Node>(role_, "bar/hp");
-  mp_ = partOf<engine::Node>(role_, "bar/mp");
-  hpBar_ = partOf<engine::LoadingBar>(role_, "bar/hp/hpBar");
-  hpBar2_ = partOf<engine::LoadingBar>(role_, "bar/hp/hpBar2");
-  mpBar_ = partOf<engine::LoadingBar>(role_, "bar/mp/mpBar");
+  role_ = parts.child<engine::Node>(*root_, kRole);
+  role_->setVisible(true);  // the figure shows, a stand-in too
+  img_ = parts.child<engine::ImageView>(*role_, kImage);
+  lv_ = parts.child<engine::Label>(*role_, kLevel);
+  nameLabel_ = parts.child<engine::Label>(*role_, kName);
+  bar_ = parts.child<engine::Node>(*role_, kBar);
+  hp_ = parts.child<engine::Node>(*role_, kHp);
+  mp_ = parts.child<engine::Node>(*role_, kMp);
+  hpBar_ = parts.child<engine::LoadingBar>(*role_, kHpBar);
+  hpBar2_ = parts.child<engine::LoadingBar>(*role_, kWhiteBar);
+  mpBar_ = parts.child<engine::LoadingBar>(*role_, kMpBar);
 }
 
 FightAvatar::~FightAvatar() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/base/ChildRef.h"
 #include "client/modules/fight/FightReport.h"
 #include "engine/scene/Node.h"
 
@@ -26,6 +27,17 @@ class ClientContext;
 
 class FightAvatar {
  public:
+  static constexpr const char* kAttackerLayout = "fight/attacker.layout";
+  static constexpr const char* kDefenderLayout = "fight/defenser.layout";
+  static constexpr ChildRef kRole{"role"}, kImage{"img"}, kLevel{"lv"}, kName{"name"}, kBar{"bar"},
+      kHp{"bar/hp"}, kMp{"bar/mp"}, kHpBar{"bar/hp/hpBar"}, kWhiteBar{"bar/hp/hpBar2"},
+      kMpBar{"bar/mp/mpBar"};
+  static constexpr ChildRef kAvatarChildren[] = {kRole, kImage, kLevel, kName,     kBar,
+                                                 kHp,   kMp,    kHpBar, kWhiteBar, kMpBar};
+  static constexpr LayoutChildren kLayouts[] = {{kAttackerLayout, kAvatarChildren},
+                                                {kDefenderLayout, kAvatarChildren}};
+  static constexpr ScreenChildren kChildren{"fight avatar", kLayouts};
+
   // Side 1 is the attacker row (faces right); anything else the defender row.
   FightAvatar(ClientContext& ctx, int side, engine::Node& parent, int depth = 1);
   ~FightAvatar();
