@@ -12,6 +12,8 @@ namespace {
 
 // The nearest descendant of `from` (breadth first, `from` excluded) that `step` names.
 engine::NodePtr nearest(const engine::Node& from, std::string_view step) {
+  // Unnamed and untagged nodes are never looked up.
+  if (step.empty() || step == "#" + std::to_string(engine::kNoTag)) return nullptr;
   auto matches = [step](const engine::Node& node) {
     if (!step.starts_with('#')) return node.name() == step;
     return step.substr(1) == std::to_string(node.tag());

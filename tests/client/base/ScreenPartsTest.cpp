@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kPanel = R"({"name": "top", "children": [
   {"name": "a", "tag": 1, "children": [{"name": "deep", "tag": 9, "kind": "Label"}, {"name": "b"}]},
   {"name": "b", "kind": "Button"},
-  {"name": "c", "children": [{"name": "d"}]}]})";
+  {"name": "c", "children": [{"name": "d"}, {}]}]})";
 
 TEST(ChildLookUp, FirstStepAnywhereNearestFirstThenDirectChildren) {
   engine::testing::FakeResources resources;
@@ -25,12 +25,21 @@ TEST(ChildLookUp, FirstStepAnywhereNearestFirstThenDirectChildren) {
     const char* found;  // its parent's name and its own, or "" when none
   };
   const Case cases[] = {
-      {"a", "top/a"},     {9, "a/deep"},
-      {"deep", "a/deep"}, {"b", "top/b"} /* nearest of two */,
-      {"a/b", "a/b"},     {"#1/deep", "a/deep"},
-      {"c/d", "c/d"},     {"d", "c/d"},
-      {"a/d", ""},        {"top", ""} /* the node looked in is not its own child */,
-      {"x", ""},          {7, ""},
+      {"a", "top/a"},
+      {9, "a/deep"},
+      {"deep", "a/deep"},
+      {"b", "top/b"} /* nearest of two */,
+      {"a/b", "a/b"},
+      {"#1/deep", "a/deep"},
+      {"c/d", "c/d"},
+      {"d", "c/d"},
+      {"a/d", ""},
+      {"top", ""} /* the node looked in is not its own child */,
+      {"", ""} /* never the first unnamed node */,
+      {"#-1", ""} /* nor the first untagged one */,
+      {"a/", ""},
+      {"x", ""},
+      {7, ""},
   };
   for (const Case& c : cases) {
     engine::NodePtr found = findChild(*tree.root, c.ref);
