@@ -28,6 +28,8 @@ class BagController : public Controller<BagController> {
   // The equipment action popup for a worn slot (`item`, or nothing with the slot's `subtype`), in the
   // popup's location mode (1 own, 4 another player's); the item popups are this feature's.
   void showEquipTips(const std::optional<GoodsRecord>& item, int location, int subtype);
+  // The next item list is the first one of a login again.
+  void onLogout() override { oneTimeSign = false; }
 
   // By equipment slot 1 to 10: true when the bag holds a better item for the role.
   std::map<int, bool> newEquipPosArr() const { return newEquipPos; }

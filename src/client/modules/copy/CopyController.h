@@ -12,6 +12,7 @@ class CopyController : public Controller<CopyController> {
 
   // Removes the cells of the map list and clears the boss-fight mark.
   void clean();
+  void onLogout() override { clean(); }
 
   struct Model {};
   Model model;

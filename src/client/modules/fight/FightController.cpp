@@ -28,6 +28,11 @@ void FightController::onExit() {
   stop_fight = false;
 }
 
+void FightController::onLogout() {
+  rate.reset();
+  onExit();
+}
+
 void FightController::readyToFight() { ++readyCount; }
 
 void FightController::setCopyById(int mapId) { copyId = mapId; }

@@ -17,6 +17,9 @@ class FightController : public Controller<FightController> {
   void onEnter() override;
   // Stops the fight: clears the boss cache, hides the screen.
   void onExit() override;
+  // The fight starts when the game scene shows; logout forgets the win rate and stops it.
+  void onGameShown() override { onEnter(); }
+  void onLogout() override;
   // Restarts the wait for the next fight report (after a reconnect).
   void readyToFight();
   // Moves the hang-up fight to map `mapId` (a map change the server pushed during a fight).

@@ -26,6 +26,8 @@ class GuildController : public Controller<GuildController> {
     int guildDailySign = 0;
   };
   Model model;
+  // The own guild's name, once its record has arrived.
+  const std::optional<std::string>& guildName() const { return model.guildName; }
   // Private dispatcher of this feature's own event ids.
   EventSystem eventDispatcher;
 

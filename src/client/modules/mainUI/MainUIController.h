@@ -27,6 +27,7 @@ class MainUIController : public Controller<MainUIController> {
   void showChat(const std::string& line);
   // Removes every activity icon with its badge; nothing before the main screen exists.
   void removeAllIcons();
+  void onLogout() override { removeAllIcons(); }
 
   // The main screen, or nullptr before its first opening.
   MainUIView* view() const { return view_.get(); }
