@@ -11,8 +11,9 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/WidgetContext.h"
 
+#include "engine/widgets/ImageView.h"
+
 namespace engine {
-class ImageView;
 class Label;
 class Sprite;
 }  // namespace engine

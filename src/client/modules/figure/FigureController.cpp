@@ -2,7 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/modules/figure/OthersInfo.h"

@@ -32,6 +32,7 @@ class OthersInfo : public ScreenBase {
   OthersInfo(ClientContext& ctx, const RoleVo& record);
 
   // Shows the popup with `record`.
+  using ScreenBase::onEnter;
   void onEnter(const RoleVo& record);
   void setInfo(const RoleVo& record);
 

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "client/ClientContext.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/figure/CustomerServiceLink.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/recharge/RechargeController.h"

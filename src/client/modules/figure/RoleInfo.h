@@ -8,8 +8,9 @@
 
 #include "client/base/ScreenBase.h"
 
+#include "engine/widgets/Button.h"
+
 namespace engine {
-class Button;
 class ImageView;
 class Label;
 class Sprite;

@@ -1,7 +1,7 @@
 #include "client/modules/mainUI/MainUIController.h"
 
 #include "client/ClientContext.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/mainUI/MainUIView.h"
 
@@ -31,7 +31,15 @@ void MainUIController::showChat(const std::string& line) {
 }
 
 void MainUIController::removeAllIcons() {
+  ++iconRemovals;
   if (view_) view_->removeAllIcons();
 }
+
+void MainUIController::onLogout() {
+  removeAllIcons();
+  ctx().globalConfig().LOGOUT_REQUEST_SIGN = false;
+}
+
+void MainUIController::onReconnected() { ctx().globalConfig().LOGOUT_REQUEST_SIGN = false; }
 
 }  // namespace client

@@ -27,7 +27,12 @@ class MainUIController : public Controller<MainUIController> {
   void showChat(const std::string& line);
   // Removes every activity icon with its badge; nothing before the main screen exists.
   void removeAllIcons();
-  void onLogout() override { removeAllIcons(); }
+
+  // Logout empties the icon row; the next login's first entry asks the states again.
+  void onLogout() override;
+  // A re-login after a reconnect asks the states again at the next entry.
+  void onReconnected() override;
+  int iconRemovals = 0;
 
   // The main screen, or nullptr before its first opening.
   MainUIView* view() const { return view_.get(); }

@@ -316,10 +316,10 @@ void MainUIView::bindEvents() {
   icons_->bindEvents(events);
 }
 
-void MainUIView::showReward(std::int64_t exp, std::int64_t coins) {
+void MainUIView::showReward(std::int64_t exp, std::int64_t gained) {
   engine::Node& layer = ctx().display().UI_GROUP();
   const std::pair<std::string, double> lines[] = {{"获得经验 ＋ " + std::to_string(exp), 0.0},
-                                                  {"获得金币 ＋ " + std::to_string(coins), 0.3}};
+                                                  {"获得金币 ＋ " + std::to_string(gained), 0.3}};
   for (const auto& [text, delay] : lines) {
     auto label = engine::Label::create(widgetContext().metrics, text, 28);
     label->setName("rewardText");

@@ -89,7 +89,7 @@ class MainUIView : public ScreenBase {
   void buildIconTable();
   void bindEvents();
   void checkRebirthBadge();
-  void showReward(std::int64_t exp, std::int64_t coins);
+  void showReward(std::int64_t exp, std::int64_t gained);
 
   std::array<std::shared_ptr<engine::Button>, 12> buttons_;
   std::shared_ptr<engine::Label> nameText_, coinsText_, goldsText_, levelText_;

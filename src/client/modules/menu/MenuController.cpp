@@ -16,6 +16,7 @@ void MenuController::onEnter(std::optional<int> tab) {
 }
 
 void MenuController::onExit() {
+  ++exitCount;
   if (view_) view_->onExit();
 }
 

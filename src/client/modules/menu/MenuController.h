@@ -24,11 +24,12 @@ class MenuController : public Controller<MenuController> {
   void onEnter(std::optional<int> tab);
   // Hides the menu (nothing before it exists).
   void onExit() override;
+
+  MenuView* view() const { return view_.get(); }
   // Opened when the game scene shows, hidden at logout.
   void onGameShown() override { onEnter(); }
   void onLogout() override { onExit(); }
-
-  MenuView* view() const { return view_.get(); }
+  int exitCount = 0;
 
   struct Model {};
   Model model;

@@ -5,7 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/GetServerList.h"
 #include "client/modules/GlobalEventType.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/figure/FigureController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/rank/RankEventType.h"
 #include "client/modules/rank/RankMainView.h"
 #include "client/modules/rank/RankMoreView.h"

@@ -123,6 +123,8 @@ void RoleController::response13001() {
     next.vip_exp = model.mainRole->vip_exp;
     heldLevel = model.mainRole->level;
   }
+  ctx().info().player_role = PlayerRoleSummary{std::to_string(next.id), next.name,  next.level,
+                                               next.vip_level,           next.golds, next.guild_name};
   model.mainRole = std::move(next);
   EventSystem& events = ctx().globalEvents();
   if (heldLevel && *heldLevel != model.mainRole->level) events.Fire(GlobalEventType::ROLE_UP_LEVEL);

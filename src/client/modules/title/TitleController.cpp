@@ -5,7 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/GlobalEventType.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"

@@ -3,6 +3,7 @@
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/modules/figure/OthersInfo.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/client/modules/role/RoleFixture.h"

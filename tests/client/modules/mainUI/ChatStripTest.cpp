@@ -25,12 +25,12 @@ TEST_F(ChatStripTest, SixLinesAtOnceShowTheNewestFourThreeSecondsApartThenClose)
   EXPECT_EQ(strip().state(), ChatStrip::SHOWING);
   EXPECT_EQ(shown(), line(3));
   for (int n = 4; n <= 6; ++n) {
-    client_.advance(2.9);
+    client_.advance(2.8);
     EXPECT_EQ(shown(), line(n - 1));
     client_.advance(0.2);
     EXPECT_EQ(shown(), line(n));
   }
-  client_.advance(2.9);
+  client_.advance(2.8);
   EXPECT_EQ(strip().state(), ChatStrip::SHOWING);
   client_.advance(0.2);
   EXPECT_EQ(strip().state(), ChatStrip::CLOSING);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/GlobalEventType.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/menu/MenuController.h"
 #include "client/utils/NewSigns.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "tests/client/modules/role/RoleFixture.h"
@@ -51,6 +52,8 @@ TEST_F(MainUIViewTest, FirstEntryOfALoginAsksTheStatesInOrderAndASecondEntryNoth
 
 TEST_F(MainUIViewTest, DoubleRewardsAreAskedAgainEvery300SecondsWhileShown) {
   startPlay();
+  // Each entry starts the repeat afresh.
+  MainUIController::getInstance(ctx()).onEnter();
   std::size_t asked = client_.sent(30030).size();
   client_.advance(299);
   EXPECT_EQ(client_.sent(30030).size(), asked);

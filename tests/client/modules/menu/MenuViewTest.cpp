@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/GlobalEventType.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
+#include "client/modules/loginNotice/LoginNoticeView.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/menu/MenuController.h"
@@ -30,7 +31,8 @@ TEST_F(MenuViewTest, ARefusedTabTellsWhyAndPutsBackTheScreensThatWereOpen) {
   ASSERT_FALSE(client_.floatingTexts().empty());
   EXPECT_EQ(client_.floatingTexts().front(), "功能5级开启");
   EXPECT_TRUE(main.isShown());
-  EXPECT_EQ(ctx().modules().getAllView().count(&main), 1u);
+  const auto& open = ctx().modules().getAllView();
+  EXPECT_NE(std::find(open.begin(), open.end(), &main), open.end());
 
   menu().openView(3);
   FigureView* figure = FigureController::getInstance(ctx()).view();

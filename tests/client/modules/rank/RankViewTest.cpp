@@ -41,7 +41,7 @@ TEST_F(RankViewTest, LeadersInKindOrderAndFewerHideTheSurplus) {
   RankMainView& view = *ranks().view();
   ASSERT_EQ(view.items().size(), 7u);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(view.items()[i].info.type, i + 1);
-  EXPECT_EQ(view.items()[5].node->findAs<engine::Label>("Text_1")->text(), "第一帮派：甲");
+  EXPECT_EQ(view.items()[5].node->findAs<engine::Label>("Layer/Text_1")->text(), "第一帮派：甲");
   leaders.rows.resize(2);
   ASSERT_TRUE(client_.deliver(platform::recordMessage(23001, leaders)));
   EXPECT_TRUE(view.items()[1].node->isVisible());

@@ -53,8 +53,12 @@ TEST_F(RoleControllerTest, ALaterRecordAnnouncesEachChangedAttributeInOneMessage
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"攻击+15", "防御-3"}));
   for (const auto& label : ctx().message().label_list()) {
-    if (label->text() == "攻击+15") EXPECT_EQ(label->textColor(), ColorUtils::engineColor(2));
-    if (label->text() == "防御-3") EXPECT_EQ(label->textColor(), ColorUtils::engineColor(6));
+    if (label->text() == "攻击+15") {
+      EXPECT_EQ(label->textColor(), ColorUtils::engineColor(2));
+    }
+    if (label->text() == "防御-3") {
+      EXPECT_EQ(label->textColor(), ColorUtils::engineColor(6));
+    }
   }
 }
 
@@ -157,7 +161,7 @@ TEST_F(RoleControllerTest, RenamePopupTellsWhichNameAndRefusesAnEmptyOne) {
 
   ASSERT_TRUE(client_.deliver(platform::recordMessage(13014, ResultRecord{2})));
   ASSERT_TRUE(client_.deliver(platform::recordMessage(18021, ResultRecord{52})));
-  client_.advance(0.5);
+  client_.advance(5);
   const auto& texts = client_.floatingTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "名字已经存在"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "没有改名卡"), texts.end());

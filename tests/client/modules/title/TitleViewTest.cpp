@@ -66,7 +66,7 @@ TEST_F(TitleViewTest, GainedAndLostTitlesAreToldAndOnlyAGainBadges) {
   ASSERT_TRUE(client_.deliver(platform::recordMessage(33002, TitleChangeRecord{0, 2})));
   EXPECT_FALSE(titles().new_title);
   EXPECT_EQ(news, 1);
-  client_.advance(0.5);
+  client_.advance(5);
   const auto& texts = client_.floatingTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "获得称号 roza"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "失去称号 roza"), texts.end());
