@@ -5,7 +5,8 @@ namespace test_support {
 using Outcome = platform::ScriptedSocketManager::Outcome;
 
 int ScriptedServer::Connect(std::string_view host, int port, int timeoutMs) {
-  Outcome outcome = hold_ ? Outcome::Pending : Outcome::Succeed;
+  if (hold_) return sockets_.Connect(host, port, timeoutMs);
+  Outcome outcome = Outcome::Succeed;
   if (refuseLeft_ > 0) {
     --refuseLeft_;
     outcome = Outcome::Fail;

@@ -37,13 +37,11 @@ class ScriptedServer final : public platform::SocketManager {
   // --- Connects ---
   // The next `attempts` connects fail (reported by the next pump, as a refusing host does).
   void refuseConnections(int attempts) { refuseLeft_ += attempts; }
-  // While held, connects stay pending until acceptHeld() or failHeld().
+  // While held, the server decides nothing about connects: each ends as planned on
+  // sockets() (planConnects), or stays pending until sockets().succeed() / fail().
   void holdConnects(bool hold) { hold_ = hold; }
-  void acceptHeld(int connection) {
-    sockets_.succeed(connection);
-    accepted_.push_back(connection);
-  }
-  void failHeld(int connection) { sockets_.fail(connection); }
+  // The scripted sockets beneath: every connect attempt and every message sent, raw.
+  platform::ScriptedSocketManager& sockets() { return sockets_; }
   // The next accepted connection not yet returned by this call; nothing when there is none.
   std::optional<int> waitForConnection();
   // Every connect the client started (refused ones included).

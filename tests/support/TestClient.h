@@ -96,6 +96,7 @@ class TestClient {
 
   client::ClientContext& ctx() { return *ctx_; }
   engine::Director& director() { return director_; }
+  engine::FileResources& resources() { return resources_; }
   engine::AutomationDriver& driver() { return driver_; }
   const TestClientOptions& options() const { return options_; }
   // The captured console; only with `captureConsole`.

@@ -29,6 +29,7 @@
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"
 #include "client/modules/fight/FightAvatar.h"
+#include "client/modules/fight/FightView.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/login/CreateRole.h"
 #include "client/modules/login/GameStart.h"
@@ -50,7 +51,7 @@ const ScreenChildren* const kScreens[] = {
     &MenuView::kChildren,     &MainUIView::kChildren, &FigureView::kChildren,   &FigureEquipView::kChildren,
     &DetailInfo::kChildren,   &OthersInfo::kChildren, &RoleInfo::kChildren,     &ChangeName::kChildren,
     &TitleView::kChildren,    &CrossTitleView::kChildren, &RankMainView::kChildren, &RankMoreView::kChildren,
-    &FightAvatar::kChildren,
+    &FightAvatar::kChildren,  &FightView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

@@ -1,6 +1,6 @@
 #pragma once
-// A started client whose server list and notice come from scripted HTTP
-// answers, with scripted sockets: the server-list screen as a player sees it.
+// A started client on the test client whose server list and notice come from
+// scripted HTTP answers: the server-list screen as a player sees it.
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,11 @@
 #include "client/modules/login/LoginView.h"
 #include "client/sdk/SDKRequire.h"
 #include "client/sdk/sdkUtils.h"
-#include "engine/resources/FileResources.h"
-#include "engine/scene/Director.h"
-#include "engine/text/TextMetrics.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/net/ScriptedSocketManager.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "support/Console.h"
+#include "tests/support/TestClient.h"
 
 namespace client::testing {
 
@@ -35,7 +33,7 @@ struct ServerSpec {
 
 class LoginScreenFixture : public ::testing::Test {
  protected:
-  LoginScreenFixture() : resources_({CLIENT_SOURCE_RES_DIR}), director_(resources_, metrics_) {}
+  LoginScreenFixture() { client.server().holdConnects(true); }
 
   // Starts the client with `servers` (in list order) and the notice `notice`.
   void startWith(const std::vector<ServerSpec>& servers,
@@ -52,47 +50,34 @@ class LoginScreenFixture : public ::testing::Test {
                            std::to_string(channelId) + "&game_name=vesk_br",
                        list.dump());
     http_.answerAlways("http://127.0.0.1:8080/rpc/notice.php?type=79", notice.dump());
-    ClientPlatform platform;
-    platform.director = &director_;
-    platform.sockets = &sockets_;
-    platform.settings = &settings_;
-    platform.http = &http_;
-    platform.clockSeconds = [this] { return 1700000000.0 + director_.now(); };
-    ctx_ = std::make_unique<ClientContext>(std::move(platform));
-    director_.runWithScene(ctx_->mainScene().scene());
-    ctx_->build().VARNOLT_SDK_CHANNEL_ID = channelId;
-    ctx_->info().plat_id = platformCode;
-    ctx_->setServerListService(std::make_unique<GetServerListService>(*ctx_, VersionUrl{}));
+    ctx().build().VARNOLT_SDK_CHANNEL_ID = channelId;
+    ctx().info().plat_id = platformCode;
+    ctx().setServerListService(std::make_unique<GetServerListService>(ctx(), VersionUrl{}));
     bool fetched = false;
-    ctx_->getServerList([&fetched] { fetched = true; }, 79);
+    ctx().getServerList([&fetched] { fetched = true; }, 79);
     for (int i = 0; i < 10 && !fetched; ++i) http_.pump();
     ASSERT_TRUE(fetched);
-    installChannel(*ctx_, &require);
-    ctx_->UpdateEnd();
+    installChannel(ctx(), &require);
+    client.start();
     ASSERT_NE(screen(), nullptr);
   }
-  ~LoginScreenFixture() override { ctx_.reset(); }
 
-  ClientContext& ctx() { return *ctx_; }
+  ClientContext& ctx() { return client.ctx(); }
   GameStart* screen() {
-    LoginView* view = LoginController::getInstance(*ctx_).view();
+    LoginView* view = LoginController::getInstance(ctx()).view();
     return view ? view->gameStart() : nullptr;
   }
-  void advance(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.0125 + 0.5); ++i) director_.step(0.0125);
-  }
+  void advance(double seconds) { client.advance(seconds); }
 
   int channelId = 11111;
   int platformCode = kPlatformOther;
   SDKRequire require;
-  console::Capture console_;
-  engine::FileResources resources_;
-  engine::FixedTextMetrics metrics_;
-  engine::Director director_;
-  platform::ScriptedSocketManager sockets_;
-  platform::MemorySettingsStore settings_;
-  platform::ScriptedHttpClient http_;
-  std::unique_ptr<ClientContext> ctx_;
+  // Not started until startWith(); its connects end as the test plans them on sockets_.
+  test_support::TestClient client{{.machine = "", .started = false}};
+  console::Capture& console_ = client.console();
+  platform::ScriptedSocketManager& sockets_ = client.server().sockets();
+  platform::MemorySettingsStore& settings_ = client.settings();
+  platform::ScriptedHttpClient& http_ = client.http();
 };
 
 }  // namespace client::testing

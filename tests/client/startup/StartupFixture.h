@@ -18,17 +18,14 @@
 #include "client/core/ports/ImmediateServices.h"
 #include "client/startup/PackageVerifier.h"
 #include "client/startup/StartupInstall.h"
-#include "engine/resources/FileResources.h"
-#include "engine/scene/Director.h"
-#include "engine/text/TextMetrics.h"
 #include "platform/Json.h"
 #include "platform/TempFolder.h"
 #include "platform/ZipBuilder.h"
 #include "platform/files/LocalFileUtils.h"
 #include "platform/http/ScriptedHttpClient.h"
-#include "platform/net/TcpSocketManager.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "support/Console.h"
+#include "tests/support/TestClient.h"
 
 namespace client::testing {
 
@@ -86,28 +83,13 @@ class RecordingSettings : public platform::MemorySettingsStore {
 
 class StartupFixture : public ::testing::Test {
  protected:
-  StartupFixture()
-      : files(temp / "data"),
-        resources({builtIn()}),
-        director(resources, metrics),
-        ctx(platformOf(director, sockets, http, settings)) {
-    director.runWithScene(ctx.mainScene().scene());
+  StartupFixture() : files(temp / "data") {
     settingsUnderTest.urls.getVersionType = {kHost};
     settingsUnderTest.urls.getVersionTypeFanti = {kHost};
     settingsUnderTest.urls.getPackageType = {kHost};
     settingsUnderTest.urls.getPackageTypeFanti = {kHost};
     settingsUnderTest.urls.reviewHost = kHost;
     settingsUnderTest.urls.noticeHost = kHost;
-  }
-
-  static ClientPlatform platformOf(engine::Director& director, platform::SocketManager& sockets,
-                                   platform::HttpClient& http, platform::SettingsStore& settings) {
-    ClientPlatform platform;
-    platform.director = &director;
-    platform.sockets = &sockets;
-    platform.http = &http;
-    platform.settings = &settings;
-    return platform;
   }
 
   // The read-only resource folder of the test, holding "note.txt".
@@ -131,12 +113,12 @@ class StartupFixture : public ::testing::Test {
   }
   std::vector<std::string> builtInFolders() { return {temp / "res"}; }
 
-  // Frames of 0.02 s, answering what the HTTP client can answer before each.
+  // Frames, answering what the HTTP client can answer before each.
   void run(double seconds) {
-    int frames = static_cast<int>(seconds / 0.02 + 0.5);
+    auto frames = static_cast<int>(seconds / test_support::kFrame + 0.5);
     for (int i = 0; i < frames; ++i) {
       http.pump();
-      director.step(0.02);
+      client.frame();
     }
   }
 
@@ -165,13 +147,19 @@ class StartupFixture : public ::testing::Test {
   console::Capture capture;
   platform_test::TempFolder temp;
   platform::LocalFileUtils files;
-  engine::FileResources resources;
-  engine::FixedTextMetrics metrics;
-  engine::Director director;
-  platform::TcpSocketManager sockets;
   platform::ScriptedHttpClient http;
   RecordingSettings settings;
-  ClientContext ctx;
+  // Not started: the tests install the launcher and run the start-up themselves.
+  test_support::TestClient client{{.machine = "",
+                                   .resources = {builtIn()},
+                                   .http = &http,
+                                   .settings = &settings,
+                                   .virtualClock = true,
+                                   .started = false,
+                                   .captureConsole = false}};
+  ClientContext& ctx = client.ctx();
+  engine::FileResources& resources = client.resources();
+  engine::Director& director = client.director();
   StartupSettings settingsUnderTest;
   int doneCalls = 0;
 };

@@ -14,6 +14,7 @@ void teachGameWorld(World& world, peers::MessageTable& table) {
   teachRankings(world, table);
   teachBag(world, table);
   teachChannelLogin(world, table);
+  teachFight(world, table);
 }
 
 }  // namespace devserver

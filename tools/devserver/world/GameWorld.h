@@ -31,4 +31,7 @@ void teachBag(World& world, peers::MessageTable& table);
 // The channel builds' login messages (10101 to 10111, 10120) on the world's accounts.
 void teachChannelLogin(World& world, peers::MessageTable& table);
 
+// The hang-up fight (20001) and the quick fight (12103, 12104) on the world's roles.
+void teachFight(World& world, peers::MessageTable& table);
+
 }  // namespace devserver

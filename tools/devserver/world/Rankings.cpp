@@ -19,10 +19,7 @@ std::vector<OtherPlayer> ranked(const RoleWorld& roles, const std::optional<Demo
                                 bool byLevel) {
   std::vector<OtherPlayer> players = roles.players;
   if (own) {
-    auto found = roles.progress.find(own->id);
-    int level = found != roles.progress.end() ? found->second.level : own->level;
-    players.push_back({own->id, own->name, own->job, level > 100 ? level / 100 : 0,
-                       level > 100 ? level % 100 : level, 1200 + level * 150, 3, 2, "凌霄殿", 0});
+    players.push_back({own->id, own->name, own->job, own->turn, own->level, 1200 + own->level * 150, 3, 2, "凌霄殿", 0});
   }
   if (job != 0) std::erase_if(players, [job](const OtherPlayer& p) { return p.job != job; });
   std::stable_sort(players.begin(), players.end(), [byLevel](const OtherPlayer& a, const OtherPlayer& b) {

@@ -1,10 +1,10 @@
-// The role messages of the demo world: the own record (13001), another
-// player's record (13004), the fight settings (13010, 13011) and the two
-// renames (13014, 18021), for the role entered on the connection.
+// The role messages of the demo world: the own record (13001, with the
+// experience and currencies the fights bring), another player's record
+// (13004), the fight settings (13010, 13011) and the two renames (13014,
+// 18021), for the role entered on the connection.
 
 #include <memory>
 
-#include "client/modules/activity/ActivityRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
@@ -47,22 +47,6 @@ void rename(World& login, int connection, const std::string& name) {
   for (auto& [account, list] : login.rolesByAccount)
     for (DemoRole& role : list)
       if (role.id == entered->second.id) role.name = name;
-}
-
-// What the role gathered since the last push: experience, and a level when it filled the bar.
-client::ExpPushRecord gain(RoleProgress& progress) {
-  client::ExpPushRecord push;
-  std::uint32_t needed = maxExpOf(progress.level);
-  progress.exp += needed / 3 + 1;
-  if (progress.exp >= needed) {
-    progress.exp -= needed;
-    ++progress.level;
-    push.level_up = 1;
-  }
-  push.current_exp = progress.exp;
-  push.level = static_cast<std::int16_t>(progress.level);
-  push.gains = {{1, needed / 3 + 1}};
-  return push;
 }
 
 }  // namespace
@@ -111,15 +95,6 @@ void teachRole(World& world, peers::MessageTable& table) {
       rename(*login, m.connection, name->text);
     }
     server.send(m.connection, result(13014, code));
-  });
-  // The double-reward flags, asked every 300 s while the main screen shows; the role's experience
-  // grows with each ask (a level every third).
-  table.teach(30030, "double rewards", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    server.send(m.connection, platform::recordMessage(30030, client::DoubleFlagsRecord{{{2, 1}, {3, 0}}}));
-    auto role = login->entered(m.connection);
-    if (!role) return;
-    std::lock_guard lock(roles->mutex);
-    server.send(m.connection, platform::recordMessage(13002, gain(roles->of(*role))));
   });
   table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
     if (!recordOf<client::TextRecord>(m)) return;

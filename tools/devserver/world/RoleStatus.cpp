@@ -69,6 +69,7 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerWith(table, 34001, "activeness",
              client::ActivenessRecord{40, {{1, "完成挂机", 10, 10, 20, 1}}, {{20, 1, 2}, {60, 2, 0}}});
   answerWith(table, 24000, "daily gifts", client::DailyGiftListRecord{{{1, 24001, 1}, {2, 24002, 0}}});
+  answerWith(table, 30030, "double rewards", client::DoubleFlagsRecord{{{2, 1}, {3, 0}}});
   answerWith(table, 30070, "big wheel", client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
   answerWith(table, 30120, "red-packet rebate", client::RebateRecord{86400, 100, 0, 200, 30});
   answerWith(table, 30150, "daily recharge", client::DailyRechargeRecord{43200, 0, {{1, 60, 24001, 0}}});

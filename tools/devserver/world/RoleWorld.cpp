@@ -16,19 +16,13 @@ RoleWorld::RoleWorld() {
   };
 }
 
-RoleProgress& RoleWorld::of(const DemoRole& role) {
-  RoleProgress& entry = progress[role.id];
-  if (entry.level == 0) entry.level = role.level + role.turn * 100;
-  return entry;
-}
-
-std::uint32_t maxExpOf(int level) { return static_cast<std::uint32_t>(40 + level * 20); }
+RoleProgress& RoleWorld::of(const DemoRole& role) { return progress[role.id]; }
 
 client::RoleRecord roleRecordOf(const DemoRole& role, const RoleProgress& progress) {
   long long now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
-  int level = progress.level;
+  int level = role.level;
   client::RoleRecord record;
   record.id = role.id;
   record.server_id = kDemoServerId;
@@ -37,15 +31,15 @@ client::RoleRecord roleRecordOf(const DemoRole& role, const RoleProgress& progre
   record.sex = static_cast<std::int8_t>(role.job == 3 ? 2 : 1);
   record.job = static_cast<std::int8_t>(role.job);
   record.level = static_cast<std::int16_t>(level);
-  record.turn = static_cast<std::int8_t>(level > 100 ? level / 100 : 0);
-  record.turn_lv = static_cast<std::int16_t>(level > 100 ? level % 100 : level);
-  record.golds = progress.golds;
-  record.coins = progress.coins;
+  record.turn = static_cast<std::int8_t>(role.turn);
+  record.turn_lv = static_cast<std::int16_t>(level);
+  record.golds = static_cast<std::uint32_t>(role.golds);
+  record.coins = static_cast<std::uint32_t>(role.coins);
   record.popular = progress.popular;
   record.honour = progress.honour;
-  record.scene_id = 101;
-  record.current_exp = progress.exp;
-  record.max_exp = maxExpOf(level);
+  record.scene_id = static_cast<std::int16_t>(role.scene);
+  record.current_exp = static_cast<std::uint32_t>(role.exp);
+  record.max_exp = static_cast<std::uint32_t>(demoMaxExp(level));
   record.hp_max = record.hp = 500 + level * 40;
   record.mp_max = record.mp = 100 + level * 8;
   record.att = 50 + level * 6;

@@ -19,14 +19,11 @@ struct DemoRole;
 inline constexpr int kDemoServerId = 3;
 inline constexpr int kDemoPlatformId = 12;
 
-// What a role has gathered since it entered, kept per role id.
+// What the role feature keeps of a role, per role id (experience, level and currencies are the
+// role's own, which the fights change).
 struct RoleProgress {
-  std::uint32_t golds = 1200;
-  std::uint32_t coins = 123456789;
   std::int32_t popular = 350;
   std::int32_t honour = 120;
-  std::uint32_t exp = 30;
-  int level = 0;  // 0 until first seen: the login road's level
   int title = 9;
   int fightSettingsChat = 0;
 };
@@ -50,12 +47,10 @@ struct RoleWorld {
   std::vector<OtherPlayer> players;
 
   RoleWorld();
-  // The progress of `role` (made on first use from the role's level).
+  // The progress of `role` (made on first use).
   RoleProgress& of(const DemoRole& role);
 };
 
-// Experience the level needs.
-std::uint32_t maxExpOf(int level);
 // The own role record of `role` with `progress`.
 client::RoleRecord roleRecordOf(const DemoRole& role, const RoleProgress& progress);
 // Ten worn items (one per slot) of a tier and colour; all marked worn by the role (location 1) or

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
 
 namespace devserver {
@@ -21,7 +22,15 @@ struct DemoRole {
   int job = 1;
   int turn = 0;
   int level = 1;
+  // What play changes: experience toward the next level, currencies, the hang-up map.
+  long long exp = 0;
+  long long coins = 5000;
+  long long golds = 100;
+  int scene = 101;
 };
+
+// Experience a demo role needs from `level` to the next.
+inline long long demoMaxExp(int level) { return 100LL + 60LL * level * level; }
 
 struct World {
   // The signing key of 10000 and 10004 (the client's default unless DEVSERVER_LOGIN_KEY is set).
@@ -32,7 +41,8 @@ struct World {
   std::map<int, DemoRole> enteredByConnection;
   int nextRoleId = 1001;
 
-  // Each feature's part, one line each (e.g. `BagWorld bag;`).
+  // Each feature's part, one line each.
+  FightWorld fight;
   RoleWorld role;
 
   // The role entered on `connection`, if any.

@@ -18,72 +18,58 @@
 #include "client/sdk/appstore/AppStore.h"
 #include "client/sdk/appstore/AppStoreRequire.h"
 #include "client/sdk/sdkUtils.h"
-#include "engine/resources/FileResources.h"
-#include "engine/scene/Director.h"
-#include "engine/text/TextMetrics.h"
 #include "platform/bridge/BridgeCalls.h"
-#include "platform/bridge/ScriptedBridge.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/net/ScriptedSocketManager.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "support/Console.h"
+#include "tests/support/TestClient.h"
 
 namespace client::testing {
 
-inline constexpr double kStartUnixTime = 1700000000;
+using test_support::kStartUnixTime;
 
 // One client on borrowed HTTP and settings, so a second one can start "on the same folder".
+// Its connects end as the test plans them on sockets().
 class AppStoreClient {
  public:
   AppStoreClient(platform::HttpClient& http, platform::SettingsStore& settings, const std::string& keyFile,
                  double& clockOffset)
-      : resources_({CLIENT_SOURCE_RES_DIR}), director_(resources_, metrics_) {
-    ClientPlatform platform;
-    platform.director = &director_;
-    platform.sockets = &sockets_;
-    platform.http = &http;
-    platform.settings = &settings;
-    platform.bridge = &bridge_;
-    platform.clockSeconds = [this, &clockOffset] { return kStartUnixTime + clockOffset + director_.now(); };
-    ctx_ = std::make_unique<ClientContext>(std::move(platform));
-    director_.runWithScene(ctx_->mainScene().scene());
-    BuildSettings& build = ctx_->build();
+      : client_({.machine = "",
+                 .http = &http,
+                 .settings = &settings,
+                 .clockOffset = &clockOffset,
+                 .started = false,
+                 .captureConsole = false}) {
+    client_.server().holdConnects(true);
+    BuildSettings& build = ctx().build();
     build.VARNOLT_SDK_TYPE = "appstore";
     build.VARNOLT_SDK_CHANNEL_ID = 2050;
     build.device_info = {"iPhone 6", "AD-1", "ID-1", "UDID-1", "750x1334", "iPhone OS", "9.1", "10.0.0.7"};
-    ctx_->info().platform = "ios";
-    ctx_->info().plat_id = kPlatformIphone;
-    ctx_->info().device_id = "DEV-1";
-    ctx_->info().res_version = 10000;
-    ctx_->cfg().account_id = "88001";
-    ctx_->UpdateEnd();
+    ctx().info().platform = "ios";
+    ctx().info().plat_id = kPlatformIphone;
+    ctx().info().device_id = "DEV-1";
+    ctx().info().res_version = 10000;
+    ctx().cfg().account_id = "88001";
+    client_.start();
     SDKRequire require;
     appstore::addAppStore(require, appstore::AppStoreOptions{keyFile});
-    installChannel(*ctx_, &require);
+    installChannel(ctx(), &require);
     store().env().showMsg = [this](const std::string& text) { messages.push_back(text); };
   }
-  ~AppStoreClient() { ctx_.reset(); }
 
-  ClientContext& ctx() { return *ctx_; }
-  appstore::AppStore& store() { return *appstore::AppStore::of(*ctx_); }
-  platform::ScriptedBridge& bridge() { return bridge_; }
-  platform::ScriptedSocketManager& sockets() { return sockets_; }
-  engine::Director& director() { return director_; }
-  // Moves the virtual clock in frames of 0.02 s (HTTP answers and bridge callbacks arrive from here).
-  void advance(double seconds) {
-    int frames = static_cast<int>(seconds / 0.02 + 0.5);
-    for (int i = 0; i < frames; ++i) director_.step(0.02);
-  }
+  ClientContext& ctx() { return client_.ctx(); }
+  appstore::AppStore& store() { return *appstore::AppStore::of(ctx()); }
+  platform::ScriptedBridge& bridge() { return client_.bridge(); }
+  platform::ScriptedSocketManager& sockets() { return client_.server().sockets(); }
+  engine::Director& director() { return client_.director(); }
+  // Moves the virtual clock (HTTP answers and bridge callbacks arrive from here).
+  void advance(double seconds) { client_.advance(seconds); }
 
   std::vector<std::string> messages;
 
  private:
-  engine::FileResources resources_;
-  engine::FixedTextMetrics metrics_;
-  engine::Director director_;
-  platform::ScriptedSocketManager sockets_;
-  platform::ScriptedBridge bridge_;
-  std::unique_ptr<ClientContext> ctx_;
+  test_support::TestClient client_;
 };
 
 class AppStoreTest : public ::testing::Test {

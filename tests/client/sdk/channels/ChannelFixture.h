@@ -1,15 +1,13 @@
 #pragma once
-// A whole client posing as one channel build: the scripted bridge stands for
-// the channel's SDK, the scripted game server for the game server, and every
-// channel adapter is buildable.
+// A whole client posing as one channel build, on the test client: the scripted
+// bridge stands for the channel's SDK, the scripted game server for the game
+// server, and every channel adapter is buildable.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
@@ -21,17 +19,10 @@
 #include "client/sdk/channels/ChannelAdapters.h"
 #include "client/sdk/sdkUtils.h"
 #include "client/utils/Message.h"
-#include "engine/resources/FileResources.h"
-#include "engine/scene/Director.h"
-#include "engine/text/TextMetrics.h"
 #include "engine/widgets/Label.h"
 #include "platform/bridge/BridgeCalls.h"
-#include "platform/bridge/ScriptedBridge.h"
-#include "platform/device/DeviceInfo.h"
-#include "platform/net/TcpSocketManager.h"
-#include "platform/settings/MemorySettingsStore.h"
 #include "support/Console.h"
-#include "tools/peers/game/GameServer.h"
+#include "tests/support/TestClient.h"
 
 namespace client::testing {
 
@@ -47,24 +38,8 @@ class ChannelClient {
  public:
   // `bridge`: the native side; the scripted bridge when none is given.
   explicit ChannelClient(const ChannelBuild& build, platform::NativeBridge* bridge = nullptr)
-      : resources_({CLIENT_SOURCE_RES_DIR}),
-        director_(resources_, metrics_),
-        device_(
-            platform::DeviceInfo{build.ios() ? "ios" : "android", "udid-1", "phone", "model", "sys", "1.0"}) {
-    server_.start();
-    ClientPlatform platform;
-    platform.director = &director_;
-    platform.sockets = &sockets_;
-    platform.settings = &settings_;
-    platform.bridge = bridge != nullptr ? bridge : &scripted_;
-    platform.device = &device_;
-    platform.clockSeconds = [this] { return 1700000000.0 + director_.now(); };
-    ctx_ = std::make_unique<ClientContext>(std::move(platform));
-    director_.runWithScene(ctx_->mainScene().scene());
-    ClientContext& ctx = *ctx_;
-    ctx.cfg().host = "127.0.0.1";
-    ctx.cfg().port = server_.port();
-    ctx.UpdateEnd();
+      : client_({.machine = build.ios() ? "ios" : "android", .bridge = bridge}) {
+    ClientContext& ctx = client_.ctx();
     ctx.build().VARNOLT_SDK_TYPE = build.sdkType;
     ctx.build().VARNOLT_SDK_CHANNEL_ID = build.channelId;
     ctx.info().plat_id = build.ios() ? kPlatformIphone : kPlatformAndroid;
@@ -75,17 +50,12 @@ class ChannelClient {
     facade_ = &installChannel(ctx, &require);
   }
 
-  ~ChannelClient() {
-    ctx_.reset();
-    server_.stop();
-  }
-
-  ClientContext& ctx() { return *ctx_; }
-  console::Capture& console() { return capture_; }
+  ClientContext& ctx() { return client_.ctx(); }
+  console::Capture& console() { return client_.console(); }
   sdkUtils& facade() { return *facade_; }
   ChannelAdapter& sdk() { return facade_->sdk(); }
-  platform::ScriptedBridge& bridge() { return scripted_; }
-  peers::GameServer& server() { return server_; }
+  platform::ScriptedBridge& bridge() { return client_.bridge(); }
+  test_support::ScriptedServer& server() { return client_.server(); }
   bool& first_login() { return LoginController::getInstance(ctx()).first_login; }
 
   // The login button of the server-list screen: connect with a session, else the channel's login.
@@ -96,20 +66,11 @@ class ChannelClient {
       facade_->login();
     }
   }
-  // One frame: the bridge's callbacks arrive and the next-tick work runs.
+  // Frames: the bridge's callbacks arrive and the next-tick work runs.
   void frame(int count = 1) {
-    for (int i = 0; i < count; ++i) director_.step(0.0125);
+    for (int i = 0; i < count; ++i) client_.frame();
   }
-  // Pumps the sockets (the clock stands still) until `done`; false after 5 s.
-  bool pumpUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      sockets_.Pump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool pumpUntil(const std::function<bool()>& done) { return client_.pumpUntil(done); }
   // Fires the channel's login callback and lets it arrive.
   void fire(const char* className, const char* slot, platform::BridgeArgs values) {
     ASSERT_TRUE(bridge().fire(className, slot, std::move(values))) << slot;
@@ -118,14 +79,12 @@ class ChannelClient {
   int callCount(const char* className, const char* method) {
     return static_cast<int>(bridge().callsOf(className, method).size());
   }
-  // True when the client opened a game connection within a short while.
-  bool connects() { return server().waitForConnection(std::chrono::milliseconds(150)).has_value(); }
-  // The game server's next message `messageId` read as `count` texts; empty when none came.
+  // True when the client opened a game connection since the last call.
+  bool connects() { return server().waitForConnection().has_value(); }
+  // The client's next message `messageId` read as `count` texts; empty when none came.
   std::vector<std::string> sentTexts(int messageId, int count) {
     std::vector<std::string> texts;
-    bool arrived =
-        pumpUntil([&] { return capture_.count("send MSG to Game: " + std::to_string(messageId)) > 0; });
-    if (!arrived) return texts;
+    if (!pumpUntil([&] { return server().count(messageId) > 0; })) return texts;
     auto message = server().waitForMessage(messageId);
     if (!message) return texts;
     for (const auto& field : message->fields(std::string(static_cast<std::size_t>(count), 's'))) {
@@ -155,16 +114,7 @@ class ChannelClient {
   }
 
  private:
-  console::Capture capture_;
-  engine::FileResources resources_;
-  engine::FixedTextMetrics metrics_;
-  engine::Director director_;
-  platform::TcpSocketManager sockets_;
-  platform::MemorySettingsStore settings_;
-  platform::ScriptedBridge scripted_;
-  platform::FixedDeviceInfoSource device_;
-  peers::GameServer server_;
-  std::unique_ptr<ClientContext> ctx_;
+  test_support::TestClient client_;
   sdkUtils* facade_ = nullptr;
 };
 
