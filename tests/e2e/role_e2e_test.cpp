@@ -20,11 +20,14 @@ class RoleEndToEndTest : public e2e::DevserverRun {
   RoleEndToEndTest() : DevserverRun("role_e2e", "KEEP_ROLE_E2E") {}
 
   // `ids` appear in `served` in this order.
-  static void expectInOrder(const std::string& served, std::initializer_list<int> ids, const std::string& log) {
+  static void expectInOrder(const std::string& served, std::initializer_list<int> ids,
+                            const std::string& log) {
     std::size_t at = 0;
     for (int id : ids) {
       std::size_t found = served.find("received " + std::to_string(id), at);
-      ASSERT_NE(found, std::string::npos) << id << " missing or out of order:\n" << served << "\nclient:\n" << log;
+      ASSERT_NE(found, std::string::npos) << id << " missing or out of order:\n"
+                                          << served << "\nclient:\n"
+                                          << log;
       at = found;
     }
   }
@@ -49,6 +52,9 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
          << "wait 0.5\n"
          << "tap UI_GROUP/creatRole/create\n"
          << "wait 8\n"
+         // The first menu entry showed the login notice, which has not been seen on this device.
+         << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_3\n"
+         << "wait 0.5\n"
          << "screenshot mainui.png\n"
          << "dump mainui.json\n";
   for (int tab : {2, 3, 4, 5, 6, 1}) script << "tap " << menu << "Button_" << tab << "\nwait 1\n";
@@ -76,16 +82,19 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
 
   stopDevserver();
   std::string served = read(dir / "devserver.txt");
-  expectInOrder(served, {13001, 15001, 15001, 13010, 18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}, log);
+  expectInOrder(served, {13001, 15001, 15001, 13010, 18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000},
+                log);
   expectInOrder(served, {30030, 30070, 30120, 30150, 30160, 30000, 30090, 31000, 38008, 38100, 18004}, log);
   expectInOrder(served, {23001, 23002, 13004}, log);
   for (const char* error : {"missing child", "handler read", "read past", "Try to bind", "ERROR", "error"})
     EXPECT_EQ(log.find(error), std::string::npos) << error << ":\n" << log;
 
   std::string main = read(dir / "mainui.json");
-  for (const char* label : {"战 斗", "12345万", "竞技场"}) EXPECT_NE(main.find(label), std::string::npos) << label;
+  for (const char* label : {"战 斗", "竞技场", "Lv.1"})
+    EXPECT_NE(main.find(label), std::string::npos) << label;
   std::string figure = read(dir / "figure.json");
-  for (const char* label : {"神将", "战斗力：", "头 盔"}) EXPECT_NE(figure.find(label), std::string::npos) << label;
+  for (const char* label : {"神将", "战斗力：", "头 盔"})
+    EXPECT_NE(figure.find(label), std::string::npos) << label;
   std::string rank = read(dir / "rank.json");
   EXPECT_NE(rank.find("第一战力："), std::string::npos);
   EXPECT_NE(read(dir / "other.json").find("othersInfo"), std::string::npos);

@@ -29,7 +29,8 @@ TEST_F(RoleControllerTest, FirstRecordOfALoginAsksTheWornAndBagListsAndOneSecond
   client_.advance(0.98);
   EXPECT_EQ(sentCount(), immediate);
   client_.advance(0.04);
-  EXPECT_EQ(sentIdsFrom(immediate), (std::vector<int>{18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}));
+  EXPECT_EQ(sentIdsFrom(immediate),
+            (std::vector<int>{18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}));
 
   // A second record of the same login asks nothing again.
   std::size_t second = sentCount();
@@ -129,9 +130,12 @@ TEST_F(RoleControllerTest, OtherPlayersAreAskedByTheirThreeIdsNotByTheKeyText) {
 TEST_F(RoleControllerTest, OnlyTheLastMapChangeBeforeTheFightEndsIsApplied) {
   ASSERT_TRUE(client_.deliver(platform::recordMessage(13012, MapChangeRecord{1, 7})));
   ASSERT_TRUE(client_.deliver(platform::recordMessage(13012, MapChangeRecord{1, 9})));
+  EXPECT_EQ(role().c_map, 9);
   role().isMapChange();
-  EXPECT_EQ(FightController::getInstance(ctx()).copyId, 9);
   EXPECT_EQ(role().c_map, 0);
+  std::size_t arena = client_.sent(21001).size();
+  ASSERT_TRUE(client_.deliver(platform::recordMessage(13012, MapChangeRecord{2, 0})));
+  EXPECT_EQ(client_.sent(21001).size(), arena + 1);
 }
 
 TEST_F(RoleControllerTest, FightSettingsSwitchChatByTheSixthFlag) {
