@@ -56,16 +56,14 @@ class SampleFiller {
 template <class T>
 class RecordRoundTripTest : public ::testing::Test {};
 
-using DeclaredRecords =
-    ::testing::Types<GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest,
-                     OtherRoleRecord, TextRecord, ResultRecord, MapChangeRecord, PaymentPushRecord,
-                     GoodsRecord, ItemListRequest, ItemListRecord, TitleListRecord, TitleWearRequest,
-                     TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
-                     RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>,
-                     DoubleFlagsRecord, ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord,
-                     DailyRechargeRecord, RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord,
-                     ActivenessRecord, InscriptionDrawRecord, VipRecord, TianGongStatusRecord,
-                     RedPacketRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord>;
+using DeclaredRecords = ::testing::Types<
+    GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
+    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, TitleListRecord,
+    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
+    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
+    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord, RebateWheelRecord,
+    GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord, InscriptionDrawRecord, VipRecord,
+    TianGongStatusRecord, RedPacketRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

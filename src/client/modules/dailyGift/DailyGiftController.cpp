@@ -25,4 +25,6 @@ void DailyGiftController::response24000() {
   if (claimable) ctx().globalEvents().Fire(GlobalEventType::GIFTS_NEW_SIGN);
 }
 
+
+
 }  // namespace client

@@ -10,4 +10,6 @@ void GemController::request17000() { SendFmtToGame(17000, ""); }
 
 void GemController::request41000() { SendFmtToGame(41000, ""); }
 
+
+
 }  // namespace client

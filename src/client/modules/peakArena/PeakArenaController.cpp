@@ -26,4 +26,6 @@ void PeakArenaController::response38008() {
   if (!open && answers > 1) MenuController::getInstance(ctx()).onEnter(1);
 }
 
+
+
 }  // namespace client
