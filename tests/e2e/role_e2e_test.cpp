@@ -93,7 +93,7 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
   for (const char* label : {"战 斗", "竞技场", "Lv.1"})
     EXPECT_NE(main.find(label), std::string::npos) << label;
   std::string figure = read(dir / "figure.json");
-  for (const char* label : {"神将", "战斗力：", "头 盔"})
+  for (const char* label : {"战斗力：", "HP：", "力量："})
     EXPECT_NE(figure.find(label), std::string::npos) << label;
   std::string rank = read(dir / "rank.json");
   EXPECT_NE(rank.find("第一战力："), std::string::npos);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/modules/bag/BagRecords.h"
+#include "client/modules/fight/FightController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleRecords.h"
 #include "tests/support/TestClient.h"
@@ -79,9 +80,12 @@ class RoleFixture : public ::testing::Test {
     client_.advance(1.1);
   }
   // ... and the loading bar runs through: the menu opens on the main screen.
+  // The hang-up fight loop, whose reports no test here answers, is stopped (else its watchdog
+  // closes the connection).
   void startPlay(const RoleRecord& record = roleRecord()) {
     afterFanOut(record);
     client_.advance(5);
+    FightController::getInstance(ctx()).onExit();
   }
 
   // Ids the client sent since `from` (an index into sent()), in order.
