@@ -28,7 +28,9 @@
 #include "client/modules/role/ChangeName.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"
+#include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightAvatar.h"
+#include "client/modules/fight/FightResult.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/login/CreateRole.h"
@@ -51,7 +53,7 @@ const ScreenChildren* const kScreens[] = {
     &MenuView::kChildren,     &MainUIView::kChildren, &FigureView::kChildren,   &FigureEquipView::kChildren,
     &DetailInfo::kChildren,   &OthersInfo::kChildren, &RoleInfo::kChildren,     &ChangeName::kChildren,
     &TitleView::kChildren,    &CrossTitleView::kChildren, &RankMainView::kChildren, &RankMoreView::kChildren,
-    &FightAvatar::kChildren,  &FightView::kChildren,
+    &FightAvatar::kChildren,  &FightView::kChildren,  &FightResult::kChildren,  &CopyView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.
