@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "client/modules/login/LoginRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "platform/net/Record.h"
 
@@ -41,7 +42,10 @@ class SampleFiller {
 template <class T>
 class RecordRoundTripTest : public ::testing::Test {};
 
-using DeclaredRecords = ::testing::Types<GodPropRow, RoleRecord>;
+using DeclaredRecords =
+    ::testing::Types<GodPropRow, RoleRecord, AccountLoginRequest, LoginHead, ChannelLoginPair, ChannelLoginTriple,
+                     LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
+                     CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

@@ -27,6 +27,12 @@ class RoleController : public Controller<RoleController> {
   void request13010();
   void response13001();
 
+  // The id of the role in play: its record arrived and no logout followed.
+  std::optional<int> mainRoleId() const {
+    if (!model.mainRole || model.mainRole->uid == "0") return std::nullopt;
+    return model.mainRole->id;
+  }
+
   struct Model {
     std::optional<RoleVo> mainRole;
   };
