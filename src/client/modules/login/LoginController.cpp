@@ -175,11 +175,11 @@ void LoginController::requestChannel(int messageId, const std::vector<std::strin
   if (sent) awaitingHeads_ = 1;
 }
 
-bool LoginController::takeHead(int code) {
+bool LoginController::takeHead(int headCode) {
   // Any account login may be answered under a channel's own id: one head per
   // login sent. A refused or full head leaves the login to be tried again.
   if (awaitingHeads_ > 0) {
-    if (code != -1 && code != -2) --awaitingHeads_;
+    if (headCode != -1 && headCode != -2) --awaitingHeads_;
     return true;
   }
   console::print("message " + std::to_string(handledMessageId()) + ": no login waits for it, ignored");

@@ -99,7 +99,7 @@ class LoginController : public Controller<LoginController> {
   // with `orOnTheRoad`, the login screens are up; otherwise one console line.
   bool takeAnswer(std::set<int>& awaiting, bool orOnTheRoad);
   // True when an account login waits for its head (which this answer is); otherwise one console line.
-  bool takeHead(int code);
+  bool takeHead(int headCode);
   // The role controller holds the record of a role in play.
   bool holdsRole() const;
   long long unixNow() const;
