@@ -17,6 +17,7 @@
 #include "client/sdk/sdkUtils.h"
 #include "engine/scene/Director.h"
 #include "platform/crypto/Digest.h"
+#include "platform/net/MessageAdapter.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
 
@@ -327,6 +328,12 @@ void LoginController::responseAccountId() {
 }
 
 void LoginController::response10002() {
+  if (ctx().gameContrl().stateName() == "Game_State") {
+    // The role was entered: a role list now is nobody's answer and builds no panel.
+    console::print("login: role list ignored, the game was already entered");
+    ctx().gameNet().adapter().skipCurrent();
+    return;
+  }
   std::optional<RoleListAnswer> list = ReadRecord<RoleListAnswer>();
   if (!list || !takeAnswer(awaitingRoad_, true)) return;
   std::vector<RoleRow> roles;
