@@ -108,11 +108,11 @@ class DesktopRunTest : public e2e::DevserverRun {
   }
 
   // The client with the source tree's resources and `startup` over them; its exit status.
-  int runWith(const fs::path& startup, const std::string& script) {
+  int runWith(const fs::path& startup, const std::string& script, const std::string& environment = "") {
     std::ofstream(dir / "script.txt") << script;
-    std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=offscreen '" + client.string() +
-                          "' --offscreen --realtime --data-dir data --startup-settings '" + startup.string() +
-                          "' --script script.txt > output.txt 2>&1";
+    std::string command = "cd '" + dir.string() + "' && " + environment + " SDL_VIDEODRIVER=offscreen '" +
+                          client.string() + "' --offscreen --realtime --data-dir data --startup-settings '" +
+                          startup.string() + "' --script script.txt > output.txt 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -243,6 +243,89 @@ TEST_F(DesktopRunTest, TheNetworkDialogKeepsItsTextInsideItsBox) {
   Box below{box.x + 10, box.y + 4, box.width - 20, panel.y - box.y - 6};
   EXPECT_EQ(countIn(image, below, isBright, {boxOf(*confirm)}), 0) << "a line ran over the box";
   EXPECT_GT(countIn(image, panel, isBright), 100) << "the text is on its panel";
+}
+
+TEST_F(DesktopRunTest, TheAppStorePoseRegistersLogsInAndEntersTheGame) {
+  int port = startDevserver(36000);
+  ASSERT_GT(port, 0) << "the devserver did not start";
+  {  // the edition's publisher services are this devserver's
+    fs::create_directories(dir / "data");
+    auto settings = platform::SqliteSettingsStore::open((dir / "data" / "settings.db").string());
+    ASSERT_TRUE(settings);
+    for (const char* key : {"appstore_account_host", "appstore_order_host", "appstore_statistics_host",
+                            "appstore_pay_callback_host"})
+      settings->setText(key, "http://127.0.0.1:" + std::to_string(port));
+    ASSERT_TRUE(settings->flush());
+  }
+  const std::string panels = "UI_GROUP/registerView/";
+  const std::string login = "UI_GROUP/loginView/";
+  std::ostringstream script;
+  script << "wait 3\nscreenshot account.png\ntap " << panels << "login_panel/btn_72\nwait 0.5\n"
+         << "type " << panels << "register_panel/regi_box1 player01\n"
+         << "type " << panels << "register_panel/regi_box2 secret99\n"
+         << "dump register.json\ntap " << panels << "register_panel/btn_88\nwait 2\n"
+         << "tap " << panels << "login_panel/btn_22\nwait 3\nscreenshot servers.png\n"
+         << "tap " << login << "main/selectServer\nwait 0.5\n"
+         << "tap " << login << "serverList/list/innerContainer/rows/server_2/button\nwait 0.5\n"
+         << "tap " << login << "main/login\nwait 4\n"
+         << "tap alertDialog/box/confirm\nwait 0.5\ntap UI_GROUP/creatRole/create\nwait 4\nquit\n";
+  ASSERT_EQ(runWith(startupFor(port), script.str(), "CLIENT_SDK_TYPE=appstore CLIENT_CHANNEL_ID=2050"), 0)
+      << read(dir / "output.txt");
+  shot("account.png");
+  shot("servers.png");
+  std::string log = read(dir / "output.txt");
+  EXPECT_NE(log.find("GameState create..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("secret99"), std::string::npos) << "the password reached the console";
+  json registering = tree("register.json");
+  const json* password = nodeAt(registering, panels + "register_panel/regi_box2");
+  ASSERT_NE(password, nullptr);
+  EXPECT_EQ((*password)["text"], "********");
+
+  stopDevserver();
+  std::string served = read(dir / "devserver.txt");
+  std::size_t at = 0;
+  for (const char* step : {"/user/userRegV2", "/oauth/authorize", "received 10195", "received 10003",
+                           "received 13001", "received 15001"}) {
+    std::size_t found = served.find(step, at);
+    ASSERT_NE(found, std::string::npos) << step << " missing or out of order:\n" << served;
+    at = found;
+  }
+  EXPECT_EQ(served.find("bad sign"), std::string::npos) << served;
+}
+
+// The ```script blocks of a Markdown page.
+std::vector<std::string> scriptBlocks(const std::string& page) {
+  std::vector<std::string> blocks;
+  std::istringstream lines(page);
+  std::string line, block;
+  bool inside = false;
+  while (std::getline(lines, line)) {
+    if (!inside && line == "```script") {
+      inside = true;
+      block.clear();
+    } else if (inside && line == "```") {
+      inside = false;
+      blocks.push_back(block);
+    } else if (inside) {
+      block += line + "\n";
+    }
+  }
+  return blocks;
+}
+
+TEST_F(DesktopRunTest, EveryScriptOfTheAutomationPageRunsAsWritten) {
+  int port = startDevserver(35000);
+  ASSERT_GT(port, 0) << "the devserver did not start";
+  std::vector<std::string> blocks =
+      scriptBlocks(read(fs::path(CLIENT_SOURCE_RES_DIR).parent_path() / "docs" / "automation.md"));
+  ASSERT_FALSE(blocks.empty());
+  fs::path startup = startupFor(port);
+  for (const std::string& block : blocks) {
+    fs::remove_all(dir / "data");
+    fs::remove_all(dir / "out");
+    EXPECT_EQ(runWith(startup, block), 0) << block << "\n" << read(dir / "output.txt");
+    EXPECT_TRUE(fs::exists(dir / "out")) << "the folder its screenshot and dump made";
+  }
 }
 
 }  // namespace

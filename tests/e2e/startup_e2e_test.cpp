@@ -21,10 +21,10 @@ TEST_F(StartupEndToEndTest, APendingPackageIsShownAppliedAndTheLoginStateFollows
   int port = startDevserver(20000, {"--offer-update"});
   ASSERT_GT(port, 0) << "the devserver did not start";
   fs::path res = resourcesFor(port);
-  int status = runClient(res,
-                         "wait 0.8\nscreenshot progress.png\ndump progress.json\n"
-                         "wait 1.7\nscreenshot downloading.png\ndump downloading.json\n"
-                         "wait 6\nscreenshot login.png\nquit\n");
+  std::string watch;  // a dump every 0.25 s: one falls within the download, however loaded the machine
+  for (int i = 0; i < 24; ++i) watch += "wait 0.25\ndump downloading" + std::to_string(i) + ".json\n";
+  int status = runClient(res, "wait 0.8\nscreenshot progress.png\ndump progress.json\n" + watch +
+                                  "wait 4\nscreenshot login.png\nquit\n");
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << output();
 
@@ -34,10 +34,13 @@ TEST_F(StartupEndToEndTest, APendingPackageIsShownAppliedAndTheLoginStateFollows
   ASSERT_TRUE(progressShot);
   EXPECT_EQ(progressShot->width, 640);
   // The devserver sends the package over three seconds: the speed and size lines count.
-  std::string downloading = nlohmann::json::parse(std::ifstream(dir / "downloading.json")).dump();
-  EXPECT_NE(downloading.find("更新中，请稍后... "), std::string::npos) << downloading;
-  EXPECT_NE(downloading.find("KB/s"), std::string::npos) << downloading;
-  EXPECT_NE(downloading.find("KB / "), std::string::npos) << downloading;
+  bool counted = false;
+  for (int i = 0; i < 24 && !counted; ++i) {
+    std::string dump = read(dir / ("downloading" + std::to_string(i) + ".json"));
+    counted = dump.find("更新中，请稍后... ") != std::string::npos &&
+              dump.find("KB/s") != std::string::npos && dump.find("KB / ") != std::string::npos;
+  }
+  EXPECT_TRUE(counted) << "no dump showed the speed and size lines";
 
   EXPECT_TRUE(fs::exists(dir / "data" / "vntmp" / "temp" / "res" / "update" / "devserver-note.txt"));
   std::string log = output();

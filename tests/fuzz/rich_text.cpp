@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
   }
-  std::string safe = client::neutraliseMarkup(text);
+  std::string safe = client::escapeMarkup(text);
   std::string embedded = "[fontColor=ffffff]" + safe + "[/fontColor]";
   auto segments = client::parseRichText(embedded, defaults.color);
-  if (segments.size() != 1 || !segments[0].text || *segments[0].text != safe) std::abort();
+  if (segments.size() != 1 || !segments[0].text || *segments[0].text != text) std::abort();
   return 0;
 }

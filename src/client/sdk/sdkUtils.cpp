@@ -1,11 +1,13 @@
 #include "client/sdk/sdkUtils.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <charconv>
 
 #include "client/ClientContext.h"
 #include "client/core/net/GameNet.h"
 #include "client/sdk/SDKRequire.h"
+#include "client/sdk/appstore/Statistics.h"
 #include "platform/Json.h"
 
 namespace client {
@@ -49,6 +51,13 @@ void sdkUtils::uploadLoginInfo(const UserInfoReport& report, const std::string& 
                       {"ACTIONTYPE", "SETPLAYER"},
                       {"EVENTTAG", "LOGIN"},
                       {"USERID", accountId}});
+}
+
+void sdkUtils::uploadLevelUpInfo(const UserInfoReport& report) {
+  AppStoreExtras* extras = sdk_->appStoreExtras();
+  if (extras == nullptr) return;
+  extras->uploadInfo(appstore::levelUpRecord(report.role_name, report.server_id, report.level,
+                                             std::strtoll(report.role_id.c_str(), nullptr, 10)));
 }
 
 sdkUtils* sdkUtilsOf(ClientContext& ctx) { return dynamic_cast<sdkUtils*>(&ctx.channel()); }

@@ -38,6 +38,7 @@ class sdkUtils : public ChannelService {
   // App Store builds only: reached through the adapter's extras, nothing otherwise.
   void mendOrder() override;
   void uploadLoginInfo(const UserInfoReport& report, const std::string& accountId) override;
+  void uploadLevelUpInfo(const UserInfoReport& report) override;
 
  private:
   ClientContext& ctx_;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/utils/Colors.h"
+#include "engine/scene/Geometry.h"
 
 namespace client {
 
@@ -28,6 +29,11 @@ struct ColorUtils {
   static Color4B getc4bColor(int index, uint8_t alpha = 255);
   // The entry as RGB; an index without an entry gives white.
   static Color3B rgb(int index);
+  // The entry as the engine's colour (labels, tints); an index without an entry gives white.
+  static engine::Color3 engineColor(int index) {
+    Color3B c = rgb(index);
+    return engine::Color3{c.r, c.g, c.b};
+  }
 };
 
 }  // namespace client

@@ -14,11 +14,27 @@ struct BracketGroup {
   size_t close;  // index of the "]" that balances it
 };
 
+// True at every "[", "]" or "\\" that a backslash escapes (the backslash itself is not marked).
+std::vector<bool> escapedPositions(std::string_view text) {
+  std::vector<bool> escaped(text.size(), false);
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '\\') continue;
+    char next = text[i + 1];
+    if (next == '[' || next == ']' || next == '\\') {
+      escaped[i + 1] = true;
+      ++i;
+    }
+  }
+  return escaped;
+}
+
 // Groups from left to right by balanced matching; a "[" that is never balanced starts none.
-std::vector<BracketGroup> bracketGroups(std::string_view text) {
+// Escaped brackets are text.
+std::vector<BracketGroup> bracketGroups(std::string_view text, const std::vector<bool>& escaped) {
   std::vector<size_t> partner(text.size(), std::string_view::npos);
   std::vector<size_t> opened;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (escaped[i]) continue;
     if (text[i] == '[') {
       opened.push_back(i);
     } else if (text[i] == ']' && !opened.empty()) {
@@ -28,12 +44,31 @@ std::vector<BracketGroup> bracketGroups(std::string_view text) {
   }
   std::vector<BracketGroup> groups;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '[' && partner[i] != std::string_view::npos) {
+    if (text[i] == '[' && !escaped[i] && partner[i] != std::string_view::npos) {
       groups.push_back({i, partner[i]});
       i = partner[i];
     }
   }
   return groups;
+}
+
+// The first unescaped `closing` at or after `from`.
+size_t findClosing(std::string_view text, const std::vector<bool>& escaped, const std::string& closing, size_t from) {
+  for (size_t at = text.find(closing, from); at != std::string_view::npos; at = text.find(closing, at + 1)) {
+    if (!escaped[at]) return at;
+  }
+  return std::string_view::npos;
+}
+
+// Text with its escapes resolved.
+std::string unescape(std::string_view text, const std::vector<bool>& escaped, size_t offset) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool escapeChar = text[i] == '\\' && i + 1 < text.size() && escaped[offset + i + 1];
+    if (!escapeChar) plain += text[i];
+  }
+  return plain;
 }
 
 bool isOpeningTag(std::string_view text, const BracketGroup& group) {
@@ -121,11 +156,12 @@ Color3B richTextColor(std::string_view value, Color3B fallback) {
 }
 
 std::vector<RichSegment> parseRichText(std::string_view text, Color3B defaultColor) {
+  std::vector<bool> escaped = escapedPositions(text);
   std::vector<BracketGroup> tags;
-  for (const BracketGroup& group : bracketGroups(text)) {
+  for (const BracketGroup& group : bracketGroups(text, escaped)) {
     if (isOpeningTag(text, group)) tags.push_back(group);
   }
-  if (tags.empty()) return {RichSegment{std::string(text), std::nullopt, std::nullopt, std::nullopt}};
+  if (tags.empty()) return {RichSegment{unescape(text, escaped, 0), std::nullopt, std::nullopt, std::nullopt}};
 
   std::vector<RichSegment> segments;
   size_t rest = 0;
@@ -135,12 +171,12 @@ std::vector<RichSegment> parseRichText(std::string_view text, Color3B defaultCol
     std::string_view inner = text.substr(tag.open + 1, tag.close - tag.open - 1);
     std::string closing = "[/" + readOpeningTag(inner, defaultColor, segment) + "]";
     size_t textStart = tag.close + 1;
-    size_t closeAt = text.find(closing, textStart);
+    size_t closeAt = findClosing(text, escaped, closing, textStart);
     if (closeAt == std::string_view::npos) {
-      segment.text = std::string(text.substr(textStart));
+      segment.text = unescape(text.substr(textStart), escaped, textStart);
       rest = text.size();
     } else {
-      segment.text = std::string(text.substr(textStart, closeAt - textStart));
+      segment.text = unescape(text.substr(textStart, closeAt - textStart), escaped, textStart);
       rest = closeAt + closing.size();
     }
     segments.push_back(std::move(segment));
@@ -178,17 +214,12 @@ RichElement richElementFor(const RichSegment& segment, const RichDefaults& defau
   return element;
 }
 
-std::string neutraliseMarkup(std::string_view playerText) {
+std::string escapeMarkup(std::string_view playerText) {
   std::string safe;
   safe.reserve(playerText.size());
   for (char c : playerText) {
-    if (c == '[') {
-      safe += "［";
-    } else if (c == ']') {
-      safe += "］";
-    } else {
-      safe += c;
-    }
+    if (c == '[' || c == ']' || c == '\\') safe += '\\';
+    safe += c;
   }
   return safe;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The client's rich-text markup: "[fontColor=rrggbb fontSize=n]text[/fontColor]" and
-// "[image=path][/image]" segments back to back. Parsing is total: any text, however
+// "[image=path][/image]" segments back to back; a backslash before "[", "]" or another
+// backslash makes that character plain text. Parsing is total: any text, however
 // malformed, gives a finite list of segments without reading outside the text.
 
 #include <optional>
@@ -55,8 +56,9 @@ RichElement richElementFor(const RichSegment& segment, const RichDefaults& defau
 // absolute, no "..", no backslash, colon or control byte.
 bool isSafeResourcePath(std::string_view path);
 
-// Player text (names, chat lines) made safe to embed inside a segment: square brackets
-// become their full-width forms, so the text can never open or close a tag.
-std::string neutraliseMarkup(std::string_view playerText);
+// Text from players or the server (names, chat lines, notices) made safe to embed inside a
+// segment: every "[", "]" and "\" gets a backslash in front, so the text can never open or close
+// a tag and shows exactly as written.
+std::string escapeMarkup(std::string_view playerText);
 
 }  // namespace client

@@ -16,6 +16,18 @@
 #include "client/common/ChargeView.h"
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/modules/figure/DetailInfo.h"
+#include "client/modules/figure/FigureEquipView.h"
+#include "client/modules/figure/FigureView.h"
+#include "client/modules/figure/OthersInfo.h"
+#include "client/modules/figure/RoleInfo.h"
+#include "client/modules/mainUI/MainUIView.h"
+#include "client/modules/menu/MenuView.h"
+#include "client/modules/rank/RankMainView.h"
+#include "client/modules/rank/RankMoreView.h"
+#include "client/modules/role/ChangeName.h"
+#include "client/modules/title/CrossTitleView.h"
+#include "client/modules/title/TitleView.h"
 #include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightAvatar.h"
 #include "client/modules/fight/FightResult.h"
@@ -38,6 +50,9 @@ const ScreenChildren* const kScreens[] = {
     &LauncherView::kChildren, &GameStart::kChildren,  &RegisterView::kChildren, &LoginNoticeView::kChildren,
     &CreateRole::kChildren,   &SelectRole::kChildren, &GameState::kChildren,    &Alert::kChildren,
     &AlertView::kChildren,    &ChargeView::kChildren, &HelpView::kChildren,     &GameSettings::kChildren,
+    &MenuView::kChildren,     &MainUIView::kChildren, &FigureView::kChildren,   &FigureEquipView::kChildren,
+    &DetailInfo::kChildren,   &OthersInfo::kChildren, &RoleInfo::kChildren,     &ChangeName::kChildren,
+    &TitleView::kChildren,    &CrossTitleView::kChildren, &RankMainView::kChildren, &RankMoreView::kChildren,
     &FightAvatar::kChildren,  &FightView::kChildren,  &FightResult::kChildren,  &CopyView::kChildren,
 };
 

@@ -23,7 +23,7 @@ class GameStateTest : public ::testing::Test {
   void steps(int count) { client.advance(GameState::kStepSeconds * count); }
   bool started() { return FightController::getInstance(client.ctx()).enterCount > 0; }
   void sendRole() { ASSERT_TRUE(client.deliver(ClientHarness::roleRecord())); }
-  void sendItems() { ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "ch", {2, 0}))); }
+  void sendItems() { ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "chhhii", {2, 0, 0, 100, 0, 0}))); }
 
   ClientHarness client;
 };
@@ -82,7 +82,8 @@ TEST_F(GameStateTest, BothEarlyReportsStillRunEveryStepThenStartPlayInOrder) {
   EXPECT_EQ(client.gameState().steps(), 53);
   EXPECT_EQ(client.ctx().controllers().entered(),
             (std::vector<std::string>{"FightController", "ChatController", "MenuController"}));
-  EXPECT_EQ(client.ctx().mainScene().currentBackground(), "scene1");
+  // The play background came first; the menu then opened on the main screen, which shows its own.
+  EXPECT_EQ(client.ctx().mainScene().currentBackground(), "scene2");
   ASSERT_EQ(client.channel().reports().size(), 1u);
   const UserInfoReport& report = client.channel().reports()[0];
   EXPECT_EQ(report.kind, 1);

@@ -90,7 +90,7 @@ TEST_F(LogoutTest, TwoLogoutsEachFetchAgainAndTheNextLoginIsAFirstOne) {
   ASSERT_TRUE(client.connectAndLogin());
   client.ctx().gameContrl().currentState().onFinish();
   ASSERT_TRUE(client.deliver(ClientHarness::roleRecord(736)));
-  ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "ch", {2, 0})));
+  ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "chhhii", {2, 0, 0, 100, 0, 0})));
   EXPECT_EQ(client.gameState().init_num, 2);
   client.advance(0.05 * 60);
   EXPECT_EQ(FightController::getInstance(client.ctx()).enterCount, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/loginNotice/NoticeMarkup.h"
+#include "client/utils/RichTextMarkup.h"
 
 namespace client {
 namespace {
@@ -23,7 +24,11 @@ TEST(NoticeMarkupTest, LinesBecomeRichTexts) {
 TEST(NoticeMarkupTest, NetworkMarkupCannotOpenImages) {
   std::vector<std::string> lines = noticeLines("[c1][image=a.png][/image][c1][n]");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].find("[image="), std::string::npos);
+  // The tags show as the text they are and open no image.
+  for (const RichSegment& segment : parseRichText(lines[0], {})) {
+    EXPECT_FALSE(segment.image);
+    EXPECT_EQ(segment.text, "[image=a.png][/image]");
+  }
 }
 
 TEST(NoticeMarkupTest, SplictKeepsPiecesEndingAtTheMatch) {

@@ -6,8 +6,23 @@
 #include <limits>
 #include <string>
 
+#include "client/modules/activenessAward/ActivenessRecords.h"
+#include "client/modules/activity/ActivityRecords.h"
+#include "client/modules/bag/BagRecords.h"
+#include "client/modules/dailyGift/DailyGiftRecords.h"
+#include "client/modules/element/ElementRecords.h"
+#include "client/modules/guild/GuildRecords.h"
 #include "client/modules/login/LoginRecords.h"
+#include "client/modules/magicJewel/MagicJewelRecords.h"
+#include "client/modules/mail/MailRecords.h"
+#include "client/modules/peakArena/PeakArenaRecords.h"
+#include "client/modules/rank/RankRecords.h"
+#include "client/modules/recharge/RechargeRecords.h"
+#include "client/modules/redPacket/RedPacketRecords.h"
 #include "client/modules/role/RoleRecords.h"
+#include "client/modules/skill/SkillRecords.h"
+#include "client/modules/tianGong/TianGongRecords.h"
+#include "client/modules/title/TitleRecords.h"
 #include "platform/net/Record.h"
 
 namespace client {
@@ -42,10 +57,16 @@ class SampleFiller {
 template <class T>
 class RecordRoundTripTest : public ::testing::Test {};
 
-using DeclaredRecords =
-    ::testing::Types<GodPropRow, RoleRecord, AccountLoginRequest, LoginHead, ChannelLoginPair, ChannelLoginTriple,
-                     LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
-                     CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
+using DeclaredRecords = ::testing::Types<
+    GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
+    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, TitleListRecord,
+    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
+    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
+    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord, RebateWheelRecord,
+    GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord, InscriptionDrawRecord, VipRecord,
+    TianGongStatusRecord, RedPacketRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
+    ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
+    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

@@ -113,14 +113,18 @@ TEST(RichTextMarkup, ImagesMustStayInsideTheResources) {
   EXPECT_TRUE(isSafeResourcePath("a..b/c.png"));
 }
 
-TEST(RichTextMarkup, NeutralisedPlayerTextCannotOpenOrCloseTags) {
-  std::string name = neutraliseMarkup("[image=../x][/fontColor][fontColor=ff0000]");
-  std::string line = ColorUtils::formatRichText(2, name) + ColorUtils::formatRichText(6, "!");
-  auto segments = parseRichText(line, kWhite);
-  ASSERT_EQ(segments.size(), 2u);
-  EXPECT_EQ(segments[0].text, name);
-  EXPECT_EQ(segments[0].color, kGreen);
-  EXPECT_EQ(neutraliseMarkup("a[b]c"), "a［b］c");
+TEST(RichTextMarkup, EscapedPlayerTextCannotOpenOrCloseTagsAndShowsAsWritten) {
+  for (std::string written : {"[image=../x][/fontColor][fontColor=ff0000]", "[系统公告]", "a\\[b]\\", "]["}) {
+    std::string line = ColorUtils::formatRichText(2, escapeMarkup(written)) + ColorUtils::formatRichText(6, "!");
+    auto segments = parseRichText(line, kWhite);
+    ASSERT_EQ(segments.size(), 2u) << written;
+    EXPECT_EQ(segments[0].text, written);
+    EXPECT_EQ(segments[0].color, kGreen);
+    EXPECT_EQ(segments[1].text, "!");
+  }
+  EXPECT_EQ(escapeMarkup("a[b]c"), "a\\[b\\]c");
+  // Outside a segment the escapes resolve too.
+  EXPECT_EQ(parseRichText("\\[x\\]", kWhite)[0].text, "[x]");
 }
 
 TEST(ColorUtils, BuildsSegmentsAndColoursFromThePalette) {

@@ -17,6 +17,22 @@ using Fields = std::map<std::string, std::string>;
 
 constexpr const char* kSmsCode = "123456";
 
+// Tickets and their users, shared with the game server's ticket logins (one process, two services).
+struct TicketBook {
+  std::mutex mutex;
+  std::map<std::string, std::string> users;
+};
+
+TicketBook& tickets() {
+  static TicketBook book;
+  return book;
+}
+
+void giveTicket(const std::string& ticket, const std::string& user) {
+  std::lock_guard<std::mutex> lock(tickets().mutex);
+  tickets().users[ticket] = user;
+}
+
 // The form encoding the services sign over: letters, digits, blank, "_" and "-" stay, blanks become "+".
 std::string formEncode(const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -161,7 +177,9 @@ std::string AccountWorld::authorize(const Fields& form) {
   if (found == accounts_.end() || found->second.digest != field(form, "password")) {
     return answer(0, "账号或密码错误");
   }
-  return answer(1, "ok", "ticket-" + std::to_string(nextTicket_++));
+  std::string ticket = "ticket-" + std::to_string(nextTicket_++);
+  giveTicket(ticket, found->first);
+  return answer(1, "ok", ticket);
 }
 
 std::string AccountWorld::changePassword(const Fields& form) {
@@ -240,6 +258,13 @@ std::string AccountWorld::notify(const Fields& form, bool& signValid) {
   }
   found->second.paid = true;
   return "success";
+}
+
+std::optional<std::string> userOfTicket(const std::string& ticket) {
+  std::lock_guard<std::mutex> lock(tickets().mutex);
+  auto found = tickets().users.find(ticket);
+  if (found == tickets().users.end()) return std::nullopt;
+  return found->second;
 }
 
 std::shared_ptr<AccountWorld> serveAccounts(peers::HttpServices& http) {

@@ -4,6 +4,7 @@
 // client is built with; every request is recorded.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,9 @@ std::shared_ptr<AccountWorld> serveAccounts(peers::HttpServices& http);
 
 // The records of every request so far, oldest first.
 std::vector<AccountRequestLog> accountRequests(const AccountWorld& world);
+
+// The user a ticket of these services was given to (the game server's ticket logins, 10100 and 10195,
+// look it up); nothing for a ticket never given.
+std::optional<std::string> userOfTicket(const std::string& ticket);
 
 }  // namespace devserver

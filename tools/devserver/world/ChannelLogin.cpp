@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "support/Console.h"
+#include "tools/devserver/world/AccountWorld.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
@@ -85,6 +87,25 @@ void teachChannelLogin(World& world, peers::MessageTable& table) {
                 answer.writeFmt("ss", {account, "token-" + account});
                 server.send(m.connection, answer);
               });
+  // The App Store edition's ticket logins: the ticket the account service gave names the user.
+  for (int id : {10100, 10195}) {
+    table.teach(id, id == 10100 ? "ticket login" : "ticket login (edition 2)", "ss",
+                [&world, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                  auto fields = textFields(m, 2);
+                  if (!fields) return;
+                  std::optional<std::string> user = userOfTicket((*fields)[0]);
+                  if (!user) {
+                    console::print("devserver: ticket login with an unknown ticket; no answer");
+                    return;
+                  }
+                  std::string account = "as_" + *user;
+                  platform::MessageWriter answer = acceptedHead(world, m, account);
+                  std::string token = "token-" + account;
+                  nlohmann::json content = {{"content", {{"user_id", *user}, {"access_token", token}}}};
+                  answer.writeFmt("ss", {account, id == 10100 ? token : content.dump()});
+                  server.send(m.connection, answer);
+                });
+  }
   for (const ChannelRequest& request : kIosRequests) {
     int count = request.fieldCount;
     table.teach(request.messageId, request.name, std::string(static_cast<std::size_t>(count), 's'),

@@ -9,6 +9,9 @@ void teachGameWorld(World& world, peers::MessageTable& table) {
   // One call per feature, in the order the features were built.
   teachLogin(world, table);
   teachRole(world, table);
+  teachRoleStatus(world, table);
+  teachTitles(world, table);
+  teachRankings(world, table);
   teachBag(world, table);
   teachChannelLogin(world, table);
   teachFight(world, table);

@@ -17,8 +17,15 @@ void teachGameWorld(World& world, peers::MessageTable& table);
 
 // The login road for any account (10000, 10002-10004).
 void teachLogin(World& world, peers::MessageTable& table);
-// The own role record (13001) of the role entered on the connection.
+// The role messages (13001 to 13014, 18021) of the role entered on the connection, and the
+// experience it gathers with every double-reward ask (30030).
 void teachRole(World& world, peers::MessageTable& table);
+// What the client asks at every login and on the main screen's first entry.
+void teachRoleStatus(World& world, peers::MessageTable& table);
+// The titles (33000, 33001, 30174).
+void teachTitles(World& world, peers::MessageTable& table);
+// The rankings (23001 to 23005).
+void teachRankings(World& world, peers::MessageTable& table);
 // The item lists (15001).
 void teachBag(World& world, peers::MessageTable& table);
 // The channel builds' login messages (10101 to 10111, 10120) on the world's accounts.

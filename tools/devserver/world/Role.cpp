@@ -1,9 +1,13 @@
-// The own role record (13001) of the role entered on the connection.
+// The role messages of the demo world: the own record (13001, with the
+// experience and currencies the fights bring), another player's record
+// (13004), the fight settings (13010, 13011) and the two renames (13014,
+// 18021), for the role entered on the connection.
 
-#include <chrono>
+#include <memory>
 
 #include "client/modules/role/RoleRecords.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
@@ -11,45 +15,90 @@
 namespace devserver {
 namespace {
 
-constexpr int kServerId = 3;
-constexpr int kPlatformId = 12;
+enum RenameResult { kRenameFailed = 0, kRenamed = 1, kNameTaken = 2, kIllegalName = 3 };
+constexpr int kNoRenameCard = 52;
 
-platform::MessageWriter roleRecord(const DemoRole& role) {
-  long long now =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count();
-  client::RoleRecord record;
-  record.id = role.id;
-  record.server_id = kServerId;
-  record.plat_id = kPlatformId;
-  record.name = role.name;
-  record.sex = static_cast<std::int8_t>(role.job == 3 ? 2 : 1);
-  record.job = static_cast<std::int8_t>(role.job);
-  record.level = static_cast<std::int16_t>(role.level);
-  record.turn = static_cast<std::int8_t>(role.turn);
-  record.turn_lv = static_cast<std::int16_t>(role.level);
-  record.golds = static_cast<std::uint32_t>(role.golds);
-  record.coins = static_cast<std::uint32_t>(role.coins);
-  record.scene_id = static_cast<std::int16_t>(role.scene);
-  record.current_exp = static_cast<std::uint32_t>(role.exp);
-  record.max_exp = static_cast<std::uint32_t>(demoMaxExp(role.level));
-  record.hp_max = record.hp = 500;
-  record.mp_max = record.mp = 100;
-  record.att = 50;
-  record.str = record.agi = record.int_ = record.sta = 10;
-  record.def = 20;
-  record.a_def = record.m_def = record.crit = 5;
-  record.hit = 90;
-  record.fight_num = 1200;
-  record.server_time = static_cast<std::int32_t>(now);
-  return platform::recordMessage(13001, record);
+template <class T>
+std::optional<T> recordOf(const peers::ReceivedMessage& message) {
+  platform::MessageReader reader = message.reader();
+  reader.quiet();
+  T record{};
+  if (!platform::readRecord(reader, record)) return std::nullopt;
+  return record;
+}
+
+platform::MessageWriter result(int id, int code) {
+  return platform::recordMessage(id, client::ResultRecord{static_cast<std::int8_t>(code)});
+}
+
+int renameResult(const std::string& name, const RoleWorld& roles) {
+  if (name.empty() || name.size() > 18) return kRenameFailed;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == '[' || c == ']' || c == '\\') return kIllegalName;
+  for (const OtherPlayer& player : roles.players)
+    if (player.name == name) return kNameTaken;
+  return kRenamed;
+}
+
+void rename(World& login, int connection, const std::string& name) {
+  auto entered = login.enteredByConnection.find(connection);
+  if (entered == login.enteredByConnection.end()) return;
+  entered->second.name = name;
+  for (auto& [account, list] : login.rolesByAccount)
+    for (DemoRole& role : list)
+      if (role.id == entered->second.id) role.name = name;
 }
 
 }  // namespace
 
 void teachRole(World& world, peers::MessageTable& table) {
-  table.teach(13001, "role record", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (auto role = world.entered(m.connection)) server.send(m.connection, roleRecord(*role));
+  World* login = &world;
+  RoleWorld* roles = &world.role;
+  table.teach(13001, "role record", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = login->entered(m.connection);
+    if (!role) return;
+    std::lock_guard lock(roles->mutex);
+    server.send(m.connection, platform::recordMessage(13001, roleRecordOf(*role, roles->of(*role))));
+  });
+  table.teach(13004, "other role", "ihh", [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto asked = recordOf<client::OtherRoleRequest>(m);
+    if (!asked) return;
+    std::lock_guard lock(roles->mutex);
+    for (const OtherPlayer& player : roles->players) {
+      if (player.id == asked->id) server.send(m.connection, platform::recordMessage(13004, otherRecordOf(player)));
+    }
+  });
+  table.teach(13010, "fight settings", "", [roles, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto role = login->entered(m.connection);
+    int chatOff = 0;
+    if (role) {
+      std::lock_guard lock(roles->mutex);
+      chatOff = roles->of(*role).fightSettingsChat;
+    }
+    std::string flags = "1,1,0,1,0," + std::to_string(chatOff);
+    server.send(m.connection, platform::recordMessage(13010, client::TextRecord{flags}));
+  });
+  table.teach(13011, "save fight settings", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto flags = recordOf<client::TextRecord>(m);
+    server.send(m.connection, result(13011, flags ? 1 : 0));
+  });
+  table.teach(13014, "rename role", "s", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    auto name = recordOf<client::TextRecord>(m);
+    if (!name) return;
+    int code = kRenameFailed;
+    {
+      std::lock_guard lock(roles->mutex);
+      code = renameResult(name->text, *roles);
+    }
+    if (code == kRenamed) {
+      std::lock_guard lock(login->mutex);
+      rename(*login, m.connection, name->text);
+    }
+    server.send(m.connection, result(13014, code));
+  });
+  table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    if (!recordOf<client::TextRecord>(m)) return;
+    server.send(m.connection, result(18021, kNoRenameCard));
   });
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/devserver/world/FightWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 
 namespace devserver {
 
@@ -42,6 +43,7 @@ struct World {
 
   // Each feature's part, one line each.
   FightWorld fight;
+  RoleWorld role;
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {

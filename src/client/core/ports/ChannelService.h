@@ -34,6 +34,8 @@ class ChannelService {
   virtual void mendOrder() {}
   // App Store builds: the statistics login record after the game start.
   virtual void uploadLoginInfo(const UserInfoReport& /*report*/, const std::string& /*accountId*/) {}
+  // App Store builds: the statistics level-up record.
+  virtual void uploadLevelUpInfo(const UserInfoReport& /*report*/) {}
 };
 
 }  // namespace client

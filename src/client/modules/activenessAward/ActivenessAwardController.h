@@ -11,6 +11,10 @@ class ActivenessAwardController : public Controller<ActivenessAwardController> {
   explicit ActivenessAwardController(ClientContext& ctx);
   const char* className() const override { return "ActivenessAwardController"; }
 
+  // Asks the activeness state (34001); the answer fires UPDATE_DAILY_DO with whether a box can be claimed.
+  void getActiveData();
+  void response34001();
+
   struct Model {};
   Model model;
 

@@ -12,6 +12,10 @@ class DailyGiftController : public Controller<DailyGiftController> {
   explicit DailyGiftController(ClientContext& ctx);
   const char* className() const override { return "DailyGiftController"; }
 
+  // Asks for the daily gifts (24000); the answer fires GIFTS_NEW_SIGN when one can be claimed.
+  void request24000();
+  void response24000();
+
   struct Model {};
   Model model;
   // Private dispatcher of this feature's own event ids.

@@ -1,9 +1,32 @@
 #include "client/modules/element/ElementController.h"
 
+#include "client/ClientContext.h"
+#include "client/modules/element/ElementRecords.h"
+#include "client/modules/figure/FigureController.h"
+#include "client/modules/role/LevelGate.h"
+
 namespace client {
 
-ElementController::ElementController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
+ElementController::ElementController(ClientContext& ctx) : Controller(ctx) {
+  BIND_PROTOCAL(40001, response40001);
+  registerAllProtocals();
+}
 
-void ElementController::registerAllProtocals() { registerResponses({{40001, 40004}}); }
+void ElementController::registerAllProtocals() { registerResponses({{40002, 40004}}); }
+
+void ElementController::requestElementInfo() { SendFmtToGame(40001, ""); }
+
+void ElementController::onEnter() {
+  if (refusedBelow(ctx(), kOpenLevel, "levelContent1")) return;
+  requestElementInfo();
+}
+
+void ElementController::response40001() {
+  auto answer = ReadRecord<ElementStateRecord>();
+  if (!answer) return;
+  std::vector<int> steps;
+  for (std::size_t i = 0; i < answer->elements.size() && i < 4; ++i) steps.push_back(answer->elements[i].step);
+  FigureController::getInstance(ctx()).updateElementView(steps);
+}
 
 }  // namespace client

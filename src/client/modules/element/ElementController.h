@@ -11,6 +11,14 @@ class ElementController : public Controller<ElementController> {
   explicit ElementController(ClientContext& ctx);
   const char* className() const override { return "ElementController"; }
 
+  static constexpr int kOpenLevel = 100;
+
+  // Asks the element state (40001); the answer hands the four steps to the character screen.
+  void requestElementInfo();
+  // The element screen; refused below role level 100.
+  void onEnter() override;
+  void response40001();
+
   struct Model {};
   Model model;
 

@@ -1,15 +1,54 @@
 #include "client/modules/figure/FigureController.h"
 
+#include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
+#include "client/base/ModulesManager.h"
+#include "client/modules/element/ElementController.h"
+#include "client/modules/figure/FigureView.h"
+#include "client/modules/figure/OthersInfo.h"
+#include "client/modules/figure/RoleInfo.h"
 
 namespace client {
 
 FigureController::FigureController(ClientContext& ctx) : Controller(ctx) {
-  // The character view refreshes itself once it exists; until then the update is only counted.
-  figureUpdate_ =
-      ctx.globalEvents().Bind(GlobalEventType::FIGURE_UPDATE, [this](const EventArgs&) { ++figureUpdates; });
+  ctx.globalEvents().Bind(GlobalEventType::FIGURE_UPDATE, [this](const EventArgs&) {
+    if (view_) view_->setInfo();
+  });
 }
 
-FigureController::~FigureController() { ctx().globalEvents().UnBind(figureUpdate_); }
+FigureController::~FigureController() = default;
+
+void FigureController::onEnter() {
+  if (!view_) {
+    view_ = std::make_unique<FigureView>(ctx());
+  } else {
+    view_->onEnter();
+  }
+  ctx().modules().addOpenList(view_.get());
+  ElementController::getInstance(ctx()).requestElementInfo();
+}
+
+void FigureController::showOthersInfo(const RoleVo& record) {
+  if (!otherView_) {
+    otherView_ = std::make_unique<OthersInfo>(ctx(), record);
+  } else {
+    otherView_->onEnter(record);
+  }
+}
+
+void FigureController::showRoleInfo() {
+  if (!roleView_) {
+    roleView_ = std::make_unique<RoleInfo>(ctx());
+  } else {
+    roleView_->onEnter();
+  }
+  ctx().modules().addOpenList(roleView_.get());
+}
+
+void FigureController::updateElementView(const std::vector<int>& steps) {
+  if (view_) view_->updateElementView(steps);
+}
+
+bool FigureController::figureShowing() const { return view_ != nullptr && view_->isShown(); }
 
 }  // namespace client

@@ -1,11 +1,47 @@
 #include "client/modules/guild/GuildController.h"
 
-namespace client {
+#include "client/ClientContext.h"
+#include "client/modules/GlobalEventType.h"
+#include "client/modules/guild/GuildRecords.h"
+#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleRecords.h"
+#include "client/utils/Message.h"
 
-GuildController::GuildController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
+namespace client {
+namespace {
+constexpr int kNoGuild = 2;
+}  // namespace
+
+GuildController::GuildController(ClientContext& ctx) : Controller(ctx) {
+  BIND_PROTOCAL(18004, response18004);
+  registerAllProtocals();
+}
 
 void GuildController::registerAllProtocals() {
-  registerResponses({{18000, 18020}, {18030, 18033}, {18040, 18047}});
+  registerResponses({{18000, 18003}, {18005, 18020}, {18030, 18033}, {18040, 18047}});
+}
+
+void GuildController::request18004() { SendFmtToGame(18004, ""); }
+
+void GuildController::response18004() {
+  auto result = ReadRecord<ResultRecord>();
+  if (!result) return;
+  RoleController* role = RoleController::Instance(ctx());
+  if (result->result == 0 || result->result > kNoGuild) {
+    if (ctx().sharedWidgetsInstalled())
+      ctx().message().showMsg(std::string(ctx().texts().result("guild_lang", "result", result->result)));
+  }
+  if (result->result == kNoGuild) {
+    model.guildName = std::string();
+    if (role && role->model.mainRole) role->model.mainRole->guild_name.clear();
+    return;
+  }
+  auto guild = ReadRecord<GuildVoRecord>();
+  if (!guild) return;
+  model.guildName = guild->guildName;
+  model.guildDailySign = guild->guildDailySign;
+  if (role && role->model.mainRole) role->model.mainRole->guild_name = guild->guildName;
+  if (guild->guildDailySign > 0) ctx().globalEvents().Fire(GlobalEventType::GUILD_SIGN_NEW);
 }
 
 }  // namespace client

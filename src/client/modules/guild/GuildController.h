@@ -15,9 +15,15 @@ class GuildController : public Controller<GuildController> {
   explicit GuildController(ClientContext& ctx);
   const char* className() const override { return "GuildController"; }
 
+  // Asks for the own guild (18004). The answer keeps its name, writes the role's guild name and
+  // fires GUILD_SIGN_NEW while the daily sign-in is open; code 2 (no guild) clears the name.
+  void request18004();
+  void response18004();
+
   struct Model {
     // The own guild's name once its record has arrived.
     std::optional<std::string> guildName;
+    int guildDailySign = 0;
   };
   Model model;
   // The own guild's name, once its record has arrived.

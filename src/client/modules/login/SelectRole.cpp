@@ -5,6 +5,7 @@
 
 #include "client/ClientContext.h"
 #include "client/modules/login/LoginController.h"
+#include "client/modules/role/RoleUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -19,13 +20,6 @@ SelectRole::SelectRole(ClientContext& ctx) : LoginPanel(ctx, kChildren) {
   if (scroll_) scroll_->setScrollListener([this](engine::ScrollView&) { placeRows(false); });
   addToUiGroup(root);
   root->setVisible(false);
-}
-
-std::string SelectRole::formatRoleLevel(int turn, int level) {
-  if (turn <= 0) return "Lv." + std::to_string(level);
-  std::string text = std::to_string(turn) + "转";
-  if (level != 0) text += std::to_string(level) + "级";
-  return text;
 }
 
 engine::NodePtr SelectRole::rowAt(std::size_t slot) {
@@ -50,7 +44,8 @@ void SelectRole::fill(engine::Node& row, const RoleRow& role) {
   std::string head = "icon/head/role/role" + std::to_string(role.job) + ".png";
   child<engine::ImageView>(row, kHead)->loadTexture(head);
   child<engine::Label>(row, kName)->setString(role.name);
-  child<engine::Label>(row, kLevel)->setString(formatRoleLevel(role.turn, role.turn_level));
+  RoleUtils::formatRoleLevel(*child<engine::Label>(row, kLevel), role.turn, role.turn_level,
+                             LevelWords::from(ctx().texts()));
 }
 
 void SelectRole::placeRows(bool refill) {

@@ -40,9 +40,6 @@ class SelectRole : public LoginPanel {
   std::size_t roleOfRow(std::size_t slot) const { return placedFirst_ + slot; }
   engine::ScrollView* scroll() const { return scroll_.get(); }
 
-  // "Lv." and the level, or the rebirth count, "转", and the level and "级" unless it is 0.
-  static std::string formatRoleLevel(int turn, int level);
-
  private:
   engine::NodePtr rowAt(std::size_t slot);
   void fill(engine::Node& row, const RoleRow& role);

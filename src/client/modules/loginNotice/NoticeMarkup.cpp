@@ -69,7 +69,7 @@ std::optional<std::string> lineText(const std::string& line) {
     std::string shown = line.substr(pair.open->end, pair.close->begin - pair.open->end);
     std::optional<int> size;
     if (i < sizes.size()) size = sizes[i].open->value;
-    rich += ColorUtils::formatRichText(pair.open->value, neutraliseMarkup(shown), size);
+    rich += ColorUtils::formatRichText(pair.open->value, escapeMarkup(shown), size);
   }
   return rich;
 }

@@ -1,14 +1,23 @@
 #include "client/modules/menu/MenuController.h"
 
+#include "client/ClientContext.h"
+#include "client/modules/menu/MenuView.h"
+
 namespace client {
 
 MenuController::MenuController(ClientContext& ctx) : Controller(ctx) {}
 
-void MenuController::onEnter() {
-  ++enterCount;
+MenuController::~MenuController() = default;
+
+void MenuController::onEnter(std::optional<int> tab) {
   ctx().controllers().noteEntered(className());
+  if (!view_) view_ = std::make_unique<MenuView>(ctx());
+  view_->onEnter(tab);
 }
 
-void MenuController::onExit() { ++exitCount; }
+void MenuController::onExit() {
+  ++exitCount;
+  if (view_) view_->onExit();
+}
 
 }  // namespace client

@@ -1,28 +1,41 @@
 #pragma once
-// The bottom-menu controller. The core opens the menu once per login when the
-// loading bar completes and hides it at logout.
+// The bottom-menu controller. The game state opens the menu when the loading
+// bar completes; the peak-arena and sky-palace features send it back to its
+// first tab when their event closes; logout hides it. No messages of its own.
+
+#include <memory>
+#include <optional>
 
 #include "client/base/Controller.h"
 
 namespace client {
 
+class MenuView;
+
 class MenuController : public Controller<MenuController> {
  public:
   explicit MenuController(ClientContext& ctx);
+  ~MenuController() override;
   const char* className() const override { return "MenuController"; }
 
-  // Builds the bottom menu on the first call (or shows it) and opens its first tab.
-  void onEnter() override;
-  // Hides the bottom menu (nothing before it exists).
+  // Builds the menu on the first call (or shows it again), checks the login notice and opens
+  // `tab` (tab 1 when none).
+  void onEnter() override { onEnter(std::nullopt); }
+  void onEnter(std::optional<int> tab);
+  // Hides the menu (nothing before it exists).
   void onExit() override;
+
+  MenuView* view() const { return view_.get(); }
   // Opened when the game scene shows, hidden at logout.
   void onGameShown() override { onEnter(); }
   void onLogout() override { onExit(); }
+  int exitCount = 0;
 
   struct Model {};
   Model model;
-  int enterCount = 0;
-  int exitCount = 0;
+
+ private:
+  std::unique_ptr<MenuView> view_;
 };
 
 }  // namespace client

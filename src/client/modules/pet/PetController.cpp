@@ -1,9 +1,20 @@
 #include "client/modules/pet/PetController.h"
 
+#include "client/ClientContext.h"
+#include "client/modules/role/LevelGate.h"
+
 namespace client {
 
 PetController::PetController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
 
 void PetController::registerAllProtocals() { registerResponses({{22000, 22014}}); }
+
+void PetController::request22001() { SendFmtToGame(22001, ""); }
+
+bool PetController::enterFromMenu() {
+  if (refusedBelow(ctx(), kOpenLevel)) return true;
+  // The pet screen belongs to the pet feature; until it is there the tab says so.
+  return refuseNotOpen(ctx());
+}
 
 }  // namespace client

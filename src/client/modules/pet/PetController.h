@@ -12,6 +12,13 @@ class PetController : public Controller<PetController> {
   explicit PetController(ClientContext& ctx);
   const char* className() const override { return "PetController"; }
 
+  static constexpr int kOpenLevel = 15;
+
+  // Asks the pet list (22001).
+  void request22001();
+  // The menu's pet tab: true (refused, after telling why) below role level 15.
+  bool enterFromMenu();
+
   struct Model {};
   Model model;
   // Private dispatcher of this feature's own event ids.

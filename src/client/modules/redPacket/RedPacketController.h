@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/base/Controller.h"
+#include "client/modules/redPacket/RedPacketRecords.h"
 
 namespace client {
 
@@ -12,6 +13,12 @@ class RedPacketController : public Controller<RedPacketController> {
  public:
   explicit RedPacketController(ClientContext& ctx);
   const char* className() const override { return "RedPacketController"; }
+
+  // A packet offered (64150): kept unless one of its type is held; fires NEW_REDPACKET (int type).
+  void response64150();
+  // The red-packet popup for the held packet of `type` (the red-packet feature's).
+  void showPacket(int type);
+  std::map<int, RedPacketRecord> held;
 
   struct Model {
     // Current red packets by key; empty at start.

@@ -77,14 +77,15 @@ engine::Button& RegisterView::button(int tag) const { return *child<engine::Butt
 void RegisterView::buildPanels() {
   for (int t = 1; t <= 5; ++t) panels_[static_cast<std::size_t>(t)] = child<engine::Node>(kPanels[t]);
   makeBoxes(1, "login_box", {{"请输入游戏账号", 18, false}, {"请输入游戏密码", 18, true}});
-  makeBoxes(2, "regi_box", {{"请输入6~12位账号", 18, false}, {"请输入6位以上密码", 18, false}});
+  // Every password box is masked.
+  makeBoxes(2, "regi_box", {{"请输入6~12位账号", 18, false}, {"请输入6位以上密码", 18, true}});
   makeBoxes(3, "reset_box",
             {{"请输入游戏账号", 18, false},
-             {"请输入旧密码", 18, false},
-             {"请输入新密码", 18, false},
-             {"再次输入新密码", 18, false}});
+             {"请输入旧密码", 18, true},
+             {"请输入新密码", 18, true},
+             {"再次输入新密码", 18, true}});
   makeBoxes(4, "forget_box",
-            {{"请输入新密码", 18, false}, {"请输入手机号", 18, false}, {"输入验证码", 8, false}});
+            {{"请输入新密码", 18, true}, {"请输入手机号", 18, false}, {"输入验证码", 8, false}});
   makeBoxes(5, "bind_box",
             {{"请输入游戏账号", 18, false}, {"请输入手机号", 18, false}, {"输入验证码", 8, false}});
 }

@@ -1,71 +1,72 @@
 #include "client/modules/role/RoleController.h"
 
+#include <cstdlib>
+
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/core/display/Display.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/ClientState.h"
 #include "client/modules/GlobalEventType.h"
+#include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/chat/ChatController.h"
 #include "client/modules/fight/FightController.h"
+#include "client/modules/figure/FigureController.h"
+#include "client/modules/gem/GemController.h"
 #include "client/modules/guild/GuildController.h"
+#include "client/modules/magicJewel/MagicJewelController.h"
+#include "client/modules/pet/PetController.h"
+#include "client/modules/recharge/RechargeController.h"
+#include "client/modules/role/ChangeName.h"
+#include "client/modules/role/RoleRecordConversion.h"
+#include "client/modules/skill/SkillController.h"
+#include "client/modules/worldBoss/WorldBossController.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/Message.h"
+#include "client/utils/StringUtils.h"
+#include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
+#include "support/Console.h"
 
 namespace client {
 namespace {
 
-RoleVo roleFromRecord(const RoleRecord& record) {
-  RoleVo vo;
-  vo.id = record.id;
-  vo.server_id = record.server_id;
-  vo.plat_id = record.plat_id;
-  vo.name = record.name;
-  vo.sex = record.sex;
-  vo.job = record.job;
-  vo.realm = record.realm;
-  vo.level = record.level;
-  vo.turn = record.turn;
-  vo.turn_lv = record.turn_lv;
-  vo.golds = record.golds;
-  vo.coins = record.coins;
-  vo.popular = record.popular;
-  vo.honour = record.honour;
-  vo.scene_id = record.scene_id;
-  vo.current_exp = record.current_exp;
-  vo.max_exp = record.max_exp;
-  vo.hp_max = record.hp_max;
-  vo.hp = record.hp;
-  vo.mp_max = record.mp_max;
-  vo.mp = record.mp;
-  vo.att = record.att;
-  vo.str = record.str;
-  vo.agi = record.agi;
-  vo.int_ = record.int_;
-  vo.sta = record.sta;
-  vo.def = record.def;
-  vo.a_def = record.a_def;
-  vo.m_def = record.m_def;
-  vo.dot = record.dot;
-  vo.crit = record.crit;
-  vo.hit = record.hit;
-  vo.ten = record.ten;
-  vo.fight_num = record.fight_num;
-  vo.vip_level = record.vip_level;
-  vo.title_type = record.title_type;
-  for (const GodPropRow& row : record.god_prop) vo.god_prop[row.type] += row.value / 10.0;
-  vo.kill_rate = record.kill_rate;
-  vo.uid = uniqueId(vo.id, vo.server_id, vo.plat_id);
-  return vo;
-}
+constexpr int kTowerPackets = 55210;
+
+// The attributes whose changes a new record announces, with their labels.
+struct AnnouncedAttribute {
+  int RoleVo::*field;
+  const char* label;
+};
+constexpr AnnouncedAttribute kPropKey[] = {
+    {&RoleVo::hp_max, "气血上限"}, {&RoleVo::hp, "气血"},         {&RoleVo::mp_max, "魔法上限"},
+    {&RoleVo::mp, "魔法"},         {&RoleVo::att, "攻击"},        {&RoleVo::str, "力量"},
+    {&RoleVo::agi, "敏捷"},        {&RoleVo::int_, "灵力"},       {&RoleVo::sta, "体质"},
+    {&RoleVo::def, "防御"},        {&RoleVo::a_def, "物理防御"},  {&RoleVo::m_def, "魔法防御"},
+    {&RoleVo::dot, "闪避"},        {&RoleVo::crit, "暴击"},       {&RoleVo::hit, "命中"},
+    {&RoleVo::ten, "坚韧"},        {&RoleVo::fight_num, "人物战斗力"},
+};
+
+constexpr const char* kRenameTexts[] = {"改名失败", "改名成功", "名字已经存在", "非法字符", "更名卡不存在"};
 
 }  // namespace
 
 RoleController::RoleController(ClientContext& ctx) : Controller(ctx) {
   BIND_PROTOCAL(13001, response13001);
-  registerAllProtocals();
+  BIND_PROTOCAL(13002, response13002);
+  BIND_PROTOCAL(13003, response13003);
+  BIND_PROTOCAL(13004, response13004);
+  BIND_PROTOCAL(13010, response13010);
+  BIND_PROTOCAL(13011, response13011);
+  BIND_PROTOCAL(13012, response13012);
+  BIND_PROTOCAL(13013, response13013);
+  BIND_PROTOCAL(13014, response13014);
+  BIND_PROTOCAL(18021, response18021);
   timerNode = &createTimerNode();
-  oneTimeSign = false;
 }
 
-void RoleController::registerAllProtocals() { registerResponses({{13002, 13004}, {13010, 13014}, 18021}); }
+RoleController::~RoleController() = default;
 
 void RoleController::onGameStart() { request13001(); }
 
@@ -78,44 +79,215 @@ void RoleController::onLogout() {
 
 void RoleController::request13001() { SendFmtToGame(13001, ""); }
 
+void RoleController::request13004(std::optional<std::int64_t> id, std::optional<std::int64_t> serverId,
+                                  std::optional<std::int64_t> platId) {
+  if (!id || !serverId || !platId) return;
+  RoleKey asked{*id, *serverId, *platId};
+  // Identity is the three ids: two roles can share a key text.
+  if (model.mainRole && model.mainRole->key() == asked) return;
+  OtherRoleRequest request;
+  request.id = static_cast<std::int32_t>(*id);
+  request.server_id = static_cast<std::int16_t>(*serverId);
+  request.plat_id = static_cast<std::int16_t>(*platId);
+  SendRecord(13004, request);
+}
+
 void RoleController::request13010() { SendFmtToGame(13010, ""); }
+
+void RoleController::request13011(const std::vector<std::string>& flags) {
+  settings_array = flags;
+  SendRecord(13011, TextRecord{Join(flags, ",")});
+}
+
+void RoleController::request13014(const std::string& name) { SendRecord(13014, TextRecord{name}); }
+
+void RoleController::request18021(const std::string& name) { SendRecord(18021, TextRecord{name}); }
+
+void RoleController::openChangeName(int kind) {
+  if (!changeView_) changeView_ = std::make_unique<ChangeName>(ctx());
+  changeView_->open(kind);
+}
 
 void RoleController::response13001() {
   std::optional<RoleRecord> record = ReadRecord<RoleRecord>();
   if (!record) return;
-  RoleVo vo = roleFromRecord(*record);
+  RoleVo next = roleFromRecord(*record);
   ctx().info().server_time = static_cast<double>(record->server_time);
-  ctx().cfg().server_id = std::to_string(vo.server_id);
-  if (model.mainRole) vo.vip_exp = model.mainRole->vip_exp;
-  if (auto* guild = GuildController::Instance(ctx())) {
-    if (const auto& name = guild->guildName()) vo.guild_name = *name;
+  ctx().cfg().server_id = std::to_string(next.server_id);
+  if (GuildController* guild = GuildController::Instance(ctx())) {
+    if (guild->model.guildName) next.guild_name = *guild->model.guildName;
   }
-  ctx().info().player_role = PlayerRoleSummary{std::to_string(vo.id), vo.name,     vo.level,
-                                               vo.vip_level,           vo.golds,   vo.guild_name};
-  model.mainRole = std::move(vo);
-  auto& bag = BagController::getInstance(ctx());
+  if (oneTimeSign && model.mainRole) announceChanges(*model.mainRole, next);
+  std::optional<int> heldLevel;
+  if (model.mainRole) {
+    next.vip_exp = model.mainRole->vip_exp;
+    heldLevel = model.mainRole->level;
+  }
+  ctx().info().player_role = PlayerRoleSummary{std::to_string(next.id), next.name,  next.level,
+                                               next.vip_level,           next.golds, next.guild_name};
+  model.mainRole = std::move(next);
+  EventSystem& events = ctx().globalEvents();
+  if (heldLevel && *heldLevel != model.mainRole->level) events.Fire(GlobalEventType::ROLE_UP_LEVEL);
+  BagController& bag = BagController::getInstance(ctx());
   if (!oneTimeSign) {
     ctx().gameContrl().currentState().onRun(15);
-    bag.request15001(1);
-    bag.request15001(2);
+    bag.request15001(GlobalConfigType::LOCATION_FIGURE);
+    bag.request15001(GlobalConfigType::LOCATION_BAG);
     timerNode->runAction(engine::sequenceOf(engine::delayTime(kFirstRequestsDelay),
                                             engine::callFunc([this] { sendFirstRequests(); })));
     oneTimeSign = true;
     request13010();
   }
+  events.Fire(GlobalEventType::FIGURE_UPDATE);
   if (ctx().gameNet().is_reconnect) {
-    bag.request15001(1);
-    bag.request15001(2);
+    bag.request15001(GlobalConfigType::LOCATION_FIGURE);
+    bag.request15001(GlobalConfigType::LOCATION_BAG);
     FightController::getInstance(ctx()).readyToFight();
-    SendFmtToGame(31000, "");
+    WorldBossController::getInstance(ctx()).request31000();
+  }
+}
+
+void RoleController::sendFirstRequests() {
+  GuildController::getInstance(ctx()).request18004();
+  PetController::getInstance(ctx()).request22001();
+  RechargeController::getInstance(ctx()).request28000();
+  GemController& gems = GemController::getInstance(ctx());
+  gems.request17000();
+  gems.request41000();
+  SendFmtToGame(kTowerPackets, "");
+  SkillController::getInstance(ctx()).getSkillInfo();
+  MagicJewelController::getInstance(ctx()).request37000();
+}
+
+void RoleController::announceChanges(const RoleVo& held, const RoleVo& next) {
+  std::vector<MessageLine> lines;
+  for (const AnnouncedAttribute& attribute : kPropKey) {
+    long long change = static_cast<long long>(next.*attribute.field) - held.*attribute.field;
+    if (change == 0) continue;
+    bool rose = change > 0;
+    std::string text = std::string(attribute.label) + (rose ? "+" : "-") + std::to_string(rose ? change : -change);
+    lines.push_back(MessageLine{text, ColorUtils::getc4bColor(rose ? 2 : 6), std::nullopt});
+  }
+  if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+}
+
+void RoleController::response13002() {
+  std::optional<ExpPushRecord> push = ReadRecord<ExpPushRecord>();
+  if (!push || !model.mainRole) return;
+  RoleVo& role = *model.mainRole;
+  role.current_exp = push->current_exp;
+  if (push->level_up >= 1) {
+    level_up = true;
+    role.level = push->level;
+    reportLevelUp(role);
+    ctx().globalEvents().Fire(GlobalEventType::ROLE_UP_LEVEL);
   }
   ctx().globalEvents().Fire(GlobalEventType::FIGURE_UPDATE);
 }
 
-void RoleController::sendFirstRequests() {
-  // Guild, pets, VIP, gems, extra gems, towers, skills and the magic treasure;
-  // their answers belong to those features.
-  for (int id : {18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}) SendFmtToGame(id, "");
+void RoleController::reportLevelUp(const RoleVo& role) {
+  UserInfoReport report;
+  report.kind = 3;
+  report.server_id = std::to_string(role.server_id);
+  report.server_name = ctx().cfg().server_name.value_or("");
+  report.role_id = std::to_string(role.id);
+  report.role_name = role.name;
+  report.level = role.level;
+  report.vip_level = role.vip_level;
+  report.golds = role.golds;
+  report.guild_name = role.guild_name.empty() ? "unknown" : role.guild_name;
+  ctx().channel().uploadUserInfo(report);
+  if (ctx().build().VARNOLT_SDK_TYPE == "appstore") ctx().channel().uploadLevelUpInfo(report);
+}
+
+void RoleController::playLevelUp() {
+  if (!level_up) return;
+  request13001();
+  level_up = false;
+  if (!ctx().sharedWidgetsInstalled()) return;
+  auto effect = ctx().uiTools().createAnimate("level_up", "level_up00", 1, 24, {}, 0.09);
+  effect->setName("level_up");
+  effect->setScale(2);
+  effect->setPosition(310, 568);
+  std::weak_ptr<engine::Node> weak = effect;
+  effect->runAction(engine::sequenceOf(engine::delayTime(24 * 0.09), engine::callFunc([weak] {
+                                         if (auto node = weak.lock()) node->removeFromParent();
+                                       })));
+  ctx().display().UI_UP_GROUP().addChild(effect, kLevelUpDepth);
+}
+
+void RoleController::isMapChange() {
+  if (c_map == 0) return;
+  FightController::getInstance(ctx()).setCopyById(c_map);
+  c_map = 0;
+}
+
+void RoleController::response13003() {
+  std::optional<CurrencyPushRecord> push = ReadRecord<CurrencyPushRecord>();
+  if (!push || !model.mainRole) return;
+  RoleVo& role = *model.mainRole;
+  role.golds = push->golds;
+  role.coins = push->coins;
+  role.popular = push->popular;
+  role.honour = push->honour;
+  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+}
+
+void RoleController::response13004() {
+  std::optional<OtherRoleRecord> record = ReadRecord<OtherRoleRecord>();
+  if (!record) return;
+  FigureController::getInstance(ctx()).showOthersInfo(otherRoleFromRecord(*record));
+}
+
+void RoleController::response13010() {
+  std::optional<TextRecord> answer = ReadRecord<TextRecord>();
+  if (!answer) return;
+  model.fightSettings = Split(answer->text, ",");
+  const std::vector<std::string>& flags = *model.fightSettings;
+  bool chatOff = flags.size() >= 6 && std::atoi(flags[5].c_str()) == 1;
+  ChatController::getInstance(ctx()).is_chat_open = !chatOff;
+}
+
+void RoleController::response13011() {
+  std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
+  if (answer && answer->result == 1) model.fightSettings = settings_array;
+}
+
+void RoleController::response13012() {
+  std::optional<MapChangeRecord> push = ReadRecord<MapChangeRecord>();
+  if (!push) return;
+  if (push->kind == 1) c_map = push->value;
+  if (push->kind == 2) ArenaController::getInstance(ctx()).request21001();
+}
+
+void RoleController::response13013() {
+  std::optional<PaymentPushRecord> push = ReadRecord<PaymentPushRecord>();
+  if (!push || !model.mainRole) return;
+  model.mainRole->golds = static_cast<std::uint32_t>(push->golds);
+  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  RechargeController& recharge = RechargeController::getInstance(ctx());
+  recharge.request29000();
+  recharge.request28000();
+}
+
+void RoleController::response13014() {
+  std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
+  if (!answer) return;
+  int result = answer->result;
+  afterRename(result, result >= 0 && result <= 4 ? kRenameTexts[result] : kRenameTexts[0]);
+}
+
+void RoleController::response18021() {
+  std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
+  if (!answer) return;
+  afterRename(answer->result, std::string(ctx().texts().result("guild_lang", "result", answer->result)));
+}
+
+void RoleController::afterRename(int result, const std::string& text) {
+  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  if (result != 1) return;
+  request13001();
+  BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);
 }
 
 }  // namespace client

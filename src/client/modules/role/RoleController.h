@@ -1,9 +1,17 @@
 #pragma once
-// The role controller: owns the own role record. Its first record of every
-// login reports the loading step and sends the requests that load the rest of
-// the player's state.
+// The role controller: owns the own role record. It asks for the record when
+// play starts and after a reconnect, rebuilds it from every answer, applies
+// the pushes for experience and level, currencies, map changes and diamonds
+// after a payment, and sends the requests that load the rest of the player's
+// state with the first record of every login. It also carries the fight
+// settings, the renames of the role and of the guild, and the request for
+// another player's record that the player lists use.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "client/base/Controller.h"
 #include "client/modules/role/RoleRecords.h"
@@ -11,21 +19,49 @@
 
 namespace client {
 
+class ChangeName;
+
 class RoleController : public Controller<RoleController> {
  public:
   static constexpr double kFirstRequestsDelay = 1.0;
+  static constexpr int kLevelUpDepth = 5;
 
   explicit RoleController(ClientContext& ctx);
+  ~RoleController() override;
   const char* className() const override { return "RoleController"; }
 
-  // Both ask for the own role record (13001, empty body).
+  // Both ask for the own role record.
   void onGameStart() override;
   void onReconnected() override;
-  // Forgets that the first record of the login arrived; the kept record's key becomes "0".
+  // Clears the per-login mark and the held record's player key.
   void onLogout() override;
+
   void request13001();
+  // Asks for another player's record, unless an id is missing or the three ids are the own role's.
+  void request13004(std::optional<std::int64_t> id, std::optional<std::int64_t> serverId,
+                    std::optional<std::int64_t> platId);
   void request13010();
+  // Keeps the flags as settings_array and sends them joined with ",".
+  void request13011(const std::vector<std::string>& flags);
+  void request13014(const std::string& name);
+  void request18021(const std::string& name);
+  // The rename popup for kind 1 (role) or 2 (guild).
+  void openChangeName(int kind);
+
+  // Called by the fight screen after each fight's result, in this order.
+  void playLevelUp();
+  void isMapChange();
+
   void response13001();
+  void response13002();
+  void response13003();
+  void response13004();
+  void response13010();
+  void response13011();
+  void response13012();
+  void response13013();
+  void response13014();
+  void response18021();
 
   // The id of the role in play: its record arrived and no logout followed.
   std::optional<int> mainRoleId() const {
@@ -35,14 +71,23 @@ class RoleController : public Controller<RoleController> {
 
   struct Model {
     std::optional<RoleVo> mainRole;
+    std::optional<std::vector<std::string>> fightSettings;
   };
   Model model;
   bool oneTimeSign = false;
+  int c_map = 0;
+  bool level_up = false;
+  std::vector<std::string> settings_array;
   engine::Node* timerNode = nullptr;
+  ChangeName* changeView() const { return changeView_.get(); }
 
  private:
-  void registerAllProtocals();
   void sendFirstRequests();
+  void announceChanges(const RoleVo& held, const RoleVo& next);
+  void afterRename(int result, const std::string& text);
+  void reportLevelUp(const RoleVo& role);
+
+  std::unique_ptr<ChangeName> changeView_;
 };
 
 }  // namespace client

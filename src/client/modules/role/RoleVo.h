@@ -5,6 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "client/modules/bag/BagRecords.h"
+#include "client/modules/role/RoleUtils.h"
 
 namespace client {
 
@@ -38,11 +42,16 @@ struct RoleVo {
   std::string uid = "0";
   std::string guild_name;
   std::int64_t vip_exp = 0;
+  // Another player's record only (13004): the worn items in message order and the level of the
+  // magic treasure, 0 when none.
+  std::vector<GoodsRecord> equip_list;
+  int magic_jewel_lv = 0;
+
+  // The three ids that identify the role.
+  RoleKey key() const { return RoleKey{id, server_id, plat_id}; }
 };
 
-// The player key: id, "_", then the server id directly followed by the platform id.
-inline std::string uniqueId(int id, int serverId, int platId) {
-  return std::to_string(id) + "_" + std::to_string(serverId) + std::to_string(platId);
-}
+// The player key text of the record's three ids (RoleUtils::uniqueId).
+inline std::string uniqueId(int id, int serverId, int platId) { return RoleUtils::uniqueId(id, serverId, platId); }
 
 }  // namespace client

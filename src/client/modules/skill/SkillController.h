@@ -17,6 +17,16 @@ class SkillController : public Controller<SkillController> {
   // The inscription merge, in one format built for the call: "h" and one "i" per id.
   void request14005(const std::vector<int>& ids);
 
+  static constexpr int kOpenLevel = 5;
+
+  // Asks the learned skill levels (14000).
+  void getSkillInfo();
+  // Asks the inscription draw state (14003); the answer fires UPDATE_SKILL_DO with whether a free draw is left.
+  void getInscriptionData();
+  void response14003();
+  // The menu's skill tab: true (refused, after telling why) below role level 5.
+  bool enterFromMenu();
+
   struct Model {};
   Model model;
 

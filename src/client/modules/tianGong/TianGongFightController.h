@@ -11,6 +11,10 @@ class TianGongFightController : public Controller<TianGongFightController> {
   explicit TianGongFightController(ClientContext& ctx);
   const char* className() const override { return "TianGongFightController"; }
 
+  // Asks the sky-palace battle state (38100); the answer fires TIANGONG_FIGHT_OPEN (bool open).
+  void getTianGongStatus();
+  void response38100();
+
   struct Model {};
   Model model;
 

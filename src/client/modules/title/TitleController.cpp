@@ -1,9 +1,122 @@
 #include "client/modules/title/TitleController.h"
 
+#include <algorithm>
+
+#include "client/ClientContext.h"
+#include "client/language/TextFormat.h"
+#include "client/modules/GlobalEventType.h"
+#include "client/base/ModulesManager.h"
+#include "client/modules/role/RoleRecords.h"
+#include "client/modules/title/CrossTitleView.h"
+#include "client/modules/title/TitleView.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/Message.h"
+
 namespace client {
 
-TitleController::TitleController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
+TitleController::TitleController(ClientContext& ctx) : Controller(ctx) {
+  BIND_PROTOCAL(33000, response33000);
+  BIND_PROTOCAL(33001, response33001);
+  BIND_PROTOCAL(33002, response33002);
+  BIND_PROTOCAL(30174, response30174);
+}
 
-void TitleController::registerAllProtocals() { registerResponses({30174, {33000, 33002}}); }
+TitleController::~TitleController() = default;
+
+void TitleController::onEnter() {
+  if (!view_) {
+    view_ = std::make_unique<TitleView>(ctx());
+  } else {
+    view_->onEnter();
+  }
+  request33000();
+  ctx().modules().addOpenList(view_.get());
+}
+
+void TitleController::onExit() {
+  if (view_) view_->onExit();
+}
+
+void TitleController::request33000() { SendFmtToGame(33000, ""); }
+
+void TitleController::request33001(int type) { SendRecord(33001, TitleWearRequest{static_cast<std::int8_t>(type)}); }
+
+void TitleController::request30174() { SendFmtToGame(30174, ""); }
+
+void TitleController::openCrossTitle() {
+  if (!crossView_) crossView_ = std::make_unique<CrossTitleView>(ctx());
+  crossView_->onEnter();
+}
+
+std::vector<TitleRow> TitleController::displayOrder(std::vector<TitleRow> titles) {
+  std::vector<TitleRow> worn, achieved, rest;
+  for (TitleRow& title : titles) {
+    if (title.is_dress > 0 && worn.empty()) {
+      worn.push_back(std::move(title));
+    } else if (title.is_open == 1) {
+      achieved.push_back(std::move(title));
+    } else {
+      rest.push_back(std::move(title));
+    }
+  }
+  auto byType = [](const TitleRow& a, const TitleRow& b) { return a.type < b.type; };
+  std::stable_sort(achieved.begin(), achieved.end(), byType);
+  std::stable_sort(rest.begin(), rest.end(), byType);
+  worn.insert(worn.end(), achieved.begin(), achieved.end());
+  worn.insert(worn.end(), rest.begin(), rest.end());
+  return worn;
+}
+
+void TitleController::response33000() {
+  auto answer = ReadRecord<TitleListRecord>();
+  if (!answer) return;
+  model.opennum = 0;
+  model.closenum = 0;
+  model.dress = 0;
+  for (const TitleRow& title : answer->titles) {
+    if (title.is_open > 0) {
+      ++model.opennum;
+    } else {
+      ++model.closenum;
+    }
+    if (title.is_dress > 0 && model.dress == 0) model.dress = title.is_dress;
+  }
+  model.titles = displayOrder(std::move(answer->titles));
+  if (view_) view_->fill();
+}
+
+void TitleController::response33001() {
+  auto answer = ReadRecord<ResultRecord>();
+  if (!answer) return;
+  if (answer->result == 1) {
+    request33000();
+    return;
+  }
+  if (ctx().sharedWidgetsInstalled())
+    ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer->result)));
+}
+
+void TitleController::response33002() {
+  auto push = ReadRecord<TitleChangeRecord>();
+  if (!push) return;
+  new_title = false;
+  std::string name(ctx().texts().entry("title_lang", "name", push->type).value_or(""));
+  bool gained = push->gained != 0;
+  if (gained) {
+    new_title = true;
+    ctx().globalEvents().Fire(GlobalEventType::TITLE_NEW);
+  }
+  std::string format(ctx().texts().text("title_lang", gained ? "content9" : "content8").value_or("%s"));
+  if (ctx().sharedWidgetsInstalled())
+    ctx().message().showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
+}
+
+void TitleController::response30174() {
+  auto answer = ReadRecord<CrossTitleListRecord>();
+  if (!answer || !crossView_) return;
+  std::stable_sort(answer->seats.begin(), answer->seats.end(),
+                   [](const CrossTitleSeat& a, const CrossTitleSeat& b) { return a.title_id < b.title_id; });
+  crossView_->fill(answer->seats);
+}
 
 }  // namespace client

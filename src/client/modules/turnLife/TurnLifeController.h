@@ -11,6 +11,10 @@ class TurnLifeController : public Controller<TurnLifeController> {
   explicit TurnLifeController(ClientContext& ctx);
   const char* className() const override { return "TurnLifeController"; }
 
+  // True when the next rebirth step's costs are all affordable (the rebirth feature computes it).
+  bool isOperate() const { return operable; }
+  bool operable = false;
+
   struct Model {};
   Model model;
   EventSystem eventDispatcher;

@@ -9,4 +9,6 @@ WorldBossController::WorldBossController(ClientContext& ctx) : Controller(ctx) {
 
 void WorldBossController::registerAllProtocals() { registerResponses({{31000, 31006}}); }
 
+void WorldBossController::request31000() { SendFmtToGame(31000, ""); }
+
 }  // namespace client

@@ -12,6 +12,9 @@ class WorldBossController : public Controller<WorldBossController> {
   explicit WorldBossController(ClientContext& ctx);
   const char* className() const override { return "WorldBossController"; }
 
+  // Asks for the world boss (31000).
+  void request31000();
+
   struct Model {};
   Model model;
   // Private dispatcher of this feature's own event ids.

@@ -9,6 +9,7 @@ namespace client {
 namespace {
 
 constexpr int kDevelopmentChannel = 11111;
+constexpr int kAppStoreChannel = 2050;
 
 std::optional<int> channelNumber(const std::string& text) {
   int id = 0;
@@ -22,6 +23,8 @@ std::optional<int> channelNumber(const std::string& text) {
 std::optional<ChannelPose> ChannelPose::of(const std::string& channelIdText, const std::string& sdkType) {
   auto id = channelNumber(channelIdText);
   if (!id || *id == kDevelopmentChannel) return std::nullopt;
+  // The App Store edition: an iPhone build of type "appstore"; the desktop bridge answers its `Sdk` reads.
+  if (*id == kAppStoreChannel && sdkType == "appstore") return ChannelPose{"ios", "appstore", *id};
   if (iosChannel(*id) != nullptr) return ChannelPose{"ios", sdkType == "appstore" ? "ios" : sdkType, *id};
   if (sdkType == "android" || sdkType == "fanti" || sdkType == "rura")
     return ChannelPose{"android", sdkType, *id};

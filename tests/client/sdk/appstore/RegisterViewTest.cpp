@@ -65,8 +65,12 @@ TEST_F(RegisterViewTest, TheLayoutsHoldEveryChildTheCodeLooksUp) {
   auto version = std::dynamic_pointer_cast<engine::Label>(findChild(*view->root(), 20));
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->text(), "Ver.1.0.000");
-  EXPECT_EQ(view->box(1, 2).isPasswordMode(), true);
-  EXPECT_EQ(view->box(2, 2).isPasswordMode(), false);
+  // Every password box is masked, and only those.
+  const std::pair<int, int> passwords[] = {{1, 2}, {2, 2}, {3, 2}, {3, 3}, {3, 4}, {4, 1}};
+  for (auto [panel, box] : passwords)
+    EXPECT_TRUE(view->box(panel, box).isPasswordMode()) << panel << "/" << box;
+  for (auto [panel, box] : {std::pair{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 1}, {5, 2}})
+    EXPECT_FALSE(view->box(panel, box).isPasswordMode()) << panel << "/" << box;
   EXPECT_EQ(view->box(4, 3).maxLength(), 8);
   EXPECT_EQ(view->box(5, 3).name(), "bind_box3");
   EXPECT_TRUE(view->panel(1).isVisible());

@@ -14,9 +14,10 @@ TEST(ChannelPoseTest, TheSettingsNameThePlatformOfThePose) {
     std::optional<std::string> platform;
   };
   const Case cases[] = {
-      {"2001", "android", "ios"},    {"2010", "appstore", "ios"},        {"5", "android", "android"},
-      {"7", "fanti", "android"},     {"7", "rura", "android"},           {"11111", "android", std::nullopt},
-      {"2011", "ios", std::nullopt}, {"2050", "appstore", std::nullopt}, {"x", "android", std::nullopt},
+      {"2001", "android", "ios"},    {"2010", "appstore", "ios"}, {"5", "android", "android"},
+      {"7", "fanti", "android"},     {"7", "rura", "android"},    {"11111", "android", std::nullopt},
+      {"2011", "ios", std::nullopt}, {"2050", "appstore", "ios"}, {"x", "android", std::nullopt},
+      {"2050", "ios", std::nullopt},
   };
   for (const Case& c : cases) {
     auto pose = ChannelPose::of(c.channel, c.sdkType);
@@ -27,6 +28,9 @@ TEST(ChannelPoseTest, TheSettingsNameThePlatformOfThePose) {
   ChannelPose::of("7", "fanti")->applyTo(build);
   EXPECT_EQ(build.VARNOLT_SDK_TYPE, "fanti");
   EXPECT_EQ(build.VARNOLT_SDK_CHANNEL_ID, 7);
+  ChannelPose::of("2050", "appstore")->applyTo(build);  // the App Store edition
+  EXPECT_EQ(build.VARNOLT_SDK_TYPE, "appstore");
+  EXPECT_EQ(build.VARNOLT_SDK_CHANNEL_ID, 2050);
 }
 
 TEST(ChannelPoseTest, OnlyAPoseChangesTheDeviceAndTheBridge) {

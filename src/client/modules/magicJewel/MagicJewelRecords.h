@@ -1,0 +1,42 @@
+#pragma once
+// The magic treasure (37000), declared once for the client, the devserver and the tests.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/net/Record.h"
+
+namespace client {
+
+struct JewelPropRow {
+  std::int8_t index = 0;
+  std::int32_t value = 0;
+  std::int32_t gain = 0;
+  template <class V>
+  void visit(V& v) {
+    v("index", index);
+    v("value", value);
+    v("gain", gain);
+  }
+};
+
+struct MagicJewelRecord {
+  std::int8_t jewel_lv = 0;
+  std::vector<JewelPropRow> props;
+  std::int32_t cur_exp = 0;
+  std::int32_t max_exp = 0;
+  std::int32_t need_golds = 0;
+  std::int16_t rate = 0;
+  template <class V>
+  void visit(V& v) {
+    v("jewel_lv", jewel_lv);
+    v("props", props);
+    v("cur_exp", cur_exp);
+    v("max_exp", max_exp);
+    v("need_golds", need_golds);
+    v("rate", rate);
+  }
+};
+
+}  // namespace client

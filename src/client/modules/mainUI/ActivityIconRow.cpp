@@ -1,0 +1,223 @@
+#include "client/modules/mainUI/ActivityIconRow.h"
+
+#include <algorithm>
+
+#include "client/ClientContext.h"
+#include "client/modules/GlobalEventType.h"
+#include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/peakArena/PeakArenaController.h"
+#include "client/modules/worldBoss/WorldBossOpen.h"
+#include "client/utils/NewSigns.h"
+#include "engine/widgets/ImageView.h"
+
+namespace client {
+
+ActivityIconRow::ActivityIconRow(ClientContext& ctx, engine::Node& parent) : ctx_(ctx), parent_(parent) {}
+
+std::optional<ActivityFlyIcon::Entry> ActivityIconRow::entryOf(int k) const {
+  auto found = act_list.find(k);
+  if (found == act_list.end()) return std::nullopt;
+  const TableEntry& row = found->second;
+  std::function<void()> fun = row.fun;
+  if (row.tapClears && !row.badgeKey.empty()) {
+    ClientContext* ctx = &ctx_;
+    std::string key = row.badgeKey;
+    fun = [ctx, key, tap = row.fun] {
+      NewSigns::getInstance(*ctx).removeNewSign(key);
+      if (tap) tap();
+    };
+  }
+  return ActivityFlyIcon::Entry{row.pic, fun};
+}
+
+std::string ActivityIconRow::badgeKey(int k) const {
+  auto found = act_list.find(k);
+  return found == act_list.end() ? std::string() : found->second.badgeKey;
+}
+
+ActivityFlyIcon* ActivityIconRow::getIcon(int k) const {
+  for (const auto& icon : icon_list)
+    if (icon->act_index == k) return icon.get();
+  return nullptr;
+}
+
+std::vector<int> ActivityIconRow::order() const {
+  std::vector<int> numbers;
+  for (const auto& icon : icon_list) numbers.push_back(icon->act_index);
+  return numbers;
+}
+
+void ActivityIconRow::place(ActivityFlyIcon& icon, int where) {
+  icon.index = where;
+  icon.setPosition(placePosition(where));
+}
+
+std::shared_ptr<ActivityFlyIcon> ActivityIconRow::makeIcon(int k, int where) {
+  auto icon = ActivityFlyIcon::create(ctx_, k, where);
+  icon->setItemInfo(entryOf(k));
+  ActivityIconRow* row = this;
+  icon->onTimeUp = [row](ActivityFlyIcon& ended) { row->removeActIcon(ended.act_index); };
+  place(*icon, where);
+  parent_.addChild(icon, 5);
+  return icon;
+}
+
+void ActivityIconRow::addActIcon(int k, std::optional<int> where) {
+  if (blocked(k)) return;
+  if (ActivityFlyIcon* shown = getIcon(k)) {
+    shown->setItemInfo(entryOf(k));
+    shown->showIcon();
+    return;
+  }
+  if (where == 1) {
+    for (auto& icon : icon_list) place(*icon, icon->index + 1);
+    icon_list.insert(icon_list.begin(), makeIcon(k, 1));
+    return;
+  }
+  int next = icon_index() + 1;
+  icon_list.push_back(makeIcon(k, next));
+  constexpr int kLimitedPlace = 4;
+  if (k == LIMITED && next > kLimitedPlace) {
+    std::swap(icon_list[kLimitedPlace - 1], icon_list[next - 1]);
+    place(*icon_list[kLimitedPlace - 1], kLimitedPlace);
+    place(*icon_list[next - 1], next);
+  }
+}
+
+void ActivityIconRow::removeActIcon(int k) {
+  auto found = std::find_if(icon_list.begin(), icon_list.end(),
+                            [k](const auto& icon) { return icon->act_index == k; });
+  if (found == icon_list.end()) return;
+  std::shared_ptr<ActivityFlyIcon> gone = *found;
+  removeBadge(k);
+  gone->onRemove();
+  for (int blocking : kBlockedOnRemoval)
+    if (k == blocking) close_sign.insert(k);
+  found = icon_list.erase(found);
+  for (; found != icon_list.end(); ++found) place(**found, (*found)->index - 1);
+}
+
+void ActivityIconRow::removeAllIcons() {
+  for (const auto& icon : icon_list) {
+    std::string key = badgeKey(icon->act_index);
+    if (!key.empty()) NewSigns::getInstance(ctx_).removeNewSign(key);
+    icon->onRemove();
+  }
+  icon_list.clear();
+  close_sign.clear();
+}
+
+void ActivityIconRow::addBadge(int k) {
+  ActivityFlyIcon* icon = getIcon(k);
+  std::string key = badgeKey(k);
+  if (icon == nullptr || key.empty()) return;
+  NewSigns::getInstance(ctx_).addNewSign(*icon->img, key, kBadgeScale);
+}
+
+void ActivityIconRow::removeBadge(int k) {
+  std::string key = badgeKey(k);
+  if (!key.empty()) NewSigns::getInstance(ctx_).removeNewSign(key);
+}
+
+void ActivityIconRow::bindEvents(EventSystem& events) {
+  namespace E = GlobalEventType;
+  events.Bind(E::MAIL_NEW_SIGN, [this](const EventArgs&) {
+    addActIcon(MAIL, 1);
+    addBadge(MAIL);
+  });
+  events.Bind(E::MAIL_NONE, [this](const EventArgs&) { removeActIcon(MAIL); });
+  events.Bind(E::UPDATE_DAILY_DO, [this](const EventArgs& args) {
+    if (getIcon(ACTIVENESS) == nullptr || !args.holds<bool>(0)) return;
+    if (args.get<bool>(0)) {
+      addBadge(ACTIVENESS);
+    } else {
+      removeBadge(ACTIVENESS);
+    }
+  });
+  events.Bind(E::ACTIVITY_2_GET, [this](const EventArgs& args) {
+    if (args.holds<int>(0) && args.get<int>(0) > 0) {
+      addActIcon(LIMITED);
+    } else {
+      removeActIcon(LIMITED);
+    }
+  });
+  events.Bind(E::NEW_ACTIVITY_BIG_ROLL, [this](const EventArgs& args) {
+    if (!args.holds<int>(0) || args.get<int>(0) <= 0) {
+      removeActIcon(BIG_WHEEL);
+      return;
+    }
+    addActIcon(BIG_WHEEL);
+    if (args.holds<int>(1) && args.get<int>(1) > 0) addBadge(BIG_WHEEL);
+  });
+  events.Bind(E::WORLD_BOSS_OPEN, [this](const EventArgs& args) {
+    if (!args.holds<WorldBossOpen>(0) || args.get<WorldBossOpen>(0).openTime != 0) {
+      removeActIcon(WORLD_BOSS);
+      return;
+    }
+    addActIcon(WORLD_BOSS);
+    if (ActivityFlyIcon* icon = getIcon(WORLD_BOSS)) icon->setTimeString(args.get<WorldBossOpen>(0).leftTime, 2);
+  });
+  events.Bind(E::REDATE_OPEN, [this](const EventArgs& args) {
+    if (args.holds<bool>(0) && args.get<bool>(0)) {
+      addActIcon(REBATE_WHEEL);
+    } else {
+      removeActIcon(REBATE_WHEEL);
+    }
+  });
+  events.Bind(E::PEAK_ARENA_IS_OPEN, [this](const EventArgs& args) {
+    if (!args.holds<bool>(0) || !args.get<bool>(0)) {
+      removeActIcon(PEAK_ARENA);
+      return;
+    }
+    addActIcon(PEAK_ARENA);
+    if (ActivityFlyIcon* icon = getIcon(PEAK_ARENA))
+      icon->setTimeString(args.holds<int>(1) ? args.get<int>(1) : 0, 2);
+  });
+  events.Bind(E::TIANGONG_FIGHT_OPEN, [this](const EventArgs& args) {
+    if (!args.holds<bool>(0) || !args.get<bool>(0)) {
+      removeActIcon(SKY_PALACE);
+      return;
+    }
+    addActIcon(SKY_PALACE);
+    if (ActivityFlyIcon* icon = getIcon(SKY_PALACE)) icon->setTitle(13);
+  });
+  events.Bind(E::SHOW_CROSS_TITLE, [this](const EventArgs& args) {
+    if (!args.holds<ActivityState>(0) || args.get<ActivityState>(0).act_time <= 0) {
+      removeActIcon(CROSS_TITLES);
+      return;
+    }
+    addActIcon(CROSS_TITLES);
+    if (ActivityFlyIcon* icon = getIcon(CROSS_TITLES))
+      icon->setTimeString2(args.get<ActivityState>(0).act_time, 2);
+  });
+  events.Bind(E::ACTIVITY_14_REMOVE, [this](const EventArgs&) { removeActIcon(RED_PACKET_REBATE); });
+  events.Bind(E::ACTIVITY_15_REMOVE, [this](const EventArgs&) { removeActIcon(DAILY_RECHARGE); });
+  events.Bind(E::NEW_ACTIVITY, [this](const EventArgs& args) { onActivityList(args); });
+}
+
+void ActivityIconRow::onActivityList(const EventArgs& args) {
+  if (!args.holds<ActivityTable>(0)) return;
+  const ActivityTable& table = args.get<ActivityTable>(0);
+  bool claimable = std::any_of(table.begin(), table.end(), [](const auto& entry) {
+    return entry.second.act_sign > 0 && entry.second.act_time > 0;
+  });
+  if (claimable) {
+    addBadge(HALL);
+  } else {
+    NewSigns::getInstance(ctx_).removeNewSign(badgeKey(HALL));
+  }
+  const std::pair<int, int> iconOfActivity[] = {{5, CUMULATIVE},         {1, FIRST_CHARGE}, {14, RED_PACKET_REBATE},
+                                                {13, TREASURE_BOX},      {15, DAILY_RECHARGE}, {18, CROSS_LIMIT}};
+  for (auto [activity, icon] : iconOfActivity) {
+    auto found = table.find(activity);
+    if (found == table.end() || found->second.act_time == 0) {
+      removeActIcon(icon);
+      removeBadge(icon);
+    } else {
+      addActIcon(icon);
+      if (found->second.act_sign > 0) addBadge(icon);
+    }
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "client/modules/GlobalEventType.h"
+#include "client/base/ModulesManager.h"
+#include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/mainUI/MainUIView.h"
+#include "client/modules/menu/MenuController.h"
+#include "client/utils/NewSigns.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
+#include "tests/client/modules/role/RoleFixture.h"
+
+namespace client::testing {
+namespace {
+
+const std::vector<int> kEntryRequests = {30030, 30070, 30120, 30150, 30160, 30000, 30090, 31000, 38008, 38100, 18004};
+const std::vector<int> kReviewEntryRequests = {31000, 38008, 38100, 18004};
+
+// The ids of `expected` in the order they appear among `sent`, ignoring the others.
+std::vector<int> onlyThese(const std::vector<int>& sent, const std::vector<int>& expected) {
+  std::vector<int> kept;
+  for (int id : sent)
+    if (std::find(expected.begin(), expected.end(), id) != expected.end()) kept.push_back(id);
+  return kept;
+}
+
+class MainUIViewTest : public RoleFixture {
+ protected:
+  MainUIView& view() { return *MainUIController::getInstance(ctx()).view(); }
+};
+
+TEST_F(MainUIViewTest, FirstEntryOfALoginAsksTheStatesInOrderAndASecondEntryNothing) {
+  RoleRecord record = roleRecord();
+  record.coins = 123456789;
+  afterFanOut(record);
+  std::size_t before = sentCount();
+  client_.advance(5);
+  ASSERT_NE(MainUIController::getInstance(ctx()).view(), nullptr);
+  EXPECT_EQ(onlyThese(sentIdsFrom(before), kEntryRequests), kEntryRequests);
+
+  std::size_t again = sentCount();
+  MainUIController::getInstance(ctx()).onEnter();
+  EXPECT_EQ(onlyThese(sentIdsFrom(again), kEntryRequests), std::vector<int>{});
+
+  EXPECT_EQ(view().coinsText().text(), "12345万");
+  EXPECT_FLOAT_EQ(view().expBar(1).percent(), 100);
+  EXPECT_FLOAT_EQ(view().expBar(2).percent(), 50);
+  EXPECT_TRUE(view().expBar(2).isVisible());
+}
+
+TEST_F(MainUIViewTest, DoubleRewardsAreAskedAgainEvery300SecondsWhileShown) {
+  startPlay();
+  // Each entry starts the repeat afresh.
+  MainUIController::getInstance(ctx()).onEnter();
+  std::size_t asked = client_.sent(30030).size();
+  client_.advance(299);
+  EXPECT_EQ(client_.sent(30030).size(), asked);
+  client_.advance(2);
+  EXPECT_EQ(client_.sent(30030).size(), asked + 1);
+  // Hidden, the repeat stops.
+  ctx().modules().closeAllView();
+  client_.advance(301);
+  EXPECT_EQ(client_.sent(30030).size(), asked + 1);
+}
+
+TEST_F(MainUIViewTest, CurrencyPushRewritesTheShortFormAndEmptyMaximumShowsAnEmptyBar) {
+  RoleRecord record = roleRecord();
+  record.max_exp = 0;
+  startPlay(record);
+  EXPECT_FLOAT_EQ(view().expBar(1).percent(), 0);
+  EXPECT_FALSE(view().expBar(2).isVisible());
+  ASSERT_TRUE(client_.deliver(platform::recordMessage(13003, CurrencyPushRecord{10000000, 99999999, 0, 0})));
+  EXPECT_EQ(view().goldsText().text(), "1000万");
+  EXPECT_EQ(view().coinsText().text(), "99999999");
+}
+
+TEST_F(MainUIViewTest, GuildSignInBadgesButtonFiveOnlyWhileTheScreenIsShown) {
+  startPlay();
+  ctx().modules().closeAllView();
+  ctx().globalEvents().Fire(GlobalEventType::GUILD_SIGN_NEW);
+  EXPECT_FALSE(NewSigns::getInstance(ctx()).has("guild_boss1"));
+  MainUIController::getInstance(ctx()).onEnter();
+  ctx().globalEvents().Fire(GlobalEventType::GUILD_SIGN_NEW);
+  EXPECT_TRUE(NewSigns::getInstance(ctx()).has("guild_boss1"));
+}
+
+class ReviewMainUIViewTest : public RoleFixture {
+ protected:
+  ReviewMainUIViewTest() : RoleFixture([](ClientContext& c) { c.build().VARNOLT_EXAMINE = true; }) {}
+};
+
+TEST_F(ReviewMainUIViewTest, AReviewBuildAsksOnlyTheLastFourAndHidesTheRankings) {
+  afterFanOut();
+  std::size_t before = sentCount();
+  client_.advance(5);
+  EXPECT_EQ(onlyThese(sentIdsFrom(before), kEntryRequests), kReviewEntryRequests);
+  MainUIView& view = *MainUIController::getInstance(ctx()).view();
+  EXPECT_FALSE(view.button(10).isVisible());
+  EXPECT_EQ(view.iconRow().order(), std::vector<int>{2});
+}
+
+}  // namespace
+}  // namespace client::testing
