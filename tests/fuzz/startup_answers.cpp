@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     client::DownloadProgress progress;
     double pending = 0;
     for (const client::PackageEntry& entry : record->res_version) {
-      if (!std::isfinite(entry.version) || !std::isfinite(entry.size) || entry.size < 0) std::abort();
+      if (!(entry.version >= 0 && entry.version <= client::kMaxResVersion)) std::abort();
+      if (!std::isfinite(entry.size) || entry.size < 0) std::abort();
       pending += entry.size;
     }
     progress.startRun(pending);

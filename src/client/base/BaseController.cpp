@@ -90,6 +90,11 @@ bool BaseController::refuseSend(int messageId, const std::string& why) {
   return false;
 }
 
+int BaseController::handledMessageId() {
+  const platform::MessageReader* current = ctx_.gameNet().adapter().current();
+  return current != nullptr ? current->messageId() : -1;
+}
+
 platform::MessageReader& BaseController::currentMessage() { return ctx_.gameNet().adapter().reader(); }
 
 engine::Node& BaseController::createTimerNode() {

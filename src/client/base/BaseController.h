@@ -98,6 +98,8 @@ class BaseController {
   // Registers "response<id>" for every id of `ranges`, giving each a method
   // that does nothing yet unless the controller defined one.
   void registerResponses(std::initializer_list<IdRange> ranges);
+  // The id of the message being handled (-1 outside a handler).
+  int handledMessageId();
   // An invisible node on the air layer that carries this controller's timers.
   engine::Node& createTimerNode();
   // Writes a message directly through the adapter and sends it (no connection check, no console line).

@@ -159,6 +159,9 @@ void Alert::showAlert(AlertRequest request) {
   options.confirm = std::move(request.onConfirm);
   options.cancel = std::move(request.onCancel);
   options.confirmOnly = request.confirmOnly;
+  options.countdown = request.countdown;
+  options.cancelTitle = std::move(request.cancelTitle);
+  options.confirmTitle = std::move(request.confirmTitle);
   showAlert(std::move(options));
 }
 

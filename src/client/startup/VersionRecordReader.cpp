@@ -1,5 +1,7 @@
 #include "client/startup/VersionRecordReader.h"
 
+#include <algorithm>
+
 #include "client/startup/NumberField.h"
 #include "platform/Json.h"
 
@@ -23,7 +25,8 @@ std::optional<PackageEntry> readEntry(const platform::Json& entry) {
   std::optional<double> sizeNumber = numberField(*size);
   if (!versionNumber || !passNumber || !sizeNumber || !url->is_string()) return std::nullopt;
   if (*sizeNumber < 0 || *sizeNumber > kMaxPackageKb) return std::nullopt;
-  return PackageEntry{*versionNumber, *passNumber, *sizeNumber, url->get<std::string>()};
+  const double clamped = std::clamp(*versionNumber, 0.0, kMaxResVersion);
+  return PackageEntry{clamped, *passNumber, *sizeNumber, url->get<std::string>()};
 }
 
 }  // namespace

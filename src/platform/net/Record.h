@@ -139,6 +139,13 @@ class Reader {
       rows[whole].visit(*this);
       if (reader_.overran()) break;
     }
+    // More rows than the body had bytes left at the count: read on until the
+    // count or the end of the body (which refuses the record).
+    for (; whole < count && !reader_.overran(); ++whole) {
+      if (whole == rows.size()) rows.emplace_back();
+      rows[whole].visit(*this);
+      if (reader_.overran()) break;
+    }
     rows.resize(whole);  // a row cut short and the rows after it are dropped
   }
   template <Record Nested>

@@ -75,6 +75,17 @@ TEST(VersionRecordReaderTest, ReadsNumbersOrTheirTextsAndRefusesWhatIsNoRecord) 
   }
 }
 
+TEST(VersionRecordReaderTest, VersionsAreClampedWhenRead) {
+  auto record = readVersionRecord(
+      R"({"game_version":"1.0.4","res_version":[{"version":1e300,"pass":0,"size":1,"url":"a"},)"
+      R"({"version":-1e300,"pass":0,"size":1,"url":"b"},{"version":"10003","pass":0,"size":1,"url":"c"}]})");
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->res_version.size(), 3u);
+  EXPECT_EQ(record->res_version[0].version, kMaxResVersion);
+  EXPECT_EQ(record->res_version[1].version, 0);
+  EXPECT_EQ(record->res_version[2].version, 10003);
+}
+
 TEST(PackageVerifierTest, AMalformedPublicKeyRefusesEverything) {
   for (const char* key : {"", "zz", "78f970b83f88d01eeacbab55cd43591f"}) {
     EXPECT_FALSE(PackageVerifier(key).accepts("", std::string(128, '0'), 0)) << key;

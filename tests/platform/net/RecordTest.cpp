@@ -77,6 +77,23 @@ TEST(RecordTest, AShortOrLyingBodyIsRefusedWithOneLine) {
   }
 }
 
+struct OnlyRows {
+  std::vector<Pair> rows;
+  template <class V>
+  void visit(V& v) {
+    v("rows", rows);
+  }
+};
+
+TEST(RecordTest, ACountWithNoRowsAfterItIsRefusedEvenAsTheLastField) {
+  console::Capture console;
+  const std::vector<std::uint8_t> body = {0x7F, 0xFF};
+  MessageReader reader(7, body);
+  OnlyRows got;
+  EXPECT_FALSE(readRecord(reader, got));
+  EXPECT_TRUE(got.rows.empty());
+}
+
 TEST(RecordTest, AListTooLongForTheWireSpoilsTheMessage) {
   console::Capture console;
   Sample sent;

@@ -38,7 +38,12 @@ bool GameNet::AsyncConnectGameServer(const std::string& host, int port, int time
   return connect();
 }
 
-bool GameNet::connect() { return sockets_.Connect(game_host_name, game_host_port, game_time_out) != -1; }
+bool GameNet::connect() {
+  // A second connect (a second tap) replaces the one still in flight.
+  if (pending_ != -1) sockets_.Disconnect(pending_);
+  pending_ = sockets_.Connect(game_host_name, game_host_port, game_time_out);
+  return pending_ != -1;
+}
 
 void GameNet::DisconnectSocket(bool manual) {
   console::print("Socket disconnect !!");
@@ -48,6 +53,13 @@ void GameNet::DisconnectSocket(bool manual) {
 }
 
 void GameNet::OnAsyncConnected(bool success, int, int connectionId) {
+  if (connectionId != pending_) {
+    // A connect that was cancelled (or never ours) reports late: it stays closed.
+    console::print("connect report of connection " + std::to_string(connectionId) + " ignored");
+    if (success) sockets_.Disconnect(connectionId);
+    return;
+  }
+  pending_ = -1;
   is_game_connected = success;
   game_net_id = connectionId;
   manual_disconnected = false;

@@ -66,6 +66,9 @@ class GameNet : public RunObject {
   int try_count = 0;
   bool manual_disconnected = false;
   bool network_alert = true;
+  // The connect in flight (-1 when none): a new connect cancels it, and a
+  // connect report of any other connection is ignored.
+  int pendingConnection() const { return pending_; }
 
  private:
   bool connect();
@@ -76,6 +79,7 @@ class GameNet : public RunObject {
   platform::SocketManager& sockets_;
   std::map<int, Handler> msg_operate_table;
   int registrations_ = 0;
+  int pending_ = -1;
 };
 
 }  // namespace client

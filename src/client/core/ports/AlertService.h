@@ -4,6 +4,7 @@
 // until it is installed the context keeps the requests in a RecordingAlerts.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace client {
@@ -14,6 +15,9 @@ struct AlertRequest {
   bool confirmOnly = true;          // only the confirm button
   std::function<void()> onConfirm;  // run when the confirm button is pressed
   std::function<void()> onCancel;   // run when the cancel button is pressed
+  int countdown = 0;                 // whole seconds; above 0 the dialog counts down, then confirms
+  std::optional<std::string> cancelTitle;   // the buttons' own titles when given
+  std::optional<std::string> confirmTitle;
 };
 
 class AlertService {

@@ -5,18 +5,18 @@
 
 #include "client/GameContrl.h"
 #include "client/base/ModulesManager.h"
-#include "client/common/Alert.h"
 #include "client/core/event/CoreEventType.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/ClientState.h"
 #include "client/modules/login/LoginEventType.h"
+#include "client/modules/login/LoginRecords.h"
 #include "client/modules/login/LoginRspJson.h"
-#include "client/modules/login/LoginSign.h"
 #include "client/modules/login/LoginTexts.h"
 #include "client/modules/login/LoginView.h"
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/sdkUtils.h"
 #include "engine/scene/Director.h"
+#include "platform/crypto/Digest.h"
 #include "platform/net/MessageAdapter.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
@@ -95,6 +95,12 @@ void LoginController::onExit() {
   if (view_) view_->onExit();
 }
 
+void LoginController::onLogout() {
+  awaitingHeads_ = 0;
+  awaitingRoad_.clear();
+  rejoining_ = false;
+}
+
 void LoginController::createServerList() {
   ++serverListRebuilds;
   if (view_) view_->createServerList();
@@ -105,32 +111,40 @@ long long LoginController::unixNow() const {
 }
 
 std::string LoginController::sign10000(const std::string& accountId, int channel, long long unixTime) const {
-  return loginSign(accountId + std::to_string(channel) + std::to_string(unixTime) + signingKey);
+  return platform::md5Hex(accountId + std::to_string(channel) + std::to_string(unixTime) + signingKey);
 }
 
 std::string LoginController::sign10004(long long roleId, long long unixTime) const {
-  return loginSign(std::to_string(roleId) + std::to_string(unixTime) + signingKey);
+  return platform::md5Hex(std::to_string(roleId) + std::to_string(unixTime) + signingKey);
 }
 
 // --- Requests ---
 
 void LoginController::request10000(long long unixTime, const std::string& accountId) {
   int channel = ctx().build().VARNOLT_SDK_CHANNEL_ID;
-  SendFmtToGame(10000, "ishs", {unixTime, accountId, channel, sign10000(accountId, channel, unixTime)});
+  AccountLoginRequest request{static_cast<std::int32_t>(unixTime), accountId, static_cast<std::int16_t>(channel),
+                              sign10000(accountId, channel, unixTime)};
+  if (SendRecord(10000, request)) awaitingHeads_ = 1;
 }
 
-void LoginController::request10002() { SendFmtToGame(10002, ""); }
+void LoginController::request10002() {
+  if (SendFmtToGame(10002, "")) awaitingRoad_.insert(10002);
+}
 
 void LoginController::request10003(int job, int sex, const std::string& name) {
   int channel = ctx().build().VARNOLT_SDK_CHANNEL_ID;
-  SendFmtToGame(
-      10003, "ccsshss",
-      {job, sex, name, std::to_string(channel), channel, ctx().info().device_id, ctx().info().platform});
+  CreateRoleRequest request{static_cast<std::int8_t>(job),     static_cast<std::int8_t>(sex),
+                            name,                              std::to_string(channel),
+                            static_cast<std::int16_t>(channel), ctx().info().device_id,
+                            ctx().info().platform};
+  if (SendRecord(10003, request)) awaitingRoad_.insert(10003);
 }
 
 void LoginController::request10004(long long roleId) {
   long long now = unixNow();
-  SendFmtToGame(10004, "iis", {roleId, now, sign10004(roleId, now)});
+  EnterGameRequest request{static_cast<std::int32_t>(roleId), static_cast<std::int32_t>(now),
+                           sign10004(roleId, now)};
+  if (SendRecord(10004, request)) awaitingRoad_.insert(10004);
 }
 
 void LoginController::request10100(const std::string& ticket, const std::string& channelId) {
@@ -150,8 +164,40 @@ void LoginController::request10195(const std::string& ticket, const std::string&
 }
 
 void LoginController::requestChannel(int messageId, const std::vector<std::string>& fields) {
-  platform::Fields values(fields.begin(), fields.end());
-  SendFmtToGame(messageId, std::string(fields.size(), 's'), values);
+  bool sent = false;
+  if (fields.size() == 2) {
+    sent = SendRecord(messageId, ChannelLoginPair{fields[0], fields[1]});
+  } else if (fields.size() == 3) {
+    sent = SendRecord(messageId, ChannelLoginTriple{fields[0], fields[1], fields[2]});
+  } else {
+    console::print("channel login " + std::to_string(messageId) + " with " + std::to_string(fields.size()) +
+                   " fields not sent");
+  }
+  if (sent) awaitingHeads_ = 1;
+}
+
+bool LoginController::takeHead(int headCode) {
+  // Any account login may be answered under a channel's own id: one head per
+  // login sent. A refused or full head leaves the login to be tried again.
+  if (awaitingHeads_ > 0) {
+    if (headCode != -1 && headCode != -2) --awaitingHeads_;
+    return true;
+  }
+  console::print("message " + std::to_string(handledMessageId()) + ": no login waits for it, ignored");
+  return false;
+}
+
+bool LoginController::takeAnswer(std::set<int>& awaiting, bool orOnTheRoad) {
+  const int messageId = handledMessageId();
+  if (awaiting.erase(messageId) != 0) return true;
+  if (orOnTheRoad && ctx().gameContrl().stateName() == "Login_State") return true;
+  console::print("message " + std::to_string(messageId) + ": not awaited, ignored");
+  return false;
+}
+
+bool LoginController::holdsRole() const {
+  const RoleController* role = RoleController::Instance(ctx());
+  return role != nullptr && role->mainRoleId().has_value();
 }
 
 // --- The login head ---
@@ -176,12 +222,14 @@ void LoginController::handleHead(int headCode) {
     view_->createRole();
   } else {
     check_times = 1;
-    RoleController* role = RoleController::Instance(ctx());
-    bool holdsRole = role != nullptr && role->model.mainRole.has_value();
-    if (ctx().gameNet().is_reconnect && holdsRole) {
-      request10004(role->model.mainRole->id);
+    GameNet& net = ctx().gameNet();
+    if (net.is_reconnect && holdsRole()) {
+      request10004(*RoleController::Instance(ctx())->mainRoleId());
+      rejoining_ = true;
     } else {
-      // A reconnect before any role record was read goes the fresh way: the role list.
+      // A reconnect with no role in play (on the login screens) continues the
+      // login road as a first login: the role list, then entering the game.
+      net.is_reconnect = false;
       request10002();
     }
   }
@@ -194,19 +242,9 @@ void LoginController::showServerFull() {
     ctx().gameContrl().logout();
     channelLogin();
   };
-  if (auto* dialog = dynamic_cast<Alert*>(&ctx().alerts())) {
-    AlertOptions options;
-    options.content = std::string(LoginTexts::kServerFull);
-    options.title = std::string(LoginTexts::kTitle);
-    options.confirm = reconnect;
-    options.cancel = [] {};
-    options.countdown = kServerFullCountdown;
-    options.cancelTitle = std::string(LoginTexts::kCancel);
-    options.confirmTitle = std::string(LoginTexts::kReconnect);
-    dialog->showAlert(std::move(options));
-    return;
-  }
-  // Without the dialog widget the countdown runs here; either answer stops it.
+  // The dialog counts down and so does this controller's timer (a dialog
+  // service may have no clock); whichever ends first reconnects, once, and
+  // either answer stops both.
   if (timerNode_ == nullptr) timerNode_ = &createTimerNode();
   auto answered = std::make_shared<bool>(false);
   auto once = [answered, reconnect] {
@@ -220,6 +258,9 @@ void LoginController::showServerFull() {
   request.confirmOnly = false;
   request.onConfirm = once;
   request.onCancel = [answered] { *answered = true; };
+  request.countdown = kServerFullCountdown;
+  request.cancelTitle = std::string(LoginTexts::kCancel);
+  request.confirmTitle = std::string(LoginTexts::kReconnect);
   ctx().alerts().showAlert(std::move(request));
   timerNode_->scheduleOnce([once](double) { once(); }, kServerFullCountdown);
 }
@@ -250,22 +291,28 @@ void LoginController::storeAccountId(const std::string& accountId) { ctx().cfg()
 
 // --- Answers ---
 
-void LoginController::response10000() { handleHead(static_cast<int>(ReadFmt("ici")[0].asInt())); }
+void LoginController::response10000() {
+  std::optional<LoginHead> head = ReadRecord<LoginHead>();
+  if (!head || !takeHead(head->code)) return;
+  handleHead(head->code);
+}
 
 void LoginController::response10100() {
-  platform::Fields values = ReadFmt("iciss");
-  handleHead(static_cast<int>(values[0].asInt()));
-  storeAccountId(values[3].asText());
-  ctx().cfg().access_token = values[4].asText();
+  std::optional<LoginTokenAnswer> answer = ReadRecord<LoginTokenAnswer>();
+  if (!answer || !takeHead(answer->head.code)) return;
+  handleHead(answer->head.code);
+  storeAccountId(answer->account_id);
+  ctx().cfg().access_token = answer->access_token;
 }
 
 void LoginController::response10101() {
-  platform::Fields values = ReadFmt("iciss");
-  int headCode = static_cast<int>(values[0].asInt());
+  std::optional<LoginJsonAnswer> tail = ReadRecord<LoginJsonAnswer>();
+  if (!tail || !takeHead(tail->head.code)) return;
+  int headCode = tail->head.code;
   handleHead(headCode);
-  storeAccountId(values[3].asText());
+  storeAccountId(tail->account_id);
   if (headCode == -1) return;
-  std::optional<std::string> answer = loginRspFromTail(values[4].asText());
+  std::optional<std::string> answer = loginRspFromTail(tail->json);
   if (!answer) {
     console::print("login answer without its user fields, not handed to the channel");
     return;
@@ -274,9 +321,10 @@ void LoginController::response10101() {
 }
 
 void LoginController::responseAccountId() {
-  platform::Fields values = ReadFmt("icis");
-  handleHead(static_cast<int>(values[0].asInt()));
-  storeAccountId(values[3].asText());
+  std::optional<LoginAccountAnswer> answer = ReadRecord<LoginAccountAnswer>();
+  if (!answer || !takeHead(answer->head.code)) return;
+  handleHead(answer->head.code);
+  storeAccountId(answer->account_id);
 }
 
 void LoginController::response10002() {
@@ -286,11 +334,11 @@ void LoginController::response10002() {
     ctx().gameNet().adapter().skipCurrent();
     return;
   }
+  std::optional<RoleListAnswer> list = ReadRecord<RoleListAnswer>();
+  if (!list || !takeAnswer(awaitingRoad_, true)) return;
   std::vector<RoleRow> roles;
-  for (const platform::Fields& row : ReadList("iscch")) {
-    roles.push_back(RoleRow{row[0].asInt(), row[1].asText(), static_cast<int>(row[2].asInt()),
-                            static_cast<int>(row[3].asInt()), static_cast<int>(row[4].asInt())});
-  }
+  roles.reserve(list->roles.size());
+  for (const RoleListRow& row : list->roles) roles.push_back(RoleRow{row.id, row.name, row.job, row.turn, row.turn_level});
   if (roles.size() == 1) {
     request10004(roles.front().id);
     return;
@@ -302,9 +350,10 @@ void LoginController::response10002() {
 }
 
 void LoginController::response10003() {
-  platform::Fields values = ReadFmt("ci");
-  int result = static_cast<int>(values[0].asInt());
-  long long roleId = values[1].asInt();
+  std::optional<CreateRoleAnswer> answer = ReadRecord<CreateRoleAnswer>();
+  if (!answer || !takeAnswer(awaitingRoad_, true)) return;
+  int result = answer->result;
+  long long roleId = answer->role_id;
   if (result == 1) {
     ClientCfg& cfg = ctx().cfg();
     UserInfoReport report;
@@ -326,9 +375,14 @@ void LoginController::response10003() {
 }
 
 void LoginController::response10004() {
-  int result = static_cast<int>(ReadFmt("c")[0].asInt());
-  GameNet& net = ctx().gameNet();
-  if (result == 1 && net.is_reconnect) {
+  std::optional<EnterGameAnswer> answer = ReadRecord<EnterGameAnswer>();
+  if (!answer || !takeAnswer(awaitingRoad_, true)) return;
+  int result = answer->result;
+  // The reconnect branch answers the re-entry of the role in play; any other
+  // enter-game answer ends the login road.
+  const bool rejoined = rejoining_ && ctx().gameNet().is_reconnect;
+  rejoining_ = false;
+  if (result == 1 && rejoined) {
     ctx().globalConfig().LOGOUT_REQUEST_SIGN = false;
     ctx().modules().runHook(ControllerHook::Reconnected);
     return;
@@ -351,9 +405,10 @@ void LoginController::response10004() {
 }
 
 void LoginController::response10008() {
-  platform::Fields values = ReadFmt("cc");
-  int reason = static_cast<int>(values[0].asInt());
-  int action = static_cast<int>(values[1].asInt());
+  std::optional<KickRecord> kick = ReadRecord<KickRecord>();
+  if (!kick) return;
+  int reason = kick->reason;
+  int action = kick->action;
   ctx().gameNet().network_alert = false;
   std::weak_ptr<bool> alive = alive_;
   AlertRequest request;
@@ -366,16 +421,7 @@ void LoginController::response10008() {
     if (action == 0) ctx().gameNet().Reconnect();
     if (action == 1) ctx().quitGame();
   };
-  if (auto* dialog = dynamic_cast<Alert*>(&ctx().alerts())) {
-    AlertOptions options;
-    options.content = request.text;
-    options.title = request.title;
-    options.confirm = request.onConfirm;
-    options.confirmOnly = true;
-    options.confirmTitle = std::string(LoginTexts::kConfirm);
-    dialog->showAlert(std::move(options));
-    return;
-  }
+  request.confirmTitle = std::string(LoginTexts::kConfirm);
   ctx().alerts().showAlert(std::move(request));
 }
 

@@ -6,6 +6,7 @@
 // kick-out push (10008). Owns the login screens and their widgets.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class LoginController : public Controller<LoginController> {
   void onEnter() override;
   // Hides every login panel.
   void onExit() override;
+  // Forgets the requests still waiting for their answers.
+  void onLogout() override;
   // Rebuilds the server-list screen from the current list; nothing before the view exists.
   void createServerList();
 
@@ -92,6 +95,13 @@ class LoginController : public Controller<LoginController> {
   void channelLogin();
   void channelLogout();
   void storeAccountId(const std::string& accountId);
+  // True when the answer being handled was awaited in `awaiting` (and no longer is), or,
+  // with `orOnTheRoad`, the login screens are up; otherwise one console line.
+  bool takeAnswer(std::set<int>& awaiting, bool orOnTheRoad);
+  // True when an account login waits for its head (which this answer is); otherwise one console line.
+  bool takeHead(int headCode);
+  // The role controller holds the record of a role in play.
+  bool holdsRole() const;
   long long unixNow() const;
 
   LoginWidgets widgets_;
@@ -99,6 +109,12 @@ class LoginController : public Controller<LoginController> {
   engine::Node* timerNode_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<std::optional<EventHandle>> coreBindings_;
+  // 1 while an account login (10000 or a channel's) waits for its head.
+  int awaitingHeads_ = 0;
+  // Role list, role creation and enter-game requests not answered yet.
+  std::set<int> awaitingRoad_;
+  // The 10004 in flight re-enters the role in play after a reconnect.
+  bool rejoining_ = false;
 };
 
 }  // namespace client

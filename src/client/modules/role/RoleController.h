@@ -63,6 +63,12 @@ class RoleController : public Controller<RoleController> {
   void response13014();
   void response18021();
 
+  // The id of the role in play: its record arrived and no logout followed.
+  std::optional<int> mainRoleId() const {
+    if (!model.mainRole || model.mainRole->uid == "0") return std::nullopt;
+    return model.mainRole->id;
+  }
+
   struct Model {
     std::optional<RoleVo> mainRole;
     std::optional<std::vector<std::string>> fightSettings;
