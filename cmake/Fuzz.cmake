@@ -4,6 +4,15 @@
 # libFuzzer binary <name>_fuzz. Always, a replay binary <name>_replay feeds
 # every file of the seed corpus to the same function, and CTest runs it, so
 # GCC builds exercise the target on every test run.
+#
+# With FUZZ=ON every object is built with coverage feedback and the sanitizers,
+# so the fuzzer sees the branches of the code it drives (not only of the
+# target's own file), and with -O1 so that it runs at a useful speed.
+if(FUZZ)
+  add_compile_options(-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(add_fuzz_target name)
   cmake_parse_arguments(F "" "SOURCE;CORPUS" "LIBS" ${ARGN})
   add_executable(${name}_replay ${F_SOURCE} ${CMAKE_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
