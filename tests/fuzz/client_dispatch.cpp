@@ -10,6 +10,7 @@
 #include "client/GameContrl.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/WholeClientFuzzing.h"
 
 namespace {
 // Ids whose handlers read fields in the core, and a few skeletons.
@@ -21,6 +22,11 @@ test_support::TestClient& sharedClient() {
   return *client;
 }
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  test_support::useWholeClientFuzzDefaults(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

@@ -12,6 +12,7 @@
 #include "client/modules/loginNotice/NoticeMarkup.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
+#include "tests/support/WholeClientFuzzing.h"
 
 namespace {
 constexpr int kIds[] = {10000, 10002, 10003, 10004, 10008, 10100, 10101, 10105, 10120, 10195};
@@ -23,6 +24,11 @@ test_support::TestClient& sharedClient() {
   return *client;
 }
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  test_support::useWholeClientFuzzDefaults(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
