@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "client/ClientContext.h"
 #include "client/core/Entry.h"
@@ -28,6 +30,10 @@
 #include "support/Console.h"
 
 namespace {
+
+// A local run's own start-up settings over the installation's (scripts/run points the hosts at its
+// devserver).
+constexpr const char* kStartupSettingsFlag = "--startup-settings";
 
 // The mixer when frames are drawn through SDL (window or offscreen) and an audio
 // device opens; otherwise the silent player.
@@ -73,8 +79,13 @@ struct RunningClient {
     ctx = std::make_unique<client::ClientContext>(std::move(platform));
     pose.applyTo(ctx->build());
     ctx->installSharedWidgets();
-    client::installStartup(
-        *ctx, files, client::loadStartupSettings(files, app.resDir + "/config/startup.json"), {app.resDir});
+    std::vector<std::string> startupFiles{app.resDir + "/config/startup.json"};
+    if (auto own = app.options.extra.find(kStartupSettingsFlag); own != app.options.extra.end()) {
+      if (!files.readFile(own->second))
+        console::print("client: cannot read the start-up settings " + own->second);
+      startupFiles.push_back(own->second);
+    }
+    client::installStartup(*ctx, files, client::loadStartupSettings(files, startupFiles), {app.resDir});
   }
   ~RunningClient() {
     ctx.reset();
@@ -100,7 +111,7 @@ struct RunningClient {
 
 int main(int argc, char** argv) {
   std::unique_ptr<RunningClient> running;
-  engine::App app(argc, argv);
+  engine::App app(argc, argv, {std::string(kStartupSettingsFlag) + "="});
   int code = app.run([&running](engine::AppContext& context) {
     running = std::make_unique<RunningClient>(context);
     context.atShutdown([&running] { running.reset(); });

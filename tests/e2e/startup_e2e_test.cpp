@@ -23,7 +23,8 @@ TEST_F(StartupEndToEndTest, APendingPackageIsShownAppliedAndTheLoginStateFollows
   fs::path res = resourcesFor(port);
   int status = runClient(res,
                          "wait 0.8\nscreenshot progress.png\ndump progress.json\n"
-                         "wait 4\nscreenshot login.png\nquit\n");
+                         "wait 1.7\nscreenshot downloading.png\ndump downloading.json\n"
+                         "wait 6\nscreenshot login.png\nquit\n");
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << output();
 
@@ -32,6 +33,11 @@ TEST_F(StartupEndToEndTest, APendingPackageIsShownAppliedAndTheLoginStateFollows
   auto progressShot = engine::loadPixelImage((dir / "progress.png").string());
   ASSERT_TRUE(progressShot);
   EXPECT_EQ(progressShot->width, 640);
+  // The devserver sends the package over three seconds: the speed and size lines count.
+  std::string downloading = nlohmann::json::parse(std::ifstream(dir / "downloading.json")).dump();
+  EXPECT_NE(downloading.find("更新中，请稍后... "), std::string::npos) << downloading;
+  EXPECT_NE(downloading.find("KB/s"), std::string::npos) << downloading;
+  EXPECT_NE(downloading.find("KB / "), std::string::npos) << downloading;
 
   EXPECT_TRUE(fs::exists(dir / "data" / "vntmp" / "temp" / "res" / "update" / "devserver-note.txt"));
   std::string log = output();

@@ -88,7 +88,7 @@ def gemstone_data_file():
     rows = []
     for part in range(1, 11):
         for level, value in enumerate(fx.GEM_VALUES[fx.GEM_PART_ROW[part]], start=1):
-            rows.append((part, level, fx.GEM_PART_ROW[part], value))
+            rows.append((part, level, fx.GEM_PART_KEY[part], value))
     return tsv(["part", "level", "key", "value"], rows)
 
 

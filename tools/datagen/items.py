@@ -165,7 +165,7 @@ def gem_rows():
             desc = f"{level}级{GEM_NAMES[part]}，镶嵌于{SLOT_NAMES[part]}"
             rows.append(row(30000 + part * 100 + level, f"{level}级{GEM_NAMES[part]}", desc, KIND_GEM, part,
                             min(5, (level - 1) // 2), level, 0, 30000 + part * 100 + level, 0, level * 5,
-                            {fx.GEM_PART_ROW[part]: value}))
+                            {fx.GEM_PART_KEY[part]: value}))
     return rows
 
 

@@ -75,9 +75,12 @@ GEM_VALUES = {
     "def": [2, 4, 9, 19, 34, 56, 87, 127, 178, 241],
     "hp_lim": [48, 101, 217, 421, 739, 1196, 1818, 2630, 3658, 4927],
 }
-# Equipment part -> which value row its gems add.
+# Equipment part -> which value row gives its gems' values (hit and dodge gems share the damage row).
 GEM_PART_ROW = {1: "att", 2: "def", 3: "hp_lim", 4: "att", 5: "att", 6: "att", 7: "def", 8: "hp_lim", 9: "att",
                 10: "att"}
+# Equipment part -> the attribute its gems add: damage, defence, life, hit, dodge, then the same again.
+GEM_PART_KEY = {1: "att", 2: "def", 3: "hp_lim", 4: "hit", 5: "dodge", 6: "att", 7: "def", 8: "hp_lim", 9: "hit",
+                10: "dodge"}
 # Gem level -> essence needed by parts 1 to 5 (parts 6 to 10 repeat them).
 GEM_UP = [
     [16, 4, 18, 1, 4],

@@ -75,7 +75,8 @@ void Alert::build(engine::Node& scene) {
 
   text_ = engine::Label::create(context_.metrics, "", 22);
   text_->setDimensions({480, 200});
-  text_->setAlignment(engine::TextAlign::Center, engine::TextVAlign::Center);
+  text_->setAlignment(engine::TextAlign::Center,
+                      engine::TextVAlign::Top);  // lines from the top stay on the inner panel
   text_->setAnchorPoint({0.5f, 0.5f});
   text_->setPosition(kTextAt);
   box_->addChild(text_, 1);

@@ -1,6 +1,7 @@
 #include "client/core/Entry.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "client/ClientContext.h"
@@ -51,14 +52,30 @@ std::string Entry::traceError(std::string_view message, std::string_view trace) 
 }
 
 bool Entry::run() {
+  try {
+    return start();
+  } catch (const std::exception& error) {
+    traceError(error.what(), "stack traceback: Entry::run, at the step: " + std::string(step_));
+    throw;
+  }
+}
+
+bool Entry::start() {
+  step_ = "welcome";
   console::print("Wecome ! Now initialization....");
+  step_ = "client information";
   loadClientInfo(ctx_);
+  step_ = "main scene";
   engine::Director& director = ctx_.director();
   if (director.runningScene() != ctx_.mainScene().scene().get())
     director.runWithScene(ctx_.mainScene().scene());
+  step_ = "first run";
   resetRecentServersOnFirstRun();
+  step_ = "channel identity";
   readChannelIdentity();
+  step_ = "App Store device information";
   if (ctx_.build().VARNOLT_SDK_TYPE == "appstore" && !runAppStoreSteps()) return false;
+  step_ = "update check";
   ctx_.updateService().start([&ctx = ctx_] { ctx.UpdateEnd(); });
   return true;
 }

@@ -16,7 +16,8 @@ class Entry {
  public:
   explicit Entry(ClientContext& ctx) : ctx_(ctx) {}
 
-  // Runs the whole start; false when it stopped early (the App Store device read failed).
+  // Runs the whole start under the error trace; false when it stopped early (the App Store device read
+  // failed). A step that throws prints the trace block (with the step) and the exception goes on.
   bool run();
 
   // The error trace: 40 dashes, the error line, the trace, 40 dashes; returns the message.
@@ -25,12 +26,14 @@ class Entry {
   static void loadClientInfo(ClientContext& ctx);
 
  private:
+  bool start();
   void resetRecentServersOnFirstRun();
   void readChannelIdentity();
   bool runAppStoreSteps();
   void postActivation();
 
   ClientContext& ctx_;
+  const char* step_ = "";  // the step of the start being run, for the trace
 };
 
 }  // namespace client

@@ -10,6 +10,9 @@ inline constexpr int FIGURE_NEW_EQUIP = 102;      // location
 inline constexpr int COIN_AND_GOLD_UPDATE = 103;  // no values
 inline constexpr int ROLE_UP_LEVEL = 104;         // no values
 inline constexpr int GET_REWARD = 110;            // experience, coins
+// The end of a hang-up fight, before the map list, purgatory and field PK refresh:
+// the role feature plays its level-up and applies a stored map change here.
+inline constexpr int HANG_UP_FIGHT_END = 111;  // no values
 inline constexpr int EQUIP_UPSELF = 200;
 inline constexpr int MAIL_NONE = 201;
 inline constexpr int EQUIP_NEW_SIGN = 300;  // new-item mark

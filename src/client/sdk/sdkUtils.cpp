@@ -1,10 +1,12 @@
 #include "client/sdk/sdkUtils.h"
 
 #include <cassert>
+#include <charconv>
 
 #include "client/ClientContext.h"
 #include "client/core/net/GameNet.h"
 #include "client/sdk/SDKRequire.h"
+#include "platform/Json.h"
 
 namespace client {
 
@@ -23,6 +25,19 @@ void sdkUtils::mendOrder() {
   if (AppStoreExtras* extras = sdk_->appStoreExtras()) extras->mendOrder();
 }
 
+namespace {
+
+// The role id as the statistics records carry it: a number, as the order and level-up records send it
+// (the text itself should it not be one).
+platform::Json roleIdNumber(const std::string& roleId) {
+  long long id = 0;
+  auto [end, error] = std::from_chars(roleId.data(), roleId.data() + roleId.size(), id);
+  if (roleId.empty() || error != std::errc{} || end != roleId.data() + roleId.size()) return roleId;
+  return id;
+}
+
+}  // namespace
+
 void sdkUtils::uploadLoginInfo(const UserInfoReport& report, const std::string& accountId) {
   AppStoreExtras* extras = sdk_->appStoreExtras();
   if (extras == nullptr) return;
@@ -30,7 +45,7 @@ void sdkUtils::uploadLoginInfo(const UserInfoReport& report, const std::string& 
                       {"SERVERID", report.server_id},
                       {"AGE", 0},
                       {"LEVEL", report.level},
-                      {"ROLEID", report.role_id},
+                      {"ROLEID", roleIdNumber(report.role_id)},
                       {"ACTIONTYPE", "SETPLAYER"},
                       {"EVENTTAG", "LOGIN"},
                       {"USERID", accountId}});

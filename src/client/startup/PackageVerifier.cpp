@@ -42,11 +42,22 @@ PackageVerifier::PackageVerifier(std::string_view publicKeyHex) {
   if (key && key->size() == 32) publicKey_ = std::move(key);
 }
 
+bool sizeCouldRoundTo(double actualKb, double announcedKb) {
+  if (!std::isfinite(actualKb) || !std::isfinite(announcedKb)) return false;
+  double unit = 1;
+  while (announcedKb != 0 && unit < 1e12) {
+    double steps = announcedKb / (unit * 10);
+    if (std::fabs(steps - std::round(steps)) > 1e-9) break;
+    unit *= 10;
+  }
+  return std::fabs(actualKb - announcedKb) < unit;
+}
+
 bool PackageVerifier::accepts(std::string_view package, std::string_view signatureText,
                               double announcedKb) const {
   if (!publicKey_) return false;
   double actualKb = static_cast<double>(package.size()) / 1024.0;
-  if (!(std::fabs(actualKb - announcedKb) < 1.0)) return false;
+  if (!sizeCouldRoundTo(actualKb, announcedKb)) return false;
   std::optional<std::string> signature = bytesFromHex(trimmed(signatureText));
   if (!signature || signature->size() != 64) return false;
   return platform::verifyEd25519(*publicKey_, package, *signature);

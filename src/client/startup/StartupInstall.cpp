@@ -18,14 +18,22 @@ void installStartup(ClientContext& ctx, platform::FileUtils& files, StartupSetti
 }
 
 StartupSettings loadStartupSettings(const platform::FileUtils& files, const std::string& path) {
-  std::optional<std::string> text = files.readFile(path);
-  if (!text) return StartupSettings{};
-  auto result = overrideStartupSettings(StartupSettings{}, *text);
-  if (auto* error = std::get_if<std::string>(&result)) {
-    console::print("start-up: " + path + ": " + *error + "; the built-in settings stay");
-    return StartupSettings{};
+  return loadStartupSettings(files, std::vector<std::string>{path});
+}
+
+StartupSettings loadStartupSettings(const platform::FileUtils& files, const std::vector<std::string>& paths) {
+  StartupSettings settings;
+  for (const std::string& path : paths) {
+    std::optional<std::string> text = files.readFile(path);
+    if (!text) continue;
+    auto result = overrideStartupSettings(settings, *text);
+    if (auto* error = std::get_if<std::string>(&result)) {
+      console::print("start-up: " + path + ": " + *error + "; the settings before it stay");
+      continue;
+    }
+    settings = std::get<StartupSettings>(std::move(result));
   }
-  return std::get<StartupSettings>(std::move(result));
+  return settings;
 }
 
 }  // namespace client

@@ -30,5 +30,9 @@ void installStartup(ClientContext& ctx, platform::FileUtils& files, StartupSetti
 // through the resource search paths, so no update package can change them). A missing
 // file gives the built-in settings; a malformed one too, with a console line.
 StartupSettings loadStartupSettings(const platform::FileUtils& files, const std::string& path);
+// The same with the files at `paths` applied in order, each over what the ones before set (the
+// installation's file, then a local run's own file named by --startup-settings). A file that is
+// missing or malformed (console line) changes nothing.
+StartupSettings loadStartupSettings(const platform::FileUtils& files, const std::vector<std::string>& paths);
 
 }  // namespace client

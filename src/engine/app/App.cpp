@@ -57,6 +57,7 @@ std::unique_ptr<Renderer> makeRenderer(const AppOptions& options, Resources& res
   if (options.headless) return std::make_unique<NoneRenderer>();
   SdlRendererOptions sdl;
   sdl.window = !options.offscreen && hasDisplay();
+  sdl.placeholderCrosses = options.artCrosses;
   if (!options.offscreen && !sdl.window) console::print("app: no display; drawing offscreen");
   if (auto renderer = SdlRenderer::create(resources, fonts, metrics, sdl)) return renderer;
   if (!sdl.window) return nullptr;

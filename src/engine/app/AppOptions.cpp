@@ -20,7 +20,7 @@ std::optional<double> secondsValue(const std::string& text) {
 
 std::string appUsage() {
   return "flags: --headless | --offscreen | --script FILE | --seconds N | --record FILE | --realtime |"
-         " --data-dir DIR | --res-dir DIR | --font FILE";
+         " --data-dir DIR | --res-dir DIR | --font FILE | --art-crosses";
 }
 
 std::variant<AppOptions, std::string> parseAppOptions(const std::vector<std::string>& args,
@@ -33,7 +33,8 @@ std::variant<AppOptions, std::string> parseAppOptions(const std::vector<std::str
                                                 {"--font", &options.font}};
   std::map<std::string, bool*> switches = {{"--headless", &options.headless},
                                            {"--offscreen", &options.offscreen},
-                                           {"--realtime", &options.realtime}};
+                                           {"--realtime", &options.realtime},
+                                           {"--art-crosses", &options.artCrosses}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::optional<std::string> inlineValue;

@@ -9,6 +9,7 @@
 //   --data-dir DIR      the writable folder (updates under DIR/update)
 //   --res-dir DIR       the read-only resources (default: the source tree's res/)
 //   --font FILE         the TTF font (default: CLIENT_FONT, then the bundled CJK font)
+//   --art-crosses       debugging: missing art also shows an outlined cross over its box
 // Flags take "--flag value" or "--flag=value". Flags an application declares
 // with `extraFlags` are kept for it in `extra`.
 
@@ -25,6 +26,7 @@ struct AppOptions {
   bool headless = false;
   bool offscreen = false;
   bool realtime = false;
+  bool artCrosses = false;
   std::string script;
   std::optional<double> seconds;
   std::string record;

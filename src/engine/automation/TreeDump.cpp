@@ -45,6 +45,21 @@ std::string nodeText(const Node& node) {
 
 namespace {
 
+// The lines a label or rich text shows, as laid out (a rich text's image counts as no text).
+std::optional<std::vector<std::string>> nodeLines(const Node& node) {
+  if (auto* label = dynamic_cast<const Label*>(&node)) return label->lines();
+  auto* rich = dynamic_cast<const RichText*>(&node);
+  if (rich == nullptr) return std::nullopt;
+  std::vector<std::string> lines;
+  std::optional<float> bottom;  // the runs of one line share its bottom
+  for (const RichRun& run : rich->runs()) {
+    if (!bottom || run.rect.y != *bottom) lines.emplace_back();
+    bottom = run.rect.y;
+    lines.back() += run.text;
+  }
+  return lines;
+}
+
 std::optional<float> nodePercent(const Node& node) {
   if (auto* bar = dynamic_cast<const LoadingBar*>(&node)) return bar->percent();
   if (auto* slider = dynamic_cast<const Slider*>(&node)) return static_cast<float>(slider->percent());
@@ -65,6 +80,7 @@ nlohmann::json dumpTree(const Node& root) {
       {"rect", {{"x", world.x}, {"y", world.y}, {"width", world.width}, {"height", world.height}}},
   };
   if (auto percent = nodePercent(root)) out["percent"] = *percent;
+  if (auto lines = nodeLines(root)) out["lines"] = *lines;
   nlohmann::json children = nlohmann::json::array();
   if (root.isVisible()) {
     for (const NodePtr& child : root.children()) children.push_back(dumpTree(*child));

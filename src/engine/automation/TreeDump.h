@@ -2,7 +2,8 @@
 // The node tree as JSON, for scripts and tests: every node under the root
 // with its kind (class name), name, tag, text, world rectangle (design space,
 // origin bottom-left) and visibility; a loading bar or slider also has its
-// "percent". A hidden node is listed without its children.
+// "percent"; a label or rich text its laid-out "lines". A hidden node is listed
+// without its children.
 //   {"kind":"Label","name":"title","tag":-1,"text":"...","visible":true,
 //    "rect":{"x":0,"y":0,"width":0,"height":0},"children":[...]}
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ArtLook.h"
+
 namespace engine {
 
 struct Color4 {
@@ -28,7 +30,7 @@ struct RectF {
 enum class DrawKind : uint8_t {
   FilledRect,   // `local` filled with `color`
   Image,        // `image` (a resource path or a sheet frame name), `source` within it, drawn to `local`
-  Placeholder,  // missing art: an outlined, crossed box of `local`
+  Placeholder,  // missing art: `local` drawn in the flat theme as what `art` says it is
   Text,         // `text` laid out in `local` (width 0 = one line), `fontSize`, `color`, outline
   PushClip,     // clip following commands to `local` (transformed) until the matching PopClip
   PopClip,
@@ -47,13 +49,14 @@ struct DrawCommand {
   bool flipX = false, flipY = false;
   // Nine-slice insets in source pixels (Image only); all 0 = plain stretch.
   float capLeft = 0, capRight = 0, capTop = 0, capBottom = 0;
-  std::string text;   // Text: UTF-8
+  std::string text;  // Text: UTF-8
   float fontSize = 20;
   std::string fontPath;  // Text: empty = the system font
   Color4 outlineColor;
   float outlineWidth = 0;  // 0 = no outline
   TextAlign align = TextAlign::Left;
   TextVAlign valign = TextVAlign::Top;
+  ArtLook art;  // Placeholder, and Image (drawn so when the file does not load)
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -33,6 +33,19 @@ void SdlCanvas::quad(const Affine& transform, const RectF& local, SDL_Texture* t
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
+void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& points) {
+  if (points.size() < 3) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(points.size());
+  for (const ColoredPoint& p : points)
+    vertices.push_back(SDL_Vertex{toCanvas(transform, p.x, p.y, height_), sdlColor(p.color), {0, 0}});
+  std::vector<int> indices;
+  indices.reserve((points.size() - 2) * 3);
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
 void SdlCanvas::crossedBox(const Affine& transform, const RectF& local, Color4 color) {
   float left = local.x, right = local.x + local.width, bottom = local.y, top = local.y + local.height;
   SDL_FPoint topLeft = toCanvas(transform, left, top, height_),

@@ -17,6 +17,12 @@ struct TexCoords {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
+// A corner of a filled polygon, in node space, with its own colour (colours blend across the shape).
+struct ColoredPoint {
+  float x = 0, y = 0;
+  Color4 color;
+};
+
 class SdlCanvas {
  public:
   SdlCanvas(SDL_Renderer* renderer, int width, int height)
@@ -25,6 +31,8 @@ class SdlCanvas {
   // Fills `local` mapped through `transform` with `texture` (or plain `color` when texture is null).
   void quad(const Affine& transform, const RectF& local, SDL_Texture* texture, TexCoords coords,
             Color4 color);
+  // Fills the convex polygon `points` (node space, in order around it) mapped through `transform`.
+  void fan(const Affine& transform, const std::vector<ColoredPoint>& points);
   // The outline of `local` with both diagonals.
   void crossedBox(const Affine& transform, const RectF& local, Color4 color);
   // Cuts following drawing to `local` (its bounding box on the canvas) within the current clip.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/FlatTheme.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
@@ -19,16 +20,12 @@ namespace {
 
 int pixelSizeFor(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 
+// Text grown by more than this is rasterised at this scale and stretched (bounds the texture sizes).
+constexpr float kMostTextRasterScale = 4;
+
 Color4 scaledAlpha(Color4 c, uint8_t alpha) {
   c.a = static_cast<uint8_t>(c.a * alpha / 255);
   return c;
-}
-
-// A placeholder: a faint fill with an outlined cross, so missing art still shows its box.
-void drawPlaceholder(SdlCanvas& canvas, const DrawCommand& command) {
-  canvas.quad(command.transform, command.local, nullptr, {},
-              scaledAlpha(Color4{128, 128, 128, 255}, command.color.a / 3));
-  canvas.crossedBox(command.transform, command.local, command.color);
 }
 
 struct PixelRect {
@@ -99,6 +96,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(Resources& resources, TtfFontCa
 }
 
 bool SdlRenderer::open(const SdlRendererOptions& options) {
+  theme_.crosses = options.placeholderCrosses;
   canvasWidth_ = options.canvasWidth;
   canvasHeight_ = options.canvasHeight;
   if (!options.window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -158,7 +156,7 @@ void SdlRenderer::drawCommand(const DrawCommand& command) {
       drawImage(command);
       break;
     case DrawKind::Placeholder:
-      drawPlaceholder(*canvas_, command);
+      drawMissing(command);
       break;
     case DrawKind::Text:
       drawText(command);
@@ -177,7 +175,7 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
   if (!source) missing_.print(command.image, "render: missing image " + command.image);
   LoadedTexture texture = source ? textures_->get(source->file) : LoadedTexture{};
   if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0) {
-    drawPlaceholder(*canvas_, command);
+    drawMissing(command);
     return;
   }
   PixelRect pixels{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
@@ -195,12 +193,25 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
                 coordsOf(pixels, texture, command.flipX, command.flipY), command.color);
 }
 
+void SdlRenderer::drawMissing(const DrawCommand& command) {
+  drawFlat(*canvas_, command, theme_, [this](const DrawCommand& text) { drawText(text); });
+}
+
 void SdlRenderer::drawText(const DrawCommand& command) {
   std::vector<std::string> lines = wrapText(metrics_, command.text, command.fontSize, command.local.width);
   if (lines.empty()) return;
-  int pixelSize = pixelSizeFor(command.fontSize);
+  // Text is rasterised at its size on the screen along its narrower axis, so a label scaled in an action
+  // (squashed to a fifth, or grown) keeps whole strokes instead of dropping or doubling pixel rows.
+  const Affine& m = command.transform;
+  float rasterScale =
+      std::clamp(std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d)), 0.0f, kMostTextRasterScale);
+  float onScreen = command.fontSize * rasterScale;
+  if (onScreen < 1) return;  // too small to show a pixel of it
+  int pixelSize = pixelSizeFor(onScreen);
   float scale = command.fontSize / static_cast<float>(pixelSize);
-  int outline = static_cast<int>(std::lround(command.outlineWidth));
+  int outline = command.outlineWidth > 0
+                    ? std::max(1, static_cast<int>(std::lround(command.outlineWidth * rasterScale)))
+                    : 0;
   float lineHeight = metrics_.lineHeight(command.fontSize);
   float blockHeight = lineHeight * static_cast<float>(lines.size());
   RectF box = command.local;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/FlatTheme.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Geometry.h"
 #include "support/Console.h"
@@ -30,6 +31,7 @@ struct SdlRendererOptions {
   int windowWidth = 450, windowHeight = 800;
   std::string title = "client";
   int canvasWidth = 640, canvasHeight = 1136;
+  bool placeholderCrosses = false;  // debugging: missing art also shows an outlined cross
 };
 
 class SdlRenderer final : public Renderer {
@@ -54,6 +56,7 @@ class SdlRenderer final : public Renderer {
   bool open(const SdlRendererOptions& options);
   void drawCommand(const DrawCommand& command);
   void drawImage(const DrawCommand& command);
+  void drawMissing(const DrawCommand& command);
   void drawText(const DrawCommand& command);
 
   Resources& resources_;
@@ -69,6 +72,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlTextureCache> textures_;
   std::unique_ptr<SdlTextCache> texts_;
   console::OncePerCause missing_;
+  FlatThemeOptions theme_;
 };
 
 // Design point under window pixel (x, y) of a window `width` x `height` showing a design canvas stretched.

@@ -134,6 +134,11 @@ NodePtr Node::findByPath(std::string_view path) const {
   return current;
 }
 
+void Node::setArtLook(ArtLook look) {
+  artLook_ = std::move(look);
+  markChanged();
+}
+
 Node& Node::root() {
   Node* node = this;
   while (node->parent_) node = node->parent_;

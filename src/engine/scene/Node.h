@@ -71,6 +71,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void setTag(int tag) { tag_ = tag; }
   const std::string& name() const { return name_; }
   void setName(std::string_view name) { name_ = std::string(name); }
+  // What this node's art stands for when its image is missing (an icon's name, a frame's quality colour);
+  // a role of Guess leaves the role to the widget.
+  const ArtLook& artLook() const { return artLook_; }
+  void setArtLook(ArtLook look);
 
   // --- Geometry (parent space; rotation and skew in degrees, rotation clockwise) ---
   Vec2 position() const { return position_; }
@@ -191,6 +195,7 @@ class Node : public std::enable_shared_from_this<Node> {
   uint64_t nextArrival_ = 0;
   int tag_ = kNoTag;
   std::string name_;
+  ArtLook artLook_;
   Vec2 position_;
   Vec2 anchor_;
   Size size_;

@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
 
+#include "engine/widgets/NineSliceSprite.h"
+
 namespace engine {
 
 std::shared_ptr<Button> Button::create(Resources& resources, const TextMetrics& metrics,
@@ -93,7 +95,15 @@ void Button::setEnabled(bool enabled) {
 void Button::draw(DrawContext& context) const {
   RectF local{0, 0, contentSize().width, contentSize().height};
   const std::string& image = currentImage();
-  drawImage(context, image, resources_.imageSize(image).has_value(), local, scale9_ ? insets_ : CapInsets{});
+  ArtRole state = ArtRole::Button;
+  if (!isEnabled() || !bright_)
+    state = ArtRole::ButtonDisabled;
+  else if (isHighlighted())
+    state = ArtRole::ButtonPressed;
+  ArtLook look = artLookOf(*this, state);
+  if (look.role == ArtRole::Button) look.role = state;  // a node that says "button" keeps its states
+  drawImage(context, image, resources_.imageSize(image).has_value(), local, scale9_ ? insets_ : CapInsets{},
+            look);
   if (title_.empty()) return;
   float height = metrics_.lineHeight(titleSize_);
   DrawCommand& text = context.add(DrawKind::Text, RectF{0, (local.height - height) / 2, local.width, height},

@@ -34,8 +34,8 @@ void CheckBox::onReleased(const Touch&) {
 
 void CheckBox::draw(DrawContext& context) const {
   RectF local{0, 0, contentSize().width, contentSize().height};
-  drawImage(context, background_, backgroundFound_, local);
-  if (selected_) drawImage(context, cross_, crossFound_, local);
+  drawImage(context, background_, backgroundFound_, local, {}, artLookOf(*this, ArtRole::CheckBox));
+  if (selected_) drawImage(context, cross_, crossFound_, local, {}, artLookOf(*this, ArtRole::CheckMark));
 }
 
 }  // namespace engine

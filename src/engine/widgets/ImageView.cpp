@@ -30,7 +30,7 @@ void ImageView::setCapInsets(CapInsets insets) {
 
 void ImageView::draw(DrawContext& context) const {
   drawImage(context, image_, found_, RectF{0, 0, contentSize().width, contentSize().height},
-            scale9_ ? insets_ : CapInsets{});
+            scale9_ ? insets_ : CapInsets{}, artLookOf(*this, ArtRole::Guess));
 }
 
 }  // namespace engine

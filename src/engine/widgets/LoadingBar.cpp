@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/widgets/NineSliceSprite.h"
+
 namespace engine {
 
 std::shared_ptr<LoadingBar> LoadingBar::create(Resources& resources, const std::string& image,
@@ -35,14 +37,24 @@ void LoadingBar::setDirection(BarDirection direction) {
 }
 
 void LoadingBar::draw(DrawContext& context) const {
-  if (image_.empty() || percent_ <= 0) return;
+  if (image_.empty()) return;
   Size size = contentSize();
+  if (!found_) {  // the track the real art would show around the fill
+    DrawCommand& track = context.add(DrawKind::Placeholder, RectF{0, 0, size.width, size.height});
+    track.image = image_;
+    track.art = artLookOf(*this, ArtRole::BarTrack);
+    if (track.art.role == ArtRole::BarFill) track.art.role = ArtRole::BarTrack;
+  }
+  if (percent_ <= 0) return;
   float share = percent_ / 100;
   float width = size.width * share;
   float x = direction_ == BarDirection::Left ? 0 : size.width - width;
   RectF local{x, 0, width, size.height};
   if (!found_) {
-    context.add(DrawKind::Placeholder, local);
+    DrawCommand& fill = context.add(DrawKind::Placeholder, local);
+    fill.image = image_;
+    fill.art = artLookOf(*this, ArtRole::BarFill);
+    if (fill.art.role == ArtRole::BarTrack) fill.art.role = ArtRole::BarFill;
     return;
   }
   DrawCommand& command = context.add(DrawKind::Image, local);

@@ -2,14 +2,19 @@
 
 namespace engine {
 
-void drawImage(DrawContext& context, const std::string& image, bool found, RectF local, CapInsets insets) {
+ArtLook artLookOf(const Node& node, ArtRole byKind) {
+  ArtLook look = node.artLook();
+  if (look.role == ArtRole::Guess) look.role = byKind;
+  return look;
+}
+
+void drawImage(DrawContext& context, const std::string& image, bool found, RectF local, CapInsets insets,
+               const ArtLook& look) {
   if (image.empty()) return;
-  if (!found) {
-    context.add(DrawKind::Placeholder, local);
-    return;
-  }
-  DrawCommand& command = context.add(DrawKind::Image, local);
+  DrawCommand& command = context.add(found ? DrawKind::Image : DrawKind::Placeholder, local);
   command.image = image;
+  command.art = look;
+  if (!found) return;
   command.capLeft = insets.left;
   command.capRight = insets.right;
   command.capTop = insets.top;
@@ -40,7 +45,8 @@ void NineSliceSprite::setCapInsets(CapInsets insets) {
 }
 
 void NineSliceSprite::draw(DrawContext& context) const {
-  drawImage(context, image_, found_, RectF{0, 0, contentSize().width, contentSize().height}, insets_);
+  drawImage(context, image_, found_, RectF{0, 0, contentSize().width, contentSize().height}, insets_,
+            artLookOf(*this, ArtRole::Guess));
 }
 
 }  // namespace engine

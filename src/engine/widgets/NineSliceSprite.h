@@ -34,8 +34,11 @@ class NineSliceSprite : public Node {
   CapInsets insets_;
 };
 
-// Adds an image command for `image` over `local` (a placeholder when `found` is false).
-void drawImage(DrawContext& context, const std::string& image, bool found, RectF local,
-               CapInsets insets = {});
+// The look missing art of `node` takes: the node's own role where it names one, else `byKind`; its accent
+// and glyph.
+ArtLook artLookOf(const Node& node, ArtRole byKind);
+// Adds an image command for `image` over `local` (a placeholder drawn as `look` when `found` is false).
+void drawImage(DrawContext& context, const std::string& image, bool found, RectF local, CapInsets insets = {},
+               const ArtLook& look = {});
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/widgets/Panel.h"
 
+#include "engine/widgets/NineSliceSprite.h"
+
 namespace engine {
 
 std::shared_ptr<Panel> Panel::create() { return std::shared_ptr<Panel>(new Panel()); }
@@ -31,11 +33,9 @@ void Panel::draw(DrawContext& context) const {
     context.add(DrawKind::FilledRect, local,
                 Color4{background_->r, background_->g, background_->b, backgroundOpacity_});
   if (!backgroundImage_.empty()) {
-    if (!backgroundFound_) {
-      context.add(DrawKind::Placeholder, local);
-    } else {
-      context.add(DrawKind::Image, local).image = backgroundImage_;
-    }
+    DrawCommand& command = context.add(backgroundFound_ ? DrawKind::Image : DrawKind::Placeholder, local);
+    command.image = backgroundImage_;
+    command.art = artLookOf(*this, ArtRole::Guess);
   }
 }
 

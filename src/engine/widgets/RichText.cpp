@@ -177,11 +177,9 @@ void RichText::draw(DrawContext& context) const {
     const RichElement& e = elements_[run.element];
     Color4 base{e.color.r, e.color.g, e.color.b, e.opacity};
     if (e.kind == RichElement::Kind::Image) {
-      if (!run.found) {
-        context.add(DrawKind::Placeholder, run.rect, base);
-      } else {
-        context.add(DrawKind::Image, run.rect, base).image = e.image;
-      }
+      DrawCommand& image = context.add(run.found ? DrawKind::Image : DrawKind::Placeholder, run.rect, base);
+      image.image = e.image;
+      image.art = artLookOf(*this, ArtRole::Icon);
       continue;
     }
     DrawCommand& text = context.add(DrawKind::Text, RectF{run.rect.x, run.rect.y, 0, run.rect.height}, base);

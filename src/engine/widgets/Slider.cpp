@@ -52,15 +52,17 @@ void Slider::onTouchMoved(const Touch& touch) {
 
 void Slider::draw(DrawContext& context) const {
   Size size = contentSize();
-  drawImage(context, bar_, resources_.imageSize(bar_).has_value(), RectF{0, 0, size.width, size.height});
+  drawImage(context, bar_, resources_.imageSize(bar_).has_value(), RectF{0, 0, size.width, size.height}, {},
+            artLookOf(*this, ArtRole::BarTrack));
   float filled = size.width * static_cast<float>(percent_) / 100;
-  drawImage(context, progress_, resources_.imageSize(progress_).has_value(),
-            RectF{0, 0, filled, size.height});
+  drawImage(context, progress_, resources_.imageSize(progress_).has_value(), RectF{0, 0, filled, size.height},
+            {}, artLookOf(*this, ArtRole::BarFill));
   if (ball_.empty()) return;
   auto ballSize = resources_.imageSize(ball_);
   float bw = ballSize ? static_cast<float>(ballSize->width) : size.height;
   float bh = ballSize ? static_cast<float>(ballSize->height) : size.height;
-  drawImage(context, ball_, ballSize.has_value(), RectF{filled - bw / 2, (size.height - bh) / 2, bw, bh});
+  drawImage(context, ball_, ballSize.has_value(), RectF{filled - bw / 2, (size.height - bh) / 2, bw, bh}, {},
+            artLookOf(*this, ArtRole::Knob));
 }
 
 }  // namespace engine

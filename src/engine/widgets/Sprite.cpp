@@ -1,5 +1,7 @@
 #include "engine/widgets/Sprite.h"
 
+#include "engine/widgets/NineSliceSprite.h"
+
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::create(Resources& resources) {
@@ -55,12 +57,10 @@ void Sprite::draw(DrawContext& context) const {
   RectF local{0, 0, contentSize().width, contentSize().height};
   bool found = frame_ ? frame_->found : imageFound_;
   if (!hasPicture()) return;
-  if (!found) {
-    context.add(DrawKind::Placeholder, local);
-    return;
-  }
-  DrawCommand& command = context.add(DrawKind::Image, local);
+  DrawCommand& command = context.add(found ? DrawKind::Image : DrawKind::Placeholder, local);
   command.image = frame_ ? frame_->sheet + "#" + frame_->name : image_;
+  command.art = artLookOf(*this, ArtRole::Guess);
+  if (!found) return;
   if (frame_) command.source = frame_->rect;
   command.flipX = flipX_;
   command.flipY = flipY_;

@@ -141,7 +141,8 @@ std::shared_ptr<EditBox> EditBox::create(Resources& resources, const TextMetrics
 }
 
 void EditBox::draw(DrawContext& context) const {
-  drawImage(context, background_, backgroundFound_, RectF{0, 0, contentSize().width, contentSize().height});
+  drawImage(context, background_, backgroundFound_, RectF{0, 0, contentSize().width, contentSize().height},
+            {}, artLookOf(*this, ArtRole::Field));
   TextInput::draw(context);
 }
 

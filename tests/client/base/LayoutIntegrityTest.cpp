@@ -17,6 +17,7 @@
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/fight/FightAvatar.h"
+#include "client/modules/fight/FightView.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/login/CreateRole.h"
 #include "client/modules/login/GameStart.h"
@@ -35,7 +36,7 @@ const ScreenChildren* const kScreens[] = {
     &LauncherView::kChildren, &GameStart::kChildren,  &RegisterView::kChildren, &LoginNoticeView::kChildren,
     &CreateRole::kChildren,   &SelectRole::kChildren, &GameState::kChildren,    &Alert::kChildren,
     &AlertView::kChildren,    &ChargeView::kChildren, &HelpView::kChildren,     &GameSettings::kChildren,
-    &FightAvatar::kChildren,
+    &FightAvatar::kChildren,  &FightView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

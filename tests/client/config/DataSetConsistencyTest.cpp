@@ -102,6 +102,28 @@ TEST_F(DataSetConsistency, SkillsMonstersAndGodGoodsRows) {
   EXPECT_EQ(config.GodGoods().costRows(), 30u);
 }
 
+// Parts 1 and 6 add damage, 2 and 7 defence, 3 and 8 life, 4 and 9 hit, 5 and 10 dodge; hit and dodge
+// gems take the damage row's values. The gem items of the catalogue carry the same attribute.
+TEST_F(DataSetConsistency, EveryGemAddsTheAttributeOfItsPart) {
+  const char* keys[] = {"att", "def", "hp_lim", "hit", "dodge"};
+  for (int part = 1; part <= GemstoneTables::kParts; ++part) {
+    std::string key = keys[(part - 1) % 5];
+    for (int level = 1; level <= 10; ++level) {
+      auto gem = config.Gemstone().data(part, level);
+      ASSERT_TRUE(gem) << part << "/" << level;
+      EXPECT_EQ(gem->key, key) << "part " << part << " level " << level;
+      EXPECT_EQ(gem->value, config.Gemstone().data(key == "def" || key == "hp_lim" ? part : 1, level)->value);
+      auto item = config.Goods().record(30000 + part * 100 + level);
+      ASSERT_TRUE(item) << "gem item of part " << part << " level " << level;
+      EXPECT_EQ(item->attribute(key), gem->value) << "gem item of part " << part << " level " << level;
+      for (const char* other : keys) {
+        if (other == key) continue;
+        EXPECT_EQ(item->attribute(other), 0) << part << "/" << level << " " << other;
+      }
+    }
+  }
+}
+
 TEST_F(DataSetConsistency, NameListsHoldOneOrTwoCharacters) {
   auto characters = [](const std::string& utf8) {
     int count = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "client/core/ClientHarness.h"
 #include "client/core/Entry.h"
 #include "platform/bridge/BridgeCalls.h"
@@ -95,6 +98,26 @@ TEST(EntryTest, TheErrorTracePrintsTheBlockAndReturnsTheMessage) {
   EXPECT_NE(lines[1].find("boom"), std::string::npos);
   EXPECT_EQ(lines[2], "at start");
   EXPECT_EQ(lines[3], std::string(40, '-'));
+}
+
+// An update check that fails as it starts.
+class ThrowingUpdate final : public UpdateService {
+ public:
+  void start(std::function<void()>) override { throw std::runtime_error("update folder unreadable"); }
+};
+
+TEST(EntryTest, AFailingStartPrintsTheErrorTraceAndTheFailureGoesOn) {
+  ClientHarness client;
+  client.ctx().setUpdateService(std::make_unique<ThrowingUpdate>());
+  console::Capture capture;
+  EXPECT_THROW(Entry(client.ctx()).run(), std::runtime_error);
+  auto lines = capture.lines();
+  auto dashes = std::find(lines.begin(), lines.end(), std::string(40, '-'));
+  ASSERT_NE(dashes, lines.end());
+  ASSERT_GE(lines.end() - dashes, 4);
+  EXPECT_NE(dashes[1].find("update folder unreadable"), std::string::npos);
+  EXPECT_NE(dashes[2].find("update check"), std::string::npos);
+  EXPECT_EQ(lines.back(), std::string(40, '-'));
 }
 
 }  // namespace

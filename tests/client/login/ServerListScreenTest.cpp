@@ -7,6 +7,7 @@
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/loginNotice/LoginNoticeView.h"
 #include "client/sdk/LocalSDK.h"
+#include "client/utils/Message.h"
 #include "client/utils/RichLabel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -154,6 +155,23 @@ TEST_F(LoginScreenFixture, MaintenanceShowsTheNoticeAssertOrTheDefault) {
   EXPECT_EQ(ctx().recordedAlerts()->shown()[1].text, "例行维护");
   EXPECT_EQ(screen()->chosenId(), "8");
   EXPECT_TRUE(sockets_.attempts.empty());
+}
+
+TEST_F(LoginScreenFixture, AnEmptyAccountBoxSaysSoAndConnectsNothing) {
+  settings_.setText("last_login_server1", "8");
+  startWith({{"8"}, {"7"}});
+  for (const char* typed : {"", "?2001"}) {
+    screen()->accountBox().setText(typed);
+    screen()->login();
+    advance(0.5);
+    EXPECT_TRUE(sockets_.attempts.empty()) << typed;
+    Message* messages = LoginWidgets::of(ctx()).messages();
+    ASSERT_NE(messages, nullptr);
+    ASSERT_FALSE(messages->label_list().empty()) << typed;
+    EXPECT_EQ(messages->label_list().back()->text(), "请先输入账号！");
+  }
+  EXPECT_EQ(ctx().build().VARNOLT_SDK_CHANNEL_ID, 11111);  // nothing of the refused login was kept
+  EXPECT_EQ(settings_.getText("last_login_account"), "");
 }
 
 TEST_F(LoginScreenFixture, EmptyListAsksToChooseAServer) {

@@ -82,6 +82,7 @@ TEST(ChannelSelection, AppStoreChoiceRaisesTheEditionUnlessUnset) {
   ASSERT_EQ(made->records.size(), 1u);
   EXPECT_EQ(made->records[0]["EVENTTAG"], "LOGIN");
   EXPECT_EQ(made->records[0]["USERID"], "acc");
+  EXPECT_EQ(made->records[0]["ROLEID"], 735);  // a number, as in the order and level-up records
 }
 
 TEST(ChannelSelection, AppStoreBuildOnDevelopmentChannelNeverReachesTheExtras) {

@@ -81,6 +81,20 @@ TEST(PackageVerifierTest, AMalformedPublicKeyRefusesEverything) {
   }
 }
 
+TEST(PackageVerifierTest, ASizeIsRefusedOnlyWhenTheRecordCouldNotHaveRoundedToIt) {
+  struct Case {
+    double actual, announced;
+    bool accepted;
+  } cases[] = {
+      {1995.3, 2000, true},    {2049.5, 2000, true},   {1000.5, 2000, true}, {3000, 2000, false},
+      {1500.25, 1500.2, true}, {1499.4, 1500.2, true}, {1995.3, 1995, true}, {1993.9, 1995, false},
+      {12.7, 7.7, false},      {0.4, 0, true},         {1.2, 0, false},      {5, -5, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sizeCouldRoundTo(c.actual, c.announced), c.accepted) << c.actual << " as " << c.announced;
+  }
+}
+
 TEST(StartupSettingsTest, AFileOverridesWhatItNamesAndRefusesUnknownOrMalformedKeys) {
   auto result = overrideStartupSettings(StartupSettings{}, R"({
       "_": "local play", "getVersionType": ["http://a", "http://b"], "noticeHost": "http://n",

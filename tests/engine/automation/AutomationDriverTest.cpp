@@ -156,6 +156,8 @@ TEST_F(AutomationDriverTest, DumpHoldsRichTextContentAndBarPercentages) {
   std::map<std::string, nlohmann::json> byName;
   for (const auto& child : tree["children"][0]["children"]) byName[child["name"]] = child;
   EXPECT_EQ(byName.at("reward")["text"], "获得[image icon/gold.png]\n金币");
+  EXPECT_EQ(byName.at("reward")["lines"], nlohmann::json::array({"获得", "金币"}));
+  EXPECT_EQ(byName.at("title")["lines"], nlohmann::json::array({"标题"}));
   EXPECT_EQ(byName.at("loading")["percent"], 37.5);
   EXPECT_FALSE(byName.at("title").contains("percent"));
 }

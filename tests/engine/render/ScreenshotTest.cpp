@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/automation/TreeDump.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Stage.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -15,15 +21,6 @@ using testing::Stage;
 bool isBlack(Color4 c) { return c.r < 8 && c.g < 8 && c.b < 8; }
 bool isBright(Color4 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool isRed(Color4 c) { return c.r > 200 && c.g < 60 && c.b < 60; }
-// True when a pixel within one of design point (x, y) is bright (lines fall on pixel borders).
-bool brightNear(const PixelImage& image, float x, float y) {
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      if (isBright(image.atDesign(x + static_cast<float>(dx), y + static_cast<float>(dy)))) return true;
-    }
-  }
-  return false;
-}
 bool isGreen(Color4 c) { return c.g > 200 && c.r < 60 && c.b < 60; }
 bool isBlue(Color4 c) { return c.b > 200 && c.r < 60 && c.g < 60; }
 
@@ -64,7 +61,7 @@ class ScreenshotTest : public ::testing::Test {
   Stage stage{true};
 };
 
-TEST_F(ScreenshotTest, LabelAndPlaceholderAreDrawnWhereTheTreeSays) {
+TEST_F(ScreenshotTest, LabelAndMissingArtAreDrawnWhereTheTreeSays) {
   auto label = placed(Label::create(*stage.metrics, "载入中", 40), 100, 900, *stage.scene);
   auto missing = placed(Sprite::create(stage.resources, "render/no_such.png"), 300, 300, *stage.scene);
   missing->setContentSize({200, 100});
@@ -81,14 +78,105 @@ TEST_F(ScreenshotTest, LabelAndPlaceholderAreDrawnWhereTheTreeSays) {
   EXPECT_EQ(countIn(shot, above, [](Color4 c) { return !isBlack(c); }), 0);
   EXPECT_EQ(countIn(shot, right, [](Color4 c) { return !isBlack(c); }), 0);
 
-  // The crossed box: its edges and both diagonals meet at the centre; the box is faintly filled.
-  EXPECT_TRUE(brightNear(shot, 300, 350));
-  EXPECT_TRUE(brightNear(shot, 500, 350));
-  EXPECT_TRUE(brightNear(shot, 400, 350));
-  EXPECT_TRUE(brightNear(shot, 350, 375));
-  EXPECT_FALSE(isBlack(shot.atDesign(350, 310)));
+  // The missing picture fills its box, and only its box.
+  EXPECT_EQ(countIn(shot, RectF{304, 304, 192, 92}, isBlack), 0);
   EXPECT_TRUE(isBlack(shot.atDesign(290, 350)));
   EXPECT_TRUE(isBlack(shot.atDesign(400, 410)));
+}
+
+bool near(Color4 a, Color4 b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+// Along both diagonals of `box` (inset from the corners) every pixel matches its neighbour 6 points to
+// the right: fills are flat or vertical gradients, so a drawn diagonal line would stand out.
+int diagonalBreaks(const PixelImage& shot, RectF box) {
+  int breaks = 0;
+  for (float t = 0.15f; t <= 0.85f; t += 0.01f) {
+    float y = box.y + t * box.height;
+    for (float x : {box.x + t * box.width, box.x + (1 - t) * box.width}) {
+      if (!near(shot.atDesign(x, y), shot.atDesign(x + 6, y), 6)) ++breaks;
+    }
+  }
+  return breaks;
+}
+
+TEST_F(ScreenshotTest, MissingArtIsDrawnByWhatTheNodeIsWithoutDiagonals) {
+  Node& scene = *stage.scene;
+  auto sized = [](auto node, Size size) {
+    node->setContentSize(size);
+    return node;
+  };
+  auto panel = sized(placed(Sprite::create(stage.resources, "render/no_panel_bg.png"), 40, 900, scene),
+                     Size{240, 160});
+  auto behind = placed(Label::create(*stage.metrics, "背后的字", 40), 290, 960, scene);
+  behind->setTextColor({255, 0, 0});
+  auto dialog = sized(placed(Sprite::create(stage.resources, "render/no_alertBg.png"), 340, 900, scene),
+                      Size{260, 160});
+  auto button = [&](float x) {
+    auto b = placed(Button::create(stage.resources, *stage.metrics), x, 700, scene);
+    b->loadTextures("render/no_btn.png", "render/no_btn_down.png", "");
+    b->setContentSize({160, 60});
+    b->setTouchEnabled(true);
+    return b;
+  };
+  auto normal = button(40), pressed = button(240), disabled = button(440);
+  disabled->setEnabled(false);
+  auto bar = placed(LoadingBar::create(stage.resources, "render/no_bar.png", 50), 40, 560, scene);
+  bar->setContentSize({400, 30});
+  auto frame =
+      sized(placed(Sprite::create(stage.resources, "render/no_frame.png"), 40, 360, scene), Size{100, 100});
+  frame->setArtLook(ArtLook{ArtRole::ItemFrame, 255, 255, 0, 255, ""});
+  auto icon =
+      sized(placed(Sprite::create(stage.resources, "icon/goods/none.png"), 200, 360, scene), Size{100, 100});
+  icon->setArtLook(ArtLook{ArtRole::Icon, 0, 0, 0, 0, "青锋剑"});
+  stage.director.touchBegan(Vec2{320, 730});  // holds the middle button down
+  stage.driver.frame();
+  PixelImage shot = shoot();
+  stage.driver.screenshot(CLIENT_BINARY_DIR "/test-output/flat-theme.png");  // to look at
+
+  for (const auto& node : std::vector<NodePtr>{panel, dialog, normal, frame}) {
+    RectF box = worldRect(*node);
+    EXPECT_EQ(diagonalBreaks(shot, box), 0) << nodeKind(*node);
+    Color4 middle = shot.atDesign(box.x + box.width / 2, box.y + box.height / 2);
+    EXPECT_FALSE(isBlack(middle));
+    EXPECT_EQ(middle.a, 255);
+    EXPECT_FALSE(near(shot.atDesign(box.x + box.width / 2, box.y + 1), middle, 10)) << "a border";
+  }
+  // The dialog is opaque: the red words behind it do not show through.
+  RectF over = worldRect(*dialog);
+  EXPECT_EQ(countIn(shot, RectF{over.x + 4, over.y + 4, over.width - 8, over.height - 8}, isRed), 0);
+  EXPECT_GT(countIn(shot, worldRect(*behind), isRed), 20);  // where it is not covered
+  // Three button states that a player tells apart: blue, darker blue, grey.
+  auto middleOf = [&](const NodePtr& node) {
+    RectF box = worldRect(*node);
+    return shot.atDesign(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  Color4 up = middleOf(normal), down = middleOf(pressed), off = middleOf(disabled);
+  EXPECT_GT(up.b, up.r + 60);
+  EXPECT_GT(down.b, down.r + 30);
+  EXPECT_LT(down.b, up.b - 30);
+  EXPECT_LT(std::abs(off.b - off.r), 20);
+  // A bar: green fill up to its percent, a dark track after it.
+  Color4 filled = shot.atDesign(100, 575), empty = shot.atDesign(380, 575);
+  EXPECT_GT(filled.g, filled.r + 50);
+  EXPECT_FALSE(isBlack(empty));
+  EXPECT_LT(empty.g, 60);
+  // The item frame's border in its quality colour; the icon shows the first character of its name.
+  RectF frameBox = worldRect(*frame);
+  Color4 border = shot.atDesign(frameBox.x + 50, frameBox.y + 1);
+  EXPECT_TRUE(border.r > 200 && border.g < 60 && border.b > 200);
+  RectF iconBox = worldRect(*icon);
+  EXPECT_GT(countIn(shot, RectF{iconBox.x + 20, iconBox.y + 20, 60, 60}, isBright), 40);
+}
+
+TEST_F(ScreenshotTest, AScreenshotIntoAMissingFolderMakesTheFolder) {
+  std::filesystem::path folder = std::filesystem::path(Stage::tempFile("made")) / "by" / "the shot";
+  std::filesystem::remove_all(folder.parent_path());
+  EXPECT_TRUE(stage.driver.screenshot((folder / "shot.png").string()));
+  EXPECT_TRUE(loadPixelImage((folder / "shot.png").string()));
+  EXPECT_TRUE(stage.driver.dump((folder / "tree.json").string()));
 }
 
 TEST_F(ScreenshotTest, ImagesKeepTheirOrientationFlipsAndSheetFrames) {

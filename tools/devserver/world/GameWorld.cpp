@@ -10,6 +10,7 @@ void teachGameWorld(peers::MessageTable& table) {
   teachRole(table, login);
   teachBag(table);
   teachChannelLogin(table, login);
+  teachFight(table, login);
 }
 
 }  // namespace devserver

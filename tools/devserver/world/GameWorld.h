@@ -23,4 +23,8 @@ void teachBag(peers::MessageTable& table);
 // The channel builds' login messages (10101 to 10111, 10120) on the login world's accounts.
 void teachChannelLogin(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world);
 
+struct FightWorld;
+// The hang-up fight (20001) and the quick fight (12103, 12104) on the login world's roles.
+std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world);
+
 }  // namespace devserver

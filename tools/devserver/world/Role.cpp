@@ -21,7 +21,7 @@ platform::MessageWriter roleRecord(const DemoRole& role) {
   platform::MessageWriter record(13001);
   record.writeFmt("ihhsccchch", {role.id, kServerId, kPlatformId, role.name, sex, role.job, 0, role.level,
                                  role.turn, role.level});
-  record.writeFmt("IIiihII", {100, 5000, 0, 0, 101, 0, 100});
+  record.writeFmt("IIiihII", {role.golds, role.coins, 0, 0, role.scene, role.exp, demoMaxExp(role.level)});
   record.writeFmt("iiiiiiiiii", {500, 500, 100, 100, 50, 10, 10, 10, 10, 20});
   record.writeFmt("iiiiiiicc", {5, 5, 0, 5, 90, 0, 1200, 0, 0});
   record.writeFmt("h", {0});    // no god-equipment properties

@@ -33,7 +33,8 @@ std::optional<platform::Json> offerUpdate(peers::HttpServices& http) {
   }
   const std::string base = std::string(peers::paths::kResource) + "brin/" + kFolder + "/";
   peers::HttpAnswer zip = peers::HttpAnswer::ok(package, "application/zip");
-  zip.delay = std::chrono::milliseconds(1500);  // long enough to see the progress screen
+  zip.delay = std::chrono::milliseconds(1000);  // the version screen first
+  zip.pace = std::chrono::milliseconds(3000);   // then slow enough to watch the speed and size lines count
   http.answer(base + peers::paths::kUpdatePackage, zip);
   http.answer(base + peers::paths::kPackageVersion,
               peers::HttpAnswer::ok(std::to_string(kOfferedVersion), "text/plain"));

@@ -240,6 +240,19 @@ void HttpServices::serve(const httplib::Request& request, httplib::Response& res
                                   });
     return;
   }
+  if (answer->pace.count() > 0 && !answer->body.empty()) {
+    // A slow download: the body in pieces with a pause before each, so progress can be watched.
+    auto body = std::make_shared<std::string>(std::move(answer->body));
+    std::size_t piece = (body->size() + HttpAnswer::kPacedPieces - 1) / HttpAnswer::kPacedPieces;
+    std::chrono::milliseconds pause = answer->pace / HttpAnswer::kPacedPieces;
+    response.set_content_provider(
+        body->size(), answer->contentType.c_str(),
+        [this, body, piece, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          if (!sleepUnlessStopped(pause)) return false;
+          return sink.write(body->data() + offset, std::min(piece, body->size() - offset));
+        });
+    return;
+  }
   response.set_content(answer->body, answer->contentType.c_str());
 }
 

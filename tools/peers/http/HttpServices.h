@@ -59,12 +59,14 @@ struct HttpRequestRecord {
 
 // What the services answer to one request.
 struct HttpAnswer {
+  static constexpr int kPacedPieces = 20;
   int status = 200;
   std::string body;
   std::string contentType = "application/json; charset=utf-8";
   std::chrono::milliseconds delay{0};   // waits this long before answering
   bool dropConnection = false;          // closes the connection without any answer
   std::optional<std::size_t> cutAfter;  // sends the headers and this many body bytes, then closes
+  std::chrono::milliseconds pace{0};    // sends the body in kPacedPieces pieces spread over this long
 
   static HttpAnswer ok(std::string body, std::string contentType = "application/json; charset=utf-8");
   static HttpAnswer withStatus(int status, std::string body = {});

@@ -1,6 +1,8 @@
 #pragma once
 // The map controller. Logout cleans its map list.
 
+#include <optional>
+
 #include "client/base/Controller.h"
 
 namespace client {
@@ -12,6 +14,11 @@ class CopyController : public Controller<CopyController> {
 
   // Removes the cells of the map list and clears the boss-fight mark.
   void clean();
+  // Opens the map list; with a win rate the card of the boss to challenge shines.
+  void onEnter(std::optional<int> rate);
+  void onEnter() override { onEnter(std::nullopt); }
+  // After every hang-up fight: the map list is asked again after a map boss fight.
+  void refreshCopy();
 
   struct Model {};
   Model model;

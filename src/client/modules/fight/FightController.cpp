@@ -1,36 +1,80 @@
 #include "client/modules/fight/FightController.h"
 
 #include "client/ClientContext.h"
+#include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
+#include "client/language/TextFormat.h"
+#include "client/modules/chat/ChatController.h"
+#include "client/modules/fight/FightUtils.h"
+#include "client/modules/fight/FightView.h"
+#include "client/modules/recharge/RechargeController.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/Message.h"
 #include "engine/actions/Composites.h"
 #include "platform/net/MessageAdapter.h"
 
 namespace client {
+namespace {
+
+constexpr int kLongestWait = 15;
+
+}  // namespace
 
 FightController::FightController(ClientContext& ctx) : Controller(ctx) {
   defineMethod("response20001", [this] { response20001(); });
+  defineMethod("response12103", [this] { response12103(); });
+  defineMethod("response12104", [this] { response12104(); });
   registerAllProtocals();
   timerNode = &createTimerNode();
 }
+
+FightController::~FightController() = default;
 
 void FightController::registerAllProtocals() {
   registerResponses({{12103, 12104}, {12110, 12115}, {20001, 20002}});
 }
 
-void FightController::onEnter() {
+void FightController::onEnter(const std::optional<std::string>& name, std::optional<int> kind) {
   ++enterCount;
+  if (!view_) {
+    view_ = std::make_unique<FightView>(ctx());
+    stop_fight = true;
+    ctx().controllers().noteEntered(className());
+    return;
+  }
+  if (stop_fight)
+    view_->onEnter(name, kind);
+  else
+    view_->readyToFight();
+  stop_fight = true;
   ctx().controllers().noteEntered(className());
 }
 
 void FightController::onExit() {
   ++exitCount;
+  boss_cache.clear();
   stop_fight = false;
+  pollOutstanding_ = false;
+  times = 1;
+  timerNode->stopAllActions();
+  if (view_) {
+    view_->onExit();
+    view_->clearLabel();
+  }
 }
 
-void FightController::readyToFight() { ++readyCount; }
+void FightController::readyToFight() {
+  if (view_) view_->readyToFight();
+}
+
+void FightController::setCopyById(int mapId) {
+  if (view_) view_->setCopyById(mapId);
+}
 
 void FightController::request20001() {
   SendFmtToGame(20001, "");
+  pollOutstanding_ = true;
+  timerNode->stopAllActions();
   timerNode->runAction(engine::sequenceOf(engine::delayTime(kReportWatchdogSeconds), engine::callFunc([this] {
                                             ++times;
                                             if (times > 2) {
@@ -43,10 +87,97 @@ void FightController::request20001() {
 }
 
 void FightController::response20001() {
+  platform::MessageAdapter& adapter = ctx().gameNet().adapter();
+  if (!pollOutstanding_) {
+    // A late duplicate: the fight it carries was asked for once and is being played already.
+    adapter.skipCurrent();
+    return;
+  }
+  pollOutstanding_ = false;
   times = 1;
   timerNode->stopAllActions();
-  // The report's fields are the fight playback's to read.
-  ctx().gameNet().adapter().skipCurrent();
+  platform::MessageReader* reader = adapter.current();
+  if (reader == nullptr) return;
+  std::optional<FightReport> report = FightUtils::analysisReport(*reader);
+  if (!report) {
+    // Refused (the reader said why): poll again after the preparation countdown.
+    if (view_) view_->readyToFight();
+    return;
+  }
+  rate = report->rate;
+  if (!view_) onEnter();
+  if (report->wait > kLongestWait) {
+    AlertRequest timeout;
+    timeout.text = "战斗超时，请重新登录";
+    timeout.onConfirm = [&ctx = ctx()] { ctx.channel().logout(); };
+    ctx().alerts().showAlert(std::move(timeout));
+    return;
+  }
+  if (report->wait > 0) {
+    view_->readyToFight(report->wait);
+    return;
+  }
+  view_->doFight(*report);
+}
+
+void FightController::request12103() { SendFmtToGame(12103, ""); }
+
+void FightController::response12103() {
+  const platform::Fields f = ReadFmt("hcc");
+  auto text = [&](const char* key) {
+    return std::string(ctx().texts().text("fight_lang", key).value_or(""));
+  };
+  std::string prompt =
+      ColorUtils::formatRichText(1, "是否消耗") + ColorUtils::formatRichText(2, f[0].toString()) +
+      ColorUtils::formatRichText(1, "钻石，进行快速战斗2小时吗？") +
+      ColorUtils::formatRichText(4, fillText(text("content42"), f[1].asInt(), f[2].asInt()), 20);
+  if (rate) prompt += fillText(text("content80"), *rate);
+  prompt += ColorUtils::formatRichText(4, "）", 20);
+  AlertOptions options;
+  options.content = prompt;
+  options.type = 2;
+  options.title = text("content44");
+  options.confirm = [this] { request12104(); };
+  ctx().alert().showAlert(std::move(options));
+}
+
+void FightController::request12104() { SendFmtToGame(12104, ""); }
+
+void FightController::response12104() {
+  const platform::Fields f = ReadFmt("ccccc");
+  const auto result = f[0].asInt();
+  if (result == 1) return;  // the summary push follows
+  if (result == 2) {
+    ctx().message().showMsg(std::string(ctx().texts().result("bag_lang", "result", 4)));
+    return;
+  }
+  auto text = [&](const char* key) {
+    return std::string(ctx().texts().text("fight_lang", key).value_or(""));
+  };
+  auto c = [](int palette, const std::string& s) { return ColorUtils::formatRichText(palette, s); };
+  const std::string body =
+      c(1, "您当前") + c(12, "VIP" + f[1].toString()) + c(1, "，可进行快速战斗次数") + c(2, f[2].toString()) +
+      c(1, "次") + ColorUtils::formatRichText(6, text("content47"), 20) + c(1, "下一级") +
+      c(12, "VIP" + f[3].toString()) + c(1, "，可进行快速战斗次数") + c(2, f[4].toString()) + c(1, "次");
+  AlertOptions options;
+  options.content = body;
+  options.type = 2;
+  options.title = text("content48");
+  options.cancelTitle = "取消";
+  options.confirmTitle = "充值";
+  options.confirm = [this] { RechargeController::getInstance(ctx()).onEnter(); };
+  ctx().alert().showAlert(std::move(options));
+}
+
+void FightController::openSettings() {}
+
+void FightController::openFieldPk() {}
+
+void FightController::refreshCopy() {}
+
+void FightController::openChat() {
+  onEnter();
+  ChatController::getInstance(ctx()).onEnter();
 }
 
 }  // namespace client

@@ -1,50 +1,77 @@
 #pragma once
-// The hang-up fight controller. The core starts it when the loading bar
-// completes and stops it at logout.
+// The hang-up fight controller: polls the server for the next fight (20001)
+// under a watchdog, hands each answer to the fight screen, runs the quick
+// fight (12103, 12104) and is the entry through which other features show the
+// fight screen and title the next fight (a special fight queued by the server).
 
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "client/base/Controller.h"
 
 namespace client {
 
+class FightView;
+
 class FightController : public Controller<FightController> {
  public:
   explicit FightController(ClientContext& ctx);
+  ~FightController() override;
   const char* className() const override { return "FightController"; }
 
-  // First call: makes the fight screen; later calls show it again.
-  void onEnter() override;
-  // Stops the fight: clears the boss cache, hides the screen.
+  // The first call makes the (hidden) screen, which starts the loop; later calls show it,
+  // titling the next fight for kind 1 (map boss, `name` the map id), 98 (purgatory boss),
+  // 99 (arena) or 100 (plunder), or switching to map `name` for any other kind.
+  void onEnter() override { onEnter(std::nullopt, std::nullopt); }
+  void onEnter(const std::optional<std::string>& name, std::optional<int> kind);
+  // Stops the loop at logout and forgets what belongs to the role.
   void onExit() override;
-  // Restarts the wait for the next fight report (after a reconnect).
+  // Restarts the countdown at 5 s (after a reconnect); nothing before the screen exists.
   void readyToFight();
-  // Asks for the next fight report, guarded by a watchdog: unanswered for 7 s
-  // it is sent again; unanswered a second time the connection is closed
-  // (not manually), so that the reconnect question follows.
+  void setCopyById(int mapId);
+  // Asks for the next fight report, guarded by a watchdog: unanswered for 7 s it is sent
+  // again; unanswered a second time the connection is closed (not manually), so that the
+  // reconnect question follows.
   void request20001();
-  // The answer: the watchdog stands down. (The report itself is read by the
-  // fight playback.)
+  // The answer, taken only while a poll is outstanding: a wait, the time-out, or a report to play.
   void response20001();
+  void request12103();
+  void response12103();
+  void request12104();
+  void response12104();
+  void openSettings();
+  void openFieldPk();
+  // After every hang-up fight: the field PK list is asked again after a plunder.
+  void refreshCopy();
+  void openChat();
+
+  FightView* view() const { return view_.get(); }
+  bool pollOutstanding() const { return pollOutstanding_; }
 
   struct Model {};
   Model model;
   // Win rate of the last fight report; cleared by logout.
-  std::optional<double> rate;
-  bool stop_fight = false;
-  int enterCount = 0;
-  int exitCount = 0;
-  int readyCount = 0;
+  std::optional<int> rate;
+  bool stop_fight = true;
   engine::Node* timerNode = nullptr;
   // How many times the pending 20001 has been sent.
   int times = 1;
+  static constexpr double kReportWatchdogSeconds = 7;
+  // Maps whose boss bubble was dismissed or followed; emptied at logout.
+  std::set<int> boss_cache;
   // Set for the rest of the run by the chat's debug command (debug builds only):
   // every fight of the own role ends in the kill finisher.
   bool kill_open = false;
-  static constexpr double kReportWatchdogSeconds = 7;
+  bool isSameSceneFight = false;
+  int enterCount = 0;
+  int exitCount = 0;
 
  private:
   void registerAllProtocals();
+  std::unique_ptr<FightView> view_;
+  bool pollOutstanding_ = false;
 };
 
 }  // namespace client

@@ -23,6 +23,7 @@ namespace {
 constexpr int kDevelopmentChannel = 11111;
 constexpr int kChosenColor = 12;
 constexpr double kTapLimit = 0.2;
+constexpr const char* kEnterAccountFirst = "请先输入账号！";
 
 engine::Color3 toColor3(Color3B c) { return engine::Color3{c.r, c.g, c.b}; }
 
@@ -353,6 +354,16 @@ void GameStart::login() {
     return;
   }
   if (refuse(*server)) return;
+  sdkUtils* facade = sdkUtilsOf(ctx());
+  bool development = facade == nullptr || facade->sdk().name() == "LocalSDK";
+  ServerChoice::DevAccount typed;
+  if (development) {
+    typed = ServerChoice::parseDevAccount(accountBox_->text());
+    if (typed.account.empty()) {  // nothing to log in with: the server would only refuse it
+      widgets.showMsg(kEnterAccountFirst);
+      return;
+    }
+  }
   takeAddress(*server);
   ClientCfg& cfg = ctx().cfg();
   cfg.server_id = server->server_id;
@@ -369,10 +380,7 @@ void GameStart::login() {
   platform::SettingsStore& settings = widgets.settings();
   ServerChoice::writeSlots(settings, slots_);
 
-  sdkUtils* facade = sdkUtilsOf(ctx());
-  bool development = facade == nullptr || facade->sdk().name() == "LocalSDK";
   if (development) {
-    ServerChoice::DevAccount typed = ServerChoice::parseDevAccount(accountBox_->text());
     if (typed.channel) ctx().build().VARNOLT_SDK_CHANNEL_ID = *typed.channel;
     cfg.account_id = typed.account;
     settings.setText(ServerChoice::kAccountKey, typed.account);

@@ -11,6 +11,10 @@ class PurgatoryController : public Controller<PurgatoryController> {
   explicit PurgatoryController(ClientContext& ctx);
   const char* className() const override { return "PurgatoryController"; }
 
+  // After every hang-up fight: a queued purgatory boss fight is over.
+  void refreshCopy() { boss_fight = false; }
+  bool boss_fight = false;
+
   struct Model {};
   Model model;
 

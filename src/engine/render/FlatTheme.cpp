@@ -1,0 +1,194 @@
+#include "engine/render/FlatTheme.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/SdlCanvas.h"
+#include "engine/widgets/TextWrap.h"
+
+namespace engine {
+namespace {
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+// One role's look: a fill from top to bottom colour, a border, corner radius and border width in design
+// points.
+struct Style {
+  Rgb top, bottom;
+  Rgb border;
+  float borderWidth;
+  float radius;  // < 0: half the shorter side (round ends)
+};
+
+constexpr Rgb kNeutralFrame{150, 150, 150};
+
+Style styleOf(ArtRole role) {
+  switch (role) {
+    case ArtRole::Background:
+      return {{46, 58, 80}, {16, 21, 30}, {0, 0, 0}, 0, 0};
+    case ArtRole::Panel:
+      return {{44, 54, 70}, {34, 42, 55}, {98, 114, 136}, 2, 10};
+    case ArtRole::Dialog:
+      return {{56, 50, 44}, {40, 35, 31}, {196, 164, 98}, 3, 14};
+    case ArtRole::Button:
+      return {{78, 136, 200}, {46, 92, 150}, {146, 186, 230}, 2, 10};
+    case ArtRole::ButtonPressed:
+      return {{38, 76, 126}, {32, 62, 104}, {98, 138, 188}, 2, 10};
+    case ArtRole::ButtonDisabled:
+      return {{92, 96, 102}, {72, 76, 82}, {122, 126, 132}, 2, 10};
+    case ArtRole::BarTrack:
+      return {{20, 24, 30}, {28, 33, 40}, {76, 86, 100}, 1, -1};
+    case ArtRole::BarFill:
+      return {{118, 206, 96}, {58, 148, 60}, {0, 0, 0}, 0, -1};
+    case ArtRole::Knob:
+      return {{236, 236, 242}, {190, 194, 204}, {110, 120, 134}, 2, -1};
+    case ArtRole::Field:
+      return {{18, 24, 34}, {24, 30, 42}, {88, 102, 122}, 2, 6};
+    case ArtRole::CheckBox:
+      return {{18, 24, 34}, {24, 30, 42}, {142, 152, 168}, 2, 4};
+    case ArtRole::CheckMark:
+      return {{118, 206, 96}, {58, 148, 60}, {0, 0, 0}, 0, 3};
+    case ArtRole::ItemFrame:
+      return {{30, 34, 42}, {24, 27, 34}, kNeutralFrame, 3, 6};
+    case ArtRole::Icon:
+      return {{96, 110, 132}, {70, 82, 100}, {40, 46, 56}, 1, 8};
+    case ArtRole::Guess:
+    case ArtRole::Plain:
+      break;
+  }
+  return {{60, 68, 80}, {52, 59, 70}, {86, 96, 110}, 1, 4};
+}
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// A tint for an icon without one: the same name always gets the same colour.
+Rgb tintFor(std::string_view seed) {
+  uint32_t hash = 2166136261u;
+  for (char c : seed) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  static constexpr Rgb kTints[] = {{150, 86, 70},  {156, 120, 60}, {96, 136, 70},  {60, 130, 120},
+                                   {70, 104, 156}, {116, 86, 150}, {150, 80, 116}, {110, 110, 120}};
+  return kTints[hash % (sizeof kTints / sizeof kTints[0])];
+}
+
+Color4 tinted(Rgb c, Color4 tint) {
+  return Color4{static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+                static_cast<uint8_t>(c.b * tint.b / 255), tint.a};
+}
+
+Rgb darker(Rgb c, int percent) {
+  auto scale = [percent](uint8_t v) { return static_cast<uint8_t>(v * (100 - percent) / 100); };
+  return {scale(c.r), scale(c.g), scale(c.b)};
+}
+
+// The rounded rectangle `box` (node space) with corner radii (rx, ry) in node units, filled from `top`
+// to `bottom` colour.
+void roundedBox(SdlCanvas& canvas, const Affine& transform, RectF box, float rx, float ry, Color4 top,
+                Color4 bottom) {
+  if (box.width <= 0 || box.height <= 0) return;
+  rx = std::clamp(rx, 0.0f, box.width / 2);
+  ry = std::clamp(ry, 0.0f, box.height / 2);
+  auto colourAt = [&](float y) {
+    float f = std::clamp((y - box.y) / box.height, 0.0f, 1.0f);  // 0 at the bottom
+    auto mix = [f](uint8_t b, uint8_t t) { return static_cast<uint8_t>(std::lround(b + (t - b) * f)); };
+    return Color4{mix(bottom.r, top.r), mix(bottom.g, top.g), mix(bottom.b, top.b), mix(bottom.a, top.a)};
+  };
+  constexpr int kCornerSteps = 6;
+  constexpr float kQuarter = 1.5707963f;
+  struct Corner {
+    float cx, cy, from;
+  };
+  const Corner corners[4] = {{box.x + box.width - rx, box.y + box.height - ry, 0},
+                             {box.x + rx, box.y + box.height - ry, kQuarter},
+                             {box.x + rx, box.y + ry, 2 * kQuarter},
+                             {box.x + box.width - rx, box.y + ry, 3 * kQuarter}};
+  std::vector<ColoredPoint> points;
+  points.reserve(4 * (kCornerSteps + 1));
+  for (const Corner& corner : corners) {
+    for (int step = 0; step <= kCornerSteps; ++step) {
+      float angle = corner.from + kQuarter * static_cast<float>(step) / kCornerSteps;
+      float x = corner.cx + rx * std::cos(angle), y = corner.cy + ry * std::sin(angle);
+      points.push_back(ColoredPoint{x, y, colourAt(y)});
+      if (rx == 0 && ry == 0) break;
+    }
+  }
+  canvas.fan(transform, points);
+}
+
+// The icon's first character, drawn white in the middle of its tile.
+DrawCommand glyphCommand(const DrawCommand& command) {
+  DrawCommand text;
+  text.kind = DrawKind::Text;
+  text.transform = command.transform;
+  text.local = command.local;
+  std::string_view name = command.art.glyph;
+  text.text = std::string(name.substr(0, utf8CharacterLength(name)));
+  text.fontSize = std::max(8.0f, std::min(command.local.width, command.local.height) * 0.55f);
+  text.color = Color4{255, 255, 255, command.color.a};
+  text.outlineColor = Color4{0, 0, 0, 160};
+  text.outlineWidth = 1;
+  text.align = TextAlign::Center;
+  text.valign = TextVAlign::Center;
+  return text;
+}
+
+}  // namespace
+
+ArtRole guessArtRole(std::string_view image, float screenWidth, float screenHeight) {
+  std::string path(image);
+  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (screenWidth >= 576 && screenHeight >= 1000) return ArtRole::Background;
+  if (contains(path, "icon/") || contains(path, "/head/")) return ArtRole::Icon;
+  if (contains(path, "quality") || contains(path, "frame")) return ArtRole::ItemFrame;
+  if (contains(path, "alert") || contains(path, "dialog") || contains(path, "tipbg")) return ArtRole::Dialog;
+  if (contains(path, "btn") || contains(path, "button")) return ArtRole::Button;
+  if (contains(path, "tick")) return ArtRole::CheckMark;
+  if (contains(path, "bar")) return ArtRole::BarTrack;
+  if (contains(path, "bg") || contains(path, "box") || contains(path, "panel")) return ArtRole::Panel;
+  return ArtRole::Plain;
+}
+
+void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,
+              const std::function<void(const DrawCommand&)>& drawText) {
+  const Affine& m = command.transform;
+  float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+  if (scaleX <= 1e-6f || scaleY <= 1e-6f || command.color.a == 0) return;
+  ArtRole role = command.art.role;
+  if (role == ArtRole::Guess)
+    role = guessArtRole(command.image, command.local.width * scaleX, command.local.height * scaleY);
+  Style style = styleOf(role);
+  bool accented = command.art.accentAlpha > 0;
+  Rgb accent{command.art.accentR, command.art.accentG, command.art.accentB};
+  if (role == ArtRole::ItemFrame && accented) style.border = accent;
+  if (role == ArtRole::Icon) {
+    Rgb tint = accented ? accent : tintFor(command.art.glyph.empty() ? command.image : command.art.glyph);
+    style.top = tint;
+    style.bottom = darker(tint, 25);
+    style.border = darker(tint, 55);
+  }
+  RectF box = command.local;
+  if (role == ArtRole::CheckMark) {  // a smaller square inside the check box
+    box = RectF{box.x + box.width * 0.25f, box.y + box.height * 0.25f, box.width * 0.5f, box.height * 0.5f};
+  }
+  float shorter = std::min(box.width * scaleX, box.height * scaleY);
+  float radius = style.radius < 0 ? shorter / 2 : std::min(style.radius, shorter / 2);
+  Color4 tint = command.color;
+  if (style.borderWidth > 0) {
+    roundedBox(canvas, m, box, radius / scaleX, radius / scaleY, tinted(style.border, tint),
+               tinted(style.border, tint));
+    float bx = std::min(style.borderWidth / scaleX, box.width / 2),
+          by = std::min(style.borderWidth / scaleY, box.height / 2);
+    box = RectF{box.x + bx, box.y + by, box.width - 2 * bx, box.height - 2 * by};
+    radius = std::max(0.0f, radius - style.borderWidth);
+  }
+  roundedBox(canvas, m, box, radius / scaleX, radius / scaleY, tinted(style.top, tint),
+             tinted(style.bottom, tint));
+  if (role == ArtRole::Icon && !command.art.glyph.empty()) drawText(glyphCommand(command));
+  if (options.crosses) canvas.crossedBox(m, command.local, command.color);
+}
+
+}  // namespace engine

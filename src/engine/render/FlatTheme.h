@@ -1,0 +1,31 @@
+#pragma once
+// The flat theme: how missing art is drawn. Each piece is drawn as what it
+// stands for (its ArtRole): opaque panels and dialog frames with a border and
+// rounded corners, buttons with visible pressed and disabled states, bars as
+// a track and a fill, item frames in their quality colour, icons as a tinted
+// tile with the first character of their name, full-screen backgrounds as a
+// quiet gradient. Every colour and size of the theme is in FlatTheme.cpp;
+// docs/flat-theme.md describes it.
+
+#include <functional>
+#include <string_view>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class SdlCanvas;
+
+// The role of a piece whose widget did not know it, from its image path and its size on the screen.
+ArtRole guessArtRole(std::string_view image, float screenWidth, float screenHeight);
+
+struct FlatThemeOptions {
+  bool crosses = false;  // debugging: also draw the old outlined cross over every piece
+};
+
+// Draws `command` (a Placeholder, or an Image whose file did not load) in the theme; the icon's character
+// goes through `drawText` as a Text command.
+void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,
+              const std::function<void(const DrawCommand&)>& drawText);
+
+}  // namespace engine
