@@ -11,7 +11,7 @@
 #include "client/core/ports/DevelopmentChannel.h"
 #include "client/core/ports/ImmediateServices.h"
 #include "client/core/scene/MainScene.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/help/HelpView.h"

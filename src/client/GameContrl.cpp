@@ -12,17 +12,9 @@
 #include "client/core/state/ConnectState.h"
 #include "client/core/state/GameState.h"
 #include "client/core/state/LoginState.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
+#include "client/core/event/CoreEventType.h"
 #include "client/sdk/sdkUtils.h"
-#include "client/modules/arena/ArenaController.h"
-#include "client/modules/bag/BagController.h"
-#include "client/modules/chat/ChatController.h"
-#include "client/modules/copy/CopyController.h"
-#include "client/modules/fight/FightController.h"
-#include "client/modules/login/LoginController.h"
-#include "client/modules/mainUI/MainUIController.h"
-#include "client/modules/menu/MenuController.h"
-#include "client/modules/role/RoleController.h"
 #include "engine/scene/Director.h"
 #include "support/Console.h"
 
@@ -89,27 +81,15 @@ int GameContrl::versionRecordId() const {
 }
 
 void GameContrl::logout() {
-  auto& role = RoleController::getInstance(ctx_);
-  role.oneTimeSign = false;
-  BagController::getInstance(ctx_).oneTimeSign = false;
-  ArenaController::getInstance(ctx_).oneTimeSign = false;
-  auto& chat = ChatController::getInstance(ctx_);
-  chat.oneTimeSign = false;
   ctx_.globalConfig().LOGOUT_REQUEST_SIGN = false;
-  auto& fight = FightController::getInstance(ctx_);
-  fight.rate.reset();
-  if (role.model.mainRole) role.model.mainRole->uid = "0";
   if (state_ != nullptr) state_->onStop();
   ctx_.modules().closeAllView();
-  MenuController::getInstance(ctx_).onExit();
-  fight.onExit();
-  chat.clean();
-  CopyController::getInstance(ctx_).clean();
-  MainUIController::getInstance(ctx_).removeAllIcons();
+  // Each feature forgets its role's state and closes what it shows.
+  ctx_.modules().runHook(ControllerHook::Logout);
   ctx_.closeHelpPage();
   ctx_.mainScene().changeScene("main");
   ctx_.gameNet().DisconnectSocket(true);
-  ctx_.getServerList([&ctx = ctx_] { LoginController::getInstance(ctx).createServerList(); },
+  ctx_.getServerList([&ctx = ctx_] { ctx.globalEvents().Fire(CoreEventType::SERVER_LIST_FETCHED); },
                      versionRecordId());
   createState("Connect_State");
 }

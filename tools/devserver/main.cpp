@@ -8,6 +8,7 @@
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/PublisherWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 #include "tools/peers/http/HttpServices.h"
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  devserver::World world;
   peers::MessageTable table;
-  devserver::teachGameWorld(table);
+  devserver::teachGameWorld(world, table);
   peers::GameServer game;
   game.onConnectionChange([](int connection, bool open) {
     console::print("game: connection " + std::to_string(connection) + (open ? " opened" : " closed"));

@@ -31,7 +31,21 @@ bool BaseController::callMethod(const std::string& name) {
 
 void BaseController::RegisterProtocal(int messageId, const std::string& methodName) {
   registeredIds_.push_back(messageId);
+  registeredNames_.emplace_back(messageId, methodName);
   ctx_.gameNet().RegisterMsgOperate(messageId, [this, methodName] { callMethod(methodName); });
+}
+
+void BaseController::bindProtocal(int messageId, const std::string& methodName, Method method) {
+  defineMethod(methodName, std::move(method));
+  RegisterProtocal(messageId, methodName);
+}
+
+std::vector<std::string> BaseController::unboundNames() const {
+  std::vector<std::string> missing;
+  for (const auto& [id, name] : registeredNames_) {
+    if (!hasMethod(name)) missing.push_back(name + " (" + std::to_string(id) + ")");
+  }
+  return missing;
 }
 
 void BaseController::registerResponses(std::initializer_list<IdRange> ranges) {
@@ -70,6 +84,13 @@ platform::Fields BaseController::ReadFmt(std::string_view format) {
 std::vector<platform::Fields> BaseController::ReadList(std::string_view elementFormat) {
   return ctx_.gameNet().adapter().readList(elementFormat);
 }
+
+bool BaseController::refuseSend(int messageId, const std::string& why) {
+  console::print("message " + std::to_string(messageId) + " cannot be built: " + why);
+  return false;
+}
+
+platform::MessageReader& BaseController::currentMessage() { return ctx_.gameNet().adapter().reader(); }
 
 engine::Node& BaseController::createTimerNode() {
   auto node = engine::Node::create();

@@ -8,12 +8,14 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "platform/net/FieldValue.h"
+#include "platform/net/Record.h"
 
 namespace client {
 
@@ -41,6 +43,16 @@ class BaseController {
   virtual void onEnter() {}
   virtual void onExit() {}
 
+  // --- Lifecycle: the core runs each hook over every controller in creation order ---
+  // The Game state started (enter-game succeeded): ask for what the feature needs.
+  virtual void onGameStart() {}
+  // The loading bar finished and the game scene shows.
+  virtual void onGameShown() {}
+  // Logout: reset this controller's per-role state and close what it shows.
+  virtual void onLogout() {}
+  // The re-login after a reconnect completed (enter-game answered again).
+  virtual void onReconnected() {}
+
   // Adds or replaces the method `name`; a registered id calls whatever holds the name when a message arrives.
   void defineMethod(const std::string& name, Method method);
   bool hasMethod(const std::string& name) const { return methods_.count(name) != 0; }
@@ -50,6 +62,11 @@ class BaseController {
   // Registers with the game connection a handler of `messageId` that calls the
   // method `methodName` of this controller, looked up when the message arrives.
   void RegisterProtocal(int messageId, const std::string& methodName);
+  // Defines the method `methodName` and registers `messageId` to it (see BIND_PROTOCAL).
+  void bindProtocal(int messageId, const std::string& methodName, Method method);
+  // The registered names no method has yet, as "name (id)"; each is one console
+  // line and an assert when the controller's construction ends.
+  std::vector<std::string> unboundNames() const;
   // Sends one message when connected ("send MSG to Game: " line; values kept
   // out of the line for ids 10000 to 10199). Dropped with a console line otherwise.
   bool SendFmtToGame(int messageId, std::string_view format, const platform::Fields& values = {});
@@ -57,6 +74,21 @@ class BaseController {
   platform::Fields ReadFmt(std::string_view format);
   // A list: a 16-bit count, then that many rows of `elementFormat`.
   std::vector<platform::Fields> ReadList(std::string_view elementFormat);
+  // The whole record from the message being handled, or nothing when the
+  // message is shorter than the record (one console line): the handler returns.
+  template <platform::Record T>
+  std::optional<T> ReadRecord() {
+    T record{};
+    if (!platform::readRecord(currentMessage(), record)) return std::nullopt;
+    return record;
+  }
+  // Sends `record` as message `messageId`, as SendFmtToGame does.
+  template <platform::Record T>
+  bool SendRecord(int messageId, const T& record) {
+    platform::FlatRecord flat = platform::flattenRecord(record);
+    if (!flat.error.empty()) return refuseSend(messageId, flat.error);
+    return SendFmtToGame(messageId, flat.letters, flat.fields);
+  }
 
   // The ids this controller registered, in order.
   const std::vector<int>& registeredIds() const { return registeredIds_; }
@@ -72,9 +104,15 @@ class BaseController {
   void sendDirect(int messageId, const std::function<void(class DirectMessage&)>& write);
 
  private:
+  // The message being handled (an empty one that refuses every read outside a handler).
+  platform::MessageReader& currentMessage();
+  // One console line for a record that cannot be sent; false.
+  bool refuseSend(int messageId, const std::string& why);
+
   ClientContext& ctx_;
   std::map<std::string, Method, std::less<>> methods_;
   std::vector<int> registeredIds_;
+  std::vector<std::pair<int, std::string>> registeredNames_;
   std::vector<engine::NodePtr> timerNodes_;
 };
 
@@ -91,3 +129,7 @@ class DirectMessage {
 };
 
 }  // namespace client
+
+// Binds message `messageId` to the member function `method` of this controller
+// under its own name, in the constructor:  BIND_PROTOCAL(13001, response13001);
+#define BIND_PROTOCAL(messageId, method) bindProtocal((messageId), #method, [this] { this->method(); })

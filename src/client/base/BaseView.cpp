@@ -2,7 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/core/display/Display.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 
 namespace client {
 

@@ -39,7 +39,15 @@ class ControllerRegistry {
     assert(find<T>() == nullptr && "controller created twice");
     byType_[std::type_index(typeid(T))] = raw;
     owned_.push_back(std::move(created));
+    checkBindings(*raw);
     return *raw;
+  }
+  // Runs `visit` over every controller in creation order (the lifecycle hooks).
+  template <typename Visit>
+  void forEach(Visit&& visit) const {
+    // A hook may create a controller: walk by index over what exists when the walk starts.
+    const std::size_t count = owned_.size();
+    for (std::size_t i = 0; i < count; ++i) visit(*owned_[i]);
   }
   // Controllers in creation order.
   std::vector<BaseController*> all() const;
@@ -51,6 +59,10 @@ class ControllerRegistry {
   const std::vector<std::string>& entered() const { return entered_; }
 
  private:
+  // One console line per message bound to a name the controller has no method
+  // of; an assert in debug builds (a misspelt handler name).
+  static void checkBindings(const BaseController& controller);
+
   std::unordered_map<std::type_index, BaseController*> byType_;
   std::vector<std::unique_ptr<BaseController>> owned_;
   std::vector<std::string> entered_;

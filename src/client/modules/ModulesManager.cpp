@@ -1,5 +1,6 @@
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "client/ClientContext.h"
@@ -84,18 +85,65 @@ void ModulesManager::createControllers() {
   RedPacketController::getInstance(ctx_);
 }
 
-void ModulesManager::addOpenList(BaseView* view) {
-  if (view != nullptr) view_list.insert(view);
+namespace {
+
+void call(BaseController& controller, ControllerHook hook) {
+  switch (hook) {
+    case ControllerHook::GameStart:
+      controller.onGameStart();
+      break;
+    case ControllerHook::GameShown:
+      controller.onGameShown();
+      break;
+    case ControllerHook::Logout:
+      controller.onLogout();
+      break;
+    case ControllerHook::Reconnected:
+      controller.onReconnected();
+      break;
+  }
 }
 
+// The controllers a hook reaches before all the others, in this order.
+std::vector<BaseController*> orderedFor(ClientContext& ctx, ControllerHook hook) {
+  switch (hook) {
+    case ControllerHook::GameShown:
+      return {&FightController::getInstance(ctx), &ChatController::getInstance(ctx),
+              &MenuController::getInstance(ctx)};
+    case ControllerHook::Logout:
+      return {&MenuController::getInstance(ctx), &FightController::getInstance(ctx),
+              &ChatController::getInstance(ctx), &CopyController::getInstance(ctx),
+              &MainUIController::getInstance(ctx)};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void ModulesManager::runHook(ControllerHook hook) {
+  const std::vector<BaseController*> first = orderedFor(ctx_, hook);
+  for (BaseController* controller : first) call(*controller, hook);
+  ctx_.controllers().forEach([&](BaseController& controller) {
+    if (std::find(first.begin(), first.end(), &controller) == first.end()) call(controller, hook);
+  });
+}
+
+void ModulesManager::addOpenList(BaseView* view) {
+  if (view == nullptr || std::find(view_list.begin(), view_list.end(), view) != view_list.end()) return;
+  view_list.push_back(view);
+}
+
+void ModulesManager::forget(BaseView* view) { std::erase(view_list, view); }
+
 void ModulesManager::closeAllView() {
-  std::vector<BaseView*> closing(view_list.begin(), view_list.end());
+  std::vector<BaseView*> closing = view_list;
   for (BaseView* view : closing) view->onExit();
   view_list.clear();
 }
 
 void ModulesManager::removeOpenView(BaseView* view) {
-  auto found = view_list.find(view);
+  auto found = std::find(view_list.begin(), view_list.end(), view);
   if (found == view_list.end()) return;
   view_list.erase(found);
   view->onExit();

@@ -48,6 +48,9 @@ class MessageAdapter {
   std::vector<Fields> readList(std::string_view elementFormat);
   // The message being reported, or null outside OnNetRecv.
   MessageReader* current() { return current_ ? &*current_ : nullptr; }
+  // The message being reported, or outside OnNetRecv an empty one that
+  // refuses every read (one console line).
+  MessageReader& reader() { return readerOrIdle(); }
   // Marks the current message as left unread on purpose (no handler takes
   // its id), so no mismatch is reported for it.
   void skipCurrent() { skipped_ = true; }

@@ -12,14 +12,17 @@ Fields MessageReader::readFmt(std::string_view format) {
   return values;
 }
 
-std::vector<Fields> MessageReader::readList(std::string_view elementFormat) {
+std::size_t MessageReader::readCount() {
   const std::int16_t count = readInt16();
+  if (count >= 0) return static_cast<std::size_t>(count);
+  poison("negative list count " + std::to_string(count));
+  return 0;
+}
+
+std::vector<Fields> MessageReader::readList(std::string_view elementFormat) {
+  const std::size_t count = readCount();
   std::vector<Fields> rows;
-  if (count < 0) {
-    poison("negative list count " + std::to_string(count));
-    return rows;
-  }
-  for (std::int16_t i = 0; i < count && !poisoned_; ++i) rows.push_back(readFmt(elementFormat));
+  for (std::size_t i = 0; i < count && !poisoned_; ++i) rows.push_back(readFmt(elementFormat));
   return rows;
 }
 

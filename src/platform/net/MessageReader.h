@@ -24,6 +24,8 @@ class MessageReader {
   Fields readFmt(std::string_view format);
   // A list: a count read as 'h', then that many rows read with `elementFormat`.
   std::vector<Fields> readList(std::string_view elementFormat);
+  // The row count of a list, read as 'h'; a negative count poisons the message and yields 0.
+  std::size_t readCount();
 
   std::int8_t readInt8() { return static_cast<std::int8_t>(readNumber('c')); }
   std::int16_t readInt16() { return static_cast<std::int16_t>(readNumber('h')); }

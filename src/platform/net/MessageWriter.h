@@ -35,10 +35,11 @@ class MessageWriter {
   // False once a write failed or before any begin.
   bool ok() const { return ok_; }
   const std::vector<std::uint8_t>& body() const { return body_; }
+  // Spoils the message for a reason found outside the writer (one console line); returns false.
+  bool spoil(std::string_view why);
 
  private:
   bool writeField(char letter, const FieldValue& value);
-  bool spoil(std::string_view why);
 
   int messageId_ = -1;
   bool ok_ = false;

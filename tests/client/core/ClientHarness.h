@@ -12,6 +12,7 @@
 #include "client/core/ports/ImmediateServices.h"
 #include "client/core/scene/MainScene.h"
 #include "client/core/state/GameState.h"
+#include "client/modules/role/RoleRecords.h"
 #include "tests/support/TestClient.h"
 
 namespace client::testing {
@@ -42,15 +43,30 @@ class ClientHarness {
   bool deliver(const platform::MessageWriter& message) { return client_.deliver(message); }
   // The client's own role record as the server sends it.
   static platform::MessageWriter roleRecord(int id = 735, int serverId = 3, const char* name = "张三") {
-    platform::MessageWriter role(13001);
-    role.writeFmt("ihhsccchch", {id, serverId, 12, name, 1, 2, 0, 57, 0, 57});
-    role.writeFmt("IIiihII", {888, 999, 1, 2, 101, 10, 100});
-    role.writeFmt("iiiiiiiiii", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    role.writeFmt("iiiiiiicc", {11, 12, 13, 14, 15, 16, 17000, 4, 0});
-    role.writeFmt("h", {0});
-    role.writeFmt("h", {250});
-    role.writeFmt("i", {1700000123});
-    return role;
+    RoleRecord role;
+    role.id = id;
+    role.server_id = static_cast<std::int16_t>(serverId);
+    role.plat_id = 12;
+    role.name = name;
+    role.sex = 1;
+    role.job = 2;
+    role.level = 57;
+    role.turn_lv = 57;
+    role.golds = 888;
+    role.coins = 999;
+    role.popular = 1;
+    role.honour = 2;
+    role.scene_id = 101;
+    role.current_exp = 10;
+    role.max_exp = 100;
+    role.hp_max = 1, role.hp = 2, role.mp_max = 3, role.mp = 4, role.att = 5;
+    role.str = 6, role.agi = 7, role.int_ = 8, role.sta = 9, role.def = 10;
+    role.a_def = 11, role.m_def = 12, role.dot = 13, role.crit = 14, role.hit = 15, role.ten = 16;
+    role.fight_num = 17000;
+    role.vip_level = 4;
+    role.kill_rate = 250;
+    role.server_time = 1700000123;
+    return platform::recordMessage(13001, role);
   }
 
  private:

@@ -95,5 +95,17 @@ TEST(EventSystemTest, FiringAnIdWithoutHandlersOrOfAnotherDispatcherDoesNothing)
   EXPECT_EQ(calls, 0);
 }
 
+TEST(EventSystemTest, AValueReadAsTheWrongTypeIsALineAndADefaultNeverUndefined) {
+  EventArgs args = EventArgs::of(7);
+  EXPECT_DEBUG_DEATH(
+      {
+        console::Capture console;
+        EXPECT_EQ(args.get<std::string>(0), "");
+        EXPECT_EQ(args.get<int>(3), 0);
+        EXPECT_EQ(console.count("read as the wrong type"), 2);
+      },
+      "wrong type");
+}
+
 }  // namespace
 }  // namespace client

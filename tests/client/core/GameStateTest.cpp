@@ -140,14 +140,14 @@ TEST_F(GameStateTest, TheFirstRoleRecordSendsTheLoginRequests) {
   EXPECT_EQ(client.gameState().init_num, 1);
 }
 
-TEST_F(GameStateTest, ATruncatedRoleRecordReadsZerosWithoutCrashing) {
+TEST_F(GameStateTest, ATruncatedRoleRecordIsRefusedWithOneLineAndActsOnNothing) {
+  client.console().clear();
   ASSERT_TRUE(client.deliver(peers::makeMessage(13001, "ihh", {5, 1, 2})));
   auto& role = RoleController::getInstance(client.ctx());
-  ASSERT_TRUE(role.model.mainRole);
-  EXPECT_EQ(role.model.mainRole->id, 5);
-  EXPECT_EQ(role.model.mainRole->name, "");
-  EXPECT_EQ(role.model.mainRole->level, 0);
-  EXPECT_EQ(client.gameState().init_num, 1);
+  EXPECT_FALSE(role.model.mainRole);
+  EXPECT_EQ(client.gameState().init_num, 0);
+  EXPECT_EQ(client.console().count("message 13001: read past the end"), 1);
+  EXPECT_FALSE(client.console().contains("send MSG to Game: 13010"));
 }
 
 }  // namespace

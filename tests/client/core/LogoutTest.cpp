@@ -2,7 +2,7 @@
 
 #include "client/base/BaseView.h"
 #include "client/core/ClientHarness.h"
-#include "client/modules/ModulesManager.h"
+#include "client/base/ModulesManager.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"

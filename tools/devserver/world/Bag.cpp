@@ -6,7 +6,7 @@
 
 namespace devserver {
 
-void teachBag(peers::MessageTable& table) {
+void teachBag(World&, peers::MessageTable& table) {
   table.teach(15001, "item list", "c", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
     platform::MessageReader reader = m.reader();
     reader.quiet();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/LoginWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -49,7 +49,7 @@ std::string accountOf(const std::string& channel, const std::string& firstValue)
 }
 
 // Logs `account` in on the message's connection; the head of the answer.
-platform::MessageWriter acceptedHead(LoginWorld& world, const peers::ReceivedMessage& message,
+platform::MessageWriter acceptedHead(World& world, const peers::ReceivedMessage& message,
                                      const std::string& account) {
   bool hasRoles = false;
   {
@@ -63,35 +63,35 @@ platform::MessageWriter acceptedHead(LoginWorld& world, const peers::ReceivedMes
 
 }  // namespace
 
-void teachChannelLogin(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world) {
+void teachChannelLogin(World& world, peers::MessageTable& table) {
   table.teach(10101, "android channel login", "sss",
-              [world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 auto fields = textFields(m, 3);
                 if (!fields) return;
                 std::string account = accountOf((*fields)[2], (*fields)[0]);
                 nlohmann::json content = {
                     {"content", {{"user_id", (*fields)[0]}, {"access_token", "token-" + account}}}};
-                platform::MessageWriter answer = acceptedHead(*world, m, account);
+                platform::MessageWriter answer = acceptedHead(world, m, account);
                 answer.writeFmt("ss", {account, content.dump()});
                 server.send(m.connection, answer);
               });
   table.teach(10120, "union channel login", "ss",
-              [world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 auto fields = textFields(m, 2);
                 if (!fields) return;
                 std::string account = accountOf((*fields)[1], (*fields)[0]);
-                platform::MessageWriter answer = acceptedHead(*world, m, account);
+                platform::MessageWriter answer = acceptedHead(world, m, account);
                 answer.writeFmt("ss", {account, "token-" + account});
                 server.send(m.connection, answer);
               });
   for (const ChannelRequest& request : kIosRequests) {
     int count = request.fieldCount;
     table.teach(request.messageId, request.name, std::string(static_cast<std::size_t>(count), 's'),
-                [world, count](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                [&world, count](peers::GameServer& server, const peers::ReceivedMessage& m) {
                   auto fields = textFields(m, count);
                   if (!fields) return;
                   std::string account = accountOf(fields->back(), fields->front());
-                  platform::MessageWriter answer = acceptedHead(*world, m, account);
+                  platform::MessageWriter answer = acceptedHead(world, m, account);
                   answer.writeFmt("s", {account});
                   server.send(m.connection, answer);
                 });

@@ -11,7 +11,7 @@
 #include "support/Console.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/LoginWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/fightreport/BattleSimulator.h"
 #include "tools/fightreport/FightReportWriter.h"
 #include "tools/fightreport/SampleReports.h"
@@ -83,7 +83,7 @@ void giveRewards(FightWorld& world, client::FightReport& report, const DemoRole&
 }
 
 // Applies a won battle to the role on `connection` and pushes the new experience and currencies.
-void applyRewards(LoginWorld& login, peers::GameServer& server, int connection,
+void applyRewards(World& login, peers::GameServer& server, int connection,
                   const client::FightRewards& r) {
   DemoRole role;
   bool levelUp = false;
@@ -118,16 +118,17 @@ void applyRewards(LoginWorld& login, peers::GameServer& server, int connection,
 
 }  // namespace
 
-std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& login) {
+void teachFight(World& login, peers::MessageTable& table) {
   const char* seed = std::getenv("DEVSERVER_FIGHT_SEED");
-  auto world = std::make_shared<FightWorld>(seed != nullptr ? static_cast<unsigned>(std::atoi(seed)) : 20u);
+  FightWorld* world = &login.fight;
+  world->random.seed(seed != nullptr ? static_cast<unsigned>(std::atoi(seed)) : 20u);
   {
     console::Capture quiet;  // the tables' own lines are the client's business
     world->config.loadAll(client::config::folderReader(DEVSERVER_RES_DIR));
   }
   table.teach(
-      20001, "hang-up fight", "", [world, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        std::optional<DemoRole> role = login->entered(m.connection);
+      20001, "hang-up fight", "", [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+        std::optional<DemoRole> role = login.entered(m.connection);
         if (!role) return;
         client::FightReport report;
         {
@@ -143,20 +144,19 @@ std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::sh
           }
         }
         server.send(m.connection, fightreport::reportMessage(report));
-        if (report.wait == 0) applyRewards(*login, server, m.connection, report.rewards);
+        if (report.wait == 0) applyRewards(login, server, m.connection, report.rewards);
       });
   table.teach(12103, "quick fight price", "",
-              [login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                if (!login->entered(m.connection)) return;
+              [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                if (!login.entered(m.connection)) return;
                 server.send(m.connection, peers::makeMessage(12103, "hcc", {50, 0, 1}));
               });
-  table.teach(12104, "quick fight", "", [login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    std::optional<DemoRole> role = login->entered(m.connection);
+  table.teach(12104, "quick fight", "", [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    std::optional<DemoRole> role = login.entered(m.connection);
     if (!role) return;
     // 50 diamonds a quick fight; the demo roles hold 100 but keep them for other features.
     server.send(m.connection, peers::makeMessage(12104, "ccccc", {2, 0, 1, 1, 2}));
   });
-  return world;
 }
 
 }  // namespace devserver

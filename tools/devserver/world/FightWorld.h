@@ -12,7 +12,6 @@
 namespace devserver {
 
 struct FightWorld {
-  explicit FightWorld(unsigned seed) : random(seed) {}
   client::config::Config config;
   std::mutex mutex;
   std::mt19937 random;

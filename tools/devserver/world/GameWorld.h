@@ -1,9 +1,8 @@
 #pragma once
 // The game server's side of the demo world: every feature teaches the message
 // table its messages in a file of its own under world/ (world/Bag.cpp,
-// world/Login.cpp, ...), and teachGameWorld() calls each of them.
-
-#include <memory>
+// world/Login.cpp, ...), each handed the one World, and teachGameWorld()
+// calls each of them.
 
 namespace peers {
 class MessageTable;
@@ -11,20 +10,21 @@ class MessageTable;
 
 namespace devserver {
 
-void teachGameWorld(peers::MessageTable& table);
+struct World;
 
-struct LoginWorld;
-// The login road for any account (10000, 10002-10004); returns the world of accounts and roles.
-std::shared_ptr<LoginWorld> teachLogin(peers::MessageTable& table);
+// Teaches `table` every feature's messages over `world`, which must outlive the table.
+void teachGameWorld(World& world, peers::MessageTable& table);
+
+// The login road for any account (10000, 10002-10004).
+void teachLogin(World& world, peers::MessageTable& table);
 // The own role record (13001) of the role entered on the connection.
-void teachRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world);
+void teachRole(World& world, peers::MessageTable& table);
 // The item lists (15001).
-void teachBag(peers::MessageTable& table);
-// The channel builds' login messages (10101 to 10111, 10120) on the login world's accounts.
-void teachChannelLogin(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world);
+void teachBag(World& world, peers::MessageTable& table);
+// The channel builds' login messages (10101 to 10111, 10120) on the world's accounts.
+void teachChannelLogin(World& world, peers::MessageTable& table);
 
-struct FightWorld;
-// The hang-up fight (20001) and the quick fight (12103, 12104) on the login world's roles.
-std::shared_ptr<FightWorld> teachFight(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world);
+// The hang-up fight (20001) and the quick fight (12103, 12104) on the world's roles.
+void teachFight(World& world, peers::MessageTable& table);
 
 }  // namespace devserver

@@ -9,7 +9,7 @@
 
 #include "platform/crypto/Digest.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/LoginWorld.h"
+#include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -47,9 +47,9 @@ std::optional<platform::Fields> fieldsOf(const peers::ReceivedMessage& message, 
   return fields;
 }
 
-void teachAccountLogin(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world) {
+void teachAccountLogin(World& world, peers::MessageTable& table) {
   table.teach(
-      10000, "account login", "ishs", [world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+      10000, "account login", "ishs", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
         auto fields = fieldsOf(m, "ishs");
         if (!fields) return;
         long long time = (*fields)[0].asInt();
@@ -57,29 +57,29 @@ void teachAccountLogin(peers::MessageTable& table, const std::shared_ptr<LoginWo
         long long channel = (*fields)[2].asInt();
         std::string sign = (*fields)[3].asText();
         std::string expected =
-            platform::md5Hex(account + std::to_string(channel) + std::to_string(time) + world->signingKey);
+            platform::md5Hex(account + std::to_string(channel) + std::to_string(time) + world.signingKey);
         if (account.empty() || sign != expected) {
           server.send(m.connection, head(kRefused));
           return;
         }
         bool hasRoles = false;
         {
-          std::lock_guard<std::mutex> lock(world->mutex);
-          world->accountByConnection[m.connection] = account;
-          hasRoles = !world->rolesByAccount[account].empty();
+          std::lock_guard<std::mutex> lock(world.mutex);
+          world.accountByConnection[m.connection] = account;
+          hasRoles = !world.rolesByAccount[account].empty();
         }
         server.send(m.connection, head(hasRoles ? kHasRoles : kNoRole));
       });
 }
 
-void teachRoleList(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world) {
-  table.teach(10002, "role list", "", [world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+void teachRoleList(World& world, peers::MessageTable& table) {
+  table.teach(10002, "role list", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
     std::vector<platform::Fields> rows;
     {
-      std::lock_guard<std::mutex> lock(world->mutex);
-      auto account = world->accountByConnection.find(m.connection);
-      if (account != world->accountByConnection.end()) {
-        for (const DemoRole& role : world->rolesByAccount[account->second]) {
+      std::lock_guard<std::mutex> lock(world.mutex);
+      auto account = world.accountByConnection.find(m.connection);
+      if (account != world.accountByConnection.end()) {
+        for (const DemoRole& role : world.rolesByAccount[account->second]) {
           rows.push_back({role.id, role.name, role.job, role.turn, role.level});
         }
       }
@@ -90,9 +90,9 @@ void teachRoleList(peers::MessageTable& table, const std::shared_ptr<LoginWorld>
   });
 }
 
-void teachCreateRole(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world) {
+void teachCreateRole(World& world, peers::MessageTable& table) {
   table.teach(10003, "create role", "ccsshss",
-              [world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 auto fields = fieldsOf(m, "ccsshss");
                 if (!fields) return;
                 int job = static_cast<int>((*fields)[0].asInt());
@@ -100,40 +100,40 @@ void teachCreateRole(peers::MessageTable& table, const std::shared_ptr<LoginWorl
                 int result = job >= 1 && job <= 3 ? checkName(name) : kFailed;
                 int id = 0;
                 {
-                  std::lock_guard<std::mutex> lock(world->mutex);
-                  auto account = world->accountByConnection.find(m.connection);
-                  if (account == world->accountByConnection.end()) result = kFailed;
-                  for (const auto& [owner, roles] : world->rolesByAccount) {
+                  std::lock_guard<std::mutex> lock(world.mutex);
+                  auto account = world.accountByConnection.find(m.connection);
+                  if (account == world.accountByConnection.end()) result = kFailed;
+                  for (const auto& [owner, roles] : world.rolesByAccount) {
                     for (const DemoRole& role : roles) {
                       if (result == kCreated && role.name == name) result = kTaken;
                     }
                   }
                   if (result == kCreated) {
-                    id = world->nextRoleId++;
-                    world->rolesByAccount[account->second].push_back(DemoRole{id, name, job, 0, 1});
+                    id = world.nextRoleId++;
+                    world.rolesByAccount[account->second].push_back(DemoRole{id, name, job, 0, 1});
                   }
                 }
                 server.send(m.connection, peers::makeMessage(10003, "ci", {result, id}));
               });
 }
 
-void teachEnterGame(peers::MessageTable& table, const std::shared_ptr<LoginWorld>& world) {
+void teachEnterGame(World& world, peers::MessageTable& table) {
   table.teach(10004, "enter game", "iis",
-              [world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 auto fields = fieldsOf(m, "iis");
                 if (!fields) return;
                 long long roleId = (*fields)[0].asInt();
                 long long time = (*fields)[1].asInt();
                 std::string expected =
-                    platform::md5Hex(std::to_string(roleId) + std::to_string(time) + world->signingKey);
+                    platform::md5Hex(std::to_string(roleId) + std::to_string(time) + world.signingKey);
                 int result = 0;
                 if ((*fields)[2].asText() == expected) {
-                  std::lock_guard<std::mutex> lock(world->mutex);
-                  auto account = world->accountByConnection.find(m.connection);
-                  if (account != world->accountByConnection.end()) {
-                    for (const DemoRole& role : world->rolesByAccount[account->second]) {
+                  std::lock_guard<std::mutex> lock(world.mutex);
+                  auto account = world.accountByConnection.find(m.connection);
+                  if (account != world.accountByConnection.end()) {
+                    for (const DemoRole& role : world.rolesByAccount[account->second]) {
                       if (role.id != roleId) continue;
-                      world->enteredByConnection[m.connection] = role;
+                      world.enteredByConnection[m.connection] = role;
                       result = 1;
                     }
                   }
@@ -144,15 +144,13 @@ void teachEnterGame(peers::MessageTable& table, const std::shared_ptr<LoginWorld
 
 }  // namespace
 
-std::shared_ptr<LoginWorld> teachLogin(peers::MessageTable& table) {
-  auto world = std::make_shared<LoginWorld>();
+void teachLogin(World& world, peers::MessageTable& table) {
   const char* key = std::getenv("DEVSERVER_LOGIN_KEY");
-  world->signingKey = key != nullptr && *key != '\0' ? key : kDefaultLoginKey;
-  teachAccountLogin(table, world);
-  teachRoleList(table, world);
-  teachCreateRole(table, world);
-  teachEnterGame(table, world);
-  return world;
+  world.signingKey = key != nullptr && *key != '\0' ? key : kDefaultLoginKey;
+  teachAccountLogin(world, table);
+  teachRoleList(world, table);
+  teachCreateRole(world, table);
+  teachEnterGame(world, table);
 }
 
 }  // namespace devserver

@@ -1,12 +1,16 @@
 #pragma once
 // The values fired with an event. Each value is typed; reading one as the
-// wrong type, or reading past the last, is a programming error (asserted).
+// wrong type, or reading past the last, is a programming error: asserted in
+// debug builds, and in every build one console line and a default value.
 
 #include <any>
 #include <cassert>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "support/Console.h"
 
 namespace client {
 
@@ -27,13 +31,17 @@ class EventArgs {
   bool holds(std::size_t index) const {
     return index < values_.size() && std::any_cast<T>(&values_[index]) != nullptr;
   }
-  // Value `index` as a `T`; asserts that it exists with that type.
+  // Value `index` as a `T`; a value that is missing or of another type is a
+  // console line and a default `T` (and an assert in debug builds).
   template <typename T>
   const T& get(std::size_t index) const {
-    assert(index < values_.size());
-    const T* value = std::any_cast<T>(&values_[index]);
-    assert(value != nullptr && "event value read with the wrong type");
-    return *value;
+    const T* value = index < values_.size() ? std::any_cast<T>(&values_[index]) : nullptr;
+    if (value != nullptr) return *value;
+    console::print("event value " + std::to_string(index) + " of " + std::to_string(values_.size()) +
+                   " read as the wrong type");
+    assert(false && "event value read with the wrong type");
+    static const T fallback{};
+    return fallback;
   }
 
  private:

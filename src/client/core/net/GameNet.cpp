@@ -5,8 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/state/ClientState.h"
-#include "client/modules/login/LoginController.h"
-#include "client/modules/login/LoginEventType.h"
+#include "client/core/event/CoreEventType.h"
 #include "platform/net/MessageAdapter.h"
 #include "platform/net/SocketManager.h"
 #include "support/Console.h"
@@ -55,10 +54,9 @@ void GameNet::OnAsyncConnected(bool success, int, int connectionId) {
   if (success) {
     if (!is_reconnect) {
       ctx_.gameContrl().currentState().onRun();
-    } else if (auto* login = ctx_.controllers().find<LoginController>()) {
-      double now = std::floor(ctx_.clockSeconds());
-      login->eventDispatcher.FireWith(LoginEventType::REQUEST_10000, static_cast<long long>(now),
-                                      ctx_.cfg().account_id);
+    } else {
+      auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
+      ctx_.globalEvents().FireWith(CoreEventType::ACCOUNT_LOGIN, now, ctx_.cfg().account_id);
     }
     try_count = 0;
     return;

@@ -5,8 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
-#include "client/modules/login/LoginController.h"
-#include "client/modules/login/LoginEventType.h"
+#include "client/core/event/CoreEventType.h"
 
 namespace client {
 
@@ -18,8 +17,7 @@ void DevelopmentChannel::connectGame() {
 
 void DevelopmentChannel::loginGame() {
   auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-  LoginController::getInstance(ctx_).eventDispatcher.FireWith(LoginEventType::REQUEST_10000, now,
-                                                              ctx_.cfg().account_id);
+  ctx_.globalEvents().FireWith(CoreEventType::ACCOUNT_LOGIN, now, ctx_.cfg().account_id);
 }
 
 void DevelopmentChannel::logout() { ctx_.gameContrl().logout(); }

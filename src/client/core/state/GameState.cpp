@@ -1,13 +1,10 @@
 #include "client/core/state/GameState.h"
 
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
 #include "client/base/ScreenParts.h"
 #include "client/core/display/Display.h"
 #include "client/core/scene/MainScene.h"
-#include "client/modules/chat/ChatController.h"
-#include "client/modules/fight/FightController.h"
-#include "client/modules/menu/MenuController.h"
-#include "client/modules/role/RoleController.h"
 #include "engine/actions/Composites.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
@@ -22,7 +19,7 @@ void GameState::create() {
 }
 
 void GameState::enter() {
-  RoleController::getInstance(ctx_).onEnter();
+  ctx_.modules().runHook(ControllerHook::GameStart);
   removeBar();
   buildLayout();
   layout_->setPosition(Display::default_width / 2, 180);
@@ -99,22 +96,18 @@ float GameState::barPercent() const { return bar_ ? bar_->percent() : -1; }
 
 void GameState::startGame() {
   ++gameStarts_;
-  FightController::getInstance(ctx_).onEnter();
-  ChatController::getInstance(ctx_).onEnter();
-  MenuController::getInstance(ctx_).onEnter();
-  auto& role = RoleController::getInstance(ctx_);
+  ctx_.modules().runHook(ControllerHook::GameShown);
   UserInfoReport report;
   report.kind = 1;
   report.server_id = ctx_.cfg().serverIdText();
   report.server_name = ctx_.cfg().server_name.value_or("");
-  if (role.model.mainRole) {
-    const RoleVo& vo = *role.model.mainRole;
-    report.role_id = std::to_string(vo.id);
-    report.role_name = vo.name;
-    report.level = vo.level;
-    report.vip_level = vo.vip_level;
-    report.golds = vo.golds;
-    report.guild_name = vo.guild_name.empty() ? "unknown" : vo.guild_name;
+  if (const auto& role = ctx_.info().player_role) {
+    report.role_id = role->role_id;
+    report.role_name = role->role_name;
+    report.level = role->level;
+    report.vip_level = role->vip_level;
+    report.golds = role->golds;
+    report.guild_name = role->guild_name.empty() ? "unknown" : role->guild_name;
   }
   ctx_.channel().uploadUserInfo(report);
   if (ctx_.build().VARNOLT_SDK_TYPE == "appstore")

@@ -2,14 +2,14 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
-#include "client/modules/login/LoginController.h"
+#include "client/core/event/CoreEventType.h"
 #include "support/Console.h"
 
 namespace client {
 
 void LoginState::create() {
   console::print("LoginState create...");
-  LoginController::getInstance(ctx_).onEnter();
+  ctx_.globalEvents().Fire(CoreEventType::SHOW_LOGIN);
 }
 
 void LoginState::onRun(int) { ctx_.channel().loginGame(); }

@@ -9,6 +9,7 @@ class ArenaController : public Controller<ArenaController> {
  public:
   explicit ArenaController(ClientContext& ctx);
   const char* className() const override { return "ArenaController"; }
+  void onLogout() override { oneTimeSign = false; }
 
   struct Model {};
   Model model;

@@ -15,6 +15,8 @@ class BagController : public Controller<BagController> {
   // Asks for the item list of `location` (1 worn, 2 bag, 3 pets).
   void request15001(int location);
   void response15001();
+  // The next item list is the first one of a login again.
+  void onLogout() override { oneTimeSign = false; }
 
   struct Model {};
   Model model;

@@ -15,6 +15,11 @@ void ChatController::onEnter() {
   request11001();
 }
 
+void ChatController::onReconnected() {
+  oneTimeSign = false;
+  request11001();
+}
+
 void ChatController::request11001() {
   if (oneTimeSign || !is_chat_open) return;
   SendFmtToGame(11001, "");

@@ -13,6 +13,11 @@ class ChatController : public Controller<ChatController> {
 
   // Opens the chat view and asks for the history once per login.
   void onEnter() override;
+  // Asks for the chat history again after a re-login.
+  void onReconnected() override;
+  // Opens chat when the game scene shows; logout cleans it.
+  void onGameShown() override { onEnter(); }
+  void onLogout() override { clean(); }
   // Asks for the chat history (11001) when not asked since the login and chat is on.
   void request11001();
   // Clears the per-login mark, switches cross-server chat off and hides the chat.

@@ -14,6 +14,7 @@ class CopyController : public Controller<CopyController> {
 
   // Removes the cells of the map list and clears the boss-fight mark.
   void clean();
+  void onLogout() override { clean(); }
   // Opens the map list; with a win rate the card of the boss to challenge shines.
   void onEnter(std::optional<int> rate);
   void onEnter() override { onEnter(std::nullopt); }

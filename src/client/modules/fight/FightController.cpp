@@ -63,6 +63,11 @@ void FightController::onExit() {
   }
 }
 
+void FightController::onLogout() {
+  rate.reset();
+  onExit();
+}
+
 void FightController::readyToFight() {
   if (view_) view_->readyToFight();
 }

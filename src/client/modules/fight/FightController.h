@@ -28,6 +28,9 @@ class FightController : public Controller<FightController> {
   void onEnter(const std::optional<std::string>& name, std::optional<int> kind);
   // Stops the loop at logout and forgets what belongs to the role.
   void onExit() override;
+  // The fight starts when the game scene shows; logout forgets the win rate and stops it.
+  void onGameShown() override { onEnter(); }
+  void onLogout() override;
   // Restarts the countdown at 5 s (after a reconnect); nothing before the screen exists.
   void readyToFight();
   void setCopyById(int mapId);

@@ -20,6 +20,8 @@ class GuildController : public Controller<GuildController> {
     std::optional<std::string> guildName;
   };
   Model model;
+  // The own guild's name, once its record has arrived.
+  const std::optional<std::string>& guildName() const { return model.guildName; }
   // Private dispatcher of this feature's own event ids.
   EventSystem eventDispatcher;
 

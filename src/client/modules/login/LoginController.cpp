@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "client/GameContrl.h"
+#include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
+#include "client/core/event/CoreEventType.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/ClientState.h"
-#include "client/modules/chat/ChatController.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/login/LoginRspJson.h"
 #include "client/modules/login/LoginSign.h"
@@ -46,9 +47,23 @@ LoginController::LoginController(ClientContext& ctx) : Controller(ctx), widgets_
   eventDispatcher.Bind(LoginEventType::GET_TICKET, [this](const EventArgs&) {
     if (view_) view_->createLogin();
   });
+  bindCoreEvents();
 }
 
-LoginController::~LoginController() { *alive_ = false; }
+LoginController::~LoginController() {
+  *alive_ = false;
+  for (const auto& binding : coreBindings_) ctx().globalEvents().UnBind(binding);
+}
+
+void LoginController::bindCoreEvents() {
+  EventSystem& events = ctx().globalEvents();
+  coreBindings_.push_back(events.Bind(CoreEventType::ACCOUNT_LOGIN, [this](const EventArgs& args) {
+    request10000(args.get<long long>(0), args.get<std::string>(1));
+  }));
+  coreBindings_.push_back(events.Bind(CoreEventType::SHOW_LOGIN, [this](const EventArgs&) { onEnter(); }));
+  coreBindings_.push_back(
+      events.Bind(CoreEventType::SERVER_LIST_FETCHED, [this](const EventArgs&) { createServerList(); }));
+}
 
 void LoginController::defineResponses() {
   defineMethod("response10000", [this] { response10000(); });
@@ -307,11 +322,8 @@ void LoginController::response10004() {
   int result = static_cast<int>(ReadFmt("c")[0].asInt());
   GameNet& net = ctx().gameNet();
   if (result == 1 && net.is_reconnect) {
-    RoleController::getInstance(ctx()).onEnter();
-    ChatController& chat = ChatController::getInstance(ctx());
-    chat.oneTimeSign = false;
     ctx().globalConfig().LOGOUT_REQUEST_SIGN = false;
-    chat.request11001();
+    ctx().modules().runHook(ControllerHook::Reconnected);
     return;
   }
   if (result == 1) {

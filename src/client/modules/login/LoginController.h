@@ -84,6 +84,8 @@ class LoginController : public Controller<LoginController> {
  private:
   void registerAllProtocals();
   void defineResponses();
+  // Takes the core's login events: account login, show the login screens, server list fetched.
+  void bindCoreEvents();
   void handleHead(int headCode);
   void showServerFull();
   void retryLogin();
@@ -96,6 +98,7 @@ class LoginController : public Controller<LoginController> {
   std::unique_ptr<LoginView> view_;
   engine::Node* timerNode_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<std::optional<EventHandle>> coreBindings_;
 };
 
 }  // namespace client

@@ -12,6 +12,7 @@ class MainUIController : public Controller<MainUIController> {
 
   // Removes every activity icon with its badge; nothing before the main screen exists.
   void removeAllIcons();
+  void onLogout() override { removeAllIcons(); }
 
   struct Model {};
   Model model;

@@ -15,6 +15,9 @@ class MenuController : public Controller<MenuController> {
   void onEnter() override;
   // Hides the bottom menu (nothing before it exists).
   void onExit() override;
+  // Opened when the game scene shows, hidden at logout.
+  void onGameShown() override { onEnter(); }
+  void onLogout() override { onExit(); }
 
   struct Model {};
   Model model;

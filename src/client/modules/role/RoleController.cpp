@@ -10,66 +10,88 @@
 #include "engine/actions/Composites.h"
 
 namespace client {
+namespace {
+
+RoleVo roleFromRecord(const RoleRecord& record) {
+  RoleVo vo;
+  vo.id = record.id;
+  vo.server_id = record.server_id;
+  vo.plat_id = record.plat_id;
+  vo.name = record.name;
+  vo.sex = record.sex;
+  vo.job = record.job;
+  vo.realm = record.realm;
+  vo.level = record.level;
+  vo.turn = record.turn;
+  vo.turn_lv = record.turn_lv;
+  vo.golds = record.golds;
+  vo.coins = record.coins;
+  vo.popular = record.popular;
+  vo.honour = record.honour;
+  vo.scene_id = record.scene_id;
+  vo.current_exp = record.current_exp;
+  vo.max_exp = record.max_exp;
+  vo.hp_max = record.hp_max;
+  vo.hp = record.hp;
+  vo.mp_max = record.mp_max;
+  vo.mp = record.mp;
+  vo.att = record.att;
+  vo.str = record.str;
+  vo.agi = record.agi;
+  vo.int_ = record.int_;
+  vo.sta = record.sta;
+  vo.def = record.def;
+  vo.a_def = record.a_def;
+  vo.m_def = record.m_def;
+  vo.dot = record.dot;
+  vo.crit = record.crit;
+  vo.hit = record.hit;
+  vo.ten = record.ten;
+  vo.fight_num = record.fight_num;
+  vo.vip_level = record.vip_level;
+  vo.title_type = record.title_type;
+  for (const GodPropRow& row : record.god_prop) vo.god_prop[row.type] += row.value / 10.0;
+  vo.kill_rate = record.kill_rate;
+  vo.uid = uniqueId(vo.id, vo.server_id, vo.plat_id);
+  return vo;
+}
+
+}  // namespace
 
 RoleController::RoleController(ClientContext& ctx) : Controller(ctx) {
-  defineMethod("response13001", [this] { response13001(); });
+  BIND_PROTOCAL(13001, response13001);
   registerAllProtocals();
   timerNode = &createTimerNode();
   oneTimeSign = false;
 }
 
-void RoleController::registerAllProtocals() { registerResponses({{13001, 13004}, {13010, 13014}, 18021}); }
+void RoleController::registerAllProtocals() { registerResponses({{13002, 13004}, {13010, 13014}, 18021}); }
 
-void RoleController::onEnter() { request13001(); }
+void RoleController::onGameStart() { request13001(); }
+
+void RoleController::onReconnected() { request13001(); }
+
+void RoleController::onLogout() {
+  oneTimeSign = false;
+  if (model.mainRole) model.mainRole->uid = "0";
+}
 
 void RoleController::request13001() { SendFmtToGame(13001, ""); }
 
 void RoleController::request13010() { SendFmtToGame(13010, ""); }
 
-RoleVo RoleController::readRole() {
-  RoleVo vo;
-  auto a = ReadFmt("ihhsccchch");
-  vo.id = static_cast<int>(a[0].asInt());
-  vo.server_id = static_cast<int>(a[1].asInt());
-  vo.plat_id = static_cast<int>(a[2].asInt());
-  vo.name = a[3].asText();
-  vo.sex = static_cast<int>(a[4].asInt());
-  vo.job = static_cast<int>(a[5].asInt());
-  vo.realm = static_cast<int>(a[6].asInt());
-  vo.level = static_cast<int>(a[7].asInt());
-  vo.turn = static_cast<int>(a[8].asInt());
-  vo.turn_lv = static_cast<int>(a[9].asInt());
-  auto b = ReadFmt("IIiihII");
-  vo.golds = b[0].asInt();
-  vo.coins = b[1].asInt();
-  vo.popular = static_cast<int>(b[2].asInt());
-  vo.honour = static_cast<int>(b[3].asInt());
-  vo.scene_id = static_cast<int>(b[4].asInt());
-  vo.current_exp = b[5].asInt();
-  vo.max_exp = b[6].asInt();
-  auto c = ReadFmt("iiiiiiiiii");
-  int* attributes[] = {&vo.hp_max, &vo.hp,  &vo.mp_max, &vo.mp,  &vo.att,
-                       &vo.str,    &vo.agi, &vo.int_,   &vo.sta, &vo.def};
-  for (std::size_t i = 0; i < 10; ++i) *attributes[i] = static_cast<int>(c[i].asInt());
-  auto d = ReadFmt("iiiiiiicc");
-  int* rest[] = {&vo.a_def, &vo.m_def,     &vo.dot,       &vo.crit,      &vo.hit,
-                 &vo.ten,   &vo.fight_num, &vo.vip_level, &vo.title_type};
-  for (std::size_t i = 0; i < 9; ++i) *rest[i] = static_cast<int>(d[i].asInt());
-  for (const auto& row : ReadList("ci"))
-    vo.god_prop[static_cast<int>(row[0].asInt())] += row[1].asInt() / 10.0;
-  vo.kill_rate = static_cast<int>(ReadFmt("h")[0].asInt());
-  vo.uid = uniqueId(vo.id, vo.server_id, vo.plat_id);
-  return vo;
-}
-
 void RoleController::response13001() {
-  RoleVo vo = readRole();
-  ctx().info().server_time = static_cast<double>(static_cast<std::int32_t>(ReadFmt("i")[0].asInt()));
+  std::optional<RoleRecord> record = ReadRecord<RoleRecord>();
+  if (!record) return;
+  RoleVo vo = roleFromRecord(*record);
+  ctx().info().server_time = static_cast<double>(record->server_time);
   ctx().cfg().server_id = std::to_string(vo.server_id);
   if (model.mainRole) vo.vip_exp = model.mainRole->vip_exp;
   if (auto* guild = GuildController::Instance(ctx())) {
-    if (guild->model.guildName) vo.guild_name = *guild->model.guildName;
+    if (const auto& name = guild->guildName()) vo.guild_name = *name;
   }
+  ctx().info().player_role = PlayerRoleSummary{std::to_string(vo.id), vo.name,     vo.level,
+                                               vo.vip_level,           vo.golds,   vo.guild_name};
   model.mainRole = std::move(vo);
   auto& bag = BagController::getInstance(ctx());
   if (!oneTimeSign) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/base/Controller.h"
+#include "client/modules/role/RoleRecords.h"
 #include "client/modules/role/RoleVo.h"
 
 namespace client {
@@ -17,8 +18,11 @@ class RoleController : public Controller<RoleController> {
   explicit RoleController(ClientContext& ctx);
   const char* className() const override { return "RoleController"; }
 
-  // Asks for the own role record (13001, empty body).
-  void onEnter() override;
+  // Both ask for the own role record (13001, empty body).
+  void onGameStart() override;
+  void onReconnected() override;
+  // Forgets that the first record of the login arrived; the kept record's key becomes "0".
+  void onLogout() override;
   void request13001();
   void request13010();
   void response13001();
@@ -32,7 +36,6 @@ class RoleController : public Controller<RoleController> {
 
  private:
   void registerAllProtocals();
-  RoleVo readRole();
   void sendFirstRequests();
 };
 

@@ -1,13 +1,17 @@
 #pragma once
-// The demo world's accounts and roles, shared by the login, role and bag
-// answers. Answers run on the game server's thread; the lock keeps the world
-// whole if a test reads it meanwhile.
+// The devserver's one demo world: the accounts and their roles, and each
+// feature's own part (a struct of its own, declared in the feature's world
+// file and held here by value). Every feature's teaching function is handed
+// this one object. Answers run on the game server's thread; the lock keeps
+// the world whole if a test reads it meanwhile.
 
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/devserver/world/FightWorld.h"
 
 namespace devserver {
 
@@ -27,7 +31,7 @@ struct DemoRole {
 // Experience a demo role needs from `level` to the next.
 inline long long demoMaxExp(int level) { return 100LL + 60LL * level * level; }
 
-struct LoginWorld {
+struct World {
   // The signing key of 10000 and 10004 (the client's default unless DEVSERVER_LOGIN_KEY is set).
   std::string signingKey;
   std::mutex mutex;
@@ -35,6 +39,9 @@ struct LoginWorld {
   std::map<int, std::string> accountByConnection;
   std::map<int, DemoRole> enteredByConnection;
   int nextRoleId = 1001;
+
+  // Each feature's part, one line each.
+  FightWorld fight;
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {

@@ -1,0 +1,48 @@
+#pragma once
+// Creates every feature controller at start, in a fixed order, so that all
+// message handlers are registered before the first connection; and keeps the
+// record of open views that the menu, the main screen and logout close at once.
+// The one list of controllers is src/client/modules/ModulesManager.cpp: a new
+// feature adds its line there.
+
+#include <vector>
+
+namespace client {
+
+class BaseController;
+class BaseView;
+class ClientContext;
+
+// The controller hooks the core runs over every controller.
+enum class ControllerHook { GameStart, GameShown, Logout, Reconnected };
+
+class ModulesManager {
+ public:
+  explicit ModulesManager(ClientContext& ctx);
+
+  // Creates the controllers in their start-up order (the refining one is made on first use).
+  void createControllers();
+  // Runs `hook` over every controller: first those the module list puts in an
+  // order of their own for it (the game scene opens the fight, chat and menu in
+  // that order; logout closes the menu, fight, chat, maps and main screen in
+  // that order), then all the others in creation order.
+  void runHook(ControllerHook hook);
+
+  // Records `view` unless it is recorded already (the record keeps the order of opening).
+  void addOpenList(BaseView* view);
+  // Calls onExit of every view recorded when the call begins, in the order they
+  // were recorded, then empties the record.
+  void closeAllView();
+  // When `view` is recorded: calls its onExit and forgets it. Otherwise nothing.
+  void removeOpenView(BaseView* view);
+  // The record itself.
+  const std::vector<BaseView*>& getAllView() const { return view_list; }
+  // Forgets a view that is going away without closing it.
+  void forget(BaseView* view);
+
+ private:
+  ClientContext& ctx_;
+  std::vector<BaseView*> view_list;
+};
+
+}  // namespace client

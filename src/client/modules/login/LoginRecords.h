@@ -1,0 +1,192 @@
+#pragma once
+// The login road's messages, declared once for the client, the devserver and
+// the tests. The answers to every account login (10000 and the channels'
+// 10100 to 10199) begin with the same head.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/net/Record.h"
+
+namespace client {
+
+// 10000: the account login, signed with the login key.
+struct AccountLoginRequest {
+  std::int32_t time = 0;
+  std::string account;
+  std::int16_t channel = 0;
+  std::string sign;
+  template <class V>
+  void visit(V& v) {
+    v("time", time);
+    v("account", account);
+    v("channel", channel);
+    v("sign", sign);
+  }
+};
+
+// The head of every account-login answer; the whole answer to 10000.
+struct LoginHead {
+  std::int32_t code = 0;  // -2 full, -1 refused, 0 no role yet, else roles
+  std::int8_t unused_c = 0;
+  std::int32_t unused_i = 0;
+  template <class V>
+  void visit(V& v) {
+    v("code", code);
+    v("unused_c", unused_c);
+    v("unused_i", unused_i);
+  }
+};
+
+// A channel login request of two or three texts (ticket, sid, uid, … and the channel id as text).
+struct ChannelLoginPair {
+  std::string first;
+  std::string second;
+  template <class V>
+  void visit(V& v) {
+    v("first", first);
+    v("second", second);
+  }
+};
+struct ChannelLoginTriple {
+  std::string first;
+  std::string second;
+  std::string third;
+  template <class V>
+  void visit(V& v) {
+    v("first", first);
+    v("second", second);
+    v("third", third);
+  }
+};
+
+// 10100, 10120: the head, the account id and the access token.
+struct LoginTokenAnswer {
+  LoginHead head;
+  std::string account_id;
+  std::string access_token;
+  template <class V>
+  void visit(V& v) {
+    v("head", head);
+    v("account_id", account_id);
+    v("access_token", access_token);
+  }
+};
+
+// 10101, 10193 to 10199: the head, the account id and the channel's JSON text.
+struct LoginJsonAnswer {
+  LoginHead head;
+  std::string account_id;
+  std::string json;
+  template <class V>
+  void visit(V& v) {
+    v("head", head);
+    v("account_id", account_id);
+    v("json", json);
+  }
+};
+
+// 10102 to 10111: the head and the account id.
+struct LoginAccountAnswer {
+  LoginHead head;
+  std::string account_id;
+  template <class V>
+  void visit(V& v) {
+    v("head", head);
+    v("account_id", account_id);
+  }
+};
+
+// One role of the 10002 answer.
+struct RoleListRow {
+  std::int32_t id = 0;
+  std::string name;
+  std::int8_t job = 0;
+  std::int8_t turn = 0;
+  std::int16_t turn_level = 0;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("name", name);
+    v("job", job);
+    v("turn", turn);
+    v("turn_level", turn_level);
+  }
+};
+
+// 10002 answer: the account's roles on this server (the request has no fields).
+struct RoleListAnswer {
+  std::vector<RoleListRow> roles;
+  template <class V>
+  void visit(V& v) {
+    v("roles", roles);
+  }
+};
+
+// 10003: create a role.
+struct CreateRoleRequest {
+  std::int8_t job = 0;
+  std::int8_t sex = 0;
+  std::string name;
+  std::string channel_text;
+  std::int16_t channel = 0;
+  std::string device_id;
+  std::string platform;
+  template <class V>
+  void visit(V& v) {
+    v("job", job);
+    v("sex", sex);
+    v("name", name);
+    v("channel_text", channel_text);
+    v("channel", channel);
+    v("device_id", device_id);
+    v("platform", platform);
+  }
+};
+
+// 10003 answer: the result (1 created) and the new role's id.
+struct CreateRoleAnswer {
+  std::int8_t result = 0;
+  std::int32_t role_id = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("role_id", role_id);
+  }
+};
+
+// 10004: enter the game with a role, signed with the login key.
+struct EnterGameRequest {
+  std::int32_t role_id = 0;
+  std::int32_t time = 0;
+  std::string sign;
+  template <class V>
+  void visit(V& v) {
+    v("role_id", role_id);
+    v("time", time);
+    v("sign", sign);
+  }
+};
+
+// 10004 answer: the result (1 entered).
+struct EnterGameAnswer {
+  std::int8_t result = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+  }
+};
+
+// 10008 push: kicked out, with the reason and what to do (0 reconnect, 1 quit).
+struct KickRecord {
+  std::int8_t reason = 0;
+  std::int8_t action = 0;
+  template <class V>
+  void visit(V& v) {
+    v("reason", reason);
+    v("action", action);
+  }
+};
+
+}  // namespace client

@@ -1,0 +1,97 @@
+#pragma once
+// The role feature's messages, declared once for the client, the devserver
+// and the tests.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/net/Record.h"
+
+namespace client {
+
+// One god-equipment property bonus: the property type and ten times its percentage.
+struct GodPropRow {
+  std::int8_t type = 0;
+  std::int32_t value = 0;
+  template <class V>
+  void visit(V& v) {
+    v("type", type);
+    v("value", value);
+  }
+};
+
+// 13001 answer: the player's own role record, then the server time.
+struct RoleRecord {
+  std::int32_t id = 0;
+  std::int16_t server_id = 0;
+  std::int16_t plat_id = 0;
+  std::string name;
+  std::int8_t sex = 0;
+  std::int8_t job = 0;
+  std::int8_t realm = 0;
+  std::int16_t level = 0;
+  std::int8_t turn = 0;
+  std::int16_t turn_lv = 0;
+  std::uint32_t golds = 0;
+  std::uint32_t coins = 0;
+  std::int32_t popular = 0;
+  std::int32_t honour = 0;
+  std::int16_t scene_id = 0;
+  std::uint32_t current_exp = 0;
+  std::uint32_t max_exp = 0;
+  std::int32_t hp_max = 0, hp = 0, mp_max = 0, mp = 0, att = 0;
+  std::int32_t str = 0, agi = 0, int_ = 0, sta = 0, def = 0;
+  std::int32_t a_def = 0, m_def = 0, dot = 0, crit = 0, hit = 0, ten = 0;
+  std::int32_t fight_num = 0;
+  std::int8_t vip_level = 0;
+  std::int8_t title_type = 0;
+  std::vector<GodPropRow> god_prop;
+  std::int16_t kill_rate = 0;
+  std::int32_t server_time = 0;
+
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("server_id", server_id);
+    v("plat_id", plat_id);
+    v("name", name);
+    v("sex", sex);
+    v("job", job);
+    v("realm", realm);
+    v("level", level);
+    v("turn", turn);
+    v("turn_lv", turn_lv);
+    v("golds", golds);
+    v("coins", coins);
+    v("popular", popular);
+    v("honour", honour);
+    v("scene_id", scene_id);
+    v("current_exp", current_exp);
+    v("max_exp", max_exp);
+    v("hp_max", hp_max);
+    v("hp", hp);
+    v("mp_max", mp_max);
+    v("mp", mp);
+    v("att", att);
+    v("str", str);
+    v("agi", agi);
+    v("int", int_);
+    v("sta", sta);
+    v("def", def);
+    v("a_def", a_def);
+    v("m_def", m_def);
+    v("dot", dot);
+    v("crit", crit);
+    v("hit", hit);
+    v("ten", ten);
+    v("fight_num", fight_num);
+    v("vip_level", vip_level);
+    v("title_type", title_type);
+    v("god_prop", god_prop);
+    v("kill_rate", kill_rate);
+    v("server_time", server_time);
+  }
+};
+
+}  // namespace client

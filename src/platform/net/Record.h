@@ -1,0 +1,185 @@
+#pragma once
+// Message records: a plain struct that declares its fields once, in wire
+// order, through a `visit` member. The one declaration reads, writes and
+// prints the message, so the client, the scripted peers and the tests cannot
+// disagree about a field:
+//
+//   struct RoleRecord {
+//     std::int32_t id = 0;
+//     std::string name;
+//     std::vector<PropRow> props;
+//     template <class V> void visit(V& v) { v("id", id); v("name", name); v("props", props); }
+//   };
+//
+// The member's type picks its wire letter: int8_t c, int16_t h, int32_t i,
+// uint8_t C, uint16_t H, uint32_t I, std::string s. A std::vector of rows is
+// a list (16-bit count, then the rows, each itself a record); a member that
+// is a record is its fields in place.
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/net/FieldValue.h"
+#include "platform/net/MessageReader.h"
+#include "platform/net/MessageWriter.h"
+
+namespace platform {
+
+namespace record_detail {
+struct AnyVisitor {
+  template <class Field>
+  void operator()(const char*, Field&) {}
+};
+}  // namespace record_detail
+
+// A type that declares its fields with `visit`.
+template <class T>
+concept Record = std::is_class_v<T> && requires(T& record, record_detail::AnyVisitor& visitor) {
+  record.visit(visitor);
+};
+
+template <class T>
+struct IsRecordList : std::false_type {};
+template <class Row>
+struct IsRecordList<std::vector<Row>> : std::bool_constant<Record<Row>> {};
+
+// The wire letter of an integer member type.
+template <class T>
+constexpr char integerLetter() {
+  if constexpr (std::is_same_v<T, std::int8_t>) return 'c';
+  if constexpr (std::is_same_v<T, std::int16_t>) return 'h';
+  if constexpr (std::is_same_v<T, std::int32_t>) return 'i';
+  if constexpr (std::is_same_v<T, std::uint8_t>) return 'C';
+  if constexpr (std::is_same_v<T, std::uint16_t>) return 'H';
+  if constexpr (std::is_same_v<T, std::uint32_t>) return 'I';
+  return '\0';
+}
+template <class T>
+concept WireInteger = integerLetter<T>() != '\0';
+
+// A record flattened to its wire letters and values (a list is its count as
+// 'h', then its rows), as console lines, the letter-based writer and tests use it.
+struct FlatRecord {
+  std::string letters;
+  Fields fields;
+  // Why the record cannot go on the wire (a list over 32,767 rows); empty when it can.
+  std::string error;
+};
+
+namespace record_detail {
+
+template <class R>
+R& mutableRecord(const R& record) {
+  // visit is one template for reading and writing; the flattening visitor only reads.
+  return const_cast<R&>(record);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+class Flattener {
+ public:
+  explicit Flattener(FlatRecord& out) : out_(out) {}
+  template <WireInteger T>
+  void operator()(const char*, T& value) {
+    out_.letters += integerLetter<T>();
+    out_.fields.emplace_back(value);
+  }
+  void operator()(const char*, std::string& value) {
+    out_.letters += 's';
+    out_.fields.emplace_back(value);
+  }
+  template <Record Row>
+  void operator()(const char* name, std::vector<Row>& rows) {
+    if (rows.size() > 0x7FFF && out_.error.empty())
+      out_.error = std::string("list ") + name + " of " + std::to_string(rows.size()) + " rows";
+    out_.letters += 'h';
+    out_.fields.emplace_back(static_cast<std::int64_t>(rows.size()));
+    for (Row& row : rows) row.visit(*this);
+  }
+  template <Record Nested>
+  void operator()(const char*, Nested& nested) {
+    nested.visit(*this);
+  }
+
+ private:
+  FlatRecord& out_;
+};
+
+class Reader {
+ public:
+  explicit Reader(MessageReader& reader) : reader_(reader) {}
+  template <WireInteger T>
+  void operator()(const char*, T& value) {
+    value = static_cast<T>(reader_.readField(integerLetter<T>()).asInt());
+  }
+  void operator()(const char*, std::string& value) { value = reader_.readText(); }
+  template <Record Row>
+  void operator()(const char*, std::vector<Row>& rows) {
+    const std::size_t count = reader_.readCount();
+    rows.clear();
+    // A row takes at least one byte, so a count the body cannot hold costs
+    // no more than the body itself.
+    rows.reserve(std::min(count, reader_.remaining()));
+    for (std::size_t i = 0; i < count && !reader_.overran(); ++i) {
+      Row row{};
+      row.visit(*this);
+      if (!reader_.overran()) rows.push_back(std::move(row));
+    }
+  }
+  template <Record Nested>
+  void operator()(const char*, Nested& nested) {
+    nested.visit(*this);
+  }
+
+ private:
+  MessageReader& reader_;
+};
+
+}  // namespace record_detail
+
+// The record's letters and values in wire order.
+template <Record T>
+FlatRecord flattenRecord(const T& record) {
+  FlatRecord flat;
+  record_detail::Flattener flattener(flat);
+  record_detail::mutableRecord(record).visit(flattener);
+  return flat;
+}
+
+// The record's values in wire order (for console lines and tests).
+template <Record T>
+Fields recordFields(const T& record) {
+  return flattenRecord(record).fields;
+}
+
+// Reads the whole record from where `reader` stands. False when the body is
+// shorter than the record (the reader printed its one console line); `record`
+// then holds what was read and must not be acted on.
+template <Record T>
+bool readRecord(MessageReader& reader, T& record) {
+  record_detail::Reader visitor(reader);
+  record.visit(visitor);
+  return !reader.overran();
+}
+
+// Appends the record's fields; false (and the message spoilt) when a value
+// cannot be encoded (a list over 32,767 rows, a text over 65,535 bytes).
+template <Record T>
+bool writeRecord(MessageWriter& writer, const T& record) {
+  FlatRecord flat = flattenRecord(record);
+  if (!flat.error.empty()) return writer.spoil(flat.error);
+  return writer.writeFmt(flat.letters, flat.fields);
+}
+
+// A whole message holding `record`.
+template <Record T>
+MessageWriter recordMessage(int messageId, const T& record) {
+  MessageWriter writer(messageId);
+  writeRecord(writer, record);
+  return writer;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// Every message record the features declare reads back from its own writer,
+// field for field, with nothing left over. A new record joins the table below.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "client/modules/role/RoleRecords.h"
+#include "platform/net/Record.h"
+
+namespace client {
+namespace {
+
+// Gives every field a value of its own (both signs, near the type's limits,
+// texts of several bytes) and every list two rows.
+class SampleFiller {
+ public:
+  template <platform::WireInteger T>
+  void operator()(const char*, T& value) {
+    ++seed_;
+    const bool low = seed_ % 2 == 0 && std::numeric_limits<T>::is_signed;
+    value = low ? static_cast<T>(std::numeric_limits<T>::min() + seed_)
+                : static_cast<T>(std::numeric_limits<T>::max() - seed_);
+  }
+  void operator()(const char*, std::string& value) { value = "字段" + std::to_string(++seed_); }
+  template <platform::Record Row>
+  void operator()(const char*, std::vector<Row>& rows) {
+    rows.resize(2);
+    for (Row& row : rows) row.visit(*this);
+  }
+  template <platform::Record Nested>
+  void operator()(const char*, Nested& nested) {
+    nested.visit(*this);
+  }
+
+ private:
+  int seed_ = 0;
+};
+
+template <class T>
+class RecordRoundTripTest : public ::testing::Test {};
+
+using DeclaredRecords = ::testing::Types<GodPropRow, RoleRecord>;
+TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
+
+TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {
+  TypeParam sent{};
+  SampleFiller filler;
+  sent.visit(filler);
+  platform::MessageWriter writer = platform::recordMessage(1, sent);
+  ASSERT_TRUE(writer.ok());
+  platform::MessageReader reader(1, writer.body());
+  TypeParam got{};
+  ASSERT_TRUE(platform::readRecord(reader, got));
+  EXPECT_EQ(reader.remaining(), 0u);
+  EXPECT_EQ(platform::recordFields(got), platform::recordFields(sent));
+}
+
+}  // namespace
+}  // namespace client

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/net/Record.h"
+#include "support/Console.h"
+
+namespace platform {
+namespace {
+
+struct Pair {
+  std::int8_t kind = 0;
+  std::string label;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("label", label);
+  }
+};
+
+// Every wire type once, a list and a nested record.
+struct Sample {
+  std::int8_t c = 0;
+  std::uint8_t C = 0;
+  std::int16_t h = 0;
+  std::uint16_t H = 0;
+  std::int32_t i = 0;
+  std::uint32_t I = 0;
+  std::string s;
+  std::vector<Pair> rows;
+  Pair tail;
+  template <class V>
+  void visit(V& v) {
+    v("c", c);
+    v("C", C);
+    v("h", h);
+    v("H", H);
+    v("i", i);
+    v("I", I);
+    v("s", s);
+    v("rows", rows);
+    v("tail", tail);
+  }
+};
+
+Sample filled() {
+  return Sample{-5, 250, -30000, 65000, -2000000000, 4000000000u, "名字", {{1, "a"}, {-2, "b"}}, {3, "c"}};
+}
+
+TEST(RecordTest, TheMemberTypesPickTheLettersAndTheRecordReadsBackWhole) {
+  Sample sent = filled();
+  FlatRecord flat = flattenRecord(sent);
+  EXPECT_EQ(flat.letters, "cChHiIshcscscs");
+  EXPECT_EQ(flat.fields, (Fields{-5, 250, -30000, 65000, -2000000000, 4000000000u, "名字", 2, 1, "a", -2, "b",
+                                 3, "c"}));
+
+  MessageWriter writer = recordMessage(7, sent);
+  ASSERT_TRUE(writer.ok());
+  MessageReader reader(7, writer.body());
+  Sample got;
+  ASSERT_TRUE(readRecord(reader, got));
+  EXPECT_EQ(reader.remaining(), 0u);
+  EXPECT_EQ(recordFields(got), flat.fields);
+}
+
+TEST(RecordTest, AShortOrLyingBodyIsRefusedWithOneLine) {
+  MessageWriter whole = recordMessage(7, filled());
+  std::vector<std::uint8_t> cut(whole.body().begin(), whole.body().end() - 1);
+  std::vector<std::uint8_t> hugeCount = {1, 2, 0, 3, 0, 4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0x7F, 0xFF};
+  std::vector<std::uint8_t> negativeCount = hugeCount;
+  negativeCount[16] = 0xFF;
+  for (const auto* body : {&cut, &hugeCount, &negativeCount}) {
+    console::Capture console;
+    MessageReader reader(7, *body);
+    Sample got;
+    EXPECT_FALSE(readRecord(reader, got));
+    EXPECT_EQ(console.lines().size(), 1u);
+    EXPECT_LE(got.rows.size(), 2u);
+  }
+}
+
+TEST(RecordTest, AListTooLongForTheWireSpoilsTheMessage) {
+  console::Capture console;
+  Sample sent;
+  sent.rows.resize(0x8000);
+  MessageWriter writer = recordMessage(7, sent);
+  EXPECT_FALSE(writer.ok());
+}
+
+}  // namespace
+}  // namespace platform
