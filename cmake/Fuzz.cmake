@@ -5,12 +5,17 @@
 # every file of the seed corpus to the same function, and CTest runs it, so
 # GCC builds exercise the target on every test run.
 #
-# With FUZZ=ON every object is built with coverage feedback and the sanitizers,
-# so the fuzzer sees the branches of the code it drives (not only of the
-# target's own file), and with -O1 so that it runs at a useful speed.
+# With FUZZ=ON every library is built with the fuzzer's coverage
+# instrumentation (and the address and undefined-behaviour sanitizers), so
+# the fuzzer sees the code under test and not only the target's own file;
+# only the targets link the fuzzer's main.
 if(FUZZ)
-  add_compile_options(-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined)
-  add_link_options(-fsanitize=address,undefined)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "FUZZ=ON needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 function(add_fuzz_target name)
@@ -21,8 +26,7 @@ function(add_fuzz_target name)
   add_test(NAME fuzz_replay.${name} COMMAND ${name}_replay ${F_CORPUS})
   if(FUZZ)
     add_executable(${name}_fuzz ${F_SOURCE})
-    target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzz PRIVATE ${F_LIBS})
   endif()
 endfunction()
