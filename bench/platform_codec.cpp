@@ -1,13 +1,17 @@
 // Decoding a stream of typical game messages (frames cut from the stream, then
-// every field read), beside a plain copy of the same bytes.
+// every field read), each against a plain copy of the same bytes measured in
+// the same run: `ratio` is the decode speed as a share of the copy's.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "bench/Baseline.h"
 #include "platform/net/FrameDecoder.h"
 #include "platform/net/MessageReader.h"
 #include "platform/net/MessageWriter.h"
+#include "platform/net/Record.h"
 #include "platform/net/WireFormat.h"
 
 namespace {
@@ -15,68 +19,159 @@ namespace {
 constexpr const char* kRowFormat = "iHhcIs";  // an item row: key, count, level, colour, amount, name
 
 // 2000 messages like a bag list: a result byte and a list of item rows.
-std::vector<std::uint8_t> typicalStream() {
-  std::vector<std::uint8_t> stream;
-  for (int message = 0; message < 2000; ++message) {
-    platform::MessageWriter writer(15001);
-    std::vector<platform::Fields> rows;
-    for (int row = 0; row < 1 + message % 8; ++row) {
-      rows.push_back({100000 + row, row * 3, 60 + row, row % 6, 123456789u, "玄铁重剑·破军"});
+const std::vector<std::uint8_t>& typicalStream() {
+  static const std::vector<std::uint8_t> stream = [] {
+    std::vector<std::uint8_t> bytes;
+    for (int message = 0; message < 2000; ++message) {
+      platform::MessageWriter writer(15001);
+      std::vector<platform::Fields> rows;
+      for (int row = 0; row < 1 + message % 8; ++row) {
+        rows.push_back({100000 + row, row * 3, 60 + row, row % 6, 123456789u, "玄铁重剑·破军"});
+      }
+      writer.writeFmt("c", {1});
+      writer.writeList(kRowFormat, rows);
+      const std::vector<std::uint8_t> frame = platform::wire::encodeFrame(writer.messageId(), writer.body());
+      bytes.insert(bytes.end(), frame.begin(), frame.end());
     }
-    writer.writeFmt("c", {1});
-    writer.writeList(kRowFormat, rows);
-    const std::vector<std::uint8_t> frame = platform::wire::encodeFrame(writer.messageId(), writer.body());
-    stream.insert(stream.end(), frame.begin(), frame.end());
-  }
+    return bytes;
+  }();
   return stream;
 }
 
-void BM_DecodeMessageStream(benchmark::State& state) {
-  const std::vector<std::uint8_t> stream = typicalStream();
-  for (auto _ : state) {
-    platform::FrameDecoder decoder;
-    decoder.feed(stream);
-    std::int64_t sum = 0;
-    while (std::optional<platform::Frame> frame = decoder.next()) {
-      platform::MessageReader reader(frame->messageId, frame->body);
-      sum += reader.readInt8();
-      for (const platform::Fields& row : reader.readList(kRowFormat)) sum += row[0].asInt();
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+// The baseline: copying the stream's bytes once.
+double copySeconds() {
+  static const double seconds = [] {
+    const std::vector<std::uint8_t>& stream = typicalStream();
+    std::vector<std::uint8_t> copy(stream.size());
+    return bench::secondsPerCall(
+        [&] {
+          std::memcpy(copy.data(), stream.data(), stream.size());
+          benchmark::ClobberMemory();
+        },
+        2000);
+  }();
+  return seconds;
 }
-BENCHMARK(BM_DecodeMessageStream);
 
-void BM_DecodeMessageStreamTypedReads(benchmark::State& state) {
-  const std::vector<std::uint8_t> stream = typicalStream();
-  for (auto _ : state) {
-    platform::FrameDecoder decoder;
-    decoder.feed(stream);
-    std::int64_t sum = 0;
-    while (std::optional<platform::Frame> frame = decoder.next()) {
-      platform::MessageReader reader(frame->messageId, frame->body);
-      sum += reader.readInt8();
-      for (int row = reader.readInt16(); row > 0; --row) {
-        sum += reader.readInt32() + reader.readUInt16() + reader.readInt16() + reader.readInt8();
-        sum += reader.readUInt32();
-        sum += static_cast<std::int64_t>(reader.readText().size());
-      }
-    }
-    benchmark::DoNotOptimize(sum);
+// An item row as a feature's message record holds it, read field by field.
+struct ItemRow {
+  std::int32_t key = 0;
+  std::uint16_t count = 0;
+  std::int16_t level = 0;
+  std::int8_t colour = 0;
+  std::uint32_t amount = 0;
+  std::string_view name;
+
+  void read(platform::MessageReader& in) {
+    key = in.readInt32();
+    count = in.readUInt16();
+    level = in.readInt16();
+    colour = in.readInt8();
+    amount = in.readUInt32();
+    name = in.readTextView();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+};
+
+// The same row and message as records declare them (platform/net/Record.h).
+struct ItemRecord {
+  std::int32_t key = 0;
+  std::uint16_t count = 0;
+  std::int16_t level = 0;
+  std::int8_t colour = 0;
+  std::uint32_t amount = 0;
+  std::string name;
+  template <class V>
+  void visit(V& v) {
+    v("key", key);
+    v("count", count);
+    v("level", level);
+    v("colour", colour);
+    v("amount", amount);
+    v("name", name);
+  }
+};
+
+struct BagRecord {
+  std::int8_t result = 0;
+  std::vector<ItemRecord> items;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("items", items);
+  }
+};
+
+// Cuts every frame and hands a reader of each to `readMessage`.
+template <class ReadMessage>
+std::int64_t decodeStream(ReadMessage&& readMessage) {
+  platform::FrameDecoder decoder;
+  decoder.feed(typicalStream());
+  std::int64_t sum = 0;
+  while (std::optional<platform::FrameView> frame = decoder.nextView()) {
+    platform::MessageReader reader(frame->messageId, frame->body);
+    sum += readMessage(reader);
+  }
+  return sum;
 }
-BENCHMARK(BM_DecodeMessageStreamTypedReads);
+
+void reportBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(typicalStream().size()));
+}
+
+// Rows as generic field lists (one vector per row, one string per text).
+void BM_DecodeStreamAsFieldLists(benchmark::State& state) {
+  bench::runAgainst(state, copySeconds(), [] {
+    benchmark::DoNotOptimize(decodeStream([](platform::MessageReader& reader) {
+      std::int64_t sum = reader.readInt8();
+      for (const platform::Fields& row : reader.readList(kRowFormat)) sum += row[0].asInt();
+      return sum;
+    }));
+  });
+  reportBytes(state);
+}
+BENCHMARK(BM_DecodeStreamAsFieldLists);
+
+// Rows filled into a reused vector of typed records: no allocation per field or row.
+void BM_DecodeStreamIntoRecords(benchmark::State& state) {
+  std::vector<ItemRow> rows;
+  bench::runAgainst(state, copySeconds(), [&] {
+    benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
+      std::int64_t sum = reader.readInt8();
+      rows.resize(reader.readCount());
+      for (ItemRow& row : rows) row.read(reader);
+      for (const ItemRow& row : rows) sum += row.key + static_cast<std::int64_t>(row.name.size());
+      return sum;
+    }));
+  });
+  reportBytes(state);
+}
+BENCHMARK(BM_DecodeStreamIntoRecords);
+
+// Every message read whole into one record kept across messages (its rows and
+// texts keep their storage), as a controller's handler reads its message.
+void BM_DecodeStreamWithRecords(benchmark::State& state) {
+  BagRecord bag;
+  bench::runAgainst(state, copySeconds(), [&] {
+    benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
+      if (!platform::readRecord(reader, bag)) return std::int64_t{0};
+      std::int64_t sum = bag.result;
+      for (const ItemRecord& item : bag.items) sum += item.key + static_cast<std::int64_t>(item.name.size());
+      return sum;
+    }));
+  });
+  reportBytes(state);
+}
+BENCHMARK(BM_DecodeStreamWithRecords);
 
 void BM_CopySameBytes(benchmark::State& state) {
-  const std::vector<std::uint8_t> stream = typicalStream();
+  const std::vector<std::uint8_t>& stream = typicalStream();
   std::vector<std::uint8_t> copy(stream.size());
-  for (auto _ : state) {
+  bench::runAgainst(state, copySeconds(), [&] {
     std::memcpy(copy.data(), stream.data(), stream.size());
     benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+  });
+  reportBytes(state);
 }
 BENCHMARK(BM_CopySameBytes);
 

@@ -26,6 +26,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/sound/NullSoundPlayer.h"
+#include "platform/tasks/ThreadTasks.h"
 
 namespace client {
 
@@ -40,9 +41,12 @@ ClientContext::ClientContext(ClientPlatform platform) : platform_(std::move(plat
   channel_ = std::make_unique<DevelopmentChannel>(*this);
   serverList_ = std::make_unique<ImmediateServerList>();
   update_ = std::make_unique<ImmediateUpdate>();
+  if (platform_.tasks == nullptr) ownTasks_ = std::make_unique<platform::InlineTasks>();
+  tasks_ = platform_.tasks != nullptr ? platform_.tasks : ownTasks_.get();
   servicePump_ = platform_.director->scheduler().schedule(
       [this](double) {
         if (platform_.http != nullptr) platform_.http->pump();
+        tasks_->pump();
         if (platform_.bridge != nullptr) platform_.bridge->pump();
       },
       0);

@@ -41,6 +41,7 @@ class DeviceInfoSource;
 class NativeBridge;
 class SocketManager;
 class HttpClient;
+class BackgroundTasks;
 class SettingsStore;
 class SoundPlayer;
 }  // namespace platform
@@ -69,6 +70,8 @@ struct ClientPlatform {
   engine::Director* director = nullptr;        // required: the virtual clock and the scene
   platform::SocketManager* sockets = nullptr;  // required: the game-server connections
   platform::HttpClient* http = nullptr;
+  // Work off the engine thread (checking and unpacking updates); inline when absent.
+  platform::BackgroundTasks* tasks = nullptr;
   platform::SettingsStore* settings = nullptr;
   platform::NativeBridge* bridge = nullptr;      // the native side (channel identity, SDKs)
   platform::DeviceInfoSource* device = nullptr;  // what the machine is
@@ -83,7 +86,7 @@ struct ClientPlatform {
   std::function<int(int low, int high)> randomInt;
 };
 
-// The context also pumps the HTTP client and the native bridge once per frame
+// The context also pumps the HTTP client, the background tasks and the native bridge once per frame
 // (their answers and callbacks arrive from there); the game connection pumps
 // the sockets itself, at runner priority 1.
 class ClientContext {
@@ -99,6 +102,7 @@ class ClientContext {
   platform::SocketManager& sockets() const;
   // Nullptr when the starter gave none.
   platform::HttpClient* http() const { return platform_.http; }
+  platform::BackgroundTasks& tasks() const { return *tasks_; }
   platform::SettingsStore* settings() const { return platform_.settings; }
   platform::NativeBridge* bridge() const { return platform_.bridge; }
   platform::DeviceInfoSource* device() const { return platform_.device; }
@@ -212,6 +216,8 @@ class ClientContext {
   std::unique_ptr<engine::LayoutCache> layouts_;
   AlertService* alerts_ = nullptr;  // ownAlerts_, or the shared dialog once installed
   std::unique_ptr<AlertService> ownAlerts_;
+  platform::BackgroundTasks* tasks_ = nullptr;  // the platform's, or ownTasks_
+  std::unique_ptr<platform::BackgroundTasks> ownTasks_;
   RecordingAlerts* recording_ = nullptr;
   std::unique_ptr<ChannelService> channel_;
   std::unique_ptr<ServerListService> serverList_;

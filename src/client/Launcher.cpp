@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <set>
 
 #include "client/ClientContext.h"
 #include "client/core/VersionRecord.h"
 #include "client/language/NumberText.h"
+#include "client/startup/UpdateStartGuard.h"
 #include "engine/actions/Composites.h"
 #include "engine/layout/LayoutCache.h"
 #include "engine/scene/Director.h"
 #include "platform/files/FileUtils.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
+#include "support/NumberCast.h"
 
 namespace client {
 namespace {
@@ -91,6 +94,7 @@ void Launcher::reviewCheck() {
 
 void Launcher::readVersions() {
   platform::SettingsStore& store = *ctx_.settings();
+  dropUnconfirmedUpdates();
   std::int64_t stored = store.getInt(kResVersionKey, 0);
   if (stored != 0 && stored < version::res_version) {
     // The built-in files are newer than everything in the update folder.
@@ -117,6 +121,20 @@ void Launcher::readVersions() {
   paths.insert(paths.end(), builtInFolders_.begin(), builtInFolders_.end());
   useSearchPaths(std::move(paths));
   requestVersion(0);
+}
+
+void Launcher::dropUnconfirmedUpdates() {
+  std::set<std::int64_t> broken = UpdateStartGuard(*ctx_.settings()).takeUnconfirmed();
+  if (broken.empty()) return;
+  std::string versions;
+  for (std::int64_t version : broken) versions += " " + std::to_string(version);
+  console::print("launcher: the last start ended after applying package" + versions +
+                 "; it is not applied again and the update folder starts afresh");
+  if (files_.directoryExists(uri_) && !files_.removeDirectory(uri_)) {
+    console::print("launcher: cannot remove the update folder " + uri_);
+  }
+  ctx_.settings()->setInt(kResVersionKey, version::res_version);
+  ctx_.settings()->flush();
 }
 
 // --- Version record ---
@@ -146,7 +164,8 @@ void Launcher::requestVersion(std::size_t hostIndex) {
 }
 
 bool Launcher::isPending(const PackageEntry& entry) const {
-  return entry.version > static_cast<double>(currentResVersion_) && entry.pass == 0;
+  return entry.version > static_cast<double>(currentResVersion_) && entry.pass == 0 &&
+         !UpdateStartGuard(*ctx_.settings()).hasFailed(support::clampedCast<std::int64_t>(entry.version));
 }
 
 void Launcher::onVersionRecord(VersionRecordAnswer record) {
@@ -167,7 +186,7 @@ void Launcher::checkVersion() {
   ctx_.settings()->setText(kGameVersionKey, record_.game_version);
   for (const PackageEntry& entry : record_.res_version) {
     if (!isPending(entry)) continue;
-    currentResVersion_ = static_cast<std::int64_t>(entry.version);
+    currentResVersion_ = support::clampedCast<std::int64_t>(entry.version);
     progress_.startPackage(entry.size);
     return updateVersion(entry);
   }
@@ -180,8 +199,8 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   const std::vector<std::string>& hosts = settings_.urls.packageHosts(ctx_.build().VARNOLT_SDK_TYPE);
   if (hosts.empty()) return onPackageError(platform::UpdateError::Network);
   std::string address = VersionUrl::getPackage(hosts.front()) + "/resource/" + kPartnerCode + "/" + entry.url;
-  updater_ = std::make_unique<platform::ResourceUpdater>(*ctx_.http(), files_, address + kPackageFile,
-                                                         address + kVersionFile, uri_);
+  updater_ = std::make_unique<platform::ResourceUpdater>(
+      *ctx_.http(), ctx_.tasks(), files_, address + kPackageFile, address + kVersionFile, uri_);
   std::weak_ptr<bool> alive = alive_;
   platform::UpdateHandlers handlers;
   handlers.error = [this, alive](platform::UpdateError error) {
@@ -190,18 +209,19 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   handlers.progress = [this, alive](int percent) {
     if (!alive.expired()) onPackageProgress(percent);
   };
+  handlers.unpacking = [this, alive] {
+    if (!alive.expired() && package_)
+      UpdateStartGuard(*ctx_.settings()).applying(support::clampedCast<std::int64_t>(package_->version));
+  };
   handlers.success = [this, alive] {
     if (!alive.expired()) onPackageApplied();
   };
   updater_->setHandlers(std::move(handlers));
   updater_->setConnectionTimeout(std::chrono::milliseconds(kRequestTimeoutMs));
-  updater_->setVerifier([this, alive](std::string_view bytes) {
-    if (alive.expired() || !package_) return false;
-    bool accepted = verifier_.accepts(bytes, signature_, package_->size);
-    if (!accepted)
-      console::print("launcher: package " + versionText(package_->version) + " failed its check");
-    return accepted;
-  });
+  // The record announces the size (in kilobytes, within one): nothing longer is downloaded.
+  const double mostBytes =
+      std::min(entry.size + 1.0, static_cast<double>(platform::UnpackLimits{}.maxTotalBytes / 1024)) * 1024.0;
+  updater_->setMaxPackageBytes(static_cast<std::size_t>(mostBytes));
   updater_->checkUpdate([this, alive, address](bool newVersion) {
     if (!alive.expired() && newVersion) fetchSignature(address);
   });
@@ -210,14 +230,23 @@ void Launcher::updateVersion(const PackageEntry& entry) {
 void Launcher::fetchSignature(const std::string& address) {
   std::weak_ptr<bool> alive = alive_;
   signature_.clear();
-  request_ = ctx_.http()->get(address + kSignatureFile, std::chrono::milliseconds(kRequestTimeoutMs),
-                              [this, alive](platform::HttpBody body) {
-                                if (alive.expired()) return;
-                                request_ = 0;
-                                if (!body) return onPackageError(platform::UpdateError::Network);
-                                signature_ = std::move(*body);
-                                if (updater_) updater_->update();
-                              });
+  request_ = ctx_.http()->get(
+      address + kSignatureFile, std::chrono::milliseconds(kRequestTimeoutMs),
+      [this, alive](platform::HttpBody body) {
+        if (alive.expired()) return;
+        request_ = 0;
+        if (!body) return onPackageError(platform::UpdateError::Network);
+        signature_ = std::move(*body);
+        if (!updater_ || !package_) return;
+        // The check runs off the engine thread: it holds copies only.
+        updater_->setVerifier(
+            [verifier = verifier_, signature = signature_, entry = *package_](std::string_view bytes) {
+              if (verifier.accepts(bytes, signature, entry.size)) return true;
+              console::print("launcher: package " + versionText(entry.version) + " failed its check");
+              return false;
+            });
+        updater_->update();
+      });
 }
 
 void Launcher::onPackageProgress(int percent) {
@@ -227,7 +256,7 @@ void Launcher::onPackageProgress(int percent) {
 
 void Launcher::onPackageApplied() {
   platform::SettingsStore& store = *ctx_.settings();
-  store.setInt(kResVersionKey, static_cast<std::int64_t>(package_->version));
+  store.setInt(kResVersionKey, support::clampedCast<std::int64_t>(package_->version));
   store.flush();
   releaseUpdater();
   // Files under the update folder changed: let the resources forget what they cached.
@@ -237,6 +266,9 @@ void Launcher::onPackageApplied() {
 }
 
 void Launcher::onPackageError(platform::UpdateError error) {
+  // Unpacking is all or nothing: a refused package left the update folder as it was.
+  if (package_)
+    UpdateStartGuard(*ctx_.settings()).refused(support::clampedCast<std::int64_t>(package_->version));
   switch (error) {
     case platform::UpdateError::NoNewVersion:
       releaseUpdater();
@@ -302,6 +334,7 @@ void Launcher::loadServerList() {
 }
 
 void Launcher::finish() {
+  UpdateStartGuard(*ctx_.settings()).confirm();
   if (done_) {
     auto done = std::move(done_);
     done_ = nullptr;

@@ -64,6 +64,8 @@ class Launcher : public UpdateService {
   void after(double seconds, std::function<void()> step);
   void reviewCheck();
   void readVersions();
+  // After a start that broke between applying a package and the hand-over.
+  void dropUnconfirmedUpdates();
   void requestVersion(std::size_t hostIndex);
   void onVersionRecord(VersionRecordAnswer record);
   void checkVersion();

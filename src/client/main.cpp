@@ -27,6 +27,7 @@
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/NullSoundPlayer.h"
+#include "platform/tasks/ThreadTasks.h"
 #include "support/Console.h"
 
 namespace {
@@ -70,6 +71,7 @@ struct RunningClient {
     platform.director = &app.director;
     platform.sockets = &sockets;
     platform.http = &http;
+    platform.tasks = &tasks;
     platform.settings = settings.get();
     platform.bridge = &pose.bridge();
     platform.device = &pose.device();
@@ -102,6 +104,7 @@ struct RunningClient {
   client::SDKRequire channelAdapters;
   platform::TcpSocketManager sockets;
   platform::CurlHttpClient http;
+  platform::ThreadTasks tasks;
   std::unique_ptr<platform::SoundPlayer> sound;
   std::unique_ptr<platform::SettingsStore> settings;
   std::unique_ptr<client::ClientContext> ctx;

@@ -58,7 +58,13 @@ class DevserverRun : public ::testing::Test {
     }
     for (int i = 0; i < 200; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
-      if (read(dir / "devserver.txt").find("devserver ready") != std::string::npos) return httpPort;
+      const std::string log = read(dir / "devserver.txt");
+      const std::size_t ready = log.find("devserver ready");
+      if (ready == std::string::npos) continue;
+      // "devserver ready game=… http=… key=<64 hex>": the key its packages are signed with.
+      const std::size_t key = log.find("key=", ready);
+      if (key != std::string::npos) devserverKey = log.substr(key + 4, 64);
+      return httpPort;
     }
     return 0;
   }
@@ -72,8 +78,8 @@ class DevserverRun : public ::testing::Test {
   }
 
   // The source tree's res/ with the installation's start-up settings, their hosts
-  // pointing at `httpPort`. Written as a file of its own: a link would write
-  // through into the source tree.
+  // pointing at `httpPort` and their package key the devserver's. Written as a file of its own: a link would
+  // write through into the source tree.
   fs::path resourcesFor(int httpPort) {
     fs::path res = dir / "res";
     fs::create_directories(res / "config");
@@ -96,6 +102,7 @@ class DevserverRun : public ::testing::Test {
       settings[key] = {host};
     settings["reviewHost"] = host;
     settings["noticeHost"] = host;
+    if (!devserverKey.empty()) settings["packagePublicKey"] = devserverKey;
     std::ofstream(res / "config" / "startup.json") << settings.dump();
     return res;
   }
@@ -120,6 +127,7 @@ class DevserverRun : public ::testing::Test {
   fs::path devserver = fs::path(CLIENT_BINARY_DIR) / "devserver";
   fs::path dir;
   pid_t devserverPid = -1;
+  std::string devserverKey;  // from the devserver's ready line
 
  private:
   std::string name_;

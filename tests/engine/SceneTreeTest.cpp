@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 
 namespace engine {
@@ -34,6 +36,53 @@ TEST_F(SceneTreeTest, ChildrenAreOrderedByDepthThenInsertion) {
   EXPECT_EQ(names(*parent), (std::vector<std::string>{"d", "b", "a", "c"}));
   parent->childByName("b")->setLocalZOrder(1);
   EXPECT_EQ(names(*parent), (std::vector<std::string>{"d", "a", "c", "b"}));
+}
+
+// Children added out of depth order wait unsorted until the order is asked for; the
+// order seen must stay that of a stable sort by depth whatever mix of adding,
+// removing, re-ordering and reading comes.
+TEST_F(SceneTreeTest, OrderStaysDepthThenArrivalUnderAnyMixOfChanges) {
+  NodePtr parent = Node::create();
+  std::vector<std::pair<int, NodePtr>> model;  // (depth, node) in arrival order
+  auto expected = [&] {
+    auto sorted = model;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::vector<NodePtr> nodes;
+    for (const auto& [depth, node] : sorted) nodes.push_back(node);
+    return nodes;
+  };
+  unsigned seed = 7;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int step = 0; step < 600; ++step) {
+    const unsigned what = next(10);
+    if (what < 6 || model.empty()) {
+      const int depth = static_cast<int>(next(5)) - 2;
+      NodePtr child = Node::create();
+      parent->addChild(child, depth);
+      model.emplace_back(depth, child);
+    } else if (what < 8) {
+      const std::size_t index = next(static_cast<unsigned>(model.size()));
+      parent->removeChild(*model[index].second);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+      const std::size_t index = next(static_cast<unsigned>(model.size()));
+      auto moved = model[index];
+      const int depth = static_cast<int>(next(5)) - 2;
+      if (depth == moved.first) continue;
+      moved.second->setLocalZOrder(depth);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+      model.emplace_back(depth, moved.second);
+    }
+    if (step % 7 == 0) {
+      ASSERT_EQ(parent->children(), expected()) << "after step " << step;
+    }
+  }
+  EXPECT_EQ(parent->children(), expected());
+  EXPECT_EQ(parent->childCount(), model.size());
 }
 
 TEST_F(SceneTreeTest, LookupByNameTagAndPath) {
@@ -135,6 +184,36 @@ TEST_F(SceneTreeTest, DrawingWalksBackToFrontWithCascadedOpacityTintAndClipping)
                                           DrawKind::FilledRect, DrawKind::PopClip}));
   EXPECT_EQ(list[2].color, (Color4{128, 0, 0, 128}));
   EXPECT_EQ(list[3].color, (Color4{128, 255, 255, 128}));
+}
+
+// Rows of a scroll view that lie wholly outside its visible area cost nothing to
+// draw; rows that only touch the view are drawn, and scrolling brings others in.
+// A holder without a size (rows hung under one node) is never skipped itself.
+TEST_F(SceneTreeTest, DrawingSkipsRowsScrolledOutOfAClippedView) {
+  auto view = ScrollView::create();
+  view->setContentSize({100, 200});
+  view->setInnerContainerSize({100, 5000});
+  scene->addChild(view);
+  NodePtr holder = Node::create();
+  view->addContentChild(holder);
+  for (int row = 0; row < 100; ++row) {
+    auto panel = Panel::create();
+    panel->setContentSize({100, 50});
+    panel->setBackgroundColor({static_cast<uint8_t>(row), 0, 0});
+    panel->setPosition(0, static_cast<float>(5000 - 50 * (row + 1)));  // row 0 at the top
+    holder->addChild(panel);
+  }
+  auto rowsDrawn = [&] {
+    std::vector<int> rows;
+    for (const DrawCommand& c : director.render())
+      if (c.kind == DrawKind::FilledRect) rows.push_back(c.color.r);
+    return rows;
+  };
+  EXPECT_EQ(rowsDrawn(), (std::vector<int>{0, 1, 2, 3}));  // at the top: 200 points show four rows
+  view->setInnerPosition({0, -25});                        // near the bottom: 25 to 225 show
+  EXPECT_EQ(rowsDrawn(), (std::vector<int>{95, 96, 97, 98, 99}));
+  view->setClippingEnabled(false);  // nothing is cut, so nothing is skipped
+  EXPECT_EQ(rowsDrawn().size(), 100u);
 }
 
 TEST_F(SceneTreeTest, RedrawIsNeededOnlyAfterAVisibleChange) {

@@ -6,6 +6,8 @@
 
 #include "support/Console.h"
 #include "tools/devserver/DevServerOptions.h"
+#include "tools/devserver/update/SignedPackage.h"
+#include "tools/devserver/update/TestSigningKey.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/PublisherWorld.h"
 #include "tools/devserver/world/World.h"
@@ -43,8 +45,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   devserver::servePublisher(http, *options);
+  // The key its packages are signed with: a local run hands it to the client's start-up settings.
   console::print("devserver ready game=" + std::to_string(game.port()) +
-                 " http=" + std::to_string(http.port()));
+                 " http=" + std::to_string(http.port()) +
+                 " key=" + devserver::publicKeyHex(devserver::kTestSigningSeedHex).value_or("none"));
 
   int received = 0;
   sigwait(&stopSignals, &received);

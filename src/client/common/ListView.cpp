@@ -1,5 +1,8 @@
 #include "client/common/ListView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
@@ -103,38 +106,63 @@ void ListView::toggle(int index) {
   moveHeaders();
 }
 
+float ListView::itemBlockY() const {
+  const float rowStep = options_.headerHeight + kGap;
+  return -static_cast<float>(tabtype_ - 1) * rowStep - item_height_ - kGap;
+}
+
+void ListView::setVisibleBand(float bottom, float top) {
+  bandBottom_ = bottom;
+  bandTop_ = top;
+  if (tabtype_ >= 1 && tabtype_ <= static_cast<int>(groups_.size()))
+    buildItems(groups_[static_cast<std::size_t>(tabtype_ - 1)]);
+}
+
 void ListView::buildItems(const ListGroup& group) {
-  const int m = static_cast<int>(group.values.size());
+  const std::size_t m = group.values.size();
+  const double step = options_.itemHeight + kGap;
+  // Item j (from 0) stands at blockY + (m - 1 - j) * step; a band's height more on either side.
+  const double margin = static_cast<double>(bandTop_) - bandBottom_;
+  const double above = (static_cast<double>(bandTop_) + margin - itemBlockY()) / step;
+  const double below =
+      (static_cast<double>(bandBottom_) - margin - options_.itemHeight - itemBlockY()) / step;
+  const double count = static_cast<double>(m);
+  const auto first = static_cast<std::size_t>(std::clamp(std::floor(count - 1 - above), 0.0, count));
+  const auto last =
+      static_cast<std::size_t>(std::clamp(std::ceil(count - below), static_cast<double>(first), count));
+  firstItem_ = first;
   std::weak_ptr<engine::Node> weak = weak_from_this();
-  for (int j = 1; j <= m; ++j) {
-    if (static_cast<int>(item_list_.size()) < j) {
+  for (std::size_t slot = 0; slot < last - first; ++slot) {
+    if (item_list_.size() <= slot) {
       auto item = makeButton(options_.normalSkin, {options_.itemWidth, options_.itemHeight}, kNormalColor);
       ButtonActions actions;
       actions.pressed = [weak](engine::Widget&, engine::TouchEventType) {
         if (auto self = std::static_pointer_cast<ListView>(weak.lock())) self->itemPressedAt_ = self->now();
       };
-      actions.released = [weak, j](engine::Widget&, engine::TouchEventType) {
+      actions.released = [weak, slot](engine::Widget&, engine::TouchEventType) {
         auto self = std::static_pointer_cast<ListView>(weak.lock());
         if (!self || self->now() - self->itemPressedAt_ > kTapLimit + engine::kTimeEpsilon) return;
         if (self->tabtype_ < 1 || self->tabtype_ > static_cast<int>(self->groups_.size())) return;
         const ListGroup& open = self->groups_[static_cast<size_t>(self->tabtype_ - 1)];
-        if (j > static_cast<int>(open.values.size())) return;
-        nlohmann::json params = open.values[static_cast<size_t>(j - 1)].params;
+        const std::size_t index = self->firstItem_ + slot;
+        if (slot >= self->item_list_.size() || index >= open.values.size()) return;
+        nlohmann::json params = open.values[index].params;
         if (self->options_.onItem) self->options_.onItem(params, self->tabtype_);
       };
       tools_.initButtonEvent(*item, std::move(actions));
       itemBlock_->addChild(item);
       item_list_.push_back(item);
     }
-    const ListItem& value = group.values[static_cast<size_t>(j - 1)];
-    engine::Button& item = *item_list_[static_cast<size_t>(j - 1)];
+    const std::size_t j = first + slot;
+    const ListItem& value = group.values[j];
+    engine::Button& item = *item_list_[slot];
     const nlohmann::json* color =
         value.params.is_object() && value.params.contains("color") ? &value.params.at("color") : nullptr;
     item.setTitleColor(palette(color && color->is_number_integer() ? color->get<int>() : kNormalColor));
     item.setTitleText(value.title);
-    item.setPosition(0, static_cast<float>(m - j) * (options_.itemHeight + kGap));
+    item.setPosition(0, static_cast<float>(m - 1 - j) * static_cast<float>(step));
   }
-  while (static_cast<int>(item_list_.size()) > m) {
+  while (item_list_.size() > last - first) {
     item_list_.back()->removeFromParent();
     item_list_.pop_back();
   }
@@ -158,7 +186,7 @@ void ListView::moveHeaders() {
                                         engine::moveTo(kMoveSeconds, {0, target})));
   }
   if (open == 0 || item_height_ == 0) return;
-  float blockY = -static_cast<float>(open - 1) * rowStep - item_height_ - kGap;
+  float blockY = itemBlockY();
   std::weak_ptr<engine::Node> block = itemBlock_;
   itemBlock_->runAction(engine::sequenceOf(engine::delayTime(kMoveSeconds), engine::callFunc([block, blockY] {
                                              if (auto node = block.lock()) {

@@ -1,6 +1,8 @@
 #pragma once
 // The accordion list: group headers, at most one open, with the open group's
-// items shown under its header. Buttons are made on demand and reused.
+// items shown under its header. Buttons are made on demand and reused; the
+// open group's items get buttons only within the visible band (and a screen
+// of them either side), so a group of any size costs a few screens of buttons.
 
 #include <functional>
 #include <memory>
@@ -55,12 +57,19 @@ class ListView : public engine::Node {
   void toggle(int index);
   // Header width × (list_height + item_height).
   engine::Size getContainSize() const;
+  // The part of the list on show, in the list's own space (its headers run down
+  // from y 0); the items outside it give up their buttons. Until it is set, the
+  // band is the first kDefaultBandHeight below the top.
+  void setVisibleBand(float bottom, float top);
+  static constexpr float kDefaultBandHeight = 2272;
 
   int tabtype() const { return tabtype_; }
   float list_height() const { return list_height_; }
   float item_height() const { return item_height_; }
   const std::vector<std::shared_ptr<engine::Button>>& tab_list() const { return tab_list_; }
+  // The item buttons in use, top first: button k shows item firstItem() + k of the open group.
   const std::vector<std::shared_ptr<engine::Button>>& item_list() const { return item_list_; }
+  std::size_t firstItem() const { return firstItem_; }
   engine::Node& itemBlock() const { return *itemBlock_; }
 
  protected:
@@ -69,6 +78,8 @@ class ListView : public engine::Node {
  private:
   std::shared_ptr<engine::Button> makeButton(const std::string& skin, engine::Size size, int paletteIndex);
   void buildItems(const ListGroup& group);
+  // Where the open group's item block stands once the headers have moved.
+  float itemBlockY() const;
   void moveHeaders();
   double now() const { return options_.now ? options_.now() : 0; }
 
@@ -82,6 +93,9 @@ class ListView : public engine::Node {
   std::vector<std::shared_ptr<engine::Button>> tab_list_;
   std::vector<std::shared_ptr<engine::Button>> item_list_;
   std::shared_ptr<engine::Node> itemBlock_;
+  float bandBottom_ = -kDefaultBandHeight;
+  float bandTop_ = 0;
+  std::size_t firstItem_ = 0;
   double headerPressedAt_ = 0;
   double itemPressedAt_ = 0;
 };

@@ -27,17 +27,7 @@ int RowReader::column(std::string_view name) {
   return index;
 }
 
-int RowReader::integer(size_t row, int column) {
-  if (column < 0) return 0;
-  std::string_view cell = table_.cell(row, column);
-  if (cell.empty()) return 0;
-  auto value = parseInt(cell);
-  if (!value) {
-    fail("row " + std::to_string(row + 1) + " holds a bad number");
-    return 0;
-  }
-  return *value;
-}
+void RowReader::failNumber(size_t row) { fail("row " + std::to_string(row + 1) + " holds a bad number"); }
 
 std::string_view RowReader::text(size_t row, int column) const {
   return column < 0 ? std::string_view() : table_.cell(row, column);

@@ -23,13 +23,22 @@ class RowReader {
   // Index of a required column (-1 and failed when it is missing).
   int column(std::string_view name);
   // The whole number in a cell; an empty cell is 0; anything else marks the reader failed.
-  int integer(size_t row, int column);
+  int integer(size_t row, int column) {
+    if (column < 0) return 0;
+    const std::string_view cell = table_.cell(row, column);
+    if (cell.empty()) return 0;
+    if (const std::optional<int> value = parseInt(cell)) return *value;
+    failNumber(row);
+    return 0;
+  }
   std::string_view text(size_t row, int column) const;
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
   void fail(std::string reason);
 
  private:
+  void failNumber(size_t row);
+
   const TsvTable& table_;
   std::string error_;
 };

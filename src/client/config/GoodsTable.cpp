@@ -37,12 +37,12 @@ bool GoodsTable::load(const FileReader& read) {
       goods.price_type = cells.integer(r, priceType);
       goods.sell_price = cells.integer(r, sellPrice);
       goods.sex = cells.integer(r, sex);
-      for (std::string_view pair : splitCells(cells.text(r, attrs), ':')) {
+      forEachPart(cells.text(r, attrs), ':', [&](std::string_view pair) {
         size_t eq = pair.find('=');
         auto value = eq == std::string_view::npos ? std::nullopt : parseInt(pair.substr(eq + 1));
         if (!value || !goods.setAttribute(pair.substr(0, eq), *value))
           cells.fail("bad attribute in row " + std::to_string(r + 1));
-      }
+      });
       rows.emplace(cells.integer(r, id), std::move(goods));
     }
   });

@@ -2,6 +2,8 @@
 // A data file in tab-separated form: a header line naming the columns, then one
 // line per row. Cells are views into the file's text, which the table owns.
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,19 +22,62 @@ class TsvTable {
 
   // Index of the named column, or -1.
   int column(std::string_view name) const;
-  size_t rowCount() const { return rows_.size(); }
-  std::string_view cell(size_t row, int column) const { return rows_[row][static_cast<size_t>(column)]; }
+  size_t rowCount() const { return rowCount_; }
+  std::string_view cell(size_t row, int column) const {
+    return at((row + 1) * header_ + static_cast<size_t>(column));
+  }
 
  private:
   TsvTable() = default;
   // Held on the heap so that the views stay valid when the table moves.
   std::unique_ptr<std::string> text_;
-  std::vector<std::string_view> header_;
-  std::vector<std::vector<std::string_view>> rows_;
+  // Where a cell lies in the text: half the size of a view, as the list of a large
+  // file is as long as the file itself.
+  struct CellSpan {
+    std::uint32_t start = 0, size = 0;
+  };
+  std::string_view at(size_t index) const {
+    return std::string_view(*text_).substr(cells_[index].start, cells_[index].size);
+  }
+  // Every cell, the header's first, row after row: one allocation for the whole file.
+  std::vector<CellSpan> cells_;
+  size_t header_ = 0;  // cells a line
+  size_t rowCount_ = 0;
 };
 
 // A whole decimal integer (optional leading minus), or nothing.
-std::optional<int> parseInt(std::string_view text);
+inline std::optional<int> parseInt(std::string_view text) {
+  // By hand rather than std::from_chars: cells are short and this is the hottest
+  // loop of loading the tables. The same forms pass: an optional minus, then digits.
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  if (at == end) return std::nullopt;
+  while (end - at > 1 && *at == '0') ++at;  // leading zeros keep the value
+  if (end - at > 10) return std::nullopt;
+  long long value = 0;
+  for (; at != end; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - static_cast<unsigned>('0');
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+// Calls `each(part)` for every part of `text` cut at `separator` (as splitCells
+// gives them, without building the list).
+template <class Each>
+void forEachPart(std::string_view text, char separator, Each&& each) {
+  if (text.empty()) return;
+  for (;;) {
+    const size_t at = text.find(separator);
+    each(text.substr(0, at));
+    if (at == std::string_view::npos) return;
+    text.remove_prefix(at + 1);
+  }
+}
 // Splits `text` at every `separator`; an empty text gives an empty list.
 std::vector<std::string_view> splitCells(std::string_view text, char separator);
 

@@ -14,6 +14,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
+#include "support/NumberCast.h"
 
 namespace client {
 namespace {
@@ -23,7 +24,7 @@ constexpr const char* kInitFailed = "初始化游戏失败，请重启游戏";
 
 std::optional<int> numberOf(const platform::Json& value) {
   if (value.is_number_integer()) return static_cast<int>(value.get<long long>());
-  if (value.is_number()) return static_cast<int>(value.get<double>());
+  if (value.is_number()) return support::clampedCast<int>(value.get<double>());
   if (value.is_string()) {
     const std::string& text = value.get_ref<const std::string&>();
     char* end = nullptr;
@@ -38,7 +39,7 @@ std::string textOf(const platform::Json& record, const char* key) {
   const auto& value = record[key];
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return "";
-  return value.dump();
+  return platform::dumpJson(value);
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ bool Entry::runAppStoreSteps() {
       std::remove_if(device.ip.begin(), device.ip.end(), [](char c) { return c == '\n' || c == '\r'; }),
       device.ip.end());
   for (const auto& [key, value] : info.value.items()) {
-    console::print(key + " = " + (value.is_string() ? value.get<std::string>() : value.dump()));
+    console::print(key + " = " + (value.is_string() ? value.get<std::string>() : platform::dumpJson(value)));
   }
   postActivation();
   return true;

@@ -19,11 +19,12 @@ struct StartupSettings {
   // Build type → version-record id (`sdk_version_id`).
   std::map<std::string, int> sdk_version_id{{"android", 79}};
   // The Ed25519 public key of the package publisher, 64 hexadecimal digits.
-  std::string packagePublicKeyHex = kTestPackagePublicKeyHex;
+  std::string packagePublicKeyHex = kReleasePackagePublicKeyHex;
 
-  // The public half of the devserver's test signing key.
-  static constexpr const char* kTestPackagePublicKeyHex =
-      "78f970b83f88d01eeacbab55cd43591f297d79c3080f59b5ba5ac38bad7ce93f";
+  // The publisher's release key; its private half is kept by the publisher
+  // alone, never in this repository.
+  static constexpr const char* kReleasePackagePublicKeyHex =
+      "70055b795e55266ef4128ab497421865dbd02e4b63a6b8c49e597a5e543c3834";
 
   // The version-record id of `buildType`; nothing when the build type has none.
   std::optional<int> versionRecordId(const std::string& buildType) const;

@@ -50,6 +50,12 @@ Node* AutomationDriver::visibleNode(const std::string& path, const char* step) c
   return node.get();
 }
 
+bool AutomationDriver::shows(const std::string& path) const {
+  Scene* scene = director_.runningScene();
+  NodePtr node = scene != nullptr ? nodeAtPath(*scene, path) : nullptr;
+  return node != nullptr && node->isVisibleInTree();
+}
+
 void AutomationDriver::frame() {
   director_.step(kFrameInterval);
   if (director_.needsRedraw()) renderer_.draw(director_.render());
@@ -141,7 +147,8 @@ nlohmann::json AutomationDriver::tree() const {
 bool AutomationDriver::dump(const std::string& file) {
   if (!makeFolderFor(file, "dump")) return false;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << tree().dump(2) << '\n';
+  // Node texts come from peers and may hold invalid UTF-8: replaced, never thrown.
+  out << tree().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) {
     console::print("automation: dump: cannot write " + file);
     return false;

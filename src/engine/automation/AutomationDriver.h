@@ -26,6 +26,8 @@ class AutomationDriver {
   bool drag(const std::string& path, float dx, float dy);
   // Taps the text box at `path` for focus, clears it and types `text`.
   bool type(const std::string& path, const std::string& text);
+  // True when the node at `path` exists and is visible (quietly: no console line).
+  bool shows(const std::string& path) const;
   // Lets `seconds` of game time pass, frame by frame.
   void wait(double seconds);
   // Draws the current frame and writes it as a PNG.

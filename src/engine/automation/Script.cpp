@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr double kWaitForSeconds = 30;
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -63,6 +65,13 @@ std::optional<std::string> parseLine(std::string_view line, ScriptStep& step) {
     step.kind = StepKind::Wait;
     auto seconds = number(takeWord(rest));
     if (!seconds || *seconds < 0) return "wait needs a number of seconds";
+    step.seconds = *seconds;
+  } else if (command == "waitfor") {
+    step.kind = StepKind::WaitFor;
+    if (auto error = needsPath()) return error;
+    std::string_view limit = takeWord(rest);
+    auto seconds = limit.empty() ? std::optional<double>(kWaitForSeconds) : number(limit);
+    if (!seconds || *seconds < 0) return "waitfor needs a path and at most a number of seconds";
     step.seconds = *seconds;
   } else if (command == "tap") {
     step.kind = StepKind::Tap;
@@ -121,6 +130,8 @@ std::string formatStep(const ScriptStep& step) {
   switch (step.kind) {
     case StepKind::Wait:
       return "wait " + formatNumber(step.seconds);
+    case StepKind::WaitFor:
+      return "waitfor " + step.path + " " + formatNumber(step.seconds);
     case StepKind::Tap:
       return "tap " + step.path;
     case StepKind::Drag:

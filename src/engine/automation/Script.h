@@ -1,6 +1,8 @@
 #pragma once
 // Automation scripts: plain text, one step a line.
 //   wait SECONDS          let SECONDS of game time pass
+//   waitfor PATH [SECONDS] let game time pass until the node is on show; the script
+//                         fails when it is not within SECONDS (default 30)
 //   tap PATH              press and release at the centre of the node
 //   drag PATH DX DY       press at its centre, move by (DX, DY) design points, release
 //   type PATH TEXT        focus the edit box, replace its text with TEXT (the rest of the line)
@@ -19,13 +21,13 @@
 
 namespace engine {
 
-enum class StepKind { Wait, Tap, Drag, Type, Screenshot, Dump, Quit };
+enum class StepKind { Wait, WaitFor, Tap, Drag, Type, Screenshot, Dump, Quit };
 
 struct ScriptStep {
   StepKind kind = StepKind::Quit;
   int line = 0;          // 1-based line in the script text
-  double seconds = 0;    // Wait
-  std::string path;      // Tap, Drag, Type
+  double seconds = 0;    // Wait, WaitFor (the longest wait)
+  std::string path;      // WaitFor, Tap, Drag, Type
   float dx = 0, dy = 0;  // Drag
   std::string text;      // Type: the text; Screenshot, Dump: the file
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;

@@ -19,6 +19,19 @@ ScriptState ScriptRunner::advance(double now) {
       ++next_;
       continue;
     }
+    if (step.kind == StepKind::WaitFor) {
+      if (waitUntil_ < 0) waitUntil_ = now + step.seconds;
+      const bool shows = driver_.shows(step.path);
+      if (!shows && now + 1e-9 < waitUntil_) break;
+      waitUntil_ = -1;
+      ++next_;
+      if (!shows) {
+        console::print("automation: waitfor: " + step.path + " did not show; script stopped at line " +
+                       std::to_string(step.line) + ": " + formatStep(step));
+        state_ = ScriptState::Failed;
+      }
+      continue;
+    }
     ++next_;
     if (step.kind == StepKind::Quit) {
       state_ = ScriptState::Quit;
@@ -44,6 +57,7 @@ bool ScriptRunner::run(const ScriptStep& step) {
     case StepKind::Dump:
       return driver_.dump(step.text);
     case StepKind::Wait:
+    case StepKind::WaitFor:
     case StepKind::Quit:
       return true;
   }

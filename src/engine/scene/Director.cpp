@@ -8,6 +8,16 @@ namespace engine {
 
 namespace {
 
+bool overlaps(const RectF& a, const RectF& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+RectF intersection(const RectF& a, const RectF& b) {
+  const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+  return RectF{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
 bool isPressEdge(InputKind kind) {
   return kind == InputKind::TouchBegan || kind == InputKind::TouchEnded || kind == InputKind::TouchCancelled;
 }
@@ -52,20 +62,37 @@ void Director::track(Node& node) {
 
 void Director::tickNodes(double dt) {
   // Strong references for the whole pass: a node removed meanwhile is skipped, and freed after the pass.
-  std::vector<NodePtr> pass;
-  pass.reserve(ticking_.size());
-  for (const auto& weak : ticking_)
-    if (NodePtr node = weak.lock()) pass.push_back(std::move(node));
-  for (const NodePtr& node : pass)
-    if (node->director_ == this) node->tick(dt, pass_);
+  std::vector<NodePtr>& pass = tickPass_;
   pass.clear();
-  std::erase_if(ticking_, [this](const std::weak_ptr<Node>& weak) {
-    NodePtr node = weak.lock();
-    if (!node) return true;
-    if (node->director_ == this && node->hasWork()) return false;
-    node->tracked_ = false;
-    return true;
-  });
+  const std::size_t tracked = ticking_.size();
+  for (const auto& weak : ticking_) pass.push_back(weak.lock());
+  // A busy node's step follows pointers (the node, its actions, theirs); asking for
+  // the memory of the nodes a few places ahead lets those loads overlap, so a large
+  // scene costs per node about what a small one does.
+  constexpr std::size_t kNodeAhead = 24, kListAhead = 16, kActionsAhead = 8;
+  for (std::size_t i = 0; i < pass.size(); ++i) {
+    if (i + kNodeAhead < pass.size() && pass[i + kNodeAhead]) __builtin_prefetch(pass[i + kNodeAhead].get());
+    if (i + kListAhead < pass.size() && pass[i + kListAhead]) pass[i + kListAhead]->prefetchActionList();
+    if (i + kActionsAhead < pass.size() && pass[i + kActionsAhead])
+      pass[i + kActionsAhead]->prefetchActions();
+    Node* node = pass[i].get();
+    if (node && node->director_ == this) node->tick(dt, pass_);
+  }
+  // One sweep over the same references keeps the nodes with work left; nodes
+  // tracked during the pass were appended behind and stay.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < tracked; ++i) {
+    Node* node = pass[i].get();
+    if (node && node->director_ == this && node->hasWork()) {
+      if (kept != i) ticking_[kept] = std::move(ticking_[i]);
+      ++kept;
+    } else if (node) {
+      node->tracked_ = false;
+    }
+  }
+  ticking_.erase(ticking_.begin() + static_cast<std::ptrdiff_t>(kept),
+                 ticking_.begin() + static_cast<std::ptrdiff_t>(tracked));
+  pass.clear();
 }
 
 // ---------------------------------------------------------------- input
@@ -130,37 +157,61 @@ void Director::setFocusedTextInput(TextInput* input) {
 
 bool Director::needsRedraw() const { return scene_ && (sceneReplaced_ || scene_->treeChanged()); }
 
-DrawList Director::render() {
-  DrawList list;
-  if (!scene_) return list;
-  renderNode(*scene_, Affine{}, 255, kWhite, list);
+const DrawList& Director::render() {
+  drawList_.clear();
+  if (!scene_) return drawList_;
+  walkChildren_.clear();
+  renderNode(*scene_, Inherited{});
+  walkChildren_.clear();
   scene_->clearTreeChanged();
   sceneReplaced_ = false;
-  return list;
+  return drawList_;
 }
 
-void Director::renderNode(Node& node, const Affine& parent, uint8_t opacity, Color3 color, DrawList& list) {
+// Under a clipping node (a scroll view, a clipped panel) a node whose own rectangle
+// lies wholly outside the clip is skipped with its subtree: the rows of a long list
+// cost nothing while scrolled out of sight. A node without a size is never skipped,
+// as its children may lie anywhere.
+void Director::renderNode(Node& node, const Inherited& parent) {
   if (!node.isVisible()) return;
-  Affine transform = multiply(parent, node.nodeToParentTransform());
-  auto shown = static_cast<uint8_t>(opacity * node.opacity() / 255);
-  Color3 tint{static_cast<uint8_t>(color.r * node.color().r / 255),
-              static_cast<uint8_t>(color.g * node.color().g / 255),
-              static_cast<uint8_t>(color.b * node.color().b / 255)};
-  std::vector<NodePtr> children = node.children();  // a node removed meanwhile lives until the walk ends
-  auto split =
-      std::find_if(children.begin(), children.end(), [](const NodePtr& c) { return c->localZOrder() >= 0; });
-  bool clip = node.clippingEnabled();
+  Inherited own;
+  own.transform = multiply(parent.transform, node.nodeToParentTransform());
+  const Size size = node.contentSize();
+  const RectF local{0, 0, size.width, size.height};
+  own.culling = parent.culling;
+  own.cull = parent.cull;
+  if (own.culling && size.width > 0 && size.height > 0 &&
+      !overlaps(applyToRect(own.transform, local), own.cull))
+    return;
+  own.opacity = static_cast<uint8_t>(parent.opacity * node.opacity() / 255);
+  own.tint = Color3{static_cast<uint8_t>(parent.tint.r * node.color().r / 255),
+                    static_cast<uint8_t>(parent.tint.g * node.color().g / 255),
+                    static_cast<uint8_t>(parent.tint.b * node.color().b / 255)};
+  const bool clip = node.clippingEnabled();
   if (clip) {
-    DrawContext context{list, transform, shown, tint};
-    context.add(DrawKind::PushClip, RectF{0, 0, node.contentSize().width, node.contentSize().height});
+    const RectF clipped = applyToRect(own.transform, local);
+    own.cull = own.culling ? intersection(own.cull, clipped) : clipped;
+    own.culling = true;
   }
-  for (auto it = children.begin(); it != split; ++it)
-    if ((*it)->parent() == &node) renderNode(**it, transform, shown, tint, list);
-  DrawContext context{list, transform, shown, tint};
+  // This node's children go on the shared stack, by index: deeper calls push theirs
+  // above and take them off again before returning.
+  const std::size_t first = walkChildren_.size();
+  const std::vector<NodePtr>& children = node.children();
+  walkChildren_.insert(walkChildren_.end(), children.begin(), children.end());
+  const std::size_t end = walkChildren_.size();
+  std::size_t split = first;
+  while (split < end && walkChildren_[split]->localZOrder() < 0) ++split;
+  auto drawChild = [&](std::size_t at) {
+    Node& child = *walkChildren_[at];
+    if (child.parent() == &node) renderNode(child, own);
+  };
+  DrawContext context{drawList_, own.transform, own.opacity, own.tint};
+  if (clip) context.add(DrawKind::PushClip, local);
+  for (std::size_t at = first; at < split; ++at) drawChild(at);
   node.draw(context);
-  for (auto it = split; it != children.end(); ++it)
-    if ((*it)->parent() == &node) renderNode(**it, transform, shown, tint, list);
+  for (std::size_t at = split; at < end; ++at) drawChild(at);
   if (clip) context.add(DrawKind::PopClip, RectF{});
+  walkChildren_.resize(first);
 }
 
 }  // namespace engine

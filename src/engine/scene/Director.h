@@ -61,8 +61,10 @@ class Director {
   void setFocusedTextInput(TextInput* input);
 
   // --- Frames ---
-  // The running scene's draw commands, back to front; clears the change flag.
-  DrawList render();
+  // The running scene's draw commands, back to front; clears the change flag. The
+  // list is the director's own, refilled by the next render() (its storage is kept
+  // across frames, so a steady scene allocates nothing to draw).
+  const DrawList& render();
   // True when something visible changed since the last render().
   bool needsRedraw() const;
 
@@ -75,7 +77,15 @@ class Director {
   void deliverInput();
   void deliver(const InputEvent& event);
   void tickNodes(double dt);
-  void renderNode(Node& node, const Affine& parent, uint8_t opacity, Color3 color, DrawList& list);
+  // What a node of the walk inherits from its parent.
+  struct Inherited {
+    Affine transform;
+    uint8_t opacity = 255;
+    Color3 tint = kWhite;
+    bool culling = false;  // under a clipping node: skip what lies wholly outside `cull`
+    RectF cull;            // design space
+  };
+  void renderNode(Node& node, const Inherited& parent);
 
   Resources& resources_;
   const TextMetrics& metrics_;
@@ -85,6 +95,11 @@ class Director {
   std::deque<InputEvent> input_;
   std::weak_ptr<Node> focused_;
   std::vector<std::weak_ptr<Node>> ticking_;
+  std::vector<NodePtr> tickPass_;  // the nodes of the pass in progress; storage kept across passes
+  DrawList drawList_;
+  // The children of every node on the walk's path, back to back: they stay alive
+  // while the walk runs even when a draw removes them.
+  std::vector<NodePtr> walkChildren_;
   double now_ = 0;
   uint64_t pass_ = 0;
   bool inPass_ = false;

@@ -45,27 +45,41 @@ void Node::addChild(NodePtr child, int localZOrder, std::string_view name) {
   addChild(std::move(child), localZOrder);
 }
 
+namespace {
+
+bool drawsBefore(const NodePtr& l, const NodePtr& r) {
+  if (l->localZOrder() != r->localZOrder()) return l->localZOrder() < r->localZOrder();
+  return false;  // equal depth: arrival decides, which the stable sort and merge keep
+}
+
+}  // namespace
+
 void Node::insertChild(NodePtr child, int localZOrder) {
   Node& added = *child;
   added.parent_ = this;
   added.localZOrder_ = localZOrder;
-  added.arrival_ = nextArrival_++;
+  // The usual case, a child at the back of the order, keeps the list sorted as it is.
+  const bool atBack = children_.empty() || children_.back()->localZOrder_ <= localZOrder;
   children_.push_back(std::move(child));
-  sortChildren();
+  if (atBack && sortedCount_ == children_.size() - 1) sortedCount_ = children_.size();
   if (director_) added.enterTree(director_);
   markChanged();
 }
 
-void Node::sortChildren() {
-  std::stable_sort(children_.begin(), children_.end(), [](const NodePtr& l, const NodePtr& r) {
-    if (l->localZOrder_ != r->localZOrder_) return l->localZOrder_ < r->localZOrder_;
-    return l->arrival_ < r->arrival_;
-  });
+void Node::sortChildren() const {
+  // The tail is in arrival order and arrived after the sorted head (a child whose depth
+  // changes moves to the tail), so a stable sort of the tail and a stable merge give
+  // depth, then arrival.
+  const auto head = children_.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
+  std::stable_sort(head, children_.end(), drawsBefore);
+  std::inplace_merge(children_.begin(), head, children_.end(), drawsBefore);
+  sortedCount_ = children_.size();
 }
 
 void Node::detachChild(std::size_t index, bool cleanup) {
   NodePtr child = children_[index];  // kept alive until this call ends
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < sortedCount_) --sortedCount_;
   if (child->director_) child->exitTree();
   if (cleanup) child->cleanupSubtree();
   child->parent_ = nullptr;
@@ -87,6 +101,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
+  sortChildren();
   while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
 }
 
@@ -101,13 +116,13 @@ void Node::cleanupSubtree() {
 }
 
 NodePtr Node::childByTag(int tag) const {
-  for (const NodePtr& child : children_)
+  for (const NodePtr& child : children())
     if (child->tag_ == tag) return child;
   return nullptr;
 }
 
 NodePtr Node::childByName(std::string_view name) const {
-  for (const NodePtr& child : children_)
+  for (const NodePtr& child : children())
     if (child->name_ == name) return child;
   return nullptr;
 }
@@ -148,11 +163,19 @@ Node& Node::root() {
 void Node::setLocalZOrder(int z) {
   if (z == localZOrder_) return;
   localZOrder_ = z;
-  if (parent_) {
-    arrival_ = parent_->nextArrival_++;
-    parent_->sortChildren();
-  }
+  if (parent_) parent_->moveToUnsortedTail(*this);
   markChanged();
+}
+
+void Node::moveToUnsortedTail(Node& child) {
+  auto at =
+      std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == &child; });
+  if (at == children_.end()) return;
+  NodePtr moved = std::move(*at);
+  const auto index = static_cast<std::size_t>(at - children_.begin());
+  children_.erase(at);
+  if (index < sortedCount_) --sortedCount_;
+  children_.push_back(std::move(moved));
 }
 
 // ---------------------------------------------------------------- geometry and appearance
@@ -237,6 +260,11 @@ void Node::setClippingEnabled(bool clip) {
 }
 
 void Node::markChanged() {
+  // A running node's top is the director's scene: no walk up the tree.
+  if (director_ != nullptr && director_->runningScene() != nullptr) {
+    static_cast<Node*>(director_->runningScene())->treeChanged_ = true;
+    return;
+  }
   Node* node = this;
   while (node->parent_) node = node->parent_;
   node->treeChanged_ = true;
@@ -288,13 +316,13 @@ void Node::enterTree(Director* director) {
   director_ = director;
   trackIfBusy();
   onEnter();
-  std::vector<NodePtr> copy = children_;
+  std::vector<NodePtr> copy = children();
   for (const NodePtr& child : copy)
     if (child->parent_ == this) child->enterTree(director);
 }
 
 void Node::exitTree() {
-  std::vector<NodePtr> copy = children_;
+  std::vector<NodePtr> copy = children();
   for (const NodePtr& child : copy)
     if (child->parent_ == this) child->exitTree();
   onExit();
@@ -351,6 +379,7 @@ int Node::numberOfRunningActions() const {
 }
 
 void Node::stepActions(double dt, uint64_t pass) {
+  if (actions_.empty()) return;
   std::size_t count = actions_.size();  // actions added during the pass wait for the next one
   for (std::size_t i = 0; i < count && i < actions_.size(); ++i) {
     Action* action = actions_[i].get();
@@ -391,6 +420,7 @@ bool Node::isScheduled(ScheduleId id) const {
 }
 
 void Node::stepSchedules(double dt, uint64_t pass) {
+  if (schedules_.empty()) return;
   std::vector<std::shared_ptr<NodeSchedule>> copy = schedules_;
   for (const auto& s : copy) {
     if (s->cancelled || s->bornInPass == pass) continue;

@@ -50,7 +50,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeFromParent(bool cleanup = true);
   Node* parent() const { return parent_; }
   // Children in drawing order (depth, then insertion).
-  const std::vector<NodePtr>& children() const { return children_; }
+  const std::vector<NodePtr>& children() const {
+    if (sortedCount_ != children_.size()) sortChildren();
+    return children_;
+  }
   std::size_t childCount() const { return children_.size(); }
   // First direct child with `tag` / `name`; nullptr when none.
   NodePtr childByTag(int tag) const;
@@ -156,6 +159,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // Steps this node's schedules and actions; the director's ticker calls it once per pass.
   void tick(double dt, uint64_t pass);
   bool hasWork() const;
+  // Hints to the processor to fetch this node's list of actions, then the actions,
+  // before its step (the director asks a few nodes ahead).
+  void prefetchActionList() const { __builtin_prefetch(actions_.data()); }
+  void prefetchActions() const {
+    for (const ActionPtr& action : actions_) __builtin_prefetch(action.get());
+  }
 
   // --- Drawing ---
   // Adds this node's own commands in node space (children are drawn by the walk).
@@ -181,34 +190,40 @@ class Node : public std::enable_shared_from_this<Node> {
   struct NodeSchedule;
   void insertChild(NodePtr child, int localZOrder);
   void detachChild(std::size_t index, bool cleanup);
-  void sortChildren();
+  // Brings the children that arrived out of order into drawing order.
+  void sortChildren() const;
+  // Takes `child` out of the order and puts it back as the latest arrival (its depth changed).
+  void moveToUnsortedTail(Node& child);
   void cleanupSubtree();
   void trackIfBusy();
   uint64_t currentPass() const;
   void stepSchedules(double dt, uint64_t pass);
   void stepActions(double dt, uint64_t pass);
 
-  Node* parent_ = nullptr;
-  std::vector<NodePtr> children_;
-  int localZOrder_ = 0;
-  uint64_t arrival_ = 0;
-  uint64_t nextArrival_ = 0;
-  int tag_ = kNoTag;
-  std::string name_;
-  ArtLook artLook_;
+  // What a step touches comes first, so a busy node's step reads one cache line of it.
+  Director* director_ = nullptr;
+  std::vector<ActionPtr> actions_;
+  bool tracked_ = false;  // in the director's list of ticking nodes
+  uint8_t opacity_ = 255;
+  bool visible_ = true;
+  bool clipping_ = false;
+  bool treeChanged_ = true;
+  Color3 color_ = kWhite;
+  std::vector<std::shared_ptr<NodeSchedule>> schedules_;
   Vec2 position_;
   Vec2 anchor_;
   Size size_;
   float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
-  uint8_t opacity_ = 255;
-  Color3 color_ = kWhite;
-  bool visible_ = true;
-  bool clipping_ = false;
-  bool treeChanged_ = true;
-  Director* director_ = nullptr;
-  bool tracked_ = false;  // in the director's list of ticking nodes
-  std::vector<ActionPtr> actions_;
-  std::vector<std::shared_ptr<NodeSchedule>> schedules_;
+  Node* parent_ = nullptr;
+  // Drawing order holds for the first sortedCount_ children; a child added behind a
+  // deeper one waits in the tail until the order is next asked for, so adding N
+  // children in any order costs O(N log N) in all.
+  mutable std::vector<NodePtr> children_;
+  mutable std::size_t sortedCount_ = 0;
+  int localZOrder_ = 0;
+  int tag_ = kNoTag;
+  std::string name_;
+  ArtLook artLook_;
   ScheduleId nextScheduleId_ = 1;
 };
 

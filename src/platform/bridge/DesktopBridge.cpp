@@ -45,11 +45,11 @@ BridgeResult DesktopBridge::callAndroid(std::string_view method) {
   if (method == kGameLogin) {
     Json payload = loginValues();
     payload["result"] = "success";
-    callbacks_.fire(kAndroidActivity, kLoginSlot, {payload.dump()});
+    callbacks_.fire(kAndroidActivity, kLoginSlot, {dumpJson(payload)});
     return done();
   }
   if (method == kLogout) {
-    callbacks_.fire(kAndroidActivity, kLogoutSlot, {Json{{"result", "success"}}.dump()});
+    callbacks_.fire(kAndroidActivity, kLogoutSlot, {dumpJson(Json{{"result", "success"}})});
     return done();
   }
   if (method == kSetCallBack || method == kBuy || method == kCharge || method == kUploadUserInfo ||

@@ -16,6 +16,10 @@ namespace platform {
 
 enum class HttpMethod { Get, Post };
 
+// The answers of the publisher's services (version record, server list, notice,
+// accounts, orders) are small: a longer one is refused before it is read.
+inline constexpr std::size_t kServiceAnswerBytes = 2u << 20;
+
 struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   std::string url;
@@ -23,7 +27,7 @@ struct HttpRequest {
   std::string contentType = "application/x-www-form-urlencoded";
   std::chrono::milliseconds timeout{5000};         // the whole request
   std::chrono::milliseconds connectTimeout{5000};  // reaching the host
-  std::size_t maxBodyBytes = 64u << 20;            // a longer answer is a failure
+  std::size_t maxBodyBytes = kServiceAnswerBytes;  // a longer answer is a failure
   // Called from pump() while the answer arrives: bytes received, bytes announced (0 when unknown).
   std::function<void(std::size_t received, std::size_t total)> progress;
 };

@@ -56,6 +56,7 @@ void ScriptedHttpClient::pump() {
     }
   }
   for (auto& [request, body] : ready) {
+    if (body && body->size() > request.request.maxBodyBytes) body.reset();  // as a real client cuts it off
     if (body && request.request.progress) request.request.progress(body->size(), body->size());
     request.done(std::move(body));
   }

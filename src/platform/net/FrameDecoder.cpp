@@ -11,6 +11,12 @@ void FrameDecoder::feed(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<Frame> FrameDecoder::next() {
+  std::optional<FrameView> view = nextView();
+  if (!view) return std::nullopt;
+  return Frame{view->messageId, std::vector<std::uint8_t>(view->body.begin(), view->body.end())};
+}
+
+std::optional<FrameView> FrameDecoder::nextView() {
   if (broken() || pending() < wire::kLengthBytes) return std::nullopt;
   const std::uint8_t* head = buffer_.data() + start_;
   const std::uint32_t length = wire::getU32(head);
@@ -29,12 +35,8 @@ std::optional<Frame> FrameDecoder::next() {
     error_ = "message id " + std::to_string(id) + " is out of range";
     return std::nullopt;
   }
-  Frame frame;
-  frame.messageId = static_cast<int>(id);
-  const std::uint8_t* body = head + wire::kHeaderBytes;
-  frame.body.assign(body, body + (length - wire::kIdBytes));
   start_ += wire::kLengthBytes + length;
-  return frame;
+  return FrameView{static_cast<int>(id), {head + wire::kHeaderBytes, length - wire::kIdBytes}};
 }
 
 void FrameDecoder::compact() {

@@ -18,12 +18,20 @@ struct Frame {
   std::vector<std::uint8_t> body;
 };
 
+// A frame read in place: `body` points into the decoder's buffer.
+struct FrameView {
+  int messageId = 0;
+  std::span<const std::uint8_t> body;
+};
+
 class FrameDecoder {
  public:
   // Appends arrived bytes (ignored once the stream is broken).
   void feed(std::span<const std::uint8_t> bytes);
   // The next complete frame; nothing when none is complete or the stream is broken.
   std::optional<Frame> next();
+  // The same without a copy; the view is valid until the next feed.
+  std::optional<FrameView> nextView();
   // Feeds arrived bytes and hands every frame now complete to `onFrame`,
   // oldest first; false when the stream is broken.
   template <typename OnFrame>

@@ -3,7 +3,12 @@
 // on where the last one stopped. The reader never reads outside the body: a
 // read past the end (or an unknown letter) yields 0 or an empty text, prints
 // one console line for the message, and every later read yields 0 too.
+//
+// The typed reads are inline and allocate nothing: a record that reads its
+// fields one by one costs a bounds check and a byte swap per field. Texts can
+// be read as views into the body (readTextView) to skip the copy.
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,13 +32,24 @@ class MessageReader {
   // The row count of a list, read as 'h'; a negative count poisons the message and yields 0.
   std::size_t readCount();
 
-  std::int8_t readInt8() { return static_cast<std::int8_t>(readNumber('c')); }
-  std::int16_t readInt16() { return static_cast<std::int16_t>(readNumber('h')); }
-  std::int32_t readInt32() { return static_cast<std::int32_t>(readNumber('i')); }
-  std::uint8_t readUInt8() { return static_cast<std::uint8_t>(readNumber('C')); }
-  std::uint16_t readUInt16() { return static_cast<std::uint16_t>(readNumber('H')); }
-  std::uint32_t readUInt32() { return static_cast<std::uint32_t>(readNumber('I')); }
-  std::string readText();
+  std::int8_t readInt8() { return readInteger<std::int8_t>('c'); }
+  std::int16_t readInt16() { return readInteger<std::int16_t>('h'); }
+  std::int32_t readInt32() { return readInteger<std::int32_t>('i'); }
+  std::uint8_t readUInt8() { return readInteger<std::uint8_t>('C'); }
+  std::uint16_t readUInt16() { return readInteger<std::uint16_t>('H'); }
+  std::uint32_t readUInt32() { return readInteger<std::uint32_t>('I'); }
+  std::string readText() { return std::string(readTextView()); }
+  // The text as a view into the body: valid while the body lives; empty after an overrun.
+  std::string_view readTextView() {
+    const std::size_t length = readInteger<std::uint16_t>('s');
+    if (length > remaining()) {
+      overrun(length, 's');
+      return {};
+    }
+    const char* text = reinterpret_cast<const char*>(body_.data() + offset_);
+    offset_ += length;
+    return {text, length};
+  }
   // One field of `letter`; a text for 's', else an integer.
   FieldValue readField(char letter);
 
@@ -48,8 +64,23 @@ class MessageReader {
   bool overran() const { return poisoned_; }
 
  private:
-  std::int64_t readNumber(char letter);
-  bool take(std::size_t bytes, std::string_view what);
+  // A big-endian integer of sizeof(T) bytes; `letter` only names it in the overrun line.
+  template <std::integral T>
+  T readInteger(char letter) {
+    constexpr std::size_t kBytes = sizeof(T);
+    // After an overrun offset_ sits at the end, so this one test also stops every later read.
+    if (kBytes > remaining()) {
+      overrun(kBytes, letter);
+      return 0;
+    }
+    const std::uint8_t* at = body_.data() + offset_;
+    offset_ += kBytes;
+    std::make_unsigned_t<T> bits = 0;
+    for (std::size_t i = 0; i < kBytes; ++i) bits = static_cast<std::make_unsigned_t<T>>((bits << 8) | at[i]);
+    return static_cast<T>(bits);
+  }
+  // Out of line: the only place that builds a console line.
+  void overrun(std::size_t bytes, char letter);
   void poison(std::string_view why);
 
   int messageId_;

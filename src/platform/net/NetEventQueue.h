@@ -24,9 +24,12 @@ class NetEventQueue {
     events_.push_back({Kind::ConnectFailed, connectionId, errorCode});
   }
   void arrived(int connectionId, Frame frame) {
+    queuedBytes_ += frame.body.size();
     events_.push_back({Kind::Arrived, connectionId, 0, std::move(frame)});
   }
   void closed(int connectionId) { events_.push_back({Kind::Closed, connectionId}); }
+  // Body bytes of the arrivals not yet reported.
+  std::size_t queuedBytes() const { return queuedBytes_; }
 
   // Reports the events due now to `listener`, arrivals through `adapter`;
   // `receiving(connection)` says whether an arrival still counts on a
@@ -37,6 +40,7 @@ class NetEventQueue {
     for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
       Event event = std::move(events_.front());
       events_.pop_front();
+      queuedBytes_ -= event.frame.body.size();
       deliver(event, listener, adapter, connections, receiving);
     }
   }
@@ -76,6 +80,7 @@ class NetEventQueue {
   }
 
   std::deque<Event> events_;
+  std::size_t queuedBytes_ = 0;
 };
 
 }  // namespace platform

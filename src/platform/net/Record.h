@@ -60,7 +60,8 @@ constexpr char integerLetter() {
   return '\0';
 }
 template <class T>
-concept WireInteger = integerLetter<T>() != '\0';
+concept WireInteger = integerLetter<T>()
+!= '\0';
 
 // A record flattened to its wire letters and values (a list is its count as
 // 'h', then its rows), as console lines, the letter-based writer and tests use it.
@@ -111,23 +112,34 @@ class Flattener {
 class Reader {
  public:
   explicit Reader(MessageReader& reader) : reader_(reader) {}
+  // Typed reads straight into the member: no field value in between.
   template <WireInteger T>
   void operator()(const char*, T& value) {
-    value = static_cast<T>(reader_.readField(integerLetter<T>()).asInt());
+    if constexpr (std::is_same_v<T, std::int8_t>) value = reader_.readInt8();
+    if constexpr (std::is_same_v<T, std::int16_t>) value = reader_.readInt16();
+    if constexpr (std::is_same_v<T, std::int32_t>) value = reader_.readInt32();
+    if constexpr (std::is_same_v<T, std::uint8_t>) value = reader_.readUInt8();
+    if constexpr (std::is_same_v<T, std::uint16_t>) value = reader_.readUInt16();
+    if constexpr (std::is_same_v<T, std::uint32_t>) value = reader_.readUInt32();
   }
-  void operator()(const char*, std::string& value) { value = reader_.readText(); }
+  // Assigned in place: a record read again keeps its texts' storage.
+  void operator()(const char*, std::string& value) {
+    const std::string_view text = reader_.readTextView();
+    value.resize(text.size());
+    std::copy(text.begin(), text.end(), value.begin());
+  }
   template <Record Row>
   void operator()(const char*, std::vector<Row>& rows) {
     const std::size_t count = reader_.readCount();
-    rows.clear();
     // A row takes at least one byte, so a count the body cannot hold costs
-    // no more than the body itself.
-    rows.reserve(std::min(count, reader_.remaining()));
-    for (std::size_t i = 0; i < count && !reader_.overran(); ++i) {
-      Row row{};
-      row.visit(*this);
-      if (!reader_.overran()) rows.push_back(std::move(row));
+    // no more than the body itself. Rows already there are read over in place.
+    rows.resize(std::min(count, reader_.remaining()));
+    std::size_t whole = 0;
+    for (; whole < rows.size(); ++whole) {
+      rows[whole].visit(*this);
+      if (reader_.overran()) break;
     }
+    rows.resize(whole);  // a row cut short and the rows after it are dropped
   }
   template <Record Nested>
   void operator()(const char*, Nested& nested) {

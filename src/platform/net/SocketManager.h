@@ -18,7 +18,8 @@ class SocketManager {
   // Names the listener of every later callback; call once, before Connect().
   virtual void Start(NetListener& listener) = 0;
   // Starts a connect and returns its connection id at once; -1 (no attempt, no
-  // callback) when the host does not resolve or the port is out of range.
+  // callback) when the port is out of range. A host that does not resolve is
+  // a failed connect, reported from a later pump.
   // A time-out of 0 or below means 5000 ms.
   virtual int Connect(std::string_view host, int port, int timeoutMs) = 0;
   // Does the pending socket work and delivers the callbacks that are due.

@@ -10,6 +10,9 @@ const SettingValue* MemorySettingsStore::find(std::string_view key) const {
 }
 
 void MemorySettingsStore::put(std::string_view key, SettingValue value) {
+  // Setting the value a key already holds changes nothing, so no write waits for the
+  // next flush (every start sets the same versions again).
+  if (const SettingValue* held = find(key); held != nullptr && *held == value) return;
   values_.insert_or_assign(std::string(key), std::move(value));
   dirty_.emplace(key);
 }

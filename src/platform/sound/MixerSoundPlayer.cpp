@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sound/AudioOutputProbe.h"
 #include "platform/sound/NullSoundPlayer.h"
 #include "support/Console.h"
 
@@ -15,6 +16,12 @@ int mixerVolume(double volume) { return static_cast<int>(clampVolume(volume) * M
 }  // namespace
 
 std::unique_ptr<MixerSoundPlayer> MixerSoundPlayer::open(SoundPathResolver resolver) {
+  // Without any sign of a sound output the subsystem is not started at all: taking
+  // it down again after a failed open stalls the start-up for a tenth of a second.
+  if (!audioOutputMayExist()) {
+    console::print("sound: no audio device");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -68,6 +69,13 @@ Reason checkKind(zip_t* archive, zip_uint64_t index, bool folder) {
   return "special file";
 }
 
+// The most that `packed` bytes may unpack to.
+std::uint64_t mostUnpackedFrom(std::uint64_t packed, const UnpackLimits& limits) {
+  const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+  if (limits.maxRatio != 0 && packed > (most - limits.ratioSlackBytes) / limits.maxRatio) return most;
+  return packed * limits.maxRatio + limits.ratioSlackBytes;
+}
+
 Reason listEntries(std::string_view package, zip_t* archive, const UnpackLimits& limits,
                    std::vector<Entry>& entries) {
   zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -92,10 +100,7 @@ Reason listEntries(std::string_view package, zip_t* archive, const UnpackLimits&
     if (stat.size > limits.maxEntryBytes) return "entry too large";
     total += stat.size;
     if (total > limits.maxTotalBytes) return "package too large";
-    if (stat.size > limits.ratioCheckBytes &&
-        stat.size / std::max<zip_uint64_t>(stat.comp_size, 1) > limits.maxRatio) {
-      return "entry packed too tightly";
-    }
+    if (stat.size > mostUnpackedFrom(stat.comp_size, limits)) return "entry packed too tightly";
     std::string key = folder ? name.substr(0, name.size() - 1) : name;
     if (!seen.insert(key).second) return "entry twice";
     entries.push_back(Entry{i, name, folder, stat.size, stat.crc});

@@ -15,9 +15,10 @@ struct UnpackLimits {
   std::size_t maxEntries = 20000;
   std::uint64_t maxEntryBytes = 64ull << 20;
   std::uint64_t maxTotalBytes = 512ull << 20;
-  // An entry above `ratioCheckBytes` may be at most this many times its packed size.
+  // Every entry, whatever its size, may unpack to at most this many times its
+  // packed size plus `ratioSlackBytes` (a small file packs badly whatever it holds).
   std::uint64_t maxRatio = 200;
-  std::uint64_t ratioCheckBytes = 1ull << 20;
+  std::uint64_t ratioSlackBytes = 4096;
 };
 
 // True when `name` is a relative path that stays inside the folder: not empty, no NUL,

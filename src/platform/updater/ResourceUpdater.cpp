@@ -30,9 +30,10 @@ std::string withSlash(std::string path) {
 
 }  // namespace
 
-ResourceUpdater::ResourceUpdater(HttpClient& http, FileUtils& files, std::string packageUrl,
-                                 std::string versionFileUrl, std::string folder)
+ResourceUpdater::ResourceUpdater(HttpClient& http, BackgroundTasks& tasks, FileUtils& files,
+                                 std::string packageUrl, std::string versionFileUrl, std::string folder)
     : http_(http),
+      tasks_(tasks),
       files_(files),
       packageUrl_(std::move(packageUrl)),
       versionFileUrl_(std::move(versionFileUrl)),
@@ -64,7 +65,7 @@ void ResourceUpdater::rememberApplied() {
     if (auto json = parseJson(*text); json && json->is_object()) record = *json;
   }
   record[packageUrl_] = offeredVersion_;
-  if (!files_.writeFile(folder_ + kAppliedVersionsFile, record.dump())) {
+  if (!files_.writeFile(folder_ + kAppliedVersionsFile, dumpJson(record))) {
     console::print("updater: cannot note the applied version");
   }
 }
@@ -92,7 +93,8 @@ void ResourceUpdater::onVersionFile(HttpBody body, const std::function<void(bool
     fail(UpdateError::Network);
     return answer(false);
   }
-  offeredVersion_ = trimmed(*body);
+  // Stored as JSON text and compared with what was stored: both in valid UTF-8.
+  offeredVersion_ = withValidUtf8(trimmed(*body));
   if (offeredVersion_.empty() || offeredVersion_ == appliedVersion()) {
     fail(UpdateError::NoNewVersion);
     return answer(false);
@@ -105,7 +107,7 @@ void ResourceUpdater::update() {
   request.url = packageUrl_;
   request.connectTimeout = connectTimeout_;
   request.timeout = downloadTimeout_;
-  request.maxBodyBytes = static_cast<std::size_t>(limits_.maxTotalBytes);
+  request.maxBodyBytes = maxPackageBytes_.value_or(static_cast<std::size_t>(limits_.maxTotalBytes));
   std::weak_ptr<bool> alive = alive_;
   request.progress = [this, alive](std::size_t received, std::size_t total) {
     if (!alive.expired()) onProgress(received, total);
@@ -130,11 +132,31 @@ void ResourceUpdater::onProgress(std::size_t received, std::size_t total) {
 
 void ResourceUpdater::onPackage(HttpBody body) {
   if (!body) return fail(UpdateError::Network);
-  if (verifier_ && !verifier_(*body)) {
+  if (handlers_.unpacking) handlers_.unpacking();
+  // The work owns copies of all it reads: it may outlive this updater.
+  auto package = std::make_shared<const std::string>(std::move(*body));
+  auto refusedByCheck = std::make_shared<bool>(false);
+  auto reason = std::make_shared<std::optional<std::string>>();
+  std::weak_ptr<bool> alive = alive_;
+  unpacking_ = true;
+  tasks_.post(
+      [package, refusedByCheck, reason, verifier = verifier_, folder = folder_, limits = limits_] {
+        *refusedByCheck = verifier && !verifier(*package);
+        if (!*refusedByCheck) *reason = unpackPackage(*package, folder, limits);
+      },
+      [this, alive, refusedByCheck, reason] {
+        if (alive.expired()) return;
+        unpacking_ = false;
+        onUnpacked(*refusedByCheck, *reason);
+      });
+}
+
+void ResourceUpdater::onUnpacked(bool refusedByCheck, const std::optional<std::string>& reason) {
+  if (refusedByCheck) {
     console::print("updater: package refused by its check");
     return fail(UpdateError::Unpack);
   }
-  if (auto reason = unpackPackage(*body, folder_, limits_)) {
+  if (reason) {
     console::print("updater: package refused: " + printable(*reason));
     return fail(UpdateError::Unpack);
   }

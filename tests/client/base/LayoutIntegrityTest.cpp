@@ -16,7 +16,9 @@
 #include "client/common/ChargeView.h"
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightAvatar.h"
+#include "client/modules/fight/FightResult.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/login/CreateRole.h"
@@ -36,7 +38,7 @@ const ScreenChildren* const kScreens[] = {
     &LauncherView::kChildren, &GameStart::kChildren,  &RegisterView::kChildren, &LoginNoticeView::kChildren,
     &CreateRole::kChildren,   &SelectRole::kChildren, &GameState::kChildren,    &Alert::kChildren,
     &AlertView::kChildren,    &ChargeView::kChildren, &HelpView::kChildren,     &GameSettings::kChildren,
-    &FightAvatar::kChildren,  &FightView::kChildren,
+    &FightAvatar::kChildren,  &FightView::kChildren,  &FightResult::kChildren,  &CopyView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

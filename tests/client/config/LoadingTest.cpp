@@ -1,6 +1,9 @@
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "ConfigFixture.h"
+#include "client/config/TsvTable.h"
 #include "support/Console.h"
 
 namespace client::config {
@@ -105,3 +108,27 @@ TEST(Loading, EmptyRegistryAnswersNothingWithoutCrashing) {
 
 }  // namespace
 }  // namespace client::config
+
+// Cells hold whole numbers in the one form the tables use; anything else, or a
+// number outside the int range, is no number.
+TEST(Loading, WholeNumbersOfCells) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"0", 0},
+      {"-0", 0},
+      {"42", 42},
+      {"0000000000012", 12},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1a", std::nullopt},
+      {"1.5", std::nullopt},
+  };
+  for (const auto& [cell, value] : cases)
+    EXPECT_EQ(client::config::parseInt(cell), value) << '"' << cell << '"';
+}

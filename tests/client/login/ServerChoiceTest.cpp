@@ -26,6 +26,17 @@ TEST(ServerChoiceTest, FortyFiveServersGroupTestFirstThenNewestRange) {
   EXPECT_EQ(list[3].servers.back()->server_id, "3201");
 }
 
+TEST(ServerChoiceTest, IdsBeyondAnyIntegerStillFindAGroup) {
+  const std::vector<ServerRecord> servers{server("-1e300", 1), server("1e300", 1), server("nan", 1)};
+  std::vector<Group> list = groups(servers);
+  ASSERT_FALSE(list.empty());
+  std::size_t grouped = 0;
+  for (const Group& group : list) grouped += group.servers.size();
+  EXPECT_EQ(grouped, 3u);
+  EXPECT_EQ(list[0].title, "测试服");
+  EXPECT_EQ(list[0].servers.front()->server_id, "1e300");
+}
+
 TEST(ServerChoiceTest, NewInstallFillsSlotsFromCandidatesInOrder) {
   std::vector<ServerRecord> servers{server("9", 6), server("8", 1), server("7", 3), server("6", 2)};
   Slots filled = fillFromCandidates({"0", "0", "0"}, servers);

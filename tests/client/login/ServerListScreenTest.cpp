@@ -31,6 +31,26 @@ TEST_F(LoginScreenFixture, FortyFiveServersShowTheTestGroupFirst) {
   EXPECT_EQ(screen()->rowsShown(), 0u);
 }
 
+TEST_F(LoginScreenFixture, AGroupOfThousandsOfServersMakesButtonsOnlyForThePartOnShow) {
+  std::vector<ServerSpec> servers;
+  for (int id = 10000; id < 25000; ++id) servers.push_back({std::to_string(id)});
+  startWith(servers);
+  ListView* groups = screen()->groupList();
+  ASSERT_NE(groups, nullptr);
+  ASSERT_EQ(groups->tab_list().size(), 1u);
+  ASSERT_EQ(groups->tabtype(), 1);
+  EXPECT_GT(groups->item_list().size(), 0u);
+  EXPECT_LE(groups->item_list().size(), 200u);
+  EXPECT_EQ(groups->firstItem(), 0u);
+  EXPECT_EQ(groups->item_list()[0]->titleText().rfind("S24999", 0), 0u);
+
+  screen()->scroll()->jumpToBottom();
+  EXPECT_LE(groups->item_list().size(), 200u);
+  EXPECT_EQ(groups->itemBlock().childCount(), groups->item_list().size());
+  EXPECT_EQ(groups->firstItem() + groups->item_list().size(), servers.size());
+  EXPECT_EQ(groups->item_list().back()->titleText().rfind("S10000", 0), 0u);
+}
+
 TEST_F(LoginScreenFixture, NewInstallFillsTheTabsInCandidateOrder) {
   startWith({{"9", 6}, {"8", 1}, {"7", 3}, {"6", 2}});
   EXPECT_EQ(screen()->rowsShown(), 4u);

@@ -39,6 +39,24 @@ TEST_F(GetServerListTest, ServersAreHeldByNumericIdHighestFirst) {
   EXPECT_EQ(fetcher().NoticeArray.at("new"), "fresh");
 }
 
+TEST_F(GetServerListTest, AnswersOverTheServiceCapAreNotRead) {
+  const std::string pad(platform::kServiceAnswerBytes, ' ');
+  http.answer(listUrl(), R"([{"server_id":"8","server_name":"a"}])" + pad);
+  ctx.getServerList({}, 79);
+  run(0.1);
+  EXPECT_TRUE(fetcher().ServerList.empty());
+  ASSERT_EQ(alerts().size(), 1u);
+  EXPECT_EQ(alerts()[0].text, "您的网络不稳定，是否重新获取服务器列表");
+
+  http.answer(listUrl(), R"([{"server_id":"8","server_name":"a"}])");
+  http.answer(noticeUrl(), R"({"content1":"hello"})" + pad);
+  int done = 0;
+  ctx.getServerList([&] { ++done; }, 79);
+  run(0.1);
+  EXPECT_EQ(done, 1) << "a notice that is too long is no notice";
+  EXPECT_TRUE(fetcher().NoticeArray.empty());
+}
+
 TEST_F(GetServerListTest, ChannelAndTagFollowReviewModeAndTheServerSign) {
   struct Case {
     bool examine;

@@ -220,6 +220,36 @@ TEST_F(LauncherTest, UnreadableRecordsCountAsNoAnswerAndTheLastHostEndsInTheNetw
   EXPECT_EQ(doneCalls, 0);
 }
 
+TEST_F(LauncherTest, TheShippedSettingsRefuseAPackageSignedWithTheDevserversKey) {
+  platform::LocalFileUtils source(CLIENT_SOURCE_RES_DIR);
+  StartupSettings shipped =
+      loadStartupSettings(source, std::string(CLIENT_SOURCE_RES_DIR) + "/config/startup.json");
+  EXPECT_EQ(shipped.packagePublicKeyHex, StartupSettings::kReleasePackagePublicKeyHex);
+  EXPECT_EQ(StartupSettings{}.packagePublicKeyHex, StartupSettings::kReleasePackagePublicKeyHex);
+  settingsUnderTest.packagePublicKeyHex = shipped.packagePublicKeyHex;
+  TestPackage signedForTests = makePackage({{"temp/res/note.txt", "anyone's"}});
+  answerRecord(platform::Json::array({offer("p10001", 10001, signedForTests)}));
+  startLauncher();
+  run(2);
+  EXPECT_EQ(resources.readFile("note.txt"), "built-in");
+  ASSERT_EQ(alerts().size(), 1u);
+  EXPECT_EQ(alerts()[0].text, "更新出错，请重启游戏");
+  EXPECT_TRUE(capture.contains("failed its check"));
+}
+
+TEST_F(LauncherTest, VersionRecordOverTheServiceCapCountsAsNoAnswer) {
+  TestPackage package = makePackage({{"temp/res/note.txt", "new"}});
+  platform::Json record{{"game_version", "1.0.4"},
+                        {"res_version", platform::Json::array({offer("p10001", 10001, package)})},
+                        {"_", std::string(platform::kServiceAnswerBytes, 'x')}};
+  http.answerAlways(versionUrl(), platform::dumpJson(record));
+  startLauncher();
+  run(2);
+  EXPECT_TRUE(http.requestsTo(packageBase("p10001")).empty());
+  ASSERT_EQ(alerts().size(), 1u);
+  EXPECT_EQ(alerts()[0].text, "您的网络不稳定，请保证在网络通畅的情况下进行游戏");
+}
+
 TEST_F(LauncherTest, AnUpdaterWithNoNewVersionHandsOverWithoutRaisingTheStoredVersion) {
   TestPackage first = makePackage({{"temp/res/note.txt", "first"}});
   TestPackage second = makePackage({{"temp/res/note.txt", "second"}});

@@ -26,12 +26,12 @@
 #include "platform/settings/MemorySettingsStore.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
+#include "tools/devserver/update/TestSigningKey.h"
 
 namespace client::testing {
 
-// The private half of the test signing key that the built-in public key matches.
-inline constexpr const char* kTestSigningSeedHex =
-    "43362b176ffd897e45b8c9e4ddb4bad3b2b6704864e9d362bacba79214e01530";
+// The devserver's test signing key, which the settings under test trust.
+using devserver::kTestSigningSeedHex;
 inline constexpr const char* kHost = "http://pub";
 
 // The Ed25519 signature of `message` under `seedHex`, as the signature file holds it.
@@ -90,6 +90,7 @@ class StartupFixture : public ::testing::Test {
     settingsUnderTest.urls.getPackageTypeFanti = {kHost};
     settingsUnderTest.urls.reviewHost = kHost;
     settingsUnderTest.urls.noticeHost = kHost;
+    settingsUnderTest.packagePublicKeyHex = devserver::kTestPublicKeyHex;
   }
 
   // The read-only resource folder of the test, holding "note.txt".

@@ -105,7 +105,7 @@ TEST(StartupSettingsTest, AFileOverridesWhatItNamesAndRefusesUnknownOrMalformedK
   EXPECT_EQ(settings.urls.noticeHost, "http://n");
   EXPECT_EQ(settings.versionRecordId("appstore"), 90);
   EXPECT_EQ(settings.versionRecordId("android"), 79);
-  EXPECT_EQ(settings.packagePublicKeyHex, StartupSettings::kTestPackagePublicKeyHex);
+  EXPECT_EQ(settings.packagePublicKeyHex, StartupSettings::kReleasePackagePublicKeyHex);
   for (const char* bad : {"[]", R"({"getVersionTyp":["x"]})", R"({"getVersionType":[]})",
                           R"({"packagePublicKey":"abc"})", R"({"sdk_version_id":{"x":"1"}})"}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(overrideStartupSettings(StartupSettings{}, bad))) << bad;

@@ -124,6 +124,21 @@ TEST_F(AutomationDriverTest, DumpListsKindNameTagTextRectangleAndVisibility) {
   EXPECT_EQ(byName.at("title-1")["text"], "标题");
 }
 
+TEST_F(AutomationDriverTest, DumpReplacesInvalidUtf8OfAText) {
+  title->setString(
+      "A\xff\xfe"
+      "B");
+  std::string file = Stage::tempFile("tree.json");
+  ASSERT_TRUE(stage.driver.dump(file));
+  nlohmann::json tree = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+  ASSERT_FALSE(tree.is_discarded());
+  bool found = false;
+  for (const auto& child : tree["children"][0]["children"]) {
+    if (child["name"] == "title") found = child["text"] == "A\uFFFD\uFFFDB";
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(AutomationDriverTest, SiblingsNamedAlikeAreAddressedByTheirIndex) {
   auto second = button("ok", kNoTag, {100, 300});
   auto tabs = Node::create();
@@ -178,6 +193,23 @@ TEST_F(AutomationDriverTest, RunnerHoldsAtWaitsAndStopsAtAFailedStep) {
   EXPECT_GE(stage.director.now() - waitStart, 0.1 - 1e-9);
   EXPECT_EQ(runner.state(), ScriptState::Failed);
   EXPECT_EQ(taps, (std::vector<std::string>{"ok", "#7"}));
+}
+
+TEST_F(AutomationDriverTest, WaitForHoldsUntilTheNodeShowsAndFailsPastItsLimit) {
+  ok->setVisible(false);
+  ok->scheduleOnce([this](double) { ok->setVisible(true); }, 0.3);
+  ScriptRunner runner(stage.driver,
+                      parseScript("waitfor menu/ok 5\ntap menu/ok\nwaitfor menu/gone 0.2\n").steps);
+  const double start = stage.director.now();
+  double shown = -1;
+  while (runner.advance(stage.director.now()) == ScriptState::Running) {
+    if (shown < 0 && !taps.empty()) shown = stage.director.now() - start;
+    stage.driver.frame();
+  }
+  EXPECT_EQ(taps, (std::vector<std::string>{"ok"}));
+  EXPECT_NEAR(shown, 0.3, 0.05);
+  EXPECT_EQ(runner.state(), ScriptState::Failed);
+  EXPECT_NEAR(stage.director.now() - start, 0.5, 0.1);  // and the frames the tap took
 }
 
 TEST_F(AutomationDriverTest, QuitStopsTheScriptAndAScreenshotNeedsARenderer) {

@@ -65,6 +65,9 @@ TEST(ScriptTest, ABadLineNamesItselfAndLeavesNoSteps) {
       {"drag a 1 2 3\n", "line 1: unexpected \"3\""},
       {"screenshot\n", "line 1: screenshot needs a file name"},
       {"quit now\n", "line 1: unexpected \"now\""},
+      {"waitfor\n", "line 1: missing node path"},
+      {"waitfor a -1\n", "line 1: waitfor needs a path and at most a number of seconds"},
+      {"waitfor a 1 2\n", "line 1: unexpected \"2\""},
   };
   for (const Case& c : cases) {
     ParsedScript script = parseScript(c.text);
@@ -76,7 +79,8 @@ TEST(ScriptTest, ABadLineNamesItselfAndLeavesNoSteps) {
 
 TEST(ScriptTest, FormattedStepsReadBackAsTheSameSteps) {
   ParsedScript script = parseScript(
-      "wait 0.25\ntap a/#3\ndrag b -12 40\ntype c 你好 world\nscreenshot s.png\ndump d.json\nquit\n");
+      "wait 0.25\nwaitfor a/b 4\ntap a/#3\ndrag b -12 40\ntype c 你好 world\nscreenshot s.png\ndump "
+      "d.json\nquit\n");
   ASSERT_FALSE(script.error);
   std::string text;
   for (const ScriptStep& step : script.steps) text += formatStep(step) + "\n";

@@ -252,16 +252,23 @@ TEST_F(Loopback, ReadingOutsideAnArrivalYieldsZeroWithOneLine) {
   EXPECT_EQ(capture.lines().size(), 1u);
 }
 
-TEST(TcpSocketManager, RefusesAtOnceWithoutACallbackForBadTargets) {
+TEST(TcpSocketManager, RefusesBadPortsAtOnceAndAnUnknownHostThroughThePump) {
   TcpSocketManager sockets;
   NetRecorder recorder(sockets);
   console::Capture capture;
   EXPECT_EQ(sockets.Connect("127.0.0.1", 0, 5000), -1);
   EXPECT_EQ(sockets.Connect("127.0.0.1", 70000, 5000), -1);
-  EXPECT_EQ(sockets.Connect("no such host.invalid", 7001, 5000), -1);
   for (int i = 0; i < 5; ++i) sockets.Pump();
   EXPECT_TRUE(recorder.events.empty());
+  EXPECT_EQ(capture.lines().size(), 2u);
+  // The name is looked up off the pumping thread: the failure comes from a pump.
+  const int id = sockets.Connect("no such host.invalid", 7001, 5000);
+  ASSERT_NE(id, -1);
+  EXPECT_TRUE(recorder.events.empty());
+  ASSERT_TRUE(recorder.pumpUntilCount("failed", 1));
+  EXPECT_EQ(recorder.events.back(), (NetEvent{"failed", id, 0, EHOSTUNREACH}));
   EXPECT_EQ(capture.lines().size(), 3u);
+  EXPECT_EQ(sockets.openConnections(), 0u);
 }
 
 TEST(TcpSocketManager, AConnectNobodyAnswersTimesOutOnTheInjectedClock) {

@@ -53,6 +53,19 @@ TEST(SettingsStoreTest, MemoryStoreReadsKindsAndFallbacks) {
   EXPECT_EQ(store.flushCount(), 1);
 }
 
+// Setting the value a key holds leaves nothing to write; another kind or value does.
+TEST(SettingsStoreTest, SettingTheHeldValueLeavesNothingToWrite) {
+  MemorySettingsStore store;
+  fillEveryKind(store);
+  ASSERT_TRUE(store.flush());
+  fillEveryKind(store);
+  EXPECT_TRUE(store.unflushed().empty());
+  store.setFloat("res_version", 10003.0);  // the same number as another kind
+  store.setText("empty", " ");
+  EXPECT_EQ(store.unflushed(), (std::set<std::string, std::less<>>{"empty", "res_version"}));
+  EXPECT_EQ(store.getText("empty"), " ");
+}
+
 TEST(SettingsStoreTest, SqliteStoreKeepsFlushedValuesOnlyAcrossReopen) {
   platform_test::TempFolder folder;
   std::string path = folder / "settings.db";

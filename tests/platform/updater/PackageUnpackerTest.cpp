@@ -80,7 +80,7 @@ TEST(PackageUnpackerTest, BadPackagesChangeNothingOnDisk) {
   UnpackLimits smallTotal;
   smallTotal.maxTotalBytes = 1500;
   UnpackLimits tightRatio;
-  tightRatio.ratioCheckBytes = 1000;
+  tightRatio.ratioSlackBytes = 1000;
   tightRatio.maxRatio = 10;
   std::vector<Case> cases = {
       {"parent path", "outside", {{"good.txt", "g"}, {"../../x", "evil"}}},
@@ -104,6 +104,9 @@ TEST(PackageUnpackerTest, BadPackagesChangeNothingOnDisk) {
        "tightly",
        {{"good.txt", "g"}, {"zeros", std::string(100000, '\0')}},
        tightRatio},
+      {"a mebibyte of zeros at the default limits",
+       "tightly",
+       {{"good.txt", "g"}, {"zeros", std::string(1u << 20, '\0')}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
 #include "platform/PumpUntil.h"
 #include "platform/TempFolder.h"
 #include "platform/ZipBuilder.h"
 #include "platform/files/LocalFileUtils.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/tasks/ThreadTasks.h"
 #include "platform/updater/ResourceUpdater.h"
 #include "tools/peers/http/HttpServices.h"
 
@@ -44,12 +48,18 @@ class ResourceUpdaterTest : public ::testing::Test {
     updater.checkUpdate([&](bool newVersion) {
       if (newVersion) updater.update();
     });
-    EXPECT_TRUE(platform_test::pumpUntil([&] { http.pump(); }, [&] { return finished; }));
+    EXPECT_TRUE(platform_test::pumpUntil(
+        [&] {
+          http.pump();
+          tasks.pump();
+        },
+        [&] { return finished; }));
     return outcome;
   }
 
   peers::HttpServices services;
   CurlHttpClient http;
+  ThreadTasks tasks;
   platform_test::TempFolder root;
   LocalFileUtils files{root.path().string()};
   std::string folder = files.writablePath() + "vntmp/";
@@ -59,8 +69,8 @@ class ResourceUpdaterTest : public ::testing::Test {
 TEST_F(ResourceUpdaterTest, GoodPackageLandsInTheUpdateFolderOnceThenNoNewVersion) {
   serve(buildZip({{"temp/res/login/res/arrow.png", std::string(300000, 'p'), 0, true},
                   {"temp/src/main.lua", "print(1)"}}));
-  ResourceUpdater updater(http, files, packageDir() + "/update-package.zip", packageDir() + "/version.php",
-                          folder);
+  ResourceUpdater updater(http, tasks, files, packageDir() + "/update-package.zip",
+                          packageDir() + "/version.php", folder);
   EXPECT_EQ(run(updater), std::nullopt);
   EXPECT_EQ(files.readFile(folder + "temp/src/main.lua"), "print(1)");
   EXPECT_EQ(files.readFile(folder + "temp/res/login/res/arrow.png")->size(), 300000u);
@@ -68,10 +78,22 @@ TEST_F(ResourceUpdaterTest, GoodPackageLandsInTheUpdateFolderOnceThenNoNewVersio
   EXPECT_EQ(percents.back(), 100);
   EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
 
-  ResourceUpdater again(http, files, packageDir() + "/update-package.zip", packageDir() + "/version.php",
-                        folder);
+  ResourceUpdater again(http, tasks, files, packageDir() + "/update-package.zip",
+                        packageDir() + "/version.php", folder);
   EXPECT_EQ(run(again), UpdateError::NoNewVersion);
   EXPECT_EQ(services.requestsTo("/resource/brin/p10001/update-package.zip").size(), 1u);
+}
+
+TEST_F(ResourceUpdaterTest, VersionTextOfInvalidUtf8IsNotedAndNotAppliedTwice) {
+  serve(buildZip({{"temp/src/main.lua", "print(2)"}}), "\xff\xfe");
+  ResourceUpdater updater(http, tasks, files, packageDir() + "/update-package.zip",
+                          packageDir() + "/version.php", folder);
+  EXPECT_EQ(run(updater), std::nullopt);
+  EXPECT_TRUE(files.readFile(folder + ResourceUpdater::kAppliedVersionsFile).has_value());
+
+  ResourceUpdater again(http, tasks, files, packageDir() + "/update-package.zip",
+                        packageDir() + "/version.php", folder);
+  EXPECT_EQ(run(again), UpdateError::NoNewVersion);
 }
 
 TEST_F(ResourceUpdaterTest, EscapingCutOffMissingOrRefusedPackagesChangeNothing) {
@@ -106,8 +128,8 @@ TEST_F(ResourceUpdaterTest, EscapingCutOffMissingOrRefusedPackagesChangeNothing)
     if (c.package) services.answer("/resource/brin/p10001/update-package.zip", *c.package);
     if (c.version) services.answer("/resource/brin/p10001/version.php", *c.version);
     auto before = snapshot(root.path());
-    ResourceUpdater updater(http, files, packageDir() + "/update-package.zip", packageDir() + "/version.php",
-                            folder);
+    ResourceUpdater updater(http, tasks, files, packageDir() + "/update-package.zip",
+                            packageDir() + "/version.php", folder);
     updater.setVerifier([&](std::string_view) { return c.verified; });
     EXPECT_EQ(run(updater), c.expected);
     EXPECT_EQ(snapshot(root.path()), before);
@@ -121,7 +143,7 @@ TEST_F(ResourceUpdaterTest, ReleasingTheUpdaterMidDownloadSilencesIt) {
   services.answer("/resource/brin/p10001/update-package.zip", slow);
   bool reported = false;
   {
-    ResourceUpdater updater(http, files, packageDir() + "/update-package.zip", "", folder);
+    ResourceUpdater updater(http, tasks, files, packageDir() + "/update-package.zip", "", folder);
     updater.setHandlers(
         {.error = [&](UpdateError) { reported = true; }, .success = [&] { reported = true; }});
     updater.update();
@@ -130,6 +152,32 @@ TEST_F(ResourceUpdaterTest, ReleasingTheUpdaterMidDownloadSilencesIt) {
   platform_test::pumpUntil([&] { http.pump(); }, [&] { return http.pending() == 0; });
   EXPECT_FALSE(reported);
   EXPECT_FALSE(files.fileExists(folder + "a"));
+}
+
+TEST_F(ResourceUpdaterTest, CheckingAndUnpackingRunWhileTheEngineThreadGoesOn) {
+  serve(buildZip({{"temp/src/main.lua", "print(3)"}}));
+  ResourceUpdater updater(http, tasks, files, packageDir() + "/update-package.zip", "", folder);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> checking{false};
+  bool succeeded = false;
+  updater.setVerifier([released, &checking](std::string_view) {
+    checking = true;
+    released.wait();
+    return true;
+  });
+  updater.setHandlers({.success = [&] { succeeded = true; }});
+  updater.update();
+  ASSERT_TRUE(platform_test::pumpUntil([&] { http.pump(); }, [&] { return checking.load(); }));
+  for (int frame = 0; frame < 10; ++frame) {
+    http.pump();
+    tasks.pump();
+  }
+  EXPECT_TRUE(updater.busy());
+  EXPECT_FALSE(succeeded);
+  release.set_value();
+  ASSERT_TRUE(platform_test::pumpUntil([&] { tasks.pump(); }, [&] { return succeeded; }));
+  EXPECT_EQ(files.readFile(folder + "temp/src/main.lua"), "print(3)");
 }
 
 }  // namespace

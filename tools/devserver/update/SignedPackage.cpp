@@ -85,17 +85,39 @@ std::string storedZip(const std::vector<PackageFile>& files) {
   return zip;
 }
 
-std::optional<std::string> signatureFile(std::string_view package, std::string_view seedHex) {
-  if (seedHex.size() != 64) return std::nullopt;
+namespace {
+
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+
+// The Ed25519 key whose 32-byte seed `seedHex` spells; null when malformed.
+Key keyFromSeed(std::string_view seedHex) {
+  Key none(nullptr, &EVP_PKEY_free);
+  if (seedHex.size() != 64) return none;
   std::array<unsigned char, 32> seed{};
   for (std::size_t i = 0; i < seed.size(); ++i) {
     int high = hexDigit(seedHex[2 * i]);
     int low = hexDigit(seedHex[2 * i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
+    if (high < 0 || low < 0) return none;
     seed[i] = static_cast<unsigned char>(high * 16 + low);
   }
-  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-      EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, seed.data(), seed.size()), &EVP_PKEY_free);
+  return Key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, seed.data(), seed.size()),
+             &EVP_PKEY_free);
+}
+
+std::string hexOf(const unsigned char* bytes, std::size_t length) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (std::size_t i = 0; i < length; ++i) {
+    hex += kDigits[bytes[i] >> 4];
+    hex += kDigits[bytes[i] & 15];
+  }
+  return hex;
+}
+
+}  // namespace
+
+std::optional<std::string> signatureFile(std::string_view package, std::string_view seedHex) {
+  Key key = keyFromSeed(seedHex);
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   if (!key || !context) return std::nullopt;
   std::array<unsigned char, 64> signature{};
@@ -105,13 +127,15 @@ std::optional<std::string> signatureFile(std::string_view package, std::string_v
                      reinterpret_cast<const unsigned char*>(package.data()), package.size()) != 1) {
     return std::nullopt;
   }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (std::size_t i = 0; i < length; ++i) {
-    hex += kDigits[signature[i] >> 4];
-    hex += kDigits[signature[i] & 15];
-  }
-  return hex;
+  return hexOf(signature.data(), length);
+}
+
+std::optional<std::string> publicKeyHex(std::string_view seedHex) {
+  Key key = keyFromSeed(seedHex);
+  std::array<unsigned char, 32> raw{};
+  std::size_t length = raw.size();
+  if (!key || EVP_PKEY_get_raw_public_key(key.get(), raw.data(), &length) != 1) return std::nullopt;
+  return hexOf(raw.data(), length);
 }
 
 }  // namespace devserver

@@ -21,4 +21,7 @@ std::string storedZip(const std::vector<PackageFile>& files);
 // `seedHex` spells; nothing when the seed is malformed or signing failed.
 std::optional<std::string> signatureFile(std::string_view package, std::string_view seedHex);
 
+// The public key (64 hexadecimal digits) of the private key whose seed `seedHex` spells.
+std::optional<std::string> publicKeyHex(std::string_view seedHex);
+
 }  // namespace devserver

@@ -57,7 +57,7 @@ std::string digestOf(const std::vector<std::pair<std::string, std::string>>& pai
 }
 
 std::string answer(int ret, const std::string& msg, const platform::Json& content = "") {
-  return platform::Json{{"ret", ret}, {"msg", msg}, {"content", content}}.dump();
+  return platform::dumpJson(platform::Json{{"ret", ret}, {"msg", msg}, {"content", content}});
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ std::string AccountWorld::order(const Fields& form, bool& signValid) {
   std::string sn = "SN" + std::to_string(nextOrder_++);
   orders_[sn] = Order{std::to_string((*data)["pay_money"].get<long long>())};
   platform::Json content = {{"order_sn", sn}, {"notify_url", notifyUrl_}};
-  return answer(1, "ok", content.dump());
+  return answer(1, "ok", platform::dumpJson(content));
 }
 
 std::string AccountWorld::notify(const Fields& form, bool& signValid) {

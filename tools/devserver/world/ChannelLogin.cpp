@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Json.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
@@ -72,7 +73,7 @@ void teachChannelLogin(World& world, peers::MessageTable& table) {
                 nlohmann::json content = {
                     {"content", {{"user_id", (*fields)[0]}, {"access_token", "token-" + account}}}};
                 platform::MessageWriter answer = acceptedHead(world, m, account);
-                answer.writeFmt("ss", {account, content.dump()});
+                answer.writeFmt("ss", {account, platform::dumpJson(content)});
                 server.send(m.connection, answer);
               });
   table.teach(10120, "union channel login", "ss",

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "client/modules/copy/CopyRecords.h"
+#include "client/modules/fight/FightResultRecord.h"
 #include "support/Console.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
@@ -68,6 +70,16 @@ std::vector<fightreport::SimFighter> monstersOf(FightWorld& world, int mapId) {
   return monsters;
 }
 
+std::vector<fightreport::SimFighter> bossOf(FightWorld& world, int mapId) {
+  std::vector<fightreport::SimFighter> boss = monstersOf(world, mapId);
+  boss.resize(1);
+  boss[0].vo.mid = 11000 + 10 * (mapId - 100) + 9;
+  boss[0].vo.name = "守关妖王";
+  boss[0].vo.hp_max = boss[0].vo.hp = boss[0].vo.hp_max * 3;
+  boss[0].attack += 10;
+  return boss;
+}
+
 void giveRewards(FightWorld& world, client::FightReport& report, const DemoRole& role) {
   client::FightRewards& r = report.rewards;
   if (r.result != 1) return;
@@ -83,8 +95,7 @@ void giveRewards(FightWorld& world, client::FightReport& report, const DemoRole&
 }
 
 // Applies a won battle to the role on `connection` and pushes the new experience and currencies.
-void applyRewards(World& login, peers::GameServer& server, int connection,
-                  const client::FightRewards& r) {
+void applyRewards(World& login, peers::GameServer& server, int connection, const client::FightRewards& r) {
   DemoRole role;
   bool levelUp = false;
   {
@@ -116,6 +127,132 @@ void applyRewards(World& login, peers::GameServer& server, int connection,
   server.send(connection, money);
 }
 
+// A summary of `hours` of fighting on the role's map (the offline one at login, or a bought quick fight).
+platform::MessageWriter summaryOf(FightWorld& world, const DemoRole& role, int type, int hours) {
+  client::FightResultRecord r;
+  r.type = type;
+  r.second = hours * 3600;
+  r.scene_id = role.scene;
+  r.fight_num = hours * between(world.random, 200, 240);
+  r.win_num = r.fight_num * 9 / 10;
+  r.lose_num = r.fight_num - r.win_num;
+  r.reward_exp = static_cast<std::uint32_t>(hours * (200 + role.level * 20));
+  r.reward_coin = hours * (100 + role.level * 10);
+  r.last_level = r.curr_level = role.level;
+  r.last_turn = r.curr_turn = role.turn;
+  r.last_turn_lv = r.curr_turn_lv = role.level;
+  r.dropped = {between(world.random, 0, 3), between(world.random, 0, 2), between(world.random, 0, 1), 0, 0};
+  r.sold = {r.dropped[0], 0, 0, 0, 0};
+  r.sell_coins = r.sold[0] * 20;
+  r.chest = {{1, between(world.random, 0, 2), 0, 0, 0}, {2, 1, 1, 300, 2}};
+  platform::MessageWriter m(20002);
+  r.write(m);
+  return m;
+}
+
+// Changes the role entered on `connection` (and its stored copy); false when none is entered.
+template <class Change>
+bool changeRole(World& login, int connection, Change change) {
+  std::lock_guard<std::mutex> lock(login.mutex);
+  auto entered = login.enteredByConnection.find(connection);
+  if (entered == login.enteredByConnection.end()) return false;
+  change(entered->second);
+  auto account = login.accountByConnection.find(connection);
+  if (account != login.accountByConnection.end()) {
+    for (DemoRole& stored : login.rolesByAccount[account->second]) {
+      if (stored.id == entered->second.id) stored = entered->second;
+    }
+  }
+  return true;
+}
+
+platform::MessageWriter mapList(const MapProgress& maps, const DemoRole& role) {
+  client::CopyListRecord list;
+  list.open_num = maps.opened;
+  list.lock_num = 78 - maps.opened;
+  list.fight_num = maps.challenges;
+  list.current_map = role.scene;
+  for (int i = 0; i < maps.opened; ++i) list.map_info.push_back(100 + i);
+  platform::MessageWriter w(12001);
+  list.write(w);
+  return w;
+}
+
+// The map list (12001), moving the hang-up and challenging a boss (12002), buying challenges
+// (12101, 12102) and the sweep (12105, refused to the demo roles, which have no VIP level).
+void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
+  table.teach(12001, "map list", "",
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role = login.entered(m.connection);
+                if (!role) return;
+                std::lock_guard<std::mutex> lock(world->mutex);
+                server.send(m.connection, mapList(world->mapsByRole[role->id], *role));
+              });
+  table.teach(12002, "map choice", "hc",
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                platform::MessageReader reader = m.reader();
+                reader.quiet();
+                const platform::Fields f = reader.readFmt("hc");
+                std::optional<DemoRole> role = login.entered(m.connection);
+                if (!role || reader.overran()) return;
+                const int mapId = static_cast<int>(f[0].asInt());
+                const int kind = static_cast<int>(f[1].asInt());
+                int result = 0;
+                {
+                  std::lock_guard<std::mutex> lock(world->mutex);
+                  MapProgress& maps = world->mapsByRole[role->id];
+                  const bool opened = mapId >= 100 && mapId < 100 + maps.opened;
+                  if (opened && kind == 0) {
+                    result = changeRole(login, m.connection, [&](DemoRole& r) { r.scene = mapId; }) ? 1 : 0;
+                  } else if (opened && kind == 1 && maps.challenges > 0) {
+                    --maps.challenges;
+                    maps.queuedBoss = mapId;
+                    result = 1;
+                  }
+                }
+                server.send(m.connection, peers::makeMessage(12002, "hcc", {mapId, kind, result}));
+              });
+  table.teach(12101, "challenge price", "",
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role = login.entered(m.connection);
+                if (!role) return;
+                std::lock_guard<std::mutex> lock(world->mutex);
+                server.send(
+                    m.connection,
+                    peers::makeMessage(12101, "chcc", {0, 20, 0, world->mapsByRole[role->id].buysLeft}));
+              });
+  table.teach(12102, "buy a challenge", "",
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role = login.entered(m.connection);
+                if (!role) return;
+                std::lock_guard<std::mutex> lock(world->mutex);
+                MapProgress& maps = world->mapsByRole[role->id];
+                int result = 3;
+                if (maps.buysLeft > 0) {
+                  result = 2;
+                  if (changeRole(login, m.connection,
+                                 [&](DemoRole& r) {
+                                   if (r.golds < 20) return;
+                                   r.golds -= 20;
+                                   result = 1;
+                                 }) &&
+                      result == 1) {
+                    --maps.buysLeft;
+                    ++maps.challenges;
+                  }
+                }
+                server.send(m.connection, peers::makeMessage(12102, "cc", {result, maps.challenges}));
+              });
+  table.teach(12105, "boss sweep", "h", [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+    if (!login.entered(m.connection)) return;
+    client::CopySweepRecord refused;
+    refused.result = 4;
+    platform::MessageWriter w(12105);
+    refused.write(w);
+    server.send(m.connection, w);
+  });
+}
+
 }  // namespace
 
 void teachFight(World& login, peers::MessageTable& table) {
@@ -127,7 +264,8 @@ void teachFight(World& login, peers::MessageTable& table) {
     world->config.loadAll(client::config::folderReader(DEVSERVER_RES_DIR));
   }
   table.teach(
-      20001, "hang-up fight", "", [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+      20001, "hang-up fight", "",
+      [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
         std::optional<DemoRole> role = login.entered(m.connection);
         if (!role) return;
         client::FightReport report;
@@ -138,9 +276,15 @@ void teachFight(World& login, peers::MessageTable& table) {
           } else {
             std::vector<fightreport::SimFighter> side = {roleFighter(*role)};
             if (role->level >= 5) side.push_back(petFighter(*role));
-            report = fightreport::simulateBattle(side, monstersOf(*world, role->scene), world->random);
+            MapProgress& maps = world->mapsByRole[role->id];
+            const int boss = maps.queuedBoss;
+            maps.queuedBoss = 0;
+            report = fightreport::simulateBattle(
+                side, boss != 0 ? bossOf(*world, boss) : monstersOf(*world, role->scene), world->random);
             giveRewards(*world, report, *role);
-            report.rate = 80;
+            if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
+              ++maps.opened;
+            report.rate = 96;
           }
         }
         server.send(m.connection, fightreport::reportMessage(report));
@@ -151,12 +295,30 @@ void teachFight(World& login, peers::MessageTable& table) {
                 if (!login.entered(m.connection)) return;
                 server.send(m.connection, peers::makeMessage(12103, "hcc", {50, 0, 1}));
               });
-  table.teach(12104, "quick fight", "", [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    std::optional<DemoRole> role = login.entered(m.connection);
-    if (!role) return;
-    // 50 diamonds a quick fight; the demo roles hold 100 but keep them for other features.
-    server.send(m.connection, peers::makeMessage(12104, "ccccc", {2, 0, 1, 1, 2}));
-  });
+  table.teach(12104, "quick fight", "",
+              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                std::optional<DemoRole> role;
+                {
+                  std::lock_guard<std::mutex> lock(login.mutex);
+                  auto entered = login.enteredByConnection.find(m.connection);
+                  if (entered == login.enteredByConnection.end()) return;
+                  if (entered->second.golds >= 50) {
+                    entered->second.golds -= 50;
+                    role = entered->second;
+                  }
+                }
+                if (!role) {  // 50 diamonds a quick fight
+                  server.send(m.connection, peers::makeMessage(12104, "ccccc", {2, 0, 1, 1, 2}));
+                  return;
+                }
+                server.send(m.connection, peers::makeMessage(12104, "ccccc", {1, 0, 1, 1, 2}));
+                platform::MessageWriter money(13003);
+                money.writeFmt("IIii", {role->golds, role->coins, 0, 0});
+                server.send(m.connection, money);
+                std::lock_guard<std::mutex> lock(world->mutex);
+                server.send(m.connection, summaryOf(*world, *role, 1, 2));
+              });
+  teachMaps(table, world, login);
 }
 
 }  // namespace devserver

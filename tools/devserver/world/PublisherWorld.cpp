@@ -55,9 +55,11 @@ platform::Json notice() {
 }  // namespace
 
 void servePublisher(peers::HttpServices& http, const DevServerOptions& options) {
-  http.answer(peers::paths::kVersionRecord, peers::HttpAnswer::ok(versionRecord(options, http).dump()));
-  http.answer(peers::paths::kServerList, peers::HttpAnswer::ok(serverList(options.gamePort).dump()));
-  http.answer(peers::paths::kNotice, peers::HttpAnswer::ok(notice().dump()));
+  http.answer(peers::paths::kVersionRecord,
+              peers::HttpAnswer::ok(platform::dumpJson(versionRecord(options, http))));
+  http.answer(peers::paths::kServerList,
+              peers::HttpAnswer::ok(platform::dumpJson(serverList(options.gamePort))));
+  http.answer(peers::paths::kNotice, peers::HttpAnswer::ok(platform::dumpJson(notice())));
   serveAccounts(http);
 }
 

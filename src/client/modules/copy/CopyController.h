@@ -1,33 +1,64 @@
 #pragma once
-// The map controller. Logout cleans its map list.
+// The hang-up maps: the list of opened maps, moving the hang-up to another
+// map, challenging a map's boss (queued by the server as the next hang-up
+// fight), sweeping a beaten boss (VIP 1 and more) and buying challenges.
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "client/base/Controller.h"
+#include "client/modules/copy/CopyRecords.h"
 
 namespace client {
+
+class CopyView;
 
 class CopyController : public Controller<CopyController> {
  public:
   explicit CopyController(ClientContext& ctx);
+  ~CopyController() override;
   const char* className() const override { return "CopyController"; }
 
-  // Removes the cells of the map list and clears the boss-fight mark.
-  void clean();
-  void onLogout() override { clean(); }
-  // Opens the map list; with a win rate the card of the boss to challenge shines.
+  // Opens the map list; with a win rate of 95 or more the card of the boss to challenge shines.
   void onEnter(std::optional<int> rate);
   void onEnter() override { onEnter(std::nullopt); }
+  // Hides the list and asks for the bag list.
+  void onExit() override;
+  // The logout reset: the cards go and no boss fight is queued.
+  void clean();
+  void onLogout() override { clean(); }
   // After every hang-up fight: the map list is asked again after a map boss fight.
   void refreshCopy();
 
-  struct Model {};
-  Model model;
+  void request12001();
+  void response12001();
+  // Kind 0 hangs up in the map, kind 1 challenges its boss.
+  void request12002(int mapId, int kind);
+  void response12002();
+  void request12101();
+  void response12101();
+  void request12102();
+  void response12102();
+  void request12105(int mapId, std::function<void()> again);
+  void response12105();
+
+  // The challenge (kind 1) or sweep of a card, with the check of the challenges left.
+  void challenge(int mapId);
+  void sweep(int mapId);
+
+  CopyListRecord model;
+  std::optional<int> rate;
   bool bossFight = false;
   int cleanCount = 0;
+  CopyView* view() const { return view_.get(); }
 
  private:
   void registerAllProtocals();
+  bool outOfChallenges();
+  std::string text(const char* key) const;
+  std::unique_ptr<CopyView> view_;
+  std::function<void()> sweep_cb;
 };
 
 }  // namespace client

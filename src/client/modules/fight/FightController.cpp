@@ -4,10 +4,13 @@
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
 #include "client/language/TextFormat.h"
+#include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
+#include "client/modules/fight/FightResult.h"
 #include "client/modules/fight/FightUtils.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/recharge/RechargeController.h"
+#include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "engine/actions/Composites.h"
@@ -22,6 +25,7 @@ constexpr int kLongestWait = 15;
 
 FightController::FightController(ClientContext& ctx) : Controller(ctx) {
   defineMethod("response20001", [this] { response20001(); });
+  defineMethod("response20002", [this] { response20002(); });
   defineMethod("response12103", [this] { response12103(); });
   defineMethod("response12104", [this] { response12104(); });
   registerAllProtocals();
@@ -36,6 +40,7 @@ void FightController::registerAllProtocals() {
 
 void FightController::onEnter(const std::optional<std::string>& name, std::optional<int> kind) {
   ++enterCount;
+  if (fastReport) playReport();
   if (!view_) {
     view_ = std::make_unique<FightView>(ctx());
     stop_fight = true;
@@ -61,6 +66,31 @@ void FightController::onExit() {
     view_->onExit();
     view_->clearLabel();
   }
+  if (resultView_) resultView_->onExit();
+}
+
+void FightController::response20002() {
+  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  if (reader == nullptr) return;
+  std::optional<FightResultRecord> record = FightResultRecord::read(*reader);
+  if (!record) return;
+  fastReport = std::move(record);
+  if (view_ && stop_fight) playReport();
+}
+
+void FightController::playReport() {
+  if (!fastReport) return;
+  if (!resultView_) {
+    resultView_ = std::make_unique<FightResult>(ctx());
+  } else {
+    resultView_->onEnter();
+    RoleController::getInstance(ctx()).request13001();
+    auto& bag = BagController::getInstance(ctx());
+    bag.request15001(1);
+    bag.request15001(2);
+  }
+  resultView_->initReport(*fastReport);
+  fastReport.reset();
 }
 
 void FightController::onLogout() {

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "client/base/Controller.h"
+#include "client/modules/fight/FightResultRecord.h"
 
 namespace client {
 
+class FightResult;
 class FightView;
 
 class FightController : public Controller<FightController> {
@@ -40,6 +42,9 @@ class FightController : public Controller<FightController> {
   void request20001();
   // The answer, taken only while a poll is outstanding: a wait, the time-out, or a report to play.
   void response20001();
+  // The summary push: shown at once while the loop runs, else at the next onEnter.
+  void response20002();
+  void playReport();
   void request12103();
   void response12103();
   void request12104();
@@ -51,6 +56,8 @@ class FightController : public Controller<FightController> {
   void openChat();
 
   FightView* view() const { return view_.get(); }
+  FightResult* resultView() const { return resultView_.get(); }
+  std::optional<FightResultRecord> fastReport;
   bool pollOutstanding() const { return pollOutstanding_; }
 
   struct Model {};
@@ -74,6 +81,7 @@ class FightController : public Controller<FightController> {
  private:
   void registerAllProtocals();
   std::unique_ptr<FightView> view_;
+  std::unique_ptr<FightResult> resultView_;
   bool pollOutstanding_ = false;
 };
 

@@ -230,6 +230,7 @@ void GameStart::buildGroups() {
     } else {
       scroll_->jumpToPercentVertical(static_cast<float>(openGroup - 2) * 58 / height * 100);
     }
+    showVisibleGroupItems();
   };
   if (!groups_) {
     ListViewOptions options;
@@ -245,11 +246,19 @@ void GameStart::buildGroups() {
     groups_ = ListView::create(LoginWidgets::of(ctx()).widgetContext(), LoginWidgets::of(ctx()).tools(),
                                options, lists);
     scroll_->addContentChild(groups_);
+    scroll_->setScrollListener([this](engine::ScrollView&) { showVisibleGroupItems(); });
   } else {
     groups_->initItems(lists);
   }
   groups_->setVisible(true);
   resize(1);
+}
+
+void GameStart::showVisibleGroupItems() {
+  if (!groups_ || !groups_->isVisible() || !scroll_) return;
+  const engine::RectF seen = scroll_->visibleRect();
+  const float top = groups_->position().y;
+  groups_->setVisibleBand(seen.y - top, seen.y + seen.height - top);
 }
 
 void GameStart::showCurrent(const ServerRecord& server) {

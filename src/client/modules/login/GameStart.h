@@ -84,6 +84,8 @@ class GameStart : public LoginPanel {
   void takeAddress(const ServerRecord& server);
   void buildRows();
   void buildGroups();
+  // Hands the open group's item buttons to the items the scroll view shows.
+  void showVisibleGroupItems();
   void showCurrent(const ServerRecord& server);
   void buildTabbar();
   void showNotice();

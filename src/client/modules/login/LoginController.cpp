@@ -17,6 +17,7 @@
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/sdkUtils.h"
 #include "engine/scene/Director.h"
+#include "platform/net/MessageAdapter.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
 
@@ -279,6 +280,12 @@ void LoginController::responseAccountId() {
 }
 
 void LoginController::response10002() {
+  if (ctx().gameContrl().stateName() == "Game_State") {
+    // The role was entered: a role list now is nobody's answer and builds no panel.
+    console::print("login: role list ignored, the game was already entered");
+    ctx().gameNet().adapter().skipCurrent();
+    return;
+  }
   std::vector<RoleRow> roles;
   for (const platform::Fields& row : ReadList("iscch")) {
     roles.push_back(RoleRow{row[0].asInt(), row[1].asText(), static_cast<int>(row[2].asInt()),

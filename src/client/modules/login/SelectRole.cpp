@@ -1,6 +1,7 @@
 #include "client/modules/login/SelectRole.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/ClientContext.h"
 #include "client/modules/login/LoginController.h"
@@ -15,6 +16,7 @@ namespace client {
 SelectRole::SelectRole(ClientContext& ctx) : LoginPanel(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   scroll_ = child<engine::ScrollView>(kScroll);
+  if (scroll_) scroll_->setScrollListener([this](engine::ScrollView&) { placeRows(false); });
   addToUiGroup(root);
   root->setVisible(false);
 }
@@ -26,21 +28,22 @@ std::string SelectRole::formatRoleLevel(int turn, int level) {
   return text;
 }
 
-engine::NodePtr SelectRole::rowAt(std::size_t index) {
-  while (rows_.size() <= index) {
+engine::NodePtr SelectRole::rowAt(std::size_t slot) {
+  while (rows_.size() <= slot) {
     engine::NodePtr row = loadPart(kItemLayout);
-    std::size_t position = rows_.size();
+    std::size_t made = rows_.size();
     {
       auto enter = child<engine::Button>(*row, kEnter);
       LoginWidgets::of(ctx()).tools().initButtonEvent(
-          *enter, [this, position](engine::Widget&, engine::TouchEventType) {
-            if (position < roles_.size())
-              LoginController::getInstance(ctx()).request10004(roles_[position].id);
+          *enter, [this, made](engine::Widget&, engine::TouchEventType) {
+            std::size_t role = roleOfRow(made);
+            if (made < placedCount_ && role < roles_.size())
+              LoginController::getInstance(ctx()).request10004(roles_[role].id);
           });
     }
     rows_.push_back(row);
   }
-  return rows_[index];
+  return rows_[slot];
 }
 
 void SelectRole::fill(engine::Node& row, const RoleRow& role) {
@@ -50,28 +53,47 @@ void SelectRole::fill(engine::Node& row, const RoleRow& role) {
   child<engine::Label>(row, kLevel)->setString(formatRoleLevel(role.turn, role.turn_level));
 }
 
+void SelectRole::placeRows(bool refill) {
+  if (!scroll_) return;
+  // Row i spans [height - spacing * (i + 1), height - spacing * i] of the inner container.
+  const engine::RectF seen = scroll_->visibleRect();
+  const double count = static_cast<double>(roles_.size());
+  const double top = std::floor((height_ - (seen.y + seen.height)) / kRowSpacing) - 1;
+  const double bottom = std::ceil((height_ - seen.y) / kRowSpacing) + 1;
+  const auto first = static_cast<std::size_t>(std::clamp(top, 0.0, count));
+  const auto last = static_cast<std::size_t>(std::clamp(bottom, static_cast<double>(first), count));
+  if (!refill && first == placedFirst_ && last - first == placedCount_) return;
+  placedFirst_ = first;
+  placedCount_ = last - first;
+  for (std::size_t slot = 0; slot < placedCount_; ++slot) {
+    const std::size_t role = first + slot;
+    engine::NodePtr row = rowAt(slot);
+    fill(*row, roles_[role]);
+    row->setPosition(0, height_ - kRowSpacing * static_cast<float>(role + 1));
+    if (row->parent() == nullptr) scroll_->addContentChild(row);
+  }
+  for (std::size_t slot = placedCount_; slot < rows_.size(); ++slot) rows_[slot]->removeFromParent();
+}
+
 void SelectRole::show(const std::vector<RoleRow>& roles) {
   roles_ = roles;
   if (!scroll_) {
     onEnter();
     return;
   }
-  float height = std::max(kMinContentHeight, kRowSpacing * static_cast<float>(roles.size()));
-  scroll_->setInnerContainerSize({kContentWidth, height});
-  for (std::size_t i = 0; i < roles.size(); ++i) {
-    engine::NodePtr row = rowAt(i);
-    fill(*row, roles[i]);
-    row->setPosition(0, height - kRowSpacing * static_cast<float>(i + 1));
-    if (row->parent() == nullptr) scroll_->addContentChild(row);
-  }
-  for (std::size_t i = roles.size(); i < rows_.size(); ++i) rows_[i]->removeFromParent();
+  height_ = std::max(kMinContentHeight, kRowSpacing * static_cast<float>(roles_.size()));
+  placedCount_ = 0;
+  scroll_->setInnerContainerSize({kContentWidth, height_});
   scroll_->jumpToTop();
+  placeRows(true);
   onEnter();
 }
 
 void SelectRole::onExit() {
   LoginPanel::onExit();
   for (auto& row : rows_) row->removeFromParent();
+  roles_.clear();
+  placedCount_ = 0;
 }
 
 }  // namespace client

@@ -1,6 +1,8 @@
 #pragma once
 // The role-selection panel: one row per role of the sorted list, whose enter
-// button enters the game with that role (10004).
+// button enters the game with that role (10004). Rows are made only for the
+// roles on show and one either side; scrolling hands them to the roles that
+// come into view, so a list of any length costs a screenful of rows.
 
 #include <vector>
 
@@ -31,20 +33,28 @@ class SelectRole : public LoginPanel {
   // Hides the panel and removes every row.
   void onExit() override;
 
-  // The rows in the list, top first.
+  // The rows made so far, top first; the first `placedRows()` of them are in the list.
   const std::vector<engine::NodePtr>& rows() const { return rows_; }
+  std::size_t placedRows() const { return placedCount_; }
+  // The role the row of `slot` shows.
+  std::size_t roleOfRow(std::size_t slot) const { return placedFirst_ + slot; }
   engine::ScrollView* scroll() const { return scroll_.get(); }
 
   // "Lv." and the level, or the rebirth count, "转", and the level and "级" unless it is 0.
   static std::string formatRoleLevel(int turn, int level);
 
  private:
-  engine::NodePtr rowAt(std::size_t index);
+  engine::NodePtr rowAt(std::size_t slot);
   void fill(engine::Node& row, const RoleRow& role);
+  // Gives the rows to the roles the scroll view shows now.
+  void placeRows(bool refill);
 
   std::shared_ptr<engine::ScrollView> scroll_;
   std::vector<engine::NodePtr> rows_;  // made once per position, reused
   std::vector<RoleRow> roles_;
+  float height_ = 0;
+  std::size_t placedFirst_ = 0;
+  std::size_t placedCount_ = 0;
 };
 
 }  // namespace client

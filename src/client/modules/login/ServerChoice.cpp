@@ -6,6 +6,7 @@
 
 #include "client/utils/ServerNumber.h"
 #include "platform/settings/SettingsStore.h"
+#include "support/NumberCast.h"
 
 namespace client::ServerChoice {
 namespace {
@@ -107,7 +108,8 @@ std::vector<Group> groups(const std::vector<ServerRecord>& servers) {
   std::map<int, Group> byKey;
   for (const auto& server : servers) {
     double id = server.idNumber();
-    int key = id >= kTestGroupKey ? kTestGroupKey : (getServerId(static_cast<int>(id)) - 1) / kGroupSize + 1;
+    int key = id >= kTestGroupKey ? kTestGroupKey
+                                  : (getServerId(support::clampedCast<int>(id)) - 1) / kGroupSize + 1;
     Group& group = byKey[key];
     if (group.servers.empty()) {
       group.key = key;

@@ -33,8 +33,6 @@ std::string deviceBlock(const BuildSettings& build, const ClientInfo& info) {
   return jsonText(block);
 }
 
-std::string jsonText(const platform::Json& value) {
-  return value.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
-}
+std::string jsonText(const platform::Json& value) { return platform::dumpJson(value); }
 
 }  // namespace client::appstore

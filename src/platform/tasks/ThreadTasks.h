@@ -1,0 +1,51 @@
+#pragma once
+// Background tasks on one worker thread, in the order posted. The destructor
+// lets the running work finish (an unpack is never cut short) and drops the rest.
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/tasks/BackgroundTasks.h"
+
+namespace platform {
+
+class ThreadTasks final : public BackgroundTasks {
+ public:
+  ThreadTasks();
+  ~ThreadTasks() override;
+  ThreadTasks(const ThreadTasks&) = delete;
+  ThreadTasks& operator=(const ThreadTasks&) = delete;
+
+  void post(std::function<void()> work, std::function<void()> done) override;
+  void pump() override;
+  std::size_t pending() const override;
+
+ private:
+  using Task = std::pair<std::function<void()>, std::function<void()>>;
+  void run();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Task> queued_;
+  std::deque<std::function<void()>> finished_;
+  std::size_t pending_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+// Runs each work at once inside post(), its completion at the next pump():
+// for tests, where every frame must see the same outcome.
+class InlineTasks final : public BackgroundTasks {
+ public:
+  void post(std::function<void()> work, std::function<void()> done) override;
+  void pump() override;
+  std::size_t pending() const override { return finished_.size(); }
+
+ private:
+  std::deque<std::function<void()>> finished_;
+};
+
+}  // namespace platform
