@@ -8,18 +8,27 @@
 #include <span>
 #include <string>
 
-#include "client/GameContrl.h"
-#include "client/core/net/GameNet.h"
 #include "client/modules/login/LoginRspJson.h"
 #include "client/modules/loginNotice/NoticeMarkup.h"
-#include "client/sdk/sdkUtils.h"
-#include "platform/net/MessageAdapter.h"
 #include "support/Console.h"
-#include "tests/support/HeadlessClient.h"
+#include "tests/support/TestClient.h"
+#include "tests/support/WholeClientFuzzing.h"
 
 namespace {
 constexpr int kIds[] = {10000, 10002, 10003, 10004, 10008, 10100, 10101, 10105, 10120, 10195};
+
+// One client on the channel facade serves every input: building one costs far more than an input.
+test_support::TestClient& sharedClient() {
+  static auto* client = new test_support::TestClient(
+      {.machine = "", .channel = test_support::Channel::Facade, .captureConsole = false});
+  return *client;
+}
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  test_support::useWholeClientFuzzDefaults(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
@@ -28,15 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)client::noticeLines(text);
   (void)client::loginRspFromTail(text);
 
-  test_support::HeadlessClient headless;
-  client::ClientContext& ctx = headless.ctx;
-  client::installChannel(ctx);
-  client::GameNet& net = ctx.gameNet();
-  net.game_net_id = 1;
-  net.is_game_connected = true;
+  test_support::TestClient& client = sharedClient();
+  client.reset();
+  if (!client.connectAndLogin()) return 0;
   int id = kIds[data[0] % (sizeof(kIds) / sizeof(kIds[0]))];
-  std::span<const std::uint8_t> body(data + 1, size - 1);
-  net.adapter().deliver(id, body, [&] { ctx.gameContrl().OnNetRecv(id, 1); });
-  headless.director.step(0.05);
+  client.deliverRaw(id, std::span<const std::uint8_t>(data + 1, size - 1));
+  client.advance(0.05);
   return 0;
 }

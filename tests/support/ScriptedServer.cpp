@@ -96,6 +96,20 @@ void ScriptedServer::clearReceived() {
   returnedPerId_.clear();
 }
 
+void ScriptedServer::forget() {
+  collect();
+  received_.clear();
+  returnedPerId_.clear();
+  answers_.clear();
+  handler_ = nullptr;
+  sockets_.sent.clear();
+  sockets_.attempts.clear();
+  collected_ = 0;
+  accepted_.clear();
+  connectionsReturned_ = 0;
+  refuseLeft_ = 0;
+}
+
 bool ScriptedServer::send(int connection, const platform::MessageWriter& message) {
   if (!message.ok()) return false;
   return sendRaw(connection, message.messageId(), message.body());

@@ -67,6 +67,9 @@ class ScriptedServer final : public platform::SocketManager {
   // How many messages `messageId` the client sent since the last clearReceived().
   int count(int messageId);
   void clearReceived();
+  // Forgets every record (messages, connect attempts, unreturned connections) and the
+  // scripted answers; the connections stay as they are.
+  void forget();
 
   // --- The server's side ---
   // Queues `message` on `connection` (arrives at the client's next pump); false when it is not up.

@@ -10,6 +10,7 @@
 #include "client/sdk/sdkUtils.h"
 #include "client/utils/Message.h"
 #include "engine/widgets/Label.h"
+#include "platform/net/WireFormat.h"
 
 namespace test_support {
 namespace {
@@ -100,6 +101,15 @@ void TestClient::start() {
     assert(entered && "the client did not reach the Game state");
     (void)entered;
   }
+}
+
+void TestClient::reset() {
+  ctx_->gameContrl().logout();
+  frame();
+  if (client::RecordingAlerts* alerts = ctx_->recordedAlerts()) alerts->clear();
+  if (scripted_) scripted_->forget();
+  floating_.clear();
+  if (console_) console_->clear();
 }
 
 void TestClient::frame() {
@@ -208,6 +218,19 @@ bool TestClient::deliver(const platform::MessageWriter& message) {
   }
   int before = loopbackSockets_->arrivals();
   if (!loopbackServer_->push(message)) return false;
+  return pumpUntil([&] { return loopbackSockets_->arrivals() > before; });
+}
+
+bool TestClient::deliverRaw(int messageId, std::span<const std::uint8_t> body) {
+  if (scripted_) {
+    if (!scripted_->sendRaw(scripted_->newestConnection(), messageId, {body.begin(), body.end()}))
+      return false;
+    scripted_->Pump();
+    return true;
+  }
+  int before = loopbackSockets_->arrivals();
+  std::vector<std::uint8_t> frame = platform::wire::encodeFrame(messageId, body);
+  if (!loopbackServer_->sendRaw(loopbackServer_->newestConnection(), std::move(frame))) return false;
   return pumpUntil([&] { return loopbackSockets_->arrivals() > before; });
 }
 

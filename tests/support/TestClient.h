@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,11 @@ class TestClient {
   void start();
   // Takes the client down as the binary does at the end, leaving the director.
   void takeDown() { ctx_.reset(); }
+  // Back to the login screen through the client's own logout (every controller drops
+  // its per-role state), with the records of the run so far forgotten: dialogs,
+  // floating texts, what the client sent, the captured console. For fuzz targets
+  // that reuse one client for every input.
+  void reset();
 
   // --- Time ---
   // One frame of kFrame seconds.
@@ -144,6 +150,8 @@ class TestClient {
   bool enterGame(int roleId = 735);
   // The server sends `message` on the newest connection and the client handles it before this returns.
   bool deliver(const platform::MessageWriter& message);
+  // Any bytes as the body of message `messageId` (a broken message, a fuzz input).
+  bool deliverRaw(int messageId, std::span<const std::uint8_t> body);
   bool deliver(int messageId, std::string_view format = {},
                std::initializer_list<platform::FieldValue> values = {});
   // Every message the client sent, oldest first.

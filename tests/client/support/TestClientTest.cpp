@@ -36,6 +36,20 @@ TEST(TestClientTest, InGameReachesTheGameStateThroughTheLoginRoad) {
   EXPECT_FALSE(client.sent(13001).empty());
 }
 
+TEST(TestClientTest, ResetLeavesTheGameWithNothingRecordedAndTheClientCanPlayAgain) {
+  TestClient client({.sharedWidgets = true, .inGame = true});
+  client.ctx().message().showMsg("金币不足");
+  client.advance(1);
+  client.reset();
+  EXPECT_NE(client.ctx().gameContrl().stateName(), "Game_State");
+  EXPECT_TRUE(client.sent().empty());
+  EXPECT_TRUE(client.floatingTexts().empty());
+  EXPECT_FALSE(client.ctx().gameNet().is_game_connected);
+  ASSERT_TRUE(client.connectAndLogin());
+  EXPECT_TRUE(client.enterGame(736));
+  EXPECT_EQ(client.sent(10004).at(0).fields("i")[0].asInt(), 736);
+}
+
 TEST(TestClientTest, DeliverIsHandledBeforeItReturnsAndNeedsAConnection) {
   TestClient client;
   EXPECT_FALSE(client.deliver(10008, "cc", {1, 1}));
