@@ -130,8 +130,7 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
     server.answer(10000, head);
     platform::MessageWriter roles(10002);
     roles.writeFmt("h", {32767});
-    for (int id = 1; id <= 32767; ++id)
-      roles.writeFmt("iscch", {id, "角色" + std::to_string(id), 1, 0, 50});
+    for (int id = 1; id <= 32767; ++id) roles.writeFmt("iscch", {id, "角色" + std::to_string(id), 1, 0, 50});
     server.answer(10002, roles);
     headless.ctx.channel().connectGame();
     client::LoginController& login = client::LoginController::getInstance(headless.ctx);
