@@ -21,7 +21,7 @@ platform::MessageWriter itemMessage(int num, std::vector<platform::Fields> props
 TEST(GoodsVoTest, ReadsTheHeadPropertiesByKindAndRunes) {
   platform::MessageWriter message = itemMessage(
       40000, {{1, 7, 120, 0, 0}, {3, 9, 5, 2, 1}, {3, 10, 6, 0, 2}, {4, 20, 25, 0, 0}, {5, 22, 7, 1, 30}},
-      {{1, 2, 0, 0, 0}, {2, 1, 0, 0, 0}, {3, 2, 630101, 7, 55}});
+      {{1, 2, 0, 0, 0}, {2, 1, 0, 0, 0}, {3, 2, 400101, 7, 55}});
   platform::MessageReader reader(15001, message.body());
   GoodsPtr item = GoodsVo::readFmt(reader);
   ASSERT_TRUE(item);
@@ -39,7 +39,7 @@ TEST(GoodsVoTest, ReadsTheHeadPropertiesByKindAndRunes) {
   ASSERT_EQ(item->rune_array.size(), 3u);
   EXPECT_TRUE(item->rune_array[0].isOpen());
   EXPECT_FALSE(item->rune_array[1].isOpen());
-  EXPECT_EQ(item->rune_array[2].type_id, 630101);
+  EXPECT_EQ(item->rune_array[2].type_id, 400101);
   EXPECT_EQ(item->refine_lv, 3);
 }
 
