@@ -16,6 +16,14 @@
 #include "client/common/ChargeView.h"
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/modules/bag/EquipChangeItem.h"
+#include "client/modules/bag/EquipChangeView.h"
+#include "client/modules/bag/EquipStrengthView.h"
+#include "client/modules/bag/EquipWashView.h"
+#include "client/modules/bag/EquipWashView2.h"
+#include "client/modules/equipFire/EquipFireSelectView.h"
+#include "client/modules/equipFire/EquipGodEatView.h"
+#include "client/modules/equipFire/EquipGodPassView.h"
 #include "client/modules/figure/DetailInfo.h"
 #include "client/modules/figure/FigureEquipView.h"
 #include "client/modules/figure/FigureView.h"
@@ -54,6 +62,9 @@ const ScreenChildren* const kScreens[] = {
     &DetailInfo::kChildren,   &OthersInfo::kChildren, &RoleInfo::kChildren,     &ChangeName::kChildren,
     &TitleView::kChildren,    &CrossTitleView::kChildren, &RankMainView::kChildren, &RankMoreView::kChildren,
     &FightAvatar::kChildren,  &FightView::kChildren,  &FightResult::kChildren,  &CopyView::kChildren,
+    &EquipChangeItem::kChildren, &EquipChangeView::kChildren, &EquipFireSelectView::kChildren,
+    &EquipStrengthView::kChildren, &EquipWashView::kChildren, &EquipWashView2::kChildren,
+    &EquipGodEatView::kChildren, &EquipGodPassView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.
