@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/bag/EquipChangeView.h"
+#include "client/utils/GoodsUtils.h"
 #include "engine/widgets/Button.h"
 #include "tests/client/modules/bag/EquipFixture.h"
 
@@ -142,6 +143,26 @@ TEST_F(EquipChangeViewTest, ARowGrowsFromItsSecondSectionLine) {
     EXPECT_FLOAT_EQ(row.background().contentSize().height, c.background);
     EXPECT_FLOAT_EQ(row.getButton().position().y, -c.panel / 2);
   }
+}
+
+TEST_F(EquipChangeViewTest, APetsListOffersItsCareerUnderTheRolesLevelCapAndWearsOnThePet) {
+  // 2010022 a career-0 sword of level 40, 2012042 a career-2 staff of level 80.
+  deliverBag({equipOf(11, kBlade40, 300), equipOf(12, kStaff60, 500), equipOf(13, 2010022, 200),
+              equipOf(14, 2012042, 900)});
+  EquipViewRequest request;
+  request.location = 3;
+  request.subtype = 1;
+  request.pet = EquipPet{42, 2};
+  ASSERT_TRUE(openEquipView(ctx(), "EquipChangeView", request));
+  EXPECT_EQ(shownIds(), (std::vector<int>{12, 13}));
+  press(list().rows()[0]->getButton());
+  EXPECT_TRUE(client_.sent(16000).empty());
+  auto sent = client_.sent(22005);
+  ASSERT_EQ(sent.size(), 1u);
+  auto fields = sent[0].fields("iihh");
+  EXPECT_EQ(fields[0].asInt(), 42);
+  EXPECT_EQ(fields[1].asInt(), 12);
+  EXPECT_EQ(GoodsUtils::getInstance(ctx()).isChangePetEquipList.count(12), 1u);
 }
 
 TEST_F(EquipChangeViewTest, ATapBegunOutsideTheVisibleListWearsNothing) {
