@@ -95,8 +95,7 @@ void EquipChangeView::initItems(const GoodsPtr& worn, std::optional<EquipSlotKin
   std::vector<GoodsPtr> list = candidates(worn, slot);
   if (list.empty()) {
     empty_->setVisible(true);
-    hideRowsFrom(0);
-    stackRows(item_list, *list_, kListHeight);
+    for (auto& row : item_list) row->onExit();
     return;
   }
   const RoleVo* role = mainRole(ctx());
