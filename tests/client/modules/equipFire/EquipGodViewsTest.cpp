@@ -4,6 +4,7 @@
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "client/modules/equipFire/EquipGodEatView.h"
 #include "client/modules/equipFire/EquipGodPassView.h"
+#include "client/modules/equipFire/GodEquipTexts.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "tests/client/modules/bag/EquipFixture.h"
@@ -93,7 +94,7 @@ TEST_F(EquipGodViewsTest, WithoutFoodNothingIsPreviewedOrEaten) {
   EXPECT_TRUE(client_.sent(16015).empty());
 }
 
-TEST_F(EquipGodViewsTest, AGodTypeWithoutItsSecondEntryShowsNothingForIt) {
+TEST_F(EquipGodViewsTest, EntriesMissingFromTheRecordShowNothingForTheirLine) {
   GoodsRecord odd = godOf(50, kBlade60, 1, 0);
   odd.god_type = 2;
   deliverBag({odd});
@@ -101,6 +102,13 @@ TEST_F(EquipGodViewsTest, AGodTypeWithoutItsSecondEntryShowsNothingForIt) {
   open("EquipGodEatView", held(50));
   EXPECT_EQ(eat().text(EquipGodEatView::kGod2).text(), "");
   EXPECT_TRUE(client_.console().contains("without god attribute 2"));
+  // A food whose level lies in no band carries its own experience only.
+  GoodsVo stray = *held(50);
+  stray.type_id = 99999999;
+  stray.god_lv = 4;
+  stray.god_exp = 6;
+  EXPECT_EQ(GodEquipTexts::carriedExp(ctx(), stray), 6);
+  EXPECT_TRUE(client_.console().contains("lies in no god-experience band"));
 }
 
 TEST_F(EquipGodViewsTest, InheritingPicksOneOrdinaryItemOfTheSlotAndSendsBothKeys) {
