@@ -27,6 +27,7 @@
 #include "client/modules/equipFire/EquipGodPassView.h"
 #include "client/modules/fight/FightAvatar.h"
 #include "client/modules/fight/FightResult.h"
+#include "client/modules/fight/FightSameSceneView.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/figure/DetailInfo.h"
 #include "client/modules/figure/FigureEquipView.h"
@@ -44,9 +45,12 @@
 #include "client/modules/rank/RankMoreView.h"
 #include "client/modules/register/RegisterView.h"
 #include "client/modules/role/ChangeName.h"
+#include "client/modules/setting/FightSettings.h"
 #include "client/modules/setting/GameSettings.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"
+#include "client/modules/worldBoss/WorldBossRankView.h"
+#include "client/modules/worldBoss/WorldBossView.h"
 #include "client/startup/LauncherView.h"
 #include "engine/layout/LayoutCache.h"
 #include "engine/testing/FakeResources.h"
@@ -83,6 +87,10 @@ const ScreenChildren* const kScreens[] = {
     &FightView::kChildren,
     &FightResult::kChildren,
     &CopyView::kChildren,
+    &WorldBossView::kChildren,
+    &WorldBossRankView::kChildren,
+    &FightSameSceneView::kChildren,
+    &FightSettings::kChildren,
     &EquipChangeItem::kChildren,
     &EquipChangeView::kChildren,
     &EquipFireSelectView::kChildren,

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "tools/devserver/world/BagWorld.h"
+#include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/WorldBossWorld.h"
 
 namespace devserver {
 
@@ -45,7 +47,9 @@ struct World {
   // Each feature's part, one line each.
   BagWorld bag;
   FightWorld fight;
+  FieldPkWorld fieldPk;
   RoleWorld role;
+  WorldBossWorld worldBoss;
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {
