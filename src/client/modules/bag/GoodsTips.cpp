@@ -22,13 +22,6 @@
 
 namespace client {
 
-// Until the equipment screens are part of the client, their openers only say so.
-__attribute__((weak)) bool openEquipView(ClientContext& /*ctx*/, std::string_view name,
-                                         const EquipViewRequest& /*request*/) {
-  console::print("GoodsTips: the equipment screen " + std::string(name) + " is not part of this client yet");
-  return false;
-}
-
 namespace {
 
 constexpr int kDepth = 5;
