@@ -49,8 +49,8 @@ TEST(RecordTest, TheMemberTypesPickTheLettersAndTheRecordReadsBackWhole) {
   Sample sent = filled();
   FlatRecord flat = flattenRecord(sent);
   EXPECT_EQ(flat.letters, "cChHiIshcscscs");
-  EXPECT_EQ(flat.fields, (Fields{-5, 250, -30000, 65000, -2000000000, 4000000000u, "名字", 2, 1, "a", -2, "b",
-                                 3, "c"}));
+  EXPECT_EQ(flat.fields,
+            (Fields{-5, 250, -30000, 65000, -2000000000, 4000000000u, "名字", 2, 1, "a", -2, "b", 3, "c"}));
 
   MessageWriter writer = recordMessage(7, sent);
   ASSERT_TRUE(writer.ok());
@@ -59,6 +59,30 @@ TEST(RecordTest, TheMemberTypesPickTheLettersAndTheRecordReadsBackWhole) {
   ASSERT_TRUE(readRecord(reader, got));
   EXPECT_EQ(reader.remaining(), 0u);
   EXPECT_EQ(recordFields(got), flat.fields);
+}
+
+// A text member held as a view reads the very bytes of the body, and writes as a text.
+TEST(RecordTest, AViewTextReadsInPlaceAndWritesAsAText) {
+  struct Viewed {
+    std::int8_t kind = 0;
+    std::string_view label;
+    template <class V>
+    void visit(V& v) {
+      v("kind", kind);
+      v("label", label);
+    }
+  };
+  MessageWriter writer = recordMessage(7, Viewed{4, "名字"});
+  EXPECT_EQ(flattenRecord(Viewed{4, "名字"}).letters, "cs");
+  MessageReader reader(7, writer.body());
+  Pair asCopy;
+  ASSERT_TRUE(readRecord(reader, asCopy));
+  EXPECT_EQ(asCopy.label, "名字");
+  MessageReader again(7, writer.body());
+  Viewed got;
+  ASSERT_TRUE(readRecord(again, got));
+  EXPECT_EQ(got.label, "名字");
+  EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(got.label.data()), writer.body().data() + 3);
 }
 
 TEST(RecordTest, AShortOrLyingBodyIsRefusedWithOneLine) {
