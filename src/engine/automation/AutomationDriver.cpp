@@ -68,6 +68,7 @@ void AutomationDriver::settle() {
 }
 
 bool AutomationDriver::tap(const std::string& path) {
+  director_.settleLayouts();
   Node* node = visibleNode(path, "tap");
   if (node == nullptr) return false;
   Vec2 centre = worldCentre(*node);

@@ -68,6 +68,12 @@ class Director {
   // True when something visible changed since the last render().
   bool needsRedraw() const;
 
+  // --- Deferred layout ---
+  // Nodes whose layout waits (Node::settleLater) are settled at the start of the
+  // next step, before the next draw, or when this is called (before a tap).
+  void settleLater(Node& node);
+  void settleLayouts();
+
   // --- Ticking nodes (Node calls these) ---
   void track(Node& node);
   // The number of the pass in progress; 0 outside a pass.
@@ -96,6 +102,7 @@ class Director {
   std::weak_ptr<Node> focused_;
   std::vector<std::weak_ptr<Node>> ticking_;
   std::vector<NodePtr> tickPass_;  // the nodes of the pass in progress; storage kept across passes
+  std::vector<std::weak_ptr<Node>> unsettled_;
   DrawList drawList_;
   // The children of every node on the walk's path, back to back: they stay alive
   // while the walk runs even when a draw removes them.
