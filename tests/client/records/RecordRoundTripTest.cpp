@@ -59,12 +59,13 @@ class RecordRoundTripTest : public ::testing::Test {};
 
 using DeclaredRecords = ::testing::Types<
     GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
-    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, TitleListRecord,
-    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
-    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
-    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord, RebateWheelRecord,
-    GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord, InscriptionDrawRecord, VipRecord,
-    TianGongStatusRecord, RedPacketRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
+    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord,
+    TitleListRecord, TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>,
+    RankJobRequest, RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>,
+    DoubleFlagsRecord, ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord,
+    DailyRechargeRecord, RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord,
+    ActivenessRecord, InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord,
+    MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
     ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
     RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
