@@ -171,13 +171,16 @@ bool Director::needsRedraw() const { return scene_ && (sceneReplaced_ || scene_-
 
 const DrawList& Director::render() {
   settleLayouts();
+  drawList_.swap(previousList_);
   drawList_.clear();
+  lastDiffers_ = true;
   if (!scene_) return drawList_;
   walkChildren_.clear();
   renderNode(*scene_, Inherited{});
   walkChildren_.clear();
   scene_->clearTreeChanged();
   sceneReplaced_ = false;
+  lastDiffers_ = drawList_ != previousList_;
   return drawList_;
 }
 

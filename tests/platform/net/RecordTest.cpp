@@ -62,16 +62,17 @@ TEST(RecordTest, TheMemberTypesPickTheLettersAndTheRecordReadsBackWhole) {
 }
 
 // A text member held as a view reads the very bytes of the body, and writes as a text.
+struct Viewed {
+  std::int8_t kind = 0;
+  std::string_view label;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("label", label);
+  }
+};
+
 TEST(RecordTest, AViewTextReadsInPlaceAndWritesAsAText) {
-  struct Viewed {
-    std::int8_t kind = 0;
-    std::string_view label;
-    template <class V>
-    void visit(V& v) {
-      v("kind", kind);
-      v("label", label);
-    }
-  };
   MessageWriter writer = recordMessage(7, Viewed{4, "名字"});
   EXPECT_EQ(flattenRecord(Viewed{4, "名字"}).letters, "cs");
   MessageReader reader(7, writer.body());
