@@ -125,9 +125,10 @@ TEST_F(WidgetBehaviourTest, ListViewPlacesInsertedItemsBeforeTheNextDrawAndTouch
   list->insertCustomItem(rows[1], 1);
   scene->addChild(list);
   director.render();
-  EXPECT_EQ(rows[0]->position(), (Vec2{0, 80}));
-  EXPECT_EQ(rows[1]->position(), (Vec2{0, 40}));
-  EXPECT_EQ(rows[2]->position(), (Vec2{0, 0}));
+  // Buttons hang from their centre: x 50, and y 20 above each row's bottom.
+  EXPECT_EQ(rows[0]->position(), (Vec2{50, 100}));
+  EXPECT_EQ(rows[1]->position(), (Vec2{50, 60}));
+  EXPECT_EQ(rows[2]->position(), (Vec2{50, 20}));
   list->removeItem(0);
   tap(director, {50, 70});  // the top row is rows[1] now
   EXPECT_EQ(tapped, std::vector<int>{1});
