@@ -11,6 +11,7 @@
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
+#include "client/modules/fight/FieldPkRecords.h"
 #include "client/modules/guild/GuildRecords.h"
 #include "client/modules/login/LoginRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
@@ -23,6 +24,7 @@
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 #include "client/modules/title/TitleRecords.h"
+#include "client/modules/worldBoss/WorldBossRecords.h"
 #include "platform/net/Record.h"
 
 namespace client {
@@ -59,15 +61,20 @@ class RecordRoundTripTest : public ::testing::Test {};
 
 using DeclaredRecords = ::testing::Types<
     GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
-    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord,
-    TitleListRecord, TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>,
-    RankJobRequest, RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>,
-    DoubleFlagsRecord, ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord,
-    DailyRechargeRecord, RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord,
-    ActivenessRecord, InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord,
-    MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
-    ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
-    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
+    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, GoodsKey,
+    GoodsResultRecord, GoodsIdRequest, WholeSaleRequest, WholeSaleRecord, BagExpandRequest, BagExpandRecord,
+    UseGoodsRequest, SellRecord, GainRecord, GodPassRequest, GodPassRecord, GodEatRequest, GoodsChangeRecord,
+    StrengthRecord, StrengthNeedRecord, WashRequest, WashRecord, WashConfirmRequest, TitleListRecord,
+    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
+    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
+    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord,
+    RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord,
+    InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord, MagicJewelRecord,
+    PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead, ChannelLoginPair,
+    ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
+    CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord, WorldBossVo,
+    WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest, WorldBossPushRecord,
+    PkRoleRow, PkListRecord, PkResultRecord, PkBuyCountRecord, PkTargetRequest>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

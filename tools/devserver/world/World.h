@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/world/BagWorld.h"
+#include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/WorldBossWorld.h"
 
 namespace devserver {
 
@@ -42,8 +45,11 @@ struct World {
   int nextRoleId = 1001;
 
   // Each feature's part, one line each.
+  BagWorld bag;
   FightWorld fight;
+  FieldPkWorld fieldPk;
   RoleWorld role;
+  WorldBossWorld worldBoss;
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {

@@ -75,6 +75,11 @@ RoleController::RoleController(ClientContext& ctx) : Controller(ctx) {
   BIND_PROTOCAL(13014, response13014);
   BIND_PROTOCAL(18021, response18021);
   timerNode = &createTimerNode();
+  // The end of every hang-up fight: a level gained meanwhile shows, a pushed map change applies.
+  ctx.globalEvents().Bind(GlobalEventType::HANG_UP_FIGHT_END, [this](const EventArgs&) {
+    playLevelUp();
+    isMapChange();
+  });
 }
 
 RoleController::~RoleController() = default;
@@ -262,7 +267,13 @@ void RoleController::response13010() {
 
 void RoleController::response13011() {
   std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
-  if (answer && answer->result == 1) model.fightSettings = settings_array;
+  if (!answer) return;
+  if (answer->result == 1) {
+    model.fightSettings = settings_array;
+    return;
+  }
+  // A refused save keeps the stored flags; the player is told it did not take.
+  ctx().message().showMsg(std::string(ctx().texts().entry("fight_lang", "resultList", 0).value_or("失败")));
 }
 
 void RoleController::response13012() {
