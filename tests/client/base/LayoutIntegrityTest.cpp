@@ -25,6 +25,7 @@
 #include "client/modules/menu/MenuView.h"
 #include "client/modules/rank/RankMainView.h"
 #include "client/modules/rank/RankMoreView.h"
+#include "client/modules/redPacket/RedPacketView.h"
 #include "client/modules/role/ChangeName.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"
@@ -54,6 +55,7 @@ const ScreenChildren* const kScreens[] = {
     &DetailInfo::kChildren,   &OthersInfo::kChildren, &RoleInfo::kChildren,     &ChangeName::kChildren,
     &TitleView::kChildren,    &CrossTitleView::kChildren, &RankMainView::kChildren, &RankMoreView::kChildren,
     &FightAvatar::kChildren,  &FightView::kChildren,  &FightResult::kChildren,  &CopyView::kChildren,
+    &RedPacketView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

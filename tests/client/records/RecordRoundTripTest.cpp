@@ -64,7 +64,8 @@ using DeclaredRecords = ::testing::Types<
     RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
     ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord, RebateWheelRecord,
     GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord, InscriptionDrawRecord, VipRecord,
-    TianGongStatusRecord, RedPacketRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
+    TianGongStatusRecord, RedPacketRecord, RedPacketKeyRequest, RedPacketOpenAnswer, RedPacketTakerRow,
+    RedPacketTakersAnswer, RedPacketTakenRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
     ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
     RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);

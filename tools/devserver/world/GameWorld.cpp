@@ -15,6 +15,7 @@ void teachGameWorld(World& world, peers::MessageTable& table) {
   teachBag(world, table);
   teachChannelLogin(world, table);
   teachFight(world, table);
+  teachRedPackets(world, table);
 }
 
 }  // namespace devserver

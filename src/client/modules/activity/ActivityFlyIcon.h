@@ -33,6 +33,8 @@ class ActivityFlyIcon : public engine::Node {
   struct Entry {
     std::string pic;
     std::function<void()> fun;
+    // What the icon stands for; where the picture is missing its first character is drawn.
+    std::string name;
   };
   // Asked when a countdown reaches 0 (the row removes the icon).
   using TimeUp = std::function<void(ActivityFlyIcon& icon)>;

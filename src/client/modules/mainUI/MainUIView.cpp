@@ -33,6 +33,7 @@
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -77,6 +78,10 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   exp1_ = child<engine::LoadingBar>(kExp1);
   exp2_ = child<engine::LoadingBar>(kExp2);
   doubleMark_ = child<engine::ImageView>(kDouble);
+  engine::ArtLook doubleLook;
+  doubleLook.role = engine::ArtRole::Icon;
+  doubleLook.glyph = "双倍";
+  doubleMark_->setArtLook(std::move(doubleLook));
   job_ = child<engine::ImageView>(kJob);
   icons_ = std::make_unique<ActivityIconRow>(ctx, *root);
   chat_ = std::make_unique<ChatStrip>(widgetContext(), *root);
@@ -213,23 +218,23 @@ void MainUIView::buildIconTable() {
   auto activity = [&c](int id) { return [&c, id] { ActivityController::getInstance(c).openActivityById(id); }; };
   using Row = ActivityIconRow::TableEntry;
   std::map<int, Row> table;
-  table[1] = Row{"activity/res/act_0.png", [&c] { enterController<MailController>(c); }, "mail", true};
-  table[2] = Row{"mainUI/res/btn_4.png", [&c] { enterController<ActivenessAwardController>(c); }, "act_id_2", true};
-  table[3] = Row{"activity/res/act_1.png", [&c] { enterController<ActivityController>(c); }, "act_all", true};
-  table[4] = Row{"activity/res/act_2.png", activity(0), "", false};
-  table[5] = Row{"activity/res/act_4.png", activity(1), "act_2", false};
-  table[6] = Row{"activity/res/act_5.png", [&c] { enterController<WorldBossController>(c); }, "", false};
-  table[7] = Row{"activity/res/act_3.png", activity(99), "act_bigRoll", true};
-  table[8] = Row{"activity/res/act_6.png", activity(5), "act_id_5", true};
-  table[9] = Row{"activity/res/act_14.png", activity(14), "act_id_14", true};
-  table[10] = Row{"activity/res/act_13.png", activity(13), "act_id_13", true};
-  table[11] = Row{"activity/res/act_14.png", activity(15), "act_id_15", true};
-  table[12] = Row{"activity/res/act_80.png", [&c] { enterController<PeakArenaController>(c); }, "", false};
-  table[13] = Row{"activity/res/act_81.png", [&c] { enterController<TianGongFightController>(c); }, "", false};
-  table[14] = Row{"activity/res/act_82.png", activity(17), "", false};
+  table[1] = Row{"activity/res/act_0.png", [&c] { enterController<MailController>(c); }, "mail", true, "邮件"};
+  table[2] = Row{"mainUI/res/btn_4.png", [&c] { enterController<ActivenessAwardController>(c); }, "act_id_2", true, "活跃度"};
+  table[3] = Row{"activity/res/act_1.png", [&c] { enterController<ActivityController>(c); }, "act_all", true, "精彩活动"};
+  table[4] = Row{"activity/res/act_2.png", activity(0), "", false, "限时抢购"};
+  table[5] = Row{"activity/res/act_4.png", activity(1), "act_2", false, "首充"};
+  table[6] = Row{"activity/res/act_5.png", [&c] { enterController<WorldBossController>(c); }, "", false, "世界首领"};
+  table[7] = Row{"activity/res/act_3.png", activity(99), "act_bigRoll", true, "幸运转盘"};
+  table[8] = Row{"activity/res/act_6.png", activity(5), "act_id_5", true, "累计充值"};
+  table[9] = Row{"activity/res/act_14.png", activity(14), "act_id_14", true, "红包返利"};
+  table[10] = Row{"activity/res/act_13.png", activity(13), "act_id_13", true, "宝箱"};
+  table[11] = Row{"activity/res/act_14.png", activity(15), "act_id_15", true, "每日充值"};
+  table[12] = Row{"activity/res/act_80.png", [&c] { enterController<PeakArenaController>(c); }, "", false, "巅峰竞技"};
+  table[13] = Row{"activity/res/act_81.png", [&c] { enterController<TianGongFightController>(c); }, "", false, "天宫之战"};
+  table[14] = Row{"activity/res/act_82.png", activity(17), "", false, "返利转盘"};
   table[15] = Row{"activity/res/act_7.png", [&c] { ActivityController::getInstance(c).openCrossLimit(); },
-                  "act_id_18", true};
-  table[16] = Row{"activity/res/act_8.png", [&c] { TitleController::getInstance(c).openCrossTitle(); }, "", false};
+                  "act_id_18", true, "跨服限购"};
+  table[16] = Row{"activity/res/act_8.png", [&c] { TitleController::getInstance(c).openCrossTitle(); }, "", false, "称号"};
   icons_->setTable(std::move(table));
 }
 
