@@ -23,6 +23,7 @@
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 #include "client/modules/title/TitleRecords.h"
+#include "client/modules/worldBoss/WorldBossRecords.h"
 #include "platform/net/Record.h"
 
 namespace client {
@@ -59,15 +60,18 @@ class RecordRoundTripTest : public ::testing::Test {};
 
 using DeclaredRecords = ::testing::Types<
     GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
-    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, TitleListRecord,
-    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
-    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
-    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord, RebateWheelRecord,
-    GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord, InscriptionDrawRecord, VipRecord,
-    TianGongStatusRecord, RedPacketRecord, RedPacketKeyRequest, RedPacketOpenAnswer, RedPacketTakerRow,
-    RedPacketTakersAnswer, RedPacketTakenRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
+    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord,
+    TitleListRecord, TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>,
+    RankJobRequest, RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>,
+    DoubleFlagsRecord, ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord,
+    DailyRechargeRecord, RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord,
+    ActivenessRecord, InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord,
+    RedPacketKeyRequest, RedPacketOpenAnswer, RedPacketTakerRow, RedPacketTakersAnswer, RedPacketTakenRecord,
+    MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
     ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
-    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
+    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord,
+    WorldBossVo, WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest,
+    WorldBossPushRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

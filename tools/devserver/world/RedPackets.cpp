@@ -39,7 +39,8 @@ client::RedPacketTakersAnswer takersOf(const RoleWorld& roles) {
     const OtherPlayer& player = roles.players[static_cast<std::size_t>(i)];
     int share = i + 1 == kTakers ? left : 40 + (player.id * 37) % 120;
     left -= share;
-    answer.takers.push_back({player.name, static_cast<std::int16_t>(share), static_cast<std::int8_t>(player.job), 0});
+    answer.takers.push_back(
+        {player.name, static_cast<std::int16_t>(share), static_cast<std::int8_t>(player.job), 0});
   }
   std::size_t best = 0;
   for (std::size_t i = 1; i < answer.takers.size(); ++i)
@@ -51,8 +52,10 @@ client::RedPacketTakersAnswer takersOf(const RoleWorld& roles) {
 }  // namespace
 
 void offerRedPackets(peers::GameServer& server, int connection) {
-  server.send(connection, platform::recordMessage(64150, client::RedPacketRecord{1, kCommonKey, "凌霄子", 2, 5}));
-  server.send(connection, platform::recordMessage(64150, client::RedPacketRecord{2, kGuildKey, "帮主大人", 3, 0}));
+  server.send(connection,
+              platform::recordMessage(64150, client::RedPacketRecord{1, kCommonKey, "凌霄子", 2, 5}));
+  server.send(connection,
+              platform::recordMessage(64150, client::RedPacketRecord{2, kGuildKey, "帮主大人", 3, 0}));
 }
 
 void teachRedPackets(World& world, peers::MessageTable& table) {
@@ -67,11 +70,12 @@ void teachRedPackets(World& world, peers::MessageTable& table) {
     server.send(m.connection, platform::recordMessage(64151, answer));
   });
   RoleWorld* roles = &world.role;
-  table.teach(64152, "red packet takers", "h", [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (!keyOf(m)) return;
-    std::lock_guard lock(roles->mutex);
-    server.send(m.connection, platform::recordMessage(64152, takersOf(*roles)));
-  });
+  table.teach(64152, "red packet takers", "h",
+              [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                if (!keyOf(m)) return;
+                std::lock_guard lock(roles->mutex);
+                server.send(m.connection, platform::recordMessage(64152, takersOf(*roles)));
+              });
 }
 
 }  // namespace devserver

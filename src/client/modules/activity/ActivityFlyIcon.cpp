@@ -50,6 +50,9 @@ void ActivityFlyIcon::makeCaption() {
   times_txt = engine::Label::create(ctx_.director().metrics(), "", kCaptionFontSize);
   times_txt->setName("times_txt");
   times_txt->setTextColor(ColorUtils::engineColor(kCaptionColor));
+  // One line no wider than the row's step, so neighbouring captions never run together.
+  times_txt->setDimensions({kCaptionWidth, 0});
+  times_txt->setOverflow(engine::LabelOverflow::Shrink);
   times_txt->setPosition(0, -kCaptionOffset);
   addChild(times_txt, 1);
 }

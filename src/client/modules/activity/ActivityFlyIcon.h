@@ -25,6 +25,7 @@ class ActivityFlyIcon : public engine::Node {
   static constexpr const char* kDefaultPicture = "commonUI/res/rbtn2.png";
   static constexpr float kCaptionOffset = 40;
   static constexpr int kCaptionFontSize = 18;
+  static constexpr float kCaptionWidth = 76;
   static constexpr int kCaptionColor = 2;
   static constexpr int kCountdownTag = 11030;
   static constexpr int kPeakArenaIcon = 12;

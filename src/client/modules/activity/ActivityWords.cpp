@@ -45,7 +45,8 @@ constexpr std::array<std::string_view, 34> kWords = {
     "已充值",
 };
 
-constexpr std::array<std::string_view, 5> kResults = {"失败", "成功", "钻石不足", "今天次数已用完", "当天返利已使用"};
+constexpr std::array<std::string_view, 5> kResults = {"失败", "成功", "钻石不足", "今天次数已用完",
+                                                      "当天返利已使用"};
 
 constexpr int kLevel = 14;
 constexpr int kTurnAndLevel = 15;

@@ -1,16 +1,21 @@
 #include "client/modules/fight/FightController.h"
 
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/fight/FightResult.h"
+#include "client/modules/fight/FightSameSceneView.h"
 #include "client/modules/fight/FightUtils.h"
 #include "client/modules/fight/FightView.h"
+#include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/setting/FightSettings.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "engine/actions/Composites.h"
@@ -28,15 +33,19 @@ FightController::FightController(ClientContext& ctx) : Controller(ctx) {
   defineMethod("response20002", [this] { response20002(); });
   defineMethod("response12103", [this] { response12103(); });
   defineMethod("response12104", [this] { response12104(); });
+  BIND_PROTOCAL(12110, response12110);
+  BIND_PROTOCAL(12111, response12111);
+  BIND_PROTOCAL(12112, response12112);
+  BIND_PROTOCAL(12113, response12113);
+  BIND_PROTOCAL(12114, response12114);
+  BIND_PROTOCAL(12115, response12115);
   registerAllProtocals();
   timerNode = &createTimerNode();
 }
 
 FightController::~FightController() = default;
 
-void FightController::registerAllProtocals() {
-  registerResponses({{12103, 12104}, {12110, 12115}, {20001, 20002}});
-}
+void FightController::registerAllProtocals() { registerResponses({{12103, 12104}, {20001, 20002}}); }
 
 void FightController::onEnter(const std::optional<std::string>& name, std::optional<int> kind) {
   ++enterCount;
@@ -52,6 +61,11 @@ void FightController::onEnter(const std::optional<std::string>& name, std::optio
   else
     view_->readyToFight();
   stop_fight = true;
+  // The fight screen takes the main screen's place on the open-view record, so the next tab closes it.
+  ModulesManager& modules = ctx().modules();
+  if (MainUIController* main = MainUIController::Instance(ctx()); main && main->view())
+    modules.removeOpenView(main->view());
+  modules.addOpenList(view_.get());
   ctx().controllers().noteEntered(className());
 }
 
@@ -204,11 +218,12 @@ void FightController::response12104() {
   ctx().alert().showAlert(std::move(options));
 }
 
-void FightController::openSettings() {}
-
-void FightController::openFieldPk() {}
-
-void FightController::refreshCopy() {}
+void FightController::openSettings() {
+  if (!settings_)
+    settings_ = std::make_unique<FightSettings>(ctx());
+  else
+    settings_->onEnter();
+}
 
 void FightController::openChat() {
   onEnter();

@@ -74,7 +74,8 @@ void RedPacketController::response64152() {
 void RedPacketController::response64153() {
   auto taken = ReadRecord<RedPacketTakenRecord>();
   if (!taken) return;
-  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(fillText(kTakenFormat, taken->name, taken->count));
+  if (ctx().sharedWidgetsInstalled())
+    ctx().message().showMsg(fillText(kTakenFormat, taken->name, taken->count));
 }
 
 void RedPacketController::showPacket(int type) {

@@ -45,7 +45,8 @@ void nameIcon(engine::Node& picture, const std::string& name) {
 // quarter turns, ending edge-on.
 engine::ActionPtr spinAboutTheVerticalAxis() {
   std::vector<engine::ActionPtr> steps;
-  for (float scaleX : {0.0f, -1.0f, 0.0f, 1.0f, 0.0f}) steps.push_back(engine::scaleTo(kQuarterTurnSeconds, scaleX, 1));
+  for (float scaleX : {0.0f, -1.0f, 0.0f, 1.0f, 0.0f})
+    steps.push_back(engine::scaleTo(kQuarterTurnSeconds, scaleX, 1));
   return engine::sequence(std::move(steps));
 }
 
@@ -74,9 +75,10 @@ RedPacketView::RedPacketView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   seeAllNode_->addChild(grabbedLine_);
   ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kSeeAll), [this](engine::Widget&, engine::TouchEventType) {
-    RedPacketController::getInstance(this->ctx()).request64152();
-  });
+  ctx.uiTools().initButtonEvent(*child<engine::Button>(kSeeAll),
+                                [this](engine::Widget&, engine::TouchEventType) {
+                                  RedPacketController::getInstance(this->ctx()).request64152();
+                                });
 }
 
 void RedPacketView::onEnter(std::optional<int> type) {
@@ -125,10 +127,11 @@ void RedPacketView::openRedPacket(int amount) {
   open_->setVisible(true);
   engine::Vec2 up{headStart_.x, headStart_.y + kHeadRise};
   auto raiseHead = engine::callFunc([this, up, amount] {
-    headNode_->runAction(engine::sequenceOf(engine::moveTo(kMoveSeconds, up), engine::callFunc([this, amount] {
-                                              grabbedLine_->setLabelString(goldLine("抢到", amount));
-                                              seeAllNode_->setVisible(true);
-                                            })));
+    headNode_->runAction(
+        engine::sequenceOf(engine::moveTo(kMoveSeconds, up), engine::callFunc([this, amount] {
+                             grabbedLine_->setLabelString(goldLine("抢到", amount));
+                             seeAllNode_->setVisible(true);
+                           })));
   });
   open_->runAction(engine::sequenceOf(spinAboutTheVerticalAxis(), engine::hide(), std::move(raiseHead)));
 }

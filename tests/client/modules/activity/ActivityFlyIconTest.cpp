@@ -107,7 +107,8 @@ TEST_F(ActivityFlyIconTest, TitlesComeFromTheWordTableAndAnUnknownOneIsEmpty) {
 }
 
 TEST_F(ActivityFlyIconTest, ATapWithoutActionDoesNothingAndDoesNotReachWhatLiesUnder) {
-  auto under = engine::Button::create(client_.director().resources(), client_.director().metrics(), "commonUI/res/rbtn2.png");
+  auto under = engine::Button::create(client_.director().resources(), client_.director().metrics(),
+                                      "commonUI/res/rbtn2.png");
   under->setContentSize({200, 200});
   under->setPosition(300, 300);
   int reached = 0;
@@ -120,7 +121,8 @@ TEST_F(ActivityFlyIconTest, ATapWithoutActionDoesNothingAndDoesNotReachWhatLiesU
 }
 
 TEST_F(ActivityFlyIconTest, LevelCaptionsUpToAHundredThenRebirths) {
-  const std::pair<int, const char*> cases[] = {{1, "1级"}, {100, "100级"}, {101, "1转1"}, {200, "2转"}, {399, "3转99"}};
+  const std::pair<int, const char*> cases[] = {
+      {1, "1级"}, {100, "100级"}, {101, "1转1"}, {200, "2转"}, {399, "3转99"}};
   ActivityController& activity = ActivityController::getInstance(client_.ctx());
   for (auto [lv, text] : cases) EXPECT_EQ(activity.getLevelDec(lv), text) << lv;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/modules/alertView/AlertView.h"
 #include "client/modules/menu/MenuController.h"
 #include "client/modules/menu/MenuView.h"
 #include "client/modules/redPacket/RedPacketController.h"
@@ -24,11 +25,18 @@ RedPacketRecord packet(int type, int key, int vipLevel = 0) {
 
 class RedPacketTest : public RoleFixture {
  protected:
-  void SetUp() override { startPlay(); }
+  void SetUp() override {
+    startPlay();
+    // The main screen's first-open tip goes with the first tap.
+    if (ctx().alertView().isOpen()) client_.tap(*ctx().alertView().panel());
+    ASSERT_FALSE(ctx().alertView().isOpen());
+  }
   MenuView& menu() { return *MenuController::getInstance(ctx()).view(); }
   RedPacketController& packets() { return RedPacketController::getInstance(ctx()); }
   RedPacketView& popup() { return *packets().view(); }
-  void offer(const RedPacketRecord& offered) { ASSERT_TRUE(client_.deliver(platform::recordMessage(64150, offered))); }
+  void offer(const RedPacketRecord& offered) {
+    ASSERT_TRUE(client_.deliver(platform::recordMessage(64150, offered)));
+  }
   engine::Button& menuButton(const ChildRef& ref) {
     return *std::static_pointer_cast<engine::Button>(menu().root()->findByPath(ref.path));
   }
@@ -76,7 +84,8 @@ TEST_F(RedPacketTest, ARefusedOpeningClosesThePopupWithItsReasonAndThePacketIsGo
     EXPECT_TRUE(popupNode(RedPacketView::kVip).isVisible());
     client_.tap(popupNode(RedPacketView::kOpen));
     client_.clearFloatingTexts();
-    ASSERT_TRUE(client_.deliver(platform::recordMessage(64151, RedPacketOpenAnswer{static_cast<std::int8_t>(c.result), 0})));
+    ASSERT_TRUE(client_.deliver(
+        platform::recordMessage(64151, RedPacketOpenAnswer{static_cast<std::int8_t>(c.result), 0})));
     client_.advance(0.2);
     EXPECT_FALSE(popup().isShown()) << c.result;
     ASSERT_FALSE(client_.floatingTexts().empty());
