@@ -34,6 +34,7 @@
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
 #include "engine/render/ArtLook.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -47,6 +48,7 @@ namespace {
 constexpr float kBadgeScale = 0.8f;
 constexpr int kHelpPage = 11;
 constexpr int kFlashTag = 10531;
+constexpr float kPlateHeight = 22;
 
 // A number fired as an event value, whatever integer type the firer used.
 std::int64_t numberArg(const EventArgs& args, std::size_t index) {
@@ -92,6 +94,7 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   vipBadge_->setScale(0.75f);
   vipBadge_->setPosition(child<engine::Button>(kVip)->position());
   root->addChild(vipBadge_, 2);
+  addNamePlates();
   child<engine::Label>(kText5)->setVisible(false);
   setInfo();
   bindEvents();
@@ -145,6 +148,30 @@ void MainUIView::wireButtons() {
   tools.initButtonEvent(*child<engine::Button>(kHelp), tap([&c] { c.helpView().initInfo(kHelpPage); }));
   tools.initButtonEvent(*child<engine::Button>(kRoleInfo),
                         tap([&c] { FigureController::getInstance(c).showRoleInfo(); }));
+}
+
+void MainUIView::addNamePlates() {
+  engine::Resources& resources = widgetContext().resources;
+  const std::string plate = "mainUI/font/bg.png";
+  if (!resources.imageSize(plate)) return;
+  for (int i = 1; i <= 6; ++i) {
+    engine::Button& shown = button(i);
+    std::string name = "mainUI/font/btn" + std::to_string(i) + ".png";
+    if (!resources.imageSize(name)) continue;
+    auto back = engine::Sprite::create(resources, plate);
+    back->setName("namePlate");
+    back->setPosition(shown.contentSize().width / 2, kPlateHeight);
+    auto text = engine::Sprite::create(resources, name);
+    text->setPosition(back->contentSize().width / 2, back->contentSize().height / 2);
+    back->addChild(text);
+    shown.addChild(back, 2);
+    shown.setTitleText("");
+  }
+  if (resources.sheetFrames("effect/gold_eff.plist").empty()) return;
+  auto glow = ctx().uiTools().createAnimate("gold_eff", "gold_effect", 1, 6, {}, 0.2, true);
+  glow->setScale(1.4f);
+  glow->setPosition(button(3).contentSize().width / 2, button(3).contentSize().height / 2);
+  button(3).addChild(glow, 1);
 }
 
 void MainUIView::placeForReview() {
