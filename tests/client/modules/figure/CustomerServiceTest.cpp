@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/modules/alertView/AlertView.h"
 #include "client/modules/figure/CustomerServiceLink.h"
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/figure/RoleInfo.h"
@@ -20,9 +21,11 @@ class CustomerServiceTest : public RoleFixture {
   // The address the role-info popup's service button handed to the web view.
   std::string openedPage() {
     startPlay();
+    // The main screen's first-open tip goes with the first tap.
+    if (ctx().alertView().isOpen()) client_.tap(*ctx().alertView().panel());
     FigureController::getInstance(ctx()).showRoleInfo();
+    client_.advance(0.5);
     RoleInfo& card = *FigureController::getInstance(ctx()).roleView();
-    card.button(RoleInfo::kService).setVisible(true);
     client_.tap(card.button(RoleInfo::kService));
     std::string opened;
     for (const auto& call : client_.bridge().calls())
