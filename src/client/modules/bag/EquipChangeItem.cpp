@@ -17,6 +17,8 @@ constexpr int kHeaderColor = 12;
 constexpr int kRed = 6;
 constexpr int kWhite = 1;
 constexpr float kNewInset = 8;
+// The background stands this far above the panel's bottom edge.
+constexpr float kBackgroundBottom = 10;
 
 }  // namespace
 
@@ -136,7 +138,7 @@ void EquipChangeItem::resize() {
   }
   panel_->setContentSize({panel_->contentSize().width, panel});
   background_->setContentSize({background_->contentSize().width, background});
-  background_->setPosition(0, panel - (panel - background) / 2);
+  background_->setPosition(0, background + kBackgroundBottom);
   button_->setPositionY(-panel / 2);
   checkBox_->setPositionY(-panel / 2);
   for (auto* sprite : {haveStamp_.get(), petHaveStamp_.get()})
