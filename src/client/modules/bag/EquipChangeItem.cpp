@@ -31,10 +31,9 @@ EquipChangeItem::EquipChangeItem(ClientContext& ctx, BaseView* parentView, engin
   checkBox_ = parts_.child<engine::CheckBox>(*root_, kCheckBox);
   checkBox_->setVisible(false);
   panel_->setSwallowTouches(false);
-  cell_ = std::make_unique<EquipCell>(ctx);
-  cell_->getRoot()->setAnchorPoint({0.5f, 0.5f});
-  cell_->getRoot()->setPosition(70, -72);
-  root_->addChild(cell_->getRoot(), 1);
+  cell_ = std::make_unique<GoodsItem>(ctx);
+  cell_->getRoot().setPosition(70, -72);
+  root_->addChild(cell_->root, 1);
   slotName_ = engine::Label::create(ctx.director().metrics(), "", 24);
   slotName_->setBitmapFont("fnt/equipfont.fnt");
   slotName_->setPosition(526, -24);
