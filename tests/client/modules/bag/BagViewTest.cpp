@@ -30,11 +30,6 @@ class BagViewTest : public BagFixture {
     for (int i = 0; i < count; ++i) goods.push_back(item(first + i, kStone));
     return goods;
   }
-  bool consoleSays(const std::string& text) {
-    for (const std::string& line : client_.console().lines())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(BagViewTest, CellsFillTenPerTickAndTheGridGrowsByRows) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/common/Alert.h"
+#include "client/modules/bag/EquipChangeView.h"
+#include "client/modules/bag/EquipScreens.h"
 #include "client/modules/bag/GoodsTips.h"
 #include "client/modules/bag/GoodsUse.h"
 #include "client/utils/ColorUtils.h"
@@ -17,11 +19,6 @@ constexpr int kRuneStone = 400101;    // use type 3
 
 class GoodsPopupsTest : public BagFixture {
  protected:
-  bool consoleSays(const std::string& text) {
-    for (const std::string& line : client_.console().lines())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
   static GoodsPtr owned(GoodsRecord record) { return makeGoods(std::move(record)); }
   static GoodsPtr stack(int id, int typeId, int num) {
     GoodsRecord record = item(id, typeId);
@@ -106,7 +103,9 @@ TEST_F(GoodsPopupsTest, AnEmptySlotOpensTheChangeListWithoutThePopup) {
   tips.setGoodsInfo(nullptr, 1, GoodsTips::SlotRecord{1, 6});
   ctx().globalEvents().FireWith(GlobalEventType::EQUIP_NEW_SIGN, true);
   EXPECT_FALSE(tips.isShown());
-  EXPECT_TRUE(consoleSays("EquipChangeView"));
+  EquipChangeView* change = EquipScreens::getInstance(ctx()).change();
+  ASSERT_NE(change, nullptr);
+  EXPECT_TRUE(change->isShown());
 }
 
 TEST_F(GoodsPopupsTest, UseOffersSingleOrBulkAndSendsTheCount) {
