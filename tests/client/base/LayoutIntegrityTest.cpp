@@ -49,6 +49,7 @@
 #include "client/modules/menu/MenuView.h"
 #include "client/modules/rank/RankMainView.h"
 #include "client/modules/rank/RankMoreView.h"
+#include "client/modules/redPacket/RedPacketView.h"
 #include "client/modules/register/RegisterView.h"
 #include "client/modules/role/ChangeName.h"
 #include "client/modules/setting/FightSettings.h"
@@ -111,6 +112,7 @@ const ScreenChildren* const kScreens[] = {
     &EquipWashView2::kChildren,
     &EquipGodEatView::kChildren,
     &EquipGodPassView::kChildren,
+    &RedPacketView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

@@ -11,6 +11,7 @@
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
+#include "client/modules/fight/FieldPkRecords.h"
 #include "client/modules/guild/GuildRecords.h"
 #include "client/modules/login/LoginRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
@@ -68,12 +69,13 @@ using DeclaredRecords = ::testing::Types<
     RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
     ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord,
     RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord,
-    InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord, MagicJewelRecord,
+    InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord, RedPacketKeyRequest,
+    RedPacketOpenAnswer, RedPacketTakerRow, RedPacketTakersAnswer, RedPacketTakenRecord, MagicJewelRecord,
     PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead, ChannelLoginPair,
     ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
     CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord, WorldBossVo,
-    WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest,
-    WorldBossPushRecord>;
+    WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest, WorldBossPushRecord,
+    PkRoleRow, PkListRecord, PkResultRecord, PkBuyCountRecord, PkTargetRequest>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {
