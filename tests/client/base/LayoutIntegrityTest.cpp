@@ -16,29 +16,37 @@
 #include "client/common/ChargeView.h"
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/modules/copy/CopyView.h"
+#include "client/modules/fight/FightAvatar.h"
+#include "client/modules/fight/FightResult.h"
+#include "client/modules/fight/FightView.h"
 #include "client/modules/figure/DetailInfo.h"
 #include "client/modules/figure/FigureEquipView.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/modules/figure/OthersInfo.h"
 #include "client/modules/figure/RoleInfo.h"
-#include "client/modules/mainUI/MainUIView.h"
-#include "client/modules/menu/MenuView.h"
-#include "client/modules/rank/RankMainView.h"
-#include "client/modules/rank/RankMoreView.h"
-#include "client/modules/role/ChangeName.h"
-#include "client/modules/title/CrossTitleView.h"
-#include "client/modules/title/TitleView.h"
-#include "client/modules/copy/CopyView.h"
-#include "client/modules/fight/FightAvatar.h"
-#include "client/modules/fight/FightResult.h"
-#include "client/modules/fight/FightView.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/login/CreateRole.h"
 #include "client/modules/login/GameStart.h"
 #include "client/modules/login/SelectRole.h"
 #include "client/modules/loginNotice/LoginNoticeView.h"
+#include "client/modules/mainUI/MainUIView.h"
+#include "client/modules/menu/MenuView.h"
+#include "client/modules/purgatory/PurgatoryFastView.h"
+#include "client/modules/purgatory/PurgatoryView.h"
+#include "client/modules/purgatory/TowerEnterView.h"
+#include "client/modules/purgatory/TowerFight.h"
+#include "client/modules/purgatory/TowerGift.h"
+#include "client/modules/purgatory/TowerHelp.h"
+#include "client/modules/purgatory/TowerInfo.h"
+#include "client/modules/purgatory/TowerMain.h"
+#include "client/modules/rank/RankMainView.h"
+#include "client/modules/rank/RankMoreView.h"
 #include "client/modules/register/RegisterView.h"
+#include "client/modules/role/ChangeName.h"
 #include "client/modules/setting/GameSettings.h"
+#include "client/modules/title/CrossTitleView.h"
+#include "client/modules/title/TitleView.h"
 #include "client/startup/LauncherView.h"
 #include "engine/layout/LayoutCache.h"
 #include "engine/testing/FakeResources.h"
@@ -47,13 +55,18 @@ namespace client {
 namespace {
 
 const ScreenChildren* const kScreens[] = {
-    &LauncherView::kChildren, &GameStart::kChildren,  &RegisterView::kChildren, &LoginNoticeView::kChildren,
-    &CreateRole::kChildren,   &SelectRole::kChildren, &GameState::kChildren,    &Alert::kChildren,
-    &AlertView::kChildren,    &ChargeView::kChildren, &HelpView::kChildren,     &GameSettings::kChildren,
-    &MenuView::kChildren,     &MainUIView::kChildren, &FigureView::kChildren,   &FigureEquipView::kChildren,
-    &DetailInfo::kChildren,   &OthersInfo::kChildren, &RoleInfo::kChildren,     &ChangeName::kChildren,
-    &TitleView::kChildren,    &CrossTitleView::kChildren, &RankMainView::kChildren, &RankMoreView::kChildren,
-    &FightAvatar::kChildren,  &FightView::kChildren,  &FightResult::kChildren,  &CopyView::kChildren,
+    &LauncherView::kChildren,    &GameStart::kChildren,     &RegisterView::kChildren,
+    &LoginNoticeView::kChildren, &CreateRole::kChildren,    &SelectRole::kChildren,
+    &GameState::kChildren,       &Alert::kChildren,         &AlertView::kChildren,
+    &ChargeView::kChildren,      &HelpView::kChildren,      &GameSettings::kChildren,
+    &MenuView::kChildren,        &MainUIView::kChildren,    &FigureView::kChildren,
+    &FigureEquipView::kChildren, &DetailInfo::kChildren,    &OthersInfo::kChildren,
+    &RoleInfo::kChildren,        &ChangeName::kChildren,    &TitleView::kChildren,
+    &CrossTitleView::kChildren,  &RankMainView::kChildren,  &RankMoreView::kChildren,
+    &FightAvatar::kChildren,     &FightView::kChildren,     &FightResult::kChildren,
+    &CopyView::kChildren,        &PurgatoryView::kChildren, &PurgatoryFastView::kChildren,
+    &TowerEnterView::kChildren,  &TowerMain::kChildren,     &TowerInfo::kChildren,
+    &TowerHelp::kChildren,       &TowerFight::kChildren,    &TowerGift::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

@@ -16,6 +16,8 @@
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/mail/MailRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
+#include "client/modules/purgatory/PurgatoryRecords.h"
+#include "client/modules/purgatory/TowerRecords.h"
 #include "client/modules/rank/RankRecords.h"
 #include "client/modules/recharge/RechargeRecords.h"
 #include "client/modules/redPacket/RedPacketRecords.h"
@@ -59,14 +61,18 @@ class RecordRoundTripTest : public ::testing::Test {};
 
 using DeclaredRecords = ::testing::Types<
     GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
-    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, TitleListRecord,
-    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
-    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
-    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord, RebateWheelRecord,
-    GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord, InscriptionDrawRecord, VipRecord,
-    TianGongStatusRecord, RedPacketRecord, MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
+    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord,
+    TitleListRecord, TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>,
+    RankJobRequest, RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>,
+    DoubleFlagsRecord, ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord,
+    DailyRechargeRecord, RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord,
+    ActivenessRecord, InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord,
+    MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
     ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
-    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
+    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord,
+    PurgatoryStateRecord, PurgatorySweepRecord, PurgatoryResultRecord, HellChallengeRequest, TowerListRecord,
+    TowerRequest, TowerInfoRecord, TowerGiftRequest, TowerGiftListRecord, TowerClaimRequest,
+    TowerChallengeRequest, TowerPacketRecord, TowerBossRecord, TowerBossFightHead>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {
