@@ -70,13 +70,16 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
              client::ActivenessRecord{40, {{1, "完成挂机", 10, 10, 20, 1}}, {{20, 1, 2}, {60, 2, 0}}});
   answerWith(table, 24000, "daily gifts", client::DailyGiftListRecord{{{1, 24001, 1}, {2, 24002, 0}}});
   answerWith(table, 30030, "double rewards", client::DoubleFlagsRecord{{{2, 1}, {3, 0}}});
-  answerWith(table, 30070, "big wheel", client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
+  answerWith(table, 30070, "big wheel",
+             client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
   answerWith(table, 30120, "red-packet rebate", client::RebateRecord{86400, 100, 0, 200, 30});
   answerWith(table, 30150, "daily recharge", client::DailyRechargeRecord{43200, 0, {{1, 60, 24001, 0}}});
   answerWith(table, 30160, "rebate wheel", client::RebateWheelRecord{15, 2, 100});
-  answerWith(table, 30000, "limited purchase", client::GiftPackListRecord{{{1, "限购礼包", 24001, 88, 10, 1, 3}}});
-  answerWith(table, 30090, "activity list",
-             client::ActivityListRecord{{{1, -1, 1}, {5, 86400, 0}, {13, 7200, 1}, {15, 43200, 0}, {20, 5400, 0}}});
+  answerWith(table, 30000, "limited purchase",
+             client::GiftPackListRecord{{{1, "限购礼包", 24001, 88, 10, 1, 3}}});
+  answerWith(
+      table, 30090, "activity list",
+      client::ActivityListRecord{{{1, -1, 1}, {5, 86400, 0}, {13, 7200, 1}, {15, 43200, 0}, {20, 5400, 0}}});
   answerWith(table, 38008, "peak arena state", client::PeakArenaStateRecord{3600});
   answerWith(table, 38100, "sky palace state", client::TianGongStatusRecord{1});
   client::ElementStateRecord elements;
@@ -93,7 +96,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerEmpty(table, 17000, "gems", "h", {0});
   answerEmpty(table, 41000, "extra gems", "h", {0});
   answerEmpty(table, 14000, "learned skills", "h", {0});
-  answerEmpty(table, 55210, "tower packets", "h", {0});
   answerEmpty(table, 21001, "arena state", "h", {0});
   answerEmpty(table, 29000, "top-up offers", "h", {0});
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/devserver/world/FightWorld.h"
+#include "tools/devserver/world/PurgatoryWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
 
 namespace devserver {
@@ -44,6 +45,7 @@ struct World {
   // Each feature's part, one line each.
   FightWorld fight;
   RoleWorld role;
+  PurgatoryWorld purgatory;
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {
