@@ -77,6 +77,10 @@ void TowerFight::playNext() {
   utils_->analysisReport(
       playing_.attackers, playing_.defensers, playing_.rewards, playing_.reports, {row1, row2},
       [this] {
+        if (reports_.empty()) {
+          finish();
+          return;
+        }
         child<engine::Node>(kSearch)->setVisible(true);
         root()->runAction(
             engine::sequenceOf(engine::delayTime(kPauseSeconds), engine::callFunc([this] { playNext(); })));
