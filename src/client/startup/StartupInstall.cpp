@@ -5,13 +5,20 @@
 #include "client/ClientContext.h"
 #include "client/GetServerList.h"
 #include "client/Launcher.h"
+#include "client/sdk/appstore/AppStoreDefaults.h"
 #include "platform/files/FileUtils.h"
+#include "platform/settings/SettingsStore.h"
 #include "support/Console.h"
 
 namespace client {
 
 void installStartup(ClientContext& ctx, platform::FileUtils& files, StartupSettings settings,
                     std::vector<std::string> builtInFolders) {
+  if (!settings.publisherHost.empty() && ctx.settings() != nullptr) {
+    for (const char* key : {appstore::kAccountHostSetting, appstore::kOrderHostSetting,
+                            appstore::kStatisticsHostSetting, appstore::kPayCallbackHostSetting})
+      ctx.settings()->setText(key, settings.publisherHost);
+  }
   ctx.setServerListService(std::make_unique<GetServerListService>(ctx, settings.urls));
   ctx.setUpdateService(
       std::make_unique<Launcher>(ctx, files, std::move(settings), std::move(builtInFolders)));

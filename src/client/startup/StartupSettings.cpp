@@ -40,7 +40,8 @@ bool apply(StartupSettings& settings, const std::string& key, const Json& value)
     return hosts.has_value();
   }
   std::map<std::string, std::string*> hosts{{"reviewHost", &urls.reviewHost},
-                                            {"noticeHost", &urls.noticeHost}};
+                                            {"noticeHost", &urls.noticeHost},
+                                            {"publisherHost", &settings.publisherHost}};
   if (auto host = hosts.find(key); host != hosts.end()) {
     if (!value.is_string() || value.get<std::string>().empty()) return false;
     *host->second = value.get<std::string>();

@@ -20,6 +20,9 @@ struct StartupSettings {
   std::map<std::string, int> sdk_version_id{{"android", 79}};
   // The Ed25519 public key of the package publisher, 64 hexadecimal digits.
   std::string packagePublicKeyHex = kReleasePackagePublicKeyHex;
+  // A local run's publisher services (`publisherHost`): when set, start-up stores it as the
+  // App Store edition's account, order, statistics and payment-callback hosts.
+  std::string publisherHost;
 
   // The publisher's release key; its private half is kept by the publisher
   // alone, never in this repository.

@@ -9,6 +9,7 @@
 #include "client/sdk/LocalSDK.h"
 #include "client/utils/Message.h"
 #include "client/utils/RichLabel.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -58,6 +59,19 @@ TEST_F(LoginScreenFixture, NewInstallFillsTheTabsInCandidateOrder) {
   EXPECT_EQ(screen()->tabNames().at(2), "S6（推荐）");
   EXPECT_EQ(screen()->tabNames().at(3), "S9（即将开启）");
   EXPECT_EQ(screen()->chosenId(), "7");
+}
+
+// Fewer than three candidates: the slot left without a server shows no empty box, and the full
+// list's current-server entry names the server the first slot took.
+TEST_F(LoginScreenFixture, NewInstallWithTwoCandidatesShowsTwoTabsAndTheChosenServerAsCurrent) {
+  startWith({{"9", 1}, {"8", 3}, {"7", 2}});
+  EXPECT_EQ(screen()->chosenId(), "8");
+  EXPECT_TRUE(screen()->tabbar()->tab(1)->isVisible());
+  EXPECT_TRUE(screen()->tabbar()->tab(2)->isVisible());
+  EXPECT_FALSE(screen()->tabbar()->tab(3)->isVisible());
+  auto current = std::dynamic_pointer_cast<engine::Button>(screen()->listPanel()->childByName("current"));
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->titleText(), "S8（新服）");
 }
 
 TEST_F(LoginScreenFixture, LoginOnSlotThreeStoresItFirstAndTypedAccountSetsTheChannel) {

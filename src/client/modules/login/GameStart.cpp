@@ -125,8 +125,8 @@ void GameStart::createServerList() {
   GetServerList* fetcher = serverListOf(ctx());
   servers_ = fetcher ? fetcher->ServerList : std::vector<ServerRecord>{};
   slots_ = ServerChoice::readSlots(LoginWidgets::of(ctx()).settings());
-  chosenId_ = slots_[0].empty() && !servers_.empty() ? servers_.front().server_id : slots_[0];
   tabNames_ = {{1, ""}, {2, ""}, {3, ""}};
+  chooseFromSlots();
 
   if (servers_.size() < static_cast<std::size_t>(ServerChoice::kGroupFrom)) {
     buildRows();
@@ -141,22 +141,19 @@ void GameStart::createServerList() {
   }
   if (scroll_) scroll_->jumpToTop();
   showNotice();
-
-  ServerChoice::Slots filled = ServerChoice::fillFromCandidates(slots_, servers_);
-  for (int i = 0; i < 3; ++i) {
-    if (filled[i] == slots_[i]) continue;
-    slots_[i] = filled[i];
-    if (const ServerRecord* server = find(slots_[i])) tabNames_[i + 1] = entryText(*server);
-    if (i == 0) chosenId_ = slots_[0];
-  }
   buildTabbar();
+  if (const ServerRecord* chosen = find(chosenId_)) takeAddress(*chosen);
+}
 
-  const ServerRecord* chosen = find(chosenId_);
-  if (chosen == nullptr && !servers_.empty()) {
-    chosen = &servers_.front();
-    chosenId_ = chosen->server_id;
-  }
-  if (chosen != nullptr) takeAddress(*chosen);
+// The chosen server is decided before anything is drawn, so that the current-server entry and the
+// chosen colour show the server a login would use, also when a new installation's slots ("0") were
+// just filled from the candidates.
+void GameStart::chooseFromSlots() {
+  chosenId_ = slots_[0].empty() && !servers_.empty() ? servers_.front().server_id : slots_[0];
+  ServerChoice::Slots filled = ServerChoice::fillFromCandidates(slots_, servers_);
+  if (filled[0] != slots_[0]) chosenId_ = filled[0];
+  slots_ = filled;
+  if (find(chosenId_) == nullptr && !servers_.empty()) chosenId_ = servers_.front().server_id;
 }
 
 void GameStart::buildRows() {
@@ -289,6 +286,10 @@ void GameStart::buildTabbar() {
     child<engine::Node>(*main_, kTabsPlace)->addChild(tabbar_);
   } else {
     tabbar_->setTabName(tabNames_);
+  }
+  // A slot that names no server (fewer than three candidates) is an empty box: it is not shown.
+  for (int i = 1; i <= 3; ++i) {
+    if (engine::Button* tab = tabbar_->tab(i)) tab->setVisible(!tabNames_[i].empty());
   }
 }
 

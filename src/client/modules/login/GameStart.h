@@ -88,6 +88,7 @@ class GameStart : public LoginPanel {
   void showVisibleGroupItems();
   void showCurrent(const ServerRecord& server);
   void buildTabbar();
+  void chooseFromSlots();
   void showNotice();
   void wire();
   void scheduleAutoPress();
