@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "client/GameContrl.h"
+#include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/common/AudioManager.h"
 #include "client/common/ChargeView.h"
@@ -11,7 +12,6 @@
 #include "client/core/ports/DevelopmentChannel.h"
 #include "client/core/ports/ImmediateServices.h"
 #include "client/core/scene/MainScene.h"
-#include "client/base/ModulesManager.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/help/HelpView.h"

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
+#include "client/core/event/CoreEventType.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/scene/MainScene.h"
 #include "client/core/state/ConnectState.h"
 #include "client/core/state/GameState.h"
 #include "client/core/state/LoginState.h"
-#include "client/base/ModulesManager.h"
-#include "client/core/event/CoreEventType.h"
 #include "client/sdk/sdkUtils.h"
 #include "engine/scene/Director.h"
 #include "support/Console.h"

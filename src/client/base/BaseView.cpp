@@ -1,8 +1,8 @@
 #include "client/base/BaseView.h"
 
 #include "client/ClientContext.h"
-#include "client/core/display/Display.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/display/Display.h"
 
 namespace client {
 

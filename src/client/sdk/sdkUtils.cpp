@@ -1,8 +1,8 @@
 #include "client/sdk/sdkUtils.h"
 
 #include <cassert>
-#include <cstdlib>
 #include <charconv>
+#include <cstdlib>
 
 #include "client/ClientContext.h"
 #include "client/core/net/GameNet.h"

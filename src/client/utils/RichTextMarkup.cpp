@@ -53,7 +53,8 @@ std::vector<BracketGroup> bracketGroups(std::string_view text, const std::vector
 }
 
 // The first unescaped `closing` at or after `from`.
-size_t findClosing(std::string_view text, const std::vector<bool>& escaped, const std::string& closing, size_t from) {
+size_t findClosing(std::string_view text, const std::vector<bool>& escaped, const std::string& closing,
+                   size_t from) {
   for (size_t at = text.find(closing, from); at != std::string_view::npos; at = text.find(closing, at + 1)) {
     if (!escaped[at]) return at;
   }
@@ -161,7 +162,8 @@ std::vector<RichSegment> parseRichText(std::string_view text, Color3B defaultCol
   for (const BracketGroup& group : bracketGroups(text, escaped)) {
     if (isOpeningTag(text, group)) tags.push_back(group);
   }
-  if (tags.empty()) return {RichSegment{unescape(text, escaped, 0), std::nullopt, std::nullopt, std::nullopt}};
+  if (tags.empty())
+    return {RichSegment{unescape(text, escaped, 0), std::nullopt, std::nullopt, std::nullopt}};
 
   std::vector<RichSegment> segments;
   size_t rest = 0;

@@ -17,7 +17,9 @@ struct BoundController : Controller<BoundController> {
 };
 
 struct MisspeltController : Controller<MisspeltController> {
-  explicit MisspeltController(ClientContext& ctx) : Controller(ctx) { RegisterProtocal(13902, "respones13902"); }
+  explicit MisspeltController(ClientContext& ctx) : Controller(ctx) {
+    RegisterProtocal(13902, "respones13902");
+  }
   const char* className() const override { return "MisspeltController"; }
 };
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/base/BaseView.h"
-#include "client/core/ClientHarness.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/ClientHarness.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"

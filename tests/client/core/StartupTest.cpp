@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/core/ClientHarness.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/ClientHarness.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/refine/RefineController.h"
 #include "client/modules/role/RoleController.h"

@@ -115,7 +115,8 @@ TEST(RichTextMarkup, ImagesMustStayInsideTheResources) {
 
 TEST(RichTextMarkup, EscapedPlayerTextCannotOpenOrCloseTagsAndShowsAsWritten) {
   for (std::string written : {"[image=../x][/fontColor][fontColor=ff0000]", "[系统公告]", "a\\[b]\\", "]["}) {
-    std::string line = ColorUtils::formatRichText(2, escapeMarkup(written)) + ColorUtils::formatRichText(6, "!");
+    std::string line =
+        ColorUtils::formatRichText(2, escapeMarkup(written)) + ColorUtils::formatRichText(6, "!");
     auto segments = parseRichText(line, kWhite);
     ASSERT_EQ(segments.size(), 2u) << written;
     EXPECT_EQ(segments[0].text, written);

@@ -1,6 +1,6 @@
-#include "engine/app/AppOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/app/AppOptions.h"
 
 namespace engine {
 namespace {

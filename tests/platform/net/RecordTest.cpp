@@ -49,8 +49,8 @@ TEST(RecordTest, TheMemberTypesPickTheLettersAndTheRecordReadsBackWhole) {
   Sample sent = filled();
   FlatRecord flat = flattenRecord(sent);
   EXPECT_EQ(flat.letters, "cChHiIshcscscs");
-  EXPECT_EQ(flat.fields, (Fields{-5, 250, -30000, 65000, -2000000000, 4000000000u, "名字", 2, 1, "a", -2, "b",
-                                 3, "c"}));
+  EXPECT_EQ(flat.fields,
+            (Fields{-5, 250, -30000, 65000, -2000000000, 4000000000u, "名字", 2, 1, "a", -2, "b", 3, "c"}));
 
   MessageWriter writer = recordMessage(7, sent);
   ASSERT_TRUE(writer.ok());

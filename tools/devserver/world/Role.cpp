@@ -54,48 +54,54 @@ void rename(World& login, int connection, const std::string& name) {
 void teachRole(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.role;
-  table.teach(13001, "role record", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = login->entered(m.connection);
-    if (!role) return;
-    std::lock_guard lock(roles->mutex);
-    server.send(m.connection, platform::recordMessage(13001, roleRecordOf(*role, roles->of(*role))));
-  });
-  table.teach(13004, "other role", "ihh", [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto asked = recordOf<client::OtherRoleRequest>(m);
-    if (!asked) return;
-    std::lock_guard lock(roles->mutex);
-    for (const OtherPlayer& player : roles->players) {
-      if (player.id == asked->id) server.send(m.connection, platform::recordMessage(13004, otherRecordOf(player)));
-    }
-  });
-  table.teach(13010, "fight settings", "", [roles, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = login->entered(m.connection);
-    int chatOff = 0;
-    if (role) {
-      std::lock_guard lock(roles->mutex);
-      chatOff = roles->of(*role).fightSettingsChat;
-    }
-    std::string flags = "1,1,0,1,0," + std::to_string(chatOff);
-    server.send(m.connection, platform::recordMessage(13010, client::TextRecord{flags}));
-  });
-  table.teach(13011, "save fight settings", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto flags = recordOf<client::TextRecord>(m);
-    server.send(m.connection, result(13011, flags ? 1 : 0));
-  });
-  table.teach(13014, "rename role", "s", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto name = recordOf<client::TextRecord>(m);
-    if (!name) return;
-    int code = kRenameFailed;
-    {
-      std::lock_guard lock(roles->mutex);
-      code = renameResult(name->text, *roles);
-    }
-    if (code == kRenamed) {
-      std::lock_guard lock(login->mutex);
-      rename(*login, m.connection, name->text);
-    }
-    server.send(m.connection, result(13014, code));
-  });
+  table.teach(
+      13001, "role record", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+        auto role = login->entered(m.connection);
+        if (!role) return;
+        std::lock_guard lock(roles->mutex);
+        server.send(m.connection, platform::recordMessage(13001, roleRecordOf(*role, roles->of(*role))));
+      });
+  table.teach(13004, "other role", "ihh",
+              [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                auto asked = recordOf<client::OtherRoleRequest>(m);
+                if (!asked) return;
+                std::lock_guard lock(roles->mutex);
+                for (const OtherPlayer& player : roles->players) {
+                  if (player.id == asked->id)
+                    server.send(m.connection, platform::recordMessage(13004, otherRecordOf(player)));
+                }
+              });
+  table.teach(13010, "fight settings", "",
+              [roles, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                auto role = login->entered(m.connection);
+                int chatOff = 0;
+                if (role) {
+                  std::lock_guard lock(roles->mutex);
+                  chatOff = roles->of(*role).fightSettingsChat;
+                }
+                std::string flags = "1,1,0,1,0," + std::to_string(chatOff);
+                server.send(m.connection, platform::recordMessage(13010, client::TextRecord{flags}));
+              });
+  table.teach(13011, "save fight settings", "s",
+              [](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                auto flags = recordOf<client::TextRecord>(m);
+                server.send(m.connection, result(13011, flags ? 1 : 0));
+              });
+  table.teach(13014, "rename role", "s",
+              [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                auto name = recordOf<client::TextRecord>(m);
+                if (!name) return;
+                int code = kRenameFailed;
+                {
+                  std::lock_guard lock(roles->mutex);
+                  code = renameResult(name->text, *roles);
+                }
+                if (code == kRenamed) {
+                  std::lock_guard lock(login->mutex);
+                  rename(*login, m.connection, name->text);
+                }
+                server.send(m.connection, result(13014, code));
+              });
   table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
     if (!recordOf<client::TextRecord>(m)) return;
     server.send(m.connection, result(18021, kNoRenameCard));

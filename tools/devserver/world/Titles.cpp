@@ -26,8 +26,8 @@ bool owned(int type) {
 
 client::TitleListRecord titleList(int worn) {
   client::TitleListRecord list;
-  const std::pair<int, const char*> titles[] = {{1, "竞技场第一名"}, {2, "战力榜第一名"}, {3, "累计登录三十天"},
-                                                {9, "帮派战冠军"},   {12, "跨服战前十"}};
+  const std::pair<int, const char*> titles[] = {
+      {1, "竞技场第一名"}, {2, "战力榜第一名"}, {3, "累计登录三十天"}, {9, "帮派战冠军"}, {12, "跨服战前十"}};
   for (auto [type, how] : titles) {
     client::TitleRow row;
     row.type = static_cast<std::int8_t>(type);
@@ -46,44 +46,49 @@ client::TitleListRecord titleList(int worn) {
 void teachTitles(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.role;
-  table.teach(33000, "title list", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = login->entered(m.connection);
-    if (!role) return;
-    std::lock_guard lock(roles->mutex);
-    server.send(m.connection, platform::recordMessage(33000, titleList(roles->of(*role).title)));
-  });
-  table.teach(33001, "wear title", "c", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto role = login->entered(m.connection);
-    platform::MessageReader reader = m.reader();
-    reader.quiet();
-    client::TitleWearRequest asked;
-    if (!role || !platform::readRecord(reader, asked)) return;
-    int code = kWorn;
-    {
-      std::lock_guard lock(roles->mutex);
-      RoleProgress& progress = roles->of(*role);
-      if (asked.type != 0 && !owned(asked.type)) {
-        code = kNotOwned;
-      } else if (asked.type != 0 && asked.type == progress.title) {
-        code = kAlreadyWorn;
-      } else {
-        progress.title = asked.type;
-      }
-    }
-    server.send(m.connection, platform::recordMessage(33001, client::ResultRecord{static_cast<std::int8_t>(code)}));
-  });
-  table.teach(30174, "cross-server titles", "", [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    client::CrossTitleListRecord seats;
-    std::lock_guard lock(roles->mutex);
-    int titleId = 14;
-    for (const OtherPlayer& player : roles->players) {
-      if (titleId > 16) break;
-      seats.seats.push_back({static_cast<std::int8_t>(titleId++), player.id, kDemoServerId, kDemoPlatformId,
-                             static_cast<std::int8_t>(player.job), player.name, "跨服战力第一"});
-    }
-    seats.seats.push_back({13, 0, 0, 0, 0, "", "跨服三界主宰"});
-    server.send(m.connection, platform::recordMessage(30174, seats));
-  });
+  table.teach(33000, "title list", "",
+              [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                auto role = login->entered(m.connection);
+                if (!role) return;
+                std::lock_guard lock(roles->mutex);
+                server.send(m.connection, platform::recordMessage(33000, titleList(roles->of(*role).title)));
+              });
+  table.teach(
+      33001, "wear title", "c", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+        auto role = login->entered(m.connection);
+        platform::MessageReader reader = m.reader();
+        reader.quiet();
+        client::TitleWearRequest asked;
+        if (!role || !platform::readRecord(reader, asked)) return;
+        int code = kWorn;
+        {
+          std::lock_guard lock(roles->mutex);
+          RoleProgress& progress = roles->of(*role);
+          if (asked.type != 0 && !owned(asked.type)) {
+            code = kNotOwned;
+          } else if (asked.type != 0 && asked.type == progress.title) {
+            code = kAlreadyWorn;
+          } else {
+            progress.title = asked.type;
+          }
+        }
+        server.send(m.connection,
+                    platform::recordMessage(33001, client::ResultRecord{static_cast<std::int8_t>(code)}));
+      });
+  table.teach(30174, "cross-server titles", "",
+              [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                client::CrossTitleListRecord seats;
+                std::lock_guard lock(roles->mutex);
+                int titleId = 14;
+                for (const OtherPlayer& player : roles->players) {
+                  if (titleId > 16) break;
+                  seats.seats.push_back({static_cast<std::int8_t>(titleId++), player.id, kDemoServerId,
+                                         kDemoPlatformId, static_cast<std::int8_t>(player.job), player.name,
+                                         "跨服战力第一"});
+                }
+                seats.seats.push_back({13, 0, 0, 0, 0, "", "跨服三界主宰"});
+                server.send(m.connection, platform::recordMessage(30174, seats));
+              });
 }
 
 }  // namespace devserver

@@ -4,8 +4,8 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
-#include "client/core/state/ClientState.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/state/ClientState.h"
 #include "platform/net/MessageAdapter.h"
 #include "platform/net/SocketManager.h"
 #include "support/Console.h"

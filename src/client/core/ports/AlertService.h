@@ -12,11 +12,11 @@ namespace client {
 struct AlertRequest {
   std::string text;
   std::string title = "提  示";
-  bool confirmOnly = true;          // only the confirm button
-  std::function<void()> onConfirm;  // run when the confirm button is pressed
-  std::function<void()> onCancel;   // run when the cancel button is pressed
-  int countdown = 0;                 // whole seconds; above 0 the dialog counts down, then confirms
-  std::optional<std::string> cancelTitle;   // the buttons' own titles when given
+  bool confirmOnly = true;                 // only the confirm button
+  std::function<void()> onConfirm;         // run when the confirm button is pressed
+  std::function<void()> onCancel;          // run when the cancel button is pressed
+  int countdown = 0;                       // whole seconds; above 0 the dialog counts down, then confirms
+  std::optional<std::string> cancelTitle;  // the buttons' own titles when given
   std::optional<std::string> confirmTitle;
 };
 

@@ -4,8 +4,8 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
-#include "client/core/net/GameNet.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/net/GameNet.h"
 
 namespace client {
 

@@ -1,6 +1,7 @@
 #include "client/modules/activenessAward/ActivenessAwardController.h"
 
 #include <algorithm>
+
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activenessAward/ActivenessRecords.h"

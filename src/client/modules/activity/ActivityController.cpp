@@ -74,8 +74,8 @@ void ActivityController::response30030() {
 void ActivityController::response30070() {
   auto answer = ReadRecord<BigWheelRecord>();
   if (!answer) return;
-  ctx().globalEvents().FireWith(GlobalEventType::NEW_ACTIVITY_BIG_ROLL, static_cast<int>(answer->slots.size()),
-                                static_cast<int>(answer->leftTimes));
+  ctx().globalEvents().FireWith(GlobalEventType::NEW_ACTIVITY_BIG_ROLL,
+                                static_cast<int>(answer->slots.size()), static_cast<int>(answer->leftTimes));
 }
 
 void ActivityController::response30090() {

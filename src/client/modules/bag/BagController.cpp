@@ -2,10 +2,10 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
-#include "client/modules/GlobalEventType.h"
-#include "client/modules/role/RoleController.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/ClientState.h"
+#include "client/modules/GlobalEventType.h"
+#include "client/modules/role/RoleController.h"
 #include "platform/net/MessageAdapter.h"
 
 namespace client {
@@ -52,6 +52,7 @@ std::vector<GoodsRecord> BagController::goodsOf(int location, const std::string&
   return byRole == byLocation->second.end() ? std::vector<GoodsRecord>{} : byRole->second;
 }
 
-void BagController::showEquipTips(const std::optional<GoodsRecord>& /*item*/, int /*location*/, int /*subtype*/) {}
+void BagController::showEquipTips(const std::optional<GoodsRecord>& /*item*/, int /*location*/,
+                                  int /*subtype*/) {}
 
 }  // namespace client

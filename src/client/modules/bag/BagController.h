@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "client/base/Controller.h"
-#include "client/modules/bag/BagRecords.h"
 #include "client/core/event/EventSystem.h"
+#include "client/modules/bag/BagRecords.h"
 
 namespace client {
 

@@ -25,6 +25,4 @@ void DailyGiftController::response24000() {
   if (claimable) ctx().globalEvents().Fire(GlobalEventType::GIFTS_NEW_SIGN);
 }
 
-
-
 }  // namespace client

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "client/common/Alert.h"
-#include "client/utils/FirstInFlags.h"
 #include "client/core/BuildSettings.h"
 #include "client/language/TextTables.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/utils/FirstInFlags.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace client {

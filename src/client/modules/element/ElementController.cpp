@@ -25,7 +25,8 @@ void ElementController::response40001() {
   auto answer = ReadRecord<ElementStateRecord>();
   if (!answer) return;
   std::vector<int> steps;
-  for (std::size_t i = 0; i < answer->elements.size() && i < 4; ++i) steps.push_back(answer->elements[i].step);
+  for (std::size_t i = 0; i < answer->elements.size() && i < 4; ++i)
+    steps.push_back(answer->elements[i].step);
   FigureController::getInstance(ctx()).updateElementView(steps);
 }
 

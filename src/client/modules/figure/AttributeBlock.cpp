@@ -10,8 +10,8 @@ namespace client {
 namespace {
 
 constexpr int RoleVo::*kFields[AttributeBlock::kEntries] = {
-    &RoleVo::str, &RoleVo::agi, &RoleVo::int_, &RoleVo::sta, &RoleVo::att, &RoleVo::def,
-    &RoleVo::a_def, &RoleVo::m_def, &RoleVo::dot, &RoleVo::crit, &RoleVo::hit};
+    &RoleVo::str,   &RoleVo::agi,   &RoleVo::int_, &RoleVo::sta,  &RoleVo::att, &RoleVo::def,
+    &RoleVo::a_def, &RoleVo::m_def, &RoleVo::dot,  &RoleVo::crit, &RoleVo::hit};
 
 constexpr float kCaptionWidth = 70;
 
@@ -46,7 +46,8 @@ AttributeBlock::AttributeBlock(ClientContext& ctx, engine::Node& panel, float co
 }
 
 void AttributeBlock::setInfo(const RoleVo& role) {
-  for (int entry = 1; entry <= kEntries; ++entry) value(entry).setString(std::to_string(role.*kFields[entry - 1]));
+  for (int entry = 1; entry <= kEntries; ++entry)
+    value(entry).setString(std::to_string(role.*kFields[entry - 1]));
   hp_->setString(std::to_string(role.hp_max));
   mp_->setString(std::to_string(role.mp_max));
 }

@@ -23,7 +23,8 @@ std::string customerServiceSign(const CustomerServiceValues& values, const std::
                           std::to_string(values.time) + kFixedNumber + key);
 }
 
-std::string customerServiceLink(const CustomerServiceValues& values, const CustomerServiceSettings& settings) {
+std::string customerServiceLink(const CustomerServiceValues& values,
+                                const CustomerServiceSettings& settings) {
   platform::FormBody query;
   query.add("uname", values.roleName)
       .add("sign", customerServiceSign(values, settings.key))

@@ -37,7 +37,8 @@ void DetailInfo::initInfo() {
   std::string job(ctx().texts().entry("role_lang", "jobType", shown.job).value_or(""));
   float height = 0;
   for (const std::string& line : detailLines(shown, job, LevelWords::from(ctx().texts()))) {
-    auto label = RichLabel::create(widgetContext(), RichLabelOptions{line, 24, {255, 255, 255}, {kLineWidth, 0}});
+    auto label =
+        RichLabel::create(widgetContext(), RichLabelOptions{line, 24, {255, 255, 255}, {kLineWidth, 0}});
     height += label->getLabelHeight();
     label_list.push_back(label);
   }

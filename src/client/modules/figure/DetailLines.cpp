@@ -47,7 +47,9 @@ void baseAttributes(const RoleVo& r, std::vector<std::string>& lines) {
   switch (r.job) {
     case 1:
       lines.push_back(baseLine("力量：", r.str,
-                               {{"物抗", r.str}, {"命中", floorOf(r.str * 1.4)}, {"防御", floorOf(r.str * 0.5)},
+                               {{"物抗", r.str},
+                                {"命中", floorOf(r.str * 1.4)},
+                                {"防御", floorOf(r.str * 0.5)},
                                 {"伤害", r.att}}));
       lines.push_back(baseLine("敏捷：", r.agi, {{"暴击", floorOf(r.agi * 0.5)}, {"闪避", r.agi}}));
       lines.push_back(baseLine("灵力：", r.int_, {{"法抗", r.int_}, {"魔法值", r.int_}}));
@@ -55,15 +57,18 @@ void baseAttributes(const RoleVo& r, std::vector<std::string>& lines) {
     case 2:
       lines.push_back(baseLine("力量：", r.str, {{"物抗", r.str}, {"命中", r.str}}));
       lines.push_back(baseLine("敏捷：", r.agi,
-                               {{"暴击", floorOf(r.agi * 0.5)}, {"闪避", floorOf(r.agi * 0.7)},
-                                {"防御", floorOf(r.agi * 0.5)}, {"伤害", r.agi}}));
+                               {{"暴击", floorOf(r.agi * 0.5)},
+                                {"闪避", floorOf(r.agi * 0.7)},
+                                {"防御", floorOf(r.agi * 0.5)},
+                                {"伤害", r.agi}}));
       lines.push_back(baseLine("灵力：", r.int_, {{"法抗", r.int_}, {"魔法值", r.int_}}));
       break;
     case 3:
       lines.push_back(baseLine("力量：", r.str, {{"物抗", r.str}, {"命中", r.str}}));
       lines.push_back(baseLine("敏捷：", r.agi, {{"暴击", floorOf(r.agi * 0.5)}, {"闪避", r.agi}}));
-      lines.push_back(baseLine("灵力：", r.int_,
-                               {{"法抗", r.int_}, {"魔法值", r.int_}, {"防御", floorOf(r.int_ * 0.5)}, {"伤害", r.int_}}));
+      lines.push_back(baseLine(
+          "灵力：", r.int_,
+          {{"法抗", r.int_}, {"魔法值", r.int_}, {"防御", floorOf(r.int_ * 0.5)}, {"伤害", r.int_}}));
       break;
     default:
       break;
@@ -71,8 +76,8 @@ void baseAttributes(const RoleVo& r, std::vector<std::string>& lines) {
 }
 
 std::string shareLine(const char* caption, long long value, int share, const char* what) {
-  return plain(caption, value) + seg(kCaption, "［减少", kNote) + seg(kNumber, std::to_string(share) + "%", kNote) +
-         seg(kCaption, what, kNote);
+  return plain(caption, value) + seg(kCaption, "［减少", kNote) +
+         seg(kNumber, std::to_string(share) + "%", kNote) + seg(kCaption, what, kNote);
 }
 
 }  // namespace
@@ -93,7 +98,8 @@ std::vector<std::string> detailLines(const RoleVo& r, const std::string& jobName
   std::vector<std::string> lines;
   std::string who = " " + r.name + "［" + jobName + "］";
   if (r.turn > 0) {
-    lines.push_back(seg(r.turn + 1, std::to_string(r.turn) + words.turn + std::to_string(r.turn_lv) + words.level + who));
+    lines.push_back(
+        seg(r.turn + 1, std::to_string(r.turn) + words.turn + std::to_string(r.turn_lv) + words.level + who));
   } else {
     lines.push_back(seg(3, "Lv." + std::to_string(r.level) + who));
   }
@@ -108,7 +114,8 @@ std::vector<std::string> detailLines(const RoleVo& r, const std::string& jobName
   lines.push_back(" ");
   lines.push_back(title("战斗属性") + seg(12, "［对" + std::to_string(r.level) + "级敌人的效果］"));
   lines.push_back(plain("伤害：", r.att));
-  lines.push_back(plain("防御：", r.def) + seg(kCaption, "［减少", kNote) + seg(kCaption, "部分受到的伤害］", kNote));
+  lines.push_back(plain("防御：", r.def) + seg(kCaption, "［减少", kNote) +
+                  seg(kCaption, "部分受到的伤害］", kNote));
   lines.push_back(shareLine("物理抗性：", r.a_def, resistanceShare(r.a_def, r.level), "受到的物理伤害］"));
   lines.push_back(shareLine("魔法抗性：", r.m_def, resistanceShare(r.m_def, r.level), "受到的魔法伤害］"));
   lines.push_back(plain("暴击：", r.crit) + seg(kCaption, "［普通攻击") + seg(kCaption, "及伤害性技能") +

@@ -23,9 +23,10 @@ EquipSlot::EquipSlot(ClientContext& ctx, int position, std::function<void()> onT
   name_->setName("name");
   name_->setPosition(kSize / 2, kSize / 2);
   frame_->addChild(name_, 1);
-  ctx.uiTools().initButtonEvent2(*frame_, [onTap = std::move(onTap)](engine::Widget&, engine::TouchEventType) {
-    if (onTap) onTap();
-  });
+  ctx.uiTools().initButtonEvent2(*frame_,
+                                 [onTap = std::move(onTap)](engine::Widget&, engine::TouchEventType) {
+                                   if (onTap) onTap();
+                                 });
 }
 
 void EquipSlot::setGoods(const std::optional<GoodsRecord>& item, const char* slotName) {

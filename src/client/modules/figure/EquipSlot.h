@@ -9,9 +9,8 @@
 
 #include "client/modules/bag/BagRecords.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/WidgetContext.h"
-
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace engine {
 class Label;

@@ -1,8 +1,8 @@
 #include "client/modules/figure/FigureController.h"
 
 #include "client/ClientContext.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/base/ModulesManager.h"
+#include "client/modules/GlobalEventType.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/modules/figure/OthersInfo.h"

@@ -19,7 +19,9 @@ constexpr int kBounceTag = 10210;
 }  // namespace
 
 FigureEquipView::FigureEquipView(ClientContext& ctx, int type)
-    : ScreenBase(ctx, kChildren), type_(type == kOther ? kOther : kOwn), scaleNum(type_ == kOwn ? 0.6f : 0.9f) {
+    : ScreenBase(ctx, kChildren),
+      type_(type == kOther ? kOther : kOwn),
+      scaleNum(type_ == kOwn ? 0.6f : 0.9f) {
   engine::NodePtr root = loadLayout(kLayout);
   role_ = child<engine::Sprite>(kRole);
   level_ = child<engine::Label>(kLevel);
@@ -132,7 +134,8 @@ engine::Vec2 FigureEquipView::placement(int position) const {
 void FigureEquipView::addEquipItems() {
   for (int position = 1; position <= 10; ++position) {
     if (!equipItemList[position]) {
-      equipItemList[position] = std::make_unique<EquipSlot>(ctx(), position, [this, position] { tapSlot(position); });
+      equipItemList[position] =
+          std::make_unique<EquipSlot>(ctx(), position, [this, position] { tapSlot(position); });
       engine::Node& cell = equipItemList[position]->node();
       if (position < 4 || position > 7) cell.setScale(0.8f);
       cell.setPosition(placement(position));

@@ -42,7 +42,7 @@ class FigureEquipView : public ScreenBase {
   // Slot (catalogue subtype) of each doll position 1 to 10, and its inverse.
   static constexpr std::array<int, 11> SubtypeNum = {0, 6, 4, 8, 7, 1, 2, 9, 10, 5, 3};
   static constexpr std::array<int, 11> SubtypeToPos = {0, 5, 6, 10, 2, 9, 1, 4, 3, 7, 8};
-  static constexpr const char* SubtypeName[11] = {"",    "主 手", "副 手", "项 链", "戒 指", "手 套",
+  static constexpr const char* SubtypeName[11] = {"",      "主 手", "副 手", "项 链", "戒 指", "手 套",
                                                   "头 盔", "胸 甲", "腰 带", "裤 子", "鞋 子"};
 
   FigureEquipView(ClientContext& ctx, int type = kOwn);

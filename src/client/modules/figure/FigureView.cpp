@@ -95,7 +95,8 @@ void FigureView::updateElementView(const std::vector<int>& steps) {
       label->setName("element" + std::to_string(n));
       label->setAnchorPoint({0, 0.5f});
       label->setPosition(55 + 110 * static_cast<float>(n - 1), 20);
-      auto icon = engine::Sprite::create(widgetContext().resources, "figure/icon/" + std::to_string(n) + ".png");
+      auto icon =
+          engine::Sprite::create(widgetContext().resources, "figure/icon/" + std::to_string(n) + ".png");
       icon->setScale(0.35f);
       icon->setPosition(-13, 0);
       label->addChild(icon);

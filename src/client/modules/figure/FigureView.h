@@ -32,7 +32,8 @@ class FigureView : public ScreenBase {
   static constexpr ChildRef kElement{"btn_element"};
   static constexpr ChildRef kGem{"btn_gem"};
   static constexpr ChildRef kDetail{"btn_detail"};
-  static constexpr ChildRef kViewChildren[] = {kMainPanel, kJob, kJobName, kAttrPanel, kHelp, kElement, kGem, kDetail};
+  static constexpr ChildRef kViewChildren[] = {kMainPanel, kJob,     kJobName, kAttrPanel,
+                                               kHelp,      kElement, kGem,     kDetail};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"FigureView", kLayouts};
   static constexpr const char* kGemBadge = "gem_btn";

@@ -59,8 +59,9 @@ void RoleInfo::wireButtons() {
   ClientContext& c = ctx();
   UITools& tools = c.uiTools();
   auto on = [&](const ChildRef& ref, std::function<void()> action) {
-    tools.initButtonEvent(*child<engine::Button>(ref),
-                          [action = std::move(action)](engine::Widget&, engine::TouchEventType) { action(); });
+    tools.initButtonEvent(
+        *child<engine::Button>(ref),
+        [action = std::move(action)](engine::Widget&, engine::TouchEventType) { action(); });
   };
   on(kClose, [this] { onExit(); });
   on(kVip, [this, &c] {
@@ -127,14 +128,15 @@ void RoleInfo::setInfo() {
   head_->loadTexture("icon/head/role/role" + std::to_string(vo.job) + ".png");
   vipBadge_->setTexture("icon/vip/vip" + std::to_string(vo.vip_level) + ".png");
   name_->setString(vo.name);
-  std::string title = vo.title_type > 0 ? std::string(texts.entry("title_lang", "name", vo.title_type).value_or(""))
-                                        : std::string("暂无");
+  std::string title = vo.title_type > 0
+                          ? std::string(texts.entry("title_lang", "name", vo.title_type).value_or(""))
+                          : std::string("暂无");
   std::string job(texts.entry("role_lang", "jobType", vo.job).value_or(""));
-  std::string level = vo.turn > 0 ? std::to_string(vo.turn) + "转" + std::to_string(vo.turn_lv)
-                                  : std::to_string(vo.level);
-  info1_->setString("我的ID：" + std::to_string(vo.id) + "\n称号：" + title + "\n职业：" + job + "\n等级：" + level +
-                    "级\nVIP等级：VIP" + std::to_string(vo.vip_level) + "\n经验：" + std::to_string(vo.current_exp) +
-                    " / " + std::to_string(vo.max_exp));
+  std::string level =
+      vo.turn > 0 ? std::to_string(vo.turn) + "转" + std::to_string(vo.turn_lv) : std::to_string(vo.level);
+  info1_->setString("我的ID：" + std::to_string(vo.id) + "\n称号：" + title + "\n职业：" + job + "\n等级：" +
+                    level + "级\nVIP等级：VIP" + std::to_string(vo.vip_level) + "\n经验：" +
+                    std::to_string(vo.current_exp) + " / " + std::to_string(vo.max_exp));
   info2_->setString("\n\n帮派：" + (vo.guild_name.empty() ? std::string("暂无") : vo.guild_name) + "\n");
 }
 

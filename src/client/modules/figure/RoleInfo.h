@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "client/base/ScreenBase.h"
-
 #include "engine/widgets/Button.h"
 
 namespace engine {
@@ -36,8 +35,9 @@ class RoleInfo : public ScreenBase {
   static constexpr ChildRef kCenter{"Button_center"};
   static constexpr ChildRef kService{"Button_service"};
   static constexpr ChildRef kRename{"Button_rename"};
-  static constexpr ChildRef kViewChildren[] = {kHead,    kName,   kInfo1,  kInfo2,  kSign,   kClose,   kVip,   kTitle,
-                                               kNotice,  kSetting, kFriend, kLogout, kCenter, kService, kRename};
+  static constexpr ChildRef kViewChildren[] = {kHead,   kName,   kInfo1,  kInfo2,   kSign,
+                                               kClose,  kVip,    kTitle,  kNotice,  kSetting,
+                                               kFriend, kLogout, kCenter, kService, kRename};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"RoleInfo", kLayouts};
   static constexpr int kServiceChannel = 78;

@@ -10,6 +10,4 @@ void GemController::request17000() { SendFmtToGame(17000, ""); }
 
 void GemController::request41000() { SendFmtToGame(41000, ""); }
 
-
-
 }  // namespace client

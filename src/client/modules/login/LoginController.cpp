@@ -122,8 +122,8 @@ std::string LoginController::sign10004(long long roleId, long long unixTime) con
 
 void LoginController::request10000(long long unixTime, const std::string& accountId) {
   int channel = ctx().build().VARNOLT_SDK_CHANNEL_ID;
-  AccountLoginRequest request{static_cast<std::int32_t>(unixTime), accountId, static_cast<std::int16_t>(channel),
-                              sign10000(accountId, channel, unixTime)};
+  AccountLoginRequest request{static_cast<std::int32_t>(unixTime), accountId,
+                              static_cast<std::int16_t>(channel), sign10000(accountId, channel, unixTime)};
   if (SendRecord(10000, request)) awaitingHeads_ = 1;
 }
 
@@ -133,10 +133,10 @@ void LoginController::request10002() {
 
 void LoginController::request10003(int job, int sex, const std::string& name) {
   int channel = ctx().build().VARNOLT_SDK_CHANNEL_ID;
-  CreateRoleRequest request{static_cast<std::int8_t>(job),     static_cast<std::int8_t>(sex),
-                            name,                              std::to_string(channel),
-                            static_cast<std::int16_t>(channel), ctx().info().device_id,
-                            ctx().info().platform};
+  CreateRoleRequest request{
+      static_cast<std::int8_t>(job), static_cast<std::int8_t>(sex),      name,
+      std::to_string(channel),       static_cast<std::int16_t>(channel), ctx().info().device_id,
+      ctx().info().platform};
   if (SendRecord(10003, request)) awaitingRoad_.insert(10003);
 }
 
@@ -338,7 +338,8 @@ void LoginController::response10002() {
   if (!list || !takeAnswer(awaitingRoad_, true)) return;
   std::vector<RoleRow> roles;
   roles.reserve(list->roles.size());
-  for (const RoleListRow& row : list->roles) roles.push_back(RoleRow{row.id, row.name, row.job, row.turn, row.turn_level});
+  for (const RoleListRow& row : list->roles)
+    roles.push_back(RoleRow{row.id, row.name, row.job, row.turn, row.turn_level});
   if (roles.size() == 1) {
     request10004(roles.front().id);
     return;

@@ -1,10 +1,9 @@
 #include "client/modules/magicJewel/MagicJewelController.h"
 
-#include "client/modules/role/LevelGate.h"
-
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
+#include "client/modules/role/LevelGate.h"
 
 namespace client {
 
@@ -22,7 +21,8 @@ void MagicJewelController::response37000() {
   if (!answer) return;
   int held = jewel_lv.value_or(0);
   jewel_lv = answer->jewel_lv;
-  if (answer->jewel_lv != held) ctx().globalEvents().FireWith(GlobalEventType::MAGIC_JEWEL_CHANGE, static_cast<int>(answer->jewel_lv));
+  if (answer->jewel_lv != held)
+    ctx().globalEvents().FireWith(GlobalEventType::MAGIC_JEWEL_CHANGE, static_cast<int>(answer->jewel_lv));
 }
 
 void MagicJewelController::onEnter() { refusedBelow(ctx(), kOpenLevel, "levelContent1_3"); }

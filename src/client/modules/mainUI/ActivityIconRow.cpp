@@ -155,7 +155,8 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
       return;
     }
     addActIcon(WORLD_BOSS);
-    if (ActivityFlyIcon* icon = getIcon(WORLD_BOSS)) icon->setTimeString(args.get<WorldBossOpen>(0).leftTime, 2);
+    if (ActivityFlyIcon* icon = getIcon(WORLD_BOSS))
+      icon->setTimeString(args.get<WorldBossOpen>(0).leftTime, 2);
   });
   events.Bind(E::REDATE_OPEN, [this](const EventArgs& args) {
     if (args.holds<bool>(0) && args.get<bool>(0)) {
@@ -206,8 +207,9 @@ void ActivityIconRow::onActivityList(const EventArgs& args) {
   } else {
     NewSigns::getInstance(ctx_).removeNewSign(badgeKey(HALL));
   }
-  const std::pair<int, int> iconOfActivity[] = {{5, CUMULATIVE},         {1, FIRST_CHARGE}, {14, RED_PACKET_REBATE},
-                                                {13, TREASURE_BOX},      {15, DAILY_RECHARGE}, {18, CROSS_LIMIT}};
+  const std::pair<int, int> iconOfActivity[] = {{5, CUMULATIVE},         {1, FIRST_CHARGE},
+                                                {14, RED_PACKET_REBATE}, {13, TREASURE_BOX},
+                                                {15, DAILY_RECHARGE},    {18, CROSS_LIMIT}};
   for (auto [activity, icon] : iconOfActivity) {
     auto found = table.find(activity);
     if (found == table.end() || found->second.act_time == 0) {

@@ -29,8 +29,22 @@ class ActivityIconRow {
   // Icons whose removal keeps them out of the row until logout.
   static constexpr int kBlockedOnRemoval[] = {9, 11};
   enum Icon {
-    MAIL = 1, ACTIVENESS, HALL, LIMITED, FIRST_CHARGE, WORLD_BOSS, BIG_WHEEL, CUMULATIVE, RED_PACKET_REBATE,
-    TREASURE_BOX, DAILY_RECHARGE, PEAK_ARENA, SKY_PALACE, REBATE_WHEEL, CROSS_LIMIT, CROSS_TITLES
+    MAIL = 1,
+    ACTIVENESS,
+    HALL,
+    LIMITED,
+    FIRST_CHARGE,
+    WORLD_BOSS,
+    BIG_WHEEL,
+    CUMULATIVE,
+    RED_PACKET_REBATE,
+    TREASURE_BOX,
+    DAILY_RECHARGE,
+    PEAK_ARENA,
+    SKY_PALACE,
+    REBATE_WHEEL,
+    CROSS_LIMIT,
+    CROSS_TITLES
   };
 
   // One row of the icon table.
@@ -60,7 +74,9 @@ class ActivityIconRow {
   // Binds the events that add and remove icons (for the whole run).
   void bindEvents(EventSystem& events);
 
-  static engine::Vec2 placePosition(int place) { return {kFirstX - kStep * static_cast<float>(place - 1), kY}; }
+  static engine::Vec2 placePosition(int place) {
+    return {kFirstX - kStep * static_cast<float>(place - 1), kY};
+  }
   // Icon numbers by place, 1 first.
   std::vector<int> order() const;
   int icon_index() const { return static_cast<int>(icon_list.size()); }

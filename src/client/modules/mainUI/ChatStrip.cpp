@@ -28,7 +28,8 @@ void ChatStrip::create() {
   if (chatNode_->contentSize().width <= 0) chatNode_->setContentSize({600, 110});
   chatNode_->setPosition(parent_.contentSize().width / 2, kHeight);
   chatNode_->setVisible(false);
-  chatLabel_ = RichLabel::create(context_, RichLabelOptions{std::nullopt, 22, {255, 255, 255}, {kLabelWidth, 0}});
+  chatLabel_ =
+      RichLabel::create(context_, RichLabelOptions{std::nullopt, 22, {255, 255, 255}, {kLabelWidth, 0}});
   chatLabel_->setName("chatLabel");
   chatLabel_->setPosition(chatNode_->contentSize().width / 2, kOneLineCentre);
   chatNode_->addChild(chatLabel_);

@@ -13,7 +13,8 @@ MainUIController::~MainUIController() = default;
 
 void MainUIController::onEnter() {
   ctx().modules().closeAllView();
-  if (!ctx().build().VARNOLT_EXAMINE && ctx().sharedWidgetsInstalled()) ctx().newPlayerSetting().firstOpenHandler(7);
+  if (!ctx().build().VARNOLT_EXAMINE && ctx().sharedWidgetsInstalled())
+    ctx().newPlayerSetting().firstOpenHandler(7);
   if (!view_) {
     view_ = std::make_unique<MainUIView>(ctx());
   } else {

@@ -133,8 +133,10 @@ void MainUIView::wireButtons() {
     }
   }
   tools.initButtonEvent(*child<engine::Button>(kFight), tap([&c] { enterController<FightController>(c); }));
-  tools.initButtonEvent(*child<engine::Button>(kRecharge), tap([&c] { enterController<RechargeController>(c); }));
-  tools.initButtonEvent(*child<engine::Button>(kVip), tap([&c] { RechargeController::getInstance(c).openVIP(); }));
+  tools.initButtonEvent(*child<engine::Button>(kRecharge),
+                        tap([&c] { enterController<RechargeController>(c); }));
+  tools.initButtonEvent(*child<engine::Button>(kVip),
+                        tap([&c] { RechargeController::getInstance(c).openVIP(); }));
   tools.initButtonEvent(*child<engine::Button>(kHelp), tap([&c] { c.helpView().initInfo(kHelpPage); }));
   tools.initButtonEvent(*child<engine::Button>(kRoleInfo),
                         tap([&c] { FigureController::getInstance(c).showRoleInfo(); }));
@@ -150,7 +152,8 @@ void MainUIView::placeForReview() {
 
 void MainUIView::askMailAndGifts() {
   RoleController& role = RoleController::getInstance(ctx());
-  std::string key = std::string(kMailFlag) + (role.model.mainRole ? role.model.mainRole->uid : std::string("0"));
+  std::string key =
+      std::string(kMailFlag) + (role.model.mainRole ? role.model.mainRole->uid : std::string("0"));
   platform::SettingsStore& settings = ctx().settingsStore();
   ClientContext* c = &ctx();
   auto ask = [c] {
@@ -174,9 +177,9 @@ void MainUIView::onEnter() {
   if (!ctx().globalConfig().LOGOUT_REQUEST_SIGN) sendEntryRequests();
   doubleMark_->stopActionByTag(kDoubleRepeatTag);
   ClientContext* c = &ctx();
-  auto repeat = engine::repeatForever(engine::sequenceOf(
-      engine::delayTime(kDoubleRepeatSeconds),
-      engine::callFunc([c] { ActivityController::getInstance(*c).request30030(); })));
+  auto repeat = engine::repeatForever(
+      engine::sequenceOf(engine::delayTime(kDoubleRepeatSeconds),
+                         engine::callFunc([c] { ActivityController::getInstance(*c).request30030(); })));
   repeat->setTag(kDoubleRepeatTag);
   doubleMark_->runAction(std::move(repeat));
   buildIconTable();
@@ -210,11 +213,14 @@ void MainUIView::onExit() {
 
 void MainUIView::buildIconTable() {
   ClientContext& c = ctx();
-  auto activity = [&c](int id) { return [&c, id] { ActivityController::getInstance(c).openActivityById(id); }; };
+  auto activity = [&c](int id) {
+    return [&c, id] { ActivityController::getInstance(c).openActivityById(id); };
+  };
   using Row = ActivityIconRow::TableEntry;
   std::map<int, Row> table;
   table[1] = Row{"activity/res/act_0.png", [&c] { enterController<MailController>(c); }, "mail", true};
-  table[2] = Row{"mainUI/res/btn_4.png", [&c] { enterController<ActivenessAwardController>(c); }, "act_id_2", true};
+  table[2] =
+      Row{"mainUI/res/btn_4.png", [&c] { enterController<ActivenessAwardController>(c); }, "act_id_2", true};
   table[3] = Row{"activity/res/act_1.png", [&c] { enterController<ActivityController>(c); }, "act_all", true};
   table[4] = Row{"activity/res/act_2.png", activity(0), "", false};
   table[5] = Row{"activity/res/act_4.png", activity(1), "act_2", false};
@@ -225,11 +231,13 @@ void MainUIView::buildIconTable() {
   table[10] = Row{"activity/res/act_13.png", activity(13), "act_id_13", true};
   table[11] = Row{"activity/res/act_14.png", activity(15), "act_id_15", true};
   table[12] = Row{"activity/res/act_80.png", [&c] { enterController<PeakArenaController>(c); }, "", false};
-  table[13] = Row{"activity/res/act_81.png", [&c] { enterController<TianGongFightController>(c); }, "", false};
+  table[13] =
+      Row{"activity/res/act_81.png", [&c] { enterController<TianGongFightController>(c); }, "", false};
   table[14] = Row{"activity/res/act_82.png", activity(17), "", false};
   table[15] = Row{"activity/res/act_7.png", [&c] { ActivityController::getInstance(c).openCrossLimit(); },
                   "act_id_18", true};
-  table[16] = Row{"activity/res/act_8.png", [&c] { TitleController::getInstance(c).openCrossTitle(); }, "", false};
+  table[16] =
+      Row{"activity/res/act_8.png", [&c] { TitleController::getInstance(c).openCrossTitle(); }, "", false};
   icons_->setTable(std::move(table));
 }
 
@@ -260,8 +268,8 @@ void MainUIView::writeCurrencies(bool flash) {
     text.stopActionByTag(kFlashTag);
     engine::Color3 red{255, 0, 0};
     engine::Color3 white{255, 255, 255};
-    auto blink = engine::sequenceOf(engine::tintTo(0.2, red), engine::tintTo(0.2, white), engine::tintTo(0.2, red),
-                                    engine::tintTo(0.2, white));
+    auto blink = engine::sequenceOf(engine::tintTo(0.2, red), engine::tintTo(0.2, white),
+                                    engine::tintTo(0.2, red), engine::tintTo(0.2, white));
     blink->setTag(kFlashTag);
     text.runAction(std::move(blink));
   };
@@ -309,10 +317,12 @@ void MainUIView::bindEvents() {
       doubleMark_->setVisible(false);
       return;
     }
-    doubleMark_->loadTexture("activity/res/double_" + std::to_string(args.get<std::vector<int>>(0).front()) + ".png");
+    doubleMark_->loadTexture("activity/res/double_" + std::to_string(args.get<std::vector<int>>(0).front()) +
+                             ".png");
     doubleMark_->setVisible(true);
   });
-  events.Bind(E::GET_REWARD, [this](const EventArgs& args) { showReward(numberArg(args, 0), numberArg(args, 1)); });
+  events.Bind(E::GET_REWARD,
+              [this](const EventArgs& args) { showReward(numberArg(args, 0), numberArg(args, 1)); });
   icons_->bindEvents(events);
 }
 

@@ -43,13 +43,14 @@ class MainUIView : public ScreenBase {
   static constexpr ChildRef kDouble{"Image_double"};
   static constexpr ChildRef kJob{"Image_job"};
   static constexpr ChildRef kTouchPanel{"Panel_touch"};
-  static constexpr ChildRef kButton1{"Button_1"}, kButton2{"Button_2"}, kButton3{"Button_3"}, kButton4{"Button_4"},
-      kButton5{"Button_5"}, kButton6{"Button_6"}, kButton7{"Button_7"}, kButton8{"Button_8"}, kButton9{"Button_9"},
-      kButton10{"Button_10"}, kButton11{"Button_11"}, kButton12{"Button_12"};
+  static constexpr ChildRef kButton1{"Button_1"}, kButton2{"Button_2"}, kButton3{"Button_3"},
+      kButton4{"Button_4"}, kButton5{"Button_5"}, kButton6{"Button_6"}, kButton7{"Button_7"},
+      kButton8{"Button_8"}, kButton9{"Button_9"}, kButton10{"Button_10"}, kButton11{"Button_11"},
+      kButton12{"Button_12"};
   static constexpr ChildRef kMainChildren[] = {
-      kName,    kCoins,    kGolds,    kLevel,    kText5,    kExp1,     kExp2,     kRecharge, kHelp,      kRoleInfo,
-      kVip,     kFight,    kDouble,   kJob,      kTouchPanel, kButton1, kButton2, kButton3, kButton4,   kButton5,
-      kButton6, kButton7,  kButton8,  kButton9,  kButton10, kButton11, kButton12};
+      kName,     kCoins,   kGolds,   kLevel,   kText5,   kExp1,       kExp2,     kRecharge, kHelp,
+      kRoleInfo, kVip,     kFight,   kDouble,  kJob,     kTouchPanel, kButton1,  kButton2,  kButton3,
+      kButton4,  kButton5, kButton6, kButton7, kButton8, kButton9,    kButton10, kButton11, kButton12};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kMainChildren}};
   static constexpr ScreenChildren kChildren{"MainUIView", kLayouts};
 

@@ -4,8 +4,8 @@
 
 #include "client/ClientContext.h"
 #include "client/GetServerList.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/base/ModulesManager.h"
+#include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/figure/FigureController.h"
@@ -47,7 +47,8 @@ MenuView::MenuView(ClientContext& ctx)
   const ChildRef* refs[] = {&kTab1, &kTab2, &kTab3, &kTab4, &kTab5, &kTab6};
   for (int i = 1; i <= kTabs; ++i) {
     tabs_[i] = child<engine::Button>(*refs[i - 1]);
-    ctx.uiTools().initButtonEvent(*tabs_[i], [this, i](engine::Widget&, engine::TouchEventType) { openView(i); });
+    ctx.uiTools().initButtonEvent(*tabs_[i],
+                                  [this, i](engine::Widget&, engine::TouchEventType) { openView(i); });
   }
   commRedPacket_ = child<engine::Button>(kCommRedPacket);
   factionRedPacket_ = child<engine::Button>(kFactionRedPacket);
@@ -204,7 +205,8 @@ void MenuView::firstInGame() {
 std::shared_ptr<engine::Sprite> MenuView::makeMark(int tab, const char* image) {
   engine::Button& button = *tabs_[tab];
   auto mark = engine::Sprite::create(widgetContext().resources, image);
-  if (mark->contentSize().width <= 0) mark->setContentSize({NewSigns::kPlaceholderSize, NewSigns::kPlaceholderSize});
+  if (mark->contentSize().width <= 0)
+    mark->setContentSize({NewSigns::kPlaceholderSize, NewSigns::kPlaceholderSize});
   mark->setAnchorPoint({1, 1});
   engine::Size size = button.contentSize();
   mark->setPosition(size.width, size.height);

@@ -35,8 +35,8 @@ class MenuView : public ScreenBase {
   static constexpr ChildRef kTab6{"Button_6"};
   static constexpr ChildRef kCommRedPacket{"nodeRedPacket/btnCommRedPacket"};
   static constexpr ChildRef kFactionRedPacket{"nodeRedPacket/btnFactionRedPacket"};
-  static constexpr ChildRef kMenuChildren[] = {kTab1, kTab2, kTab3, kTab4, kTab5, kTab6, kCommRedPacket,
-                                               kFactionRedPacket};
+  static constexpr ChildRef kMenuChildren[] = {kTab1, kTab2, kTab3,          kTab4,
+                                               kTab5, kTab6, kCommRedPacket, kFactionRedPacket};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kMenuChildren}};
   static constexpr ScreenChildren kChildren{"MenuView", kLayouts};
 

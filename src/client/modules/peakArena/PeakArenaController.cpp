@@ -26,6 +26,4 @@ void PeakArenaController::response38008() {
   if (!open && answers > 1) MenuController::getInstance(ctx()).onEnter(1);
 }
 
-
-
 }  // namespace client

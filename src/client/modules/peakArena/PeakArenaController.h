@@ -18,8 +18,6 @@ class PeakArenaController : public Controller<PeakArenaController> {
   // on, a closed state sends the bottom menu back to its first tab.
   void response38008();
 
-
-
   struct Model {};
   Model model;
   int answers = 0;

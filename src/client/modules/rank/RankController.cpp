@@ -42,7 +42,9 @@ void RankController::initMoreView(const RankAllVo& leader) {
 }
 
 void RankController::request23001() { SendFmtToGame(23001, ""); }
-void RankController::request23002(int job) { SendRecord(23002, RankJobRequest{static_cast<std::int8_t>(job)}); }
+void RankController::request23002(int job) {
+  SendRecord(23002, RankJobRequest{static_cast<std::int8_t>(job)});
+}
 void RankController::request23003() { SendFmtToGame(23003, ""); }
 void RankController::request23004() { SendFmtToGame(23004, ""); }
 void RankController::request23005() { SendFmtToGame(23005, ""); }

@@ -18,7 +18,8 @@ RankMainView::RankMainView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   addToUiGroup(root);
   scroll_ = child<engine::ScrollView>(kScroll);
-  child<engine::Label>(kLine)->setString(std::string(ctx.texts().text("rank_lang", "mainContent2").value_or("")));
+  child<engine::Label>(kLine)->setString(
+      std::string(ctx.texts().text("rank_lang", "mainContent2").value_or("")));
   RankController::getInstance(ctx).rankDispatcher.Bind(RankEventType::RANK_ALL_LIST,
                                                        [this](const EventArgs&) { initItems(); });
   onEnter();

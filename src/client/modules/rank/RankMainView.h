@@ -28,7 +28,8 @@ class RankMainView : public ScreenBase {
   static constexpr ChildRef kRowFigure{"Layer/Text_2"};
   static constexpr ChildRef kRowHeadPicture{"Sprite_2"};
   static constexpr ChildRef kViewChildren[] = {kScroll, kJob, kLine};
-  static constexpr ChildRef kItemChildren[] = {kRowButton, kRowHead, kRowKind, kRowLeader, kRowFigure, kRowHeadPicture};
+  static constexpr ChildRef kItemChildren[] = {kRowButton, kRowHead,   kRowKind,
+                                               kRowLeader, kRowFigure, kRowHeadPicture};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kItemLayout, kItemChildren}};
   static constexpr ScreenChildren kChildren{"RankMainView", kLayouts};
   static constexpr float kRowHeight = 158;

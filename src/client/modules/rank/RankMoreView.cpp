@@ -40,12 +40,14 @@ RankShownRow shownPlayer(const Row& row) {
 
 template <class Row>
 void sortByPlace(std::vector<Row>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.rankNum < b.rankNum; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Row& a, const Row& b) { return a.rankNum < b.rankNum; });
 }
 
 }  // namespace
 
-RankMoreView::RankMoreView(ClientContext& ctx, const RankAllVo& leader) : ScreenBase(ctx, kChildren), info(leader) {
+RankMoreView::RankMoreView(ClientContext& ctx, const RankAllVo& leader)
+    : ScreenBase(ctx, kChildren), info(leader) {
   engine::NodePtr root = loadLayout(kLayout);
   addToUiUpGroup(root);
   UITools::alignCenter(*root);
@@ -55,9 +57,10 @@ RankMoreView::RankMoreView(ClientContext& ctx, const RankAllVo& leader) : Screen
   ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   setTitles(RankEventType::RANK_FIGHTNUM);
-  RankController::getInstance(ctx).rankDispatcher.Bind(RankEventType::RANK_MORE_LIST, [this](const EventArgs& args) {
-    if (args.holds<int>(0)) draw(args.get<int>(0));
-  });
+  RankController::getInstance(ctx).rankDispatcher.Bind(RankEventType::RANK_MORE_LIST,
+                                                       [this](const EventArgs& args) {
+                                                         if (args.holds<int>(0)) draw(args.get<int>(0));
+                                                       });
 }
 
 void RankMoreView::setInfo(const RankAllVo& leader) {
@@ -158,7 +161,8 @@ RankMoreView::Item& RankMoreView::itemAt(std::size_t index) {
     });
     engine::WidgetContext wc = widgetContext();
     std::string place = std::to_string(item.index);
-    std::string medal = item.index <= 3 ? "commonUI/res/comm_rank" + place + ".png" : "commonUI/res/comm_rank4.png";
+    std::string medal =
+        item.index <= 3 ? "commonUI/res/comm_rank" + place + ".png" : "commonUI/res/comm_rank4.png";
     auto medalSprite = engine::Sprite::create(wc.resources, medal);
     medalSprite->setPosition(70, 78);
     panel->addChild(medalSprite, 1);
@@ -193,12 +197,14 @@ void RankMoreView::setItemInfo(Item& item, int kind) {
   const RankShownRow& row = item.info;
   const TextTables& texts = ctx().texts();
   LevelWords words = LevelWords::from(texts);
-  child<engine::Sprite>(*item.node, kRowHead)->setTexture("icon/head/role/role" + std::to_string(row.career) + ".png");
+  child<engine::Sprite>(*item.node, kRowHead)
+      ->setTexture("icon/head/role/role" + std::to_string(row.career) + ".png");
   item.nameLine->setLabelString(ColorUtils::formatRichText(1, escapeMarkup(row.name)) +
                                 ColorUtils::formatRichText(3, "［" + escapeMarkup(row.guildName) + "］"));
   std::string level;
   if (row.turn) {
-    level = *row.turn > 0 ? ColorUtils::formatRichText(*row.turn + 1, RoleUtils::roleLevelText(*row.turn, row.turn_lv, words))
+    level = *row.turn > 0 ? ColorUtils::formatRichText(
+                                *row.turn + 1, RoleUtils::roleLevelText(*row.turn, row.turn_lv, words))
                           : ColorUtils::formatRichText(1, "Lv." + std::to_string(row.turn_lv));
   }
   item.levelLine->setLabelString(level);
@@ -207,14 +213,16 @@ void RankMoreView::setItemInfo(Item& item, int kind) {
   if (row.fightNum) {
     figure = std::to_string(*row.fightNum);
   } else if (row.turn) {
-    figure = *row.turn > 0 ? std::to_string(*row.turn) + words.turn + std::to_string(row.turn_lv) + words.level
-                           : std::to_string(row.turn_lv);
+    figure = *row.turn > 0
+                 ? std::to_string(*row.turn) + words.turn + std::to_string(row.turn_lv) + words.level
+                 : std::to_string(row.turn_lv);
   }
   std::string placeCaption(texts.text("arena_lang", "content1").value_or("排名："));
   item.placeLine->setLabelString(
       ColorUtils::formatRichText(3, placeCaption) +
       ColorUtils::formatRichText(12, row.rankNum ? std::to_string(*row.rankNum) : std::string("--")) +
-      ColorUtils::formatRichText(3, "  " + fillText(figureCaption, "")) + ColorUtils::formatRichText(12, figure));
+      ColorUtils::formatRichText(3, "  " + fillText(figureCaption, "")) +
+      ColorUtils::formatRichText(12, figure));
 }
 
 void RankMoreView::release(std::size_t index, engine::Widget& panel) {

@@ -13,7 +13,8 @@ class RechargeController : public Controller<RechargeController> {
   // Opens the top-up screen and asks for the list of offers (29000).
   void onEnter() override;
 
-  // Asks VIP level and experience (28000); the answer writes them into the role record and fires FIGURE_UPDATE.
+  // Asks VIP level and experience (28000); the answer writes them into the role record and fires
+  // FIGURE_UPDATE.
   void request28000();
   void response28000();
   // Asks the top-up offers (29000).

@@ -40,12 +40,23 @@ struct AnnouncedAttribute {
   const char* label;
 };
 constexpr AnnouncedAttribute kPropKey[] = {
-    {&RoleVo::hp_max, "气血上限"}, {&RoleVo::hp, "气血"},         {&RoleVo::mp_max, "魔法上限"},
-    {&RoleVo::mp, "魔法"},         {&RoleVo::att, "攻击"},        {&RoleVo::str, "力量"},
-    {&RoleVo::agi, "敏捷"},        {&RoleVo::int_, "灵力"},       {&RoleVo::sta, "体质"},
-    {&RoleVo::def, "防御"},        {&RoleVo::a_def, "物理防御"},  {&RoleVo::m_def, "魔法防御"},
-    {&RoleVo::dot, "闪避"},        {&RoleVo::crit, "暴击"},       {&RoleVo::hit, "命中"},
-    {&RoleVo::ten, "坚韧"},        {&RoleVo::fight_num, "人物战斗力"},
+    {&RoleVo::hp_max, "气血上限"},
+    {&RoleVo::hp, "气血"},
+    {&RoleVo::mp_max, "魔法上限"},
+    {&RoleVo::mp, "魔法"},
+    {&RoleVo::att, "攻击"},
+    {&RoleVo::str, "力量"},
+    {&RoleVo::agi, "敏捷"},
+    {&RoleVo::int_, "灵力"},
+    {&RoleVo::sta, "体质"},
+    {&RoleVo::def, "防御"},
+    {&RoleVo::a_def, "物理防御"},
+    {&RoleVo::m_def, "魔法防御"},
+    {&RoleVo::dot, "闪避"},
+    {&RoleVo::crit, "暴击"},
+    {&RoleVo::hit, "命中"},
+    {&RoleVo::ten, "坚韧"},
+    {&RoleVo::fight_num, "人物战斗力"},
 };
 
 constexpr const char* kRenameTexts[] = {"改名失败", "改名成功", "名字已经存在", "非法字符", "更名卡不存在"};
@@ -124,7 +135,7 @@ void RoleController::response13001() {
     heldLevel = model.mainRole->level;
   }
   ctx().info().player_role = PlayerRoleSummary{std::to_string(next.id), next.name,  next.level,
-                                               next.vip_level,           next.golds, next.guild_name};
+                                               next.vip_level,          next.golds, next.guild_name};
   model.mainRole = std::move(next);
   EventSystem& events = ctx().globalEvents();
   if (heldLevel && *heldLevel != model.mainRole->level) events.Fire(GlobalEventType::ROLE_UP_LEVEL);
@@ -165,7 +176,8 @@ void RoleController::announceChanges(const RoleVo& held, const RoleVo& next) {
     long long change = static_cast<long long>(next.*attribute.field) - held.*attribute.field;
     if (change == 0) continue;
     bool rose = change > 0;
-    std::string text = std::string(attribute.label) + (rose ? "+" : "-") + std::to_string(rose ? change : -change);
+    std::string text =
+        std::string(attribute.label) + (rose ? "+" : "-") + std::to_string(rose ? change : -change);
     lines.push_back(MessageLine{text, ColorUtils::getc4bColor(rose ? 2 : 6), std::nullopt});
   }
   if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));

@@ -107,8 +107,8 @@ struct ExpGainRow {
 };
 struct ExpPushRecord {
   std::uint32_t current_exp = 0;
-  std::int8_t kind = 0;        // read past
-  std::uint32_t amount = 0;    // read past
+  std::int8_t kind = 0;           // read past
+  std::uint32_t amount = 0;       // read past
   std::vector<ExpGainRow> gains;  // read past
   std::int8_t level_up = 0;
   std::int16_t level = 0;

@@ -52,6 +52,8 @@ struct RoleVo {
 };
 
 // The player key text of the record's three ids (RoleUtils::uniqueId).
-inline std::string uniqueId(int id, int serverId, int platId) { return RoleUtils::uniqueId(id, serverId, platId); }
+inline std::string uniqueId(int id, int serverId, int platId) {
+  return RoleUtils::uniqueId(id, serverId, platId);
+}
 
 }  // namespace client

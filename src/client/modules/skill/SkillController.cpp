@@ -1,11 +1,11 @@
 #include "client/modules/skill/SkillController.h"
 
+#include <string>
+
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/skill/SkillRecords.h"
-
-#include <string>
 
 namespace client {
 

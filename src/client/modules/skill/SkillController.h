@@ -21,7 +21,8 @@ class SkillController : public Controller<SkillController> {
 
   // Asks the learned skill levels (14000).
   void getSkillInfo();
-  // Asks the inscription draw state (14003); the answer fires UPDATE_SKILL_DO with whether a free draw is left.
+  // Asks the inscription draw state (14003); the answer fires UPDATE_SKILL_DO with whether a free draw is
+  // left.
   void getInscriptionData();
   void response14003();
   // The menu's skill tab: true (refused, after telling why) below role level 5.

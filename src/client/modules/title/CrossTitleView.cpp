@@ -46,7 +46,8 @@ void CrossTitleView::fill(const std::vector<CrossTitleSeat>& seats) {
   for (std::size_t i = 0; i < seats.size(); ++i) {
     const CrossTitleSeat& seat = seats[i];
     engine::NodePtr row = loadPart(kItemLayout);
-    child<engine::Sprite>(*row, kTitle)->setTexture("icon/title/title" + std::to_string(seat.title_id) + ".png");
+    child<engine::Sprite>(*row, kTitle)
+        ->setTexture("icon/title/title" + std::to_string(seat.title_id) + ".png");
     child<engine::Label>(*row, kDesc)->setString(how + seat.desc);
     bool vacant = seat.is_empty();
     child<engine::Label>(*row, kName)->setString(vacant ? std::string("空缺中") : seat.name);

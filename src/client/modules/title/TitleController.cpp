@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/GlobalEventType.h"
-#include "client/base/ModulesManager.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"
@@ -39,7 +39,9 @@ void TitleController::onExit() {
 
 void TitleController::request33000() { SendFmtToGame(33000, ""); }
 
-void TitleController::request33001(int type) { SendRecord(33001, TitleWearRequest{static_cast<std::int8_t>(type)}); }
+void TitleController::request33001(int type) {
+  SendRecord(33001, TitleWearRequest{static_cast<std::int8_t>(type)});
+}
 
 void TitleController::request30174() { SendFmtToGame(30174, ""); }
 

@@ -29,9 +29,11 @@ TitleView::TitleView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   if (RoleController* role = RoleController::Instance(ctx); role && role->model.mainRole)
     title_type = role->model.mainRole->title_type;
   UITools& tools = ctx.uiTools();
-  tools.initButtonEvent(*child<engine::Button>(kSave), [this](engine::Widget&, engine::TouchEventType) { save(); });
+  tools.initButtonEvent(*child<engine::Button>(kSave),
+                        [this](engine::Widget&, engine::TouchEventType) { save(); });
   for (const ChildRef* ref : {&kCancel, &kClose})
-    tools.initButtonEvent(*child<engine::Button>(*ref), [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+    tools.initButtonEvent(*child<engine::Button>(*ref),
+                          [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter();
 }
 

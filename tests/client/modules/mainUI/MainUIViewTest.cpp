@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/modules/GlobalEventType.h"
 #include "client/base/ModulesManager.h"
+#include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
@@ -15,7 +15,8 @@
 namespace client::testing {
 namespace {
 
-const std::vector<int> kEntryRequests = {30030, 30070, 30120, 30150, 30160, 30000, 30090, 31000, 38008, 38100, 18004};
+const std::vector<int> kEntryRequests = {30030, 30070, 30120, 30150, 30160, 30000,
+                                         30090, 31000, 38008, 38100, 18004};
 const std::vector<int> kReviewEntryRequests = {31000, 38008, 38100, 18004};
 
 // The ids of `expected` in the order they appear among `sent`, ignoring the others.

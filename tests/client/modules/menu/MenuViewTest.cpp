@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/modules/GlobalEventType.h"
 #include "client/base/ModulesManager.h"
+#include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/figure/FigureView.h"

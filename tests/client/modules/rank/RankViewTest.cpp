@@ -11,7 +11,16 @@ namespace client::testing {
 namespace {
 
 RankFightNumVo fighter(int place) {
-  return {static_cast<std::int8_t>(place), 3000 + place, 3, 12, "玩家" + std::to_string(place), 100000 - place, 0, 90, 1, ""};
+  return {static_cast<std::int8_t>(place),
+          3000 + place,
+          3,
+          12,
+          "玩家" + std::to_string(place),
+          100000 - place,
+          0,
+          90,
+          1,
+          ""};
 }
 
 class RankViewTest : public RoleFixture {
@@ -36,7 +45,8 @@ TEST_F(RankViewTest, LeadersInKindOrderAndFewerHideTheSurplus) {
   ranks().onEnter();
   ASSERT_EQ(client_.sent(23001).size(), 1u);
   RankListRecord<RankAllVo> leaders;
-  for (int type : {7, 3, 1, 6, 2, 5, 4}) leaders.rows.push_back({static_cast<std::int8_t>(type), 1, 3, 12, 1, "甲", 9});
+  for (int type : {7, 3, 1, 6, 2, 5, 4})
+    leaders.rows.push_back({static_cast<std::int8_t>(type), 1, 3, 12, 1, "甲", 9});
   ASSERT_TRUE(client_.deliver(platform::recordMessage(23001, leaders)));
   RankMainView& view = *ranks().view();
   ASSERT_EQ(view.items().size(), 7u);

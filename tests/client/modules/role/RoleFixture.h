@@ -65,7 +65,9 @@ class RoleFixture : public ::testing::Test {
   ClientContext& ctx() { return client_.ctx(); }
   RoleController& role() { return RoleController::getInstance(ctx()); }
 
-  void deliverRole(const RoleRecord& record) { ASSERT_TRUE(client_.deliver(platform::recordMessage(13001, record))); }
+  void deliverRole(const RoleRecord& record) {
+    ASSERT_TRUE(client_.deliver(platform::recordMessage(13001, record)));
+  }
   void deliverList(int location, std::vector<GoodsRecord> goods = {}) {
     ItemListRecord list;
     list.location = static_cast<std::int8_t>(location);

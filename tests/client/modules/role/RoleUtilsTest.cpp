@@ -9,7 +9,8 @@ namespace client {
 namespace {
 
 TEST(RoleUtils, LevelTexts) {
-  const std::pair<int, const char*> plain[] = {{1, "Lv.1"}, {100, "Lv.100"}, {101, "1转1级"}, {200, "2转"}, {250, "2转50级"}};
+  const std::pair<int, const char*> plain[] = {
+      {1, "Lv.1"}, {100, "Lv.100"}, {101, "1转1级"}, {200, "2转"}, {250, "2转50级"}};
   for (auto [lv, text] : plain) EXPECT_EQ(RoleUtils::formatLevelString(lv), text) << lv;
   EXPECT_EQ(RoleUtils::formatLevelString2(3, 0), "3转0级");
   EXPECT_EQ(RoleUtils::formatLevelString2(0, 57), "Lv.57");

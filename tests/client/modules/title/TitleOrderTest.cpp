@@ -14,8 +14,8 @@ TitleRow title(int type, int dress, int open) {
 }
 
 TEST(TitleOrder, WornThenAchievedThenTheRestEachByType) {
-  std::vector<TitleRow> order =
-      TitleController::displayOrder({title(12, 0, 0), title(3, 0, 1), title(9, 1, 1), title(2, 0, 0), title(1, 0, 1)});
+  std::vector<TitleRow> order = TitleController::displayOrder(
+      {title(12, 0, 0), title(3, 0, 1), title(9, 1, 1), title(2, 0, 0), title(1, 0, 1)});
   std::vector<int> types;
   for (const TitleRow& row : order) types.push_back(row.type);
   EXPECT_EQ(types, (std::vector<int>{9, 1, 3, 2, 12}));

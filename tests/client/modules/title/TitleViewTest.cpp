@@ -76,7 +76,8 @@ TEST_F(TitleViewTest, AVacantSeatShowsSoAndAsksForNoRecord) {
   deliverRole(roleRecord());
   titles().openCrossTitle();
   ASSERT_EQ(client_.sent(30174).size(), 1u);
-  CrossTitleListRecord seats{{{15, 2001, 3, 12, 1, "霸刀", "跨服战力第一"}, {13, 0, 0, 0, 0, "", "跨服三界主宰"}}};
+  CrossTitleListRecord seats{
+      {{15, 2001, 3, 12, 1, "霸刀", "跨服战力第一"}, {13, 0, 0, 0, 0, "", "跨服三界主宰"}}};
   ASSERT_TRUE(client_.deliver(platform::recordMessage(30174, seats)));
   CrossTitleView& view = *titles().crossView();
   ASSERT_EQ(view.rows().size(), 2u);
