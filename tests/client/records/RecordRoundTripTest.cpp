@@ -25,6 +25,7 @@
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 #include "client/modules/title/TitleRecords.h"
+#include "client/modules/worldBoss/WorldBossRecords.h"
 #include "platform/net/Record.h"
 
 namespace client {
@@ -70,9 +71,11 @@ using DeclaredRecords = ::testing::Types<
     MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
     ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
     RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord,
-    PurgatoryStateRecord, PurgatorySweepRecord, PurgatoryResultRecord, HellChallengeRequest, TowerListRecord,
-    TowerRequest, TowerInfoRecord, TowerGiftRequest, TowerGiftListRecord, TowerClaimRequest,
-    TowerChallengeRequest, TowerPacketRecord, TowerBossRecord, TowerBossFightHead>;
+    WorldBossVo, WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest,
+    WorldBossPushRecord, PurgatoryStateRecord, PurgatorySweepRecord, PurgatoryResultRecord,
+    HellChallengeRequest, TowerListRecord, TowerRequest, TowerInfoRecord, TowerGiftRequest,
+    TowerGiftListRecord, TowerClaimRequest, TowerChallengeRequest, TowerPacketRecord, TowerBossRecord,
+    TowerBossFightHead>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

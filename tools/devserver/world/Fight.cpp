@@ -284,15 +284,16 @@ void teachFight(World& login, peers::MessageTable& table) {
             MapProgress& maps = world->mapsByRole[role->id];
             const int boss = maps.queuedBoss;
             maps.queuedBoss = 0;
-            std::vector<fightreport::SimFighter> enemies =
+            std::vector<fightreport::SimFighter> foes =
                 boss != 0 ? bossOf(*world, boss) : monstersOf(*world, role->scene);
+            if (auto plundered = takeQueuedPlunder(login, role->id)) foes = {*plundered};
             if (auto queued = world->queuedByRole.find(role->id);
                 boss == 0 && queued != world->queuedByRole.end()) {
-              enemies = std::move(queued->second.defenders);
+              foes = std::move(queued->second.defenders);
               queuedEnd = std::move(queued->second.onEnd);
               world->queuedByRole.erase(queued);
             }
-            report = fightreport::simulateBattle(side, std::move(enemies), world->random);
+            report = fightreport::simulateBattle(side, foes, world->random);
             giveRewards(*world, report, *role);
             if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
               ++maps.opened;

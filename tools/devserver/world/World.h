@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/PurgatoryWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/WorldBossWorld.h"
 
 namespace devserver {
 
@@ -44,7 +46,9 @@ struct World {
 
   // Each feature's part, one line each.
   FightWorld fight;
+  FieldPkWorld fieldPk;
   RoleWorld role;
+  WorldBossWorld worldBoss;
   PurgatoryWorld purgatory;
 
   // The role entered on `connection`, if any.

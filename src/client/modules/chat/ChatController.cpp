@@ -1,5 +1,7 @@
 #include "client/modules/chat/ChatController.h"
 
+#include "client/modules/fight/FightController.h"
+
 namespace client {
 
 ChatController::ChatController(ClientContext& ctx) : Controller(ctx) {
@@ -30,6 +32,21 @@ void ChatController::clean() {
   ++cleanCount;
   oneTimeSign = false;
   is_cross_chat_open = false;
+}
+
+void ChatController::openChatSettings() {
+  if (enterCount == 0) return;
+  oneTimeSign = false;
+  request11001();
+}
+
+bool ChatController::isCheat(const std::string& text) {
+  static constexpr const char* kPrefix = "@dev";
+  if (!debugCommands || text.find(kPrefix) == std::string::npos) return false;
+  if (text == "@devfps") frameStats = true;
+  if (text == "@devnofps") frameStats = false;
+  if (text == "@devkill") FightController::getInstance(ctx()).kill_open = true;
+  return true;
 }
 
 }  // namespace client
