@@ -11,6 +11,7 @@
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
+#include "client/modules/fight/FieldPkRecords.h"
 #include "client/modules/guild/GuildRecords.h"
 #include "client/modules/login/LoginRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
@@ -75,9 +76,10 @@ using DeclaredRecords = ::testing::Types<
     ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
     CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord, WorldBossVo,
     WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest, WorldBossPushRecord,
-    PurgatoryStateRecord, PurgatorySweepRecord, PurgatoryResultRecord, HellChallengeRequest, TowerListRecord,
-    TowerRequest, TowerInfoRecord, TowerGiftRequest, TowerGiftListRecord, TowerClaimRequest,
-    TowerChallengeRequest, TowerPacketRecord, TowerBossRecord, TowerBossFightHead>;
+    PkRoleRow, PkListRecord, PkResultRecord, PkBuyCountRecord, PkTargetRequest, PurgatoryStateRecord,
+    PurgatorySweepRecord, PurgatoryResultRecord, HellChallengeRequest, TowerListRecord, TowerRequest,
+    TowerInfoRecord, TowerGiftRequest, TowerGiftListRecord, TowerClaimRequest, TowerChallengeRequest,
+    TowerPacketRecord, TowerBossRecord, TowerBossFightHead>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

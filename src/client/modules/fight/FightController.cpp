@@ -102,6 +102,11 @@ void FightController::playReport() {
 void FightController::onLogout() {
   rate.reset();
   onExit();
+  // The players met and a pending plunder belong to the role that logged out.
+  pkVo.reset();
+  isSameSceneFight = false;
+  endCallback = nullptr;
+  if (sameSceneView_) sameSceneView_->onExit();
 }
 
 void FightController::readyToFight() {
