@@ -19,13 +19,14 @@ namespace client {
 namespace {
 
 struct CardKind {
+  const char* name;
   const char* image;
   int level;
   const char* condition;
 };
 constexpr CardKind kCards[] = {
-    {"purgatory/res/imgPurgatoryEnter.png", 50, "需要等级50"},
-    {"purgatory/res/imgTowerEnter.png", 100, "需要等级100"},
+    {"炼狱副本", "purgatory/res/imgPurgatoryEnter.png", 50, "需要等级50"},
+    {"扫塔驱魔", "purgatory/res/imgTowerEnter.png", 100, "需要等级100"},
 };
 constexpr std::size_t kTowerCard = 1;
 
@@ -62,7 +63,9 @@ TowerEnterView::Card& TowerEnterView::cardAt(std::size_t index) {
     card.node = loadPart(kItemLayout);
     child<engine::ScrollView>(kScroll)->addContentChild(card.node);
     auto button = child<engine::Button>(*card.node, kEnter);
-    const char* image = kCards[std::min(at, std::size(kCards) - 1)].image;
+    const CardKind& kind = kCards[std::min(at, std::size(kCards) - 1)];
+    const char* image = kind.image;
+    child<engine::Label>(*card.node, kName)->setString(kind.name);
     button->loadTextures(image, image, image);
     button->setSwallowTouches(false);
     ctx().uiTools().initButtonEvent2(*button,

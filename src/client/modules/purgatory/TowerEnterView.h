@@ -18,9 +18,9 @@ class TowerEnterView : public ScreenBase {
   static constexpr const char* kLayout = "purgatory/towerEnter.layout";
   static constexpr const char* kItemLayout = "purgatory/towerEnterItem.layout";
   static constexpr ChildRef kScroll{"scrollView"};
-  static constexpr ChildRef kEnter{"btnEnter"}, kCondition{"ttfNeedCondition"};
+  static constexpr ChildRef kEnter{"btnEnter"}, kCondition{"ttfNeedCondition"}, kName{"cardName"};
   static constexpr ChildRef kViewChildren[] = {kScroll};
-  static constexpr ChildRef kItemChildren[] = {kEnter, kCondition};
+  static constexpr ChildRef kItemChildren[] = {kEnter, kCondition, kName};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kItemLayout, kItemChildren}};
   static constexpr ScreenChildren kChildren{"purgatory entry", kLayouts};
   static constexpr const char* kTowerBadge = "tower_enter_new_packet";

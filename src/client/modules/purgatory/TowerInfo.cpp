@@ -20,6 +20,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "support/Console.h"
 
 namespace client {
 namespace {
@@ -125,7 +126,13 @@ void TowerInfo::updateView(int id) {
   towerId = id;
   child<engine::Label>(kTitle)->setString(towerName(id));
   auto found = purgatory.towerInfoSet.find(id);
-  const TowerVo current = found == purgatory.towerInfoSet.end() ? TowerVo{id} : found->second;
+  TowerVo current = found == purgatory.towerInfoSet.end() ? TowerVo{id} : found->second;
+  if (current.info.size() > kMostRows) {
+    // A tower has a few dozen floors; a list far longer than that is shown in part, not built whole.
+    console::print("TowerInfo: " + std::to_string(current.info.size()) + " floors, the lowest " +
+                   std::to_string(kMostRows) + " shown");
+    current.info.erase(current.info.begin(), current.info.end() - static_cast<std::ptrdiff_t>(kMostRows));
+  }
   newPassTower.clear();
   if (isFirstEnter) {
     isFirstEnter = false;

@@ -48,6 +48,7 @@ class TowerInfo : public ScreenBase {
   static constexpr const char* kRewardBadge = "purgatory_new_packet";
   static constexpr int kResetTag = 55202, kRowTimeTag = 55207, kWobbleTag = 55203;
   static constexpr int kDaySeconds = 86400;
+  static constexpr std::size_t kMostRows = 200;
 
   explicit TowerInfo(ClientContext& ctx);
   ~TowerInfo() override;
