@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/login/LoginController.h"

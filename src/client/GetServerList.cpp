@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "client/ClientContext.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ServerListService.h"
 #include "support/Console.h"
 
 namespace client {

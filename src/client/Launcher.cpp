@@ -7,6 +7,8 @@
 
 #include "client/ClientContext.h"
 #include "client/core/VersionRecord.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/scene/MainScene.h"
 #include "client/language/NumberText.h"
 #include "client/startup/UpdateStartGuard.h"
 #include "engine/actions/Composites.h"

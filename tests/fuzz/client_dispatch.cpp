@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"

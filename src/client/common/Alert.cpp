@@ -4,6 +4,7 @@
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

@@ -1,6 +1,7 @@
 #include "client/common/ChargeView.h"
 
 #include "client/modules/recharge/RechargeController.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

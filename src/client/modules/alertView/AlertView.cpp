@@ -2,6 +2,7 @@
 
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/ClientState.h"
 #include "client/modules/GlobalEventType.h"

@@ -1,5 +1,7 @@
 #include "client/modules/chat/ChatController.h"
 
+#include "client/ClientContext.h"
+
 namespace client {
 
 ChatController::ChatController(ClientContext& ctx) : Controller(ctx) {
@@ -9,11 +11,7 @@ ChatController::ChatController(ClientContext& ctx) : Controller(ctx) {
 
 void ChatController::registerAllProtocals() { registerResponses({{11000, 11002}}); }
 
-void ChatController::onEnter() {
-  ++enterCount;
-  ctx().controllers().noteEntered(className());
-  request11001();
-}
+void ChatController::onEnter() { request11001(); }
 
 void ChatController::onReconnected() {
   oneTimeSign = false;
@@ -27,7 +25,6 @@ void ChatController::request11001() {
 }
 
 void ChatController::clean() {
-  ++cleanCount;
   oneTimeSign = false;
   is_cross_chat_open = false;
 }

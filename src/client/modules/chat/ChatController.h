@@ -28,8 +28,6 @@ class ChatController : public Controller<ChatController> {
   bool is_chat_open = true;
   bool is_cross_chat_open = false;
   bool oneTimeSign = false;
-  int enterCount = 0;
-  int cleanCount = 0;
 
  private:
   void registerAllProtocals();

@@ -3,7 +3,10 @@
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/fight/FightResult.h"
@@ -39,12 +42,10 @@ void FightController::registerAllProtocals() {
 }
 
 void FightController::onEnter(const std::optional<std::string>& name, std::optional<int> kind) {
-  ++enterCount;
   if (fastReport) playReport();
   if (!view_) {
     view_ = std::make_unique<FightView>(ctx());
     stop_fight = true;
-    ctx().controllers().noteEntered(className());
     return;
   }
   if (stop_fight)
@@ -52,11 +53,9 @@ void FightController::onEnter(const std::optional<std::string>& name, std::optio
   else
     view_->readyToFight();
   stop_fight = true;
-  ctx().controllers().noteEntered(className());
 }
 
 void FightController::onExit() {
-  ++exitCount;
   boss_cache.clear();
   stop_fight = false;
   pollOutstanding_ = false;

@@ -75,8 +75,6 @@ class FightController : public Controller<FightController> {
   // every fight of the own role ends in the kill finisher.
   bool kill_open = false;
   bool isSameSceneFight = false;
-  int enterCount = 0;
-  int exitCount = 0;
 
  private:
   void registerAllProtocals();

@@ -5,7 +5,12 @@
 
 #include "client/ClientContext.h"
 #include "client/common/AudioManager.h"
+#include "client/config/Config.h"
+#include "client/core/Runner.h"
+#include "client/core/display/Display.h"
+#include "client/core/scene/MainScene.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/core/state/ClientState.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/login/LoginRecords.h"
@@ -86,7 +90,6 @@ void LoginController::registerAllProtocals() {
 }
 
 void LoginController::onEnter() {
-  ++enterCount;
   if (!view_) view_ = std::make_unique<LoginView>(ctx());
   view_->showFirstPanel();
 }
@@ -102,7 +105,6 @@ void LoginController::onLogout() {
 }
 
 void LoginController::createServerList() {
-  ++serverListRebuilds;
   if (view_) view_->createServerList();
 }
 

@@ -81,8 +81,6 @@ class LoginController : public Controller<LoginController> {
   int check_times = 1;
   // The channel login was started by the server-list screen's automatic press.
   bool first_login = false;
-  int enterCount = 0;          // how many times the login screens were opened
-  int serverListRebuilds = 0;  // how many times a fresh list was handed over
 
  private:
   void registerAllProtocals();

@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginController.h"
 #include "client/sdk/appstore/AccountKey.h"
 #include "client/sdk/appstore/LastAccount.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
+#include "client/core/display/Display.h"
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/appstore/AccountSigns.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"

@@ -1,6 +1,7 @@
 #include "client/sdk/channels/NextTick.h"
 
 #include "client/ClientContext.h"
+#include "client/core/display/Display.h"
 
 namespace client {
 

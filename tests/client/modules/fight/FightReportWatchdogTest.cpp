@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core/ClientHarness.h"
+#include "client/core/ports/AlertService.h"
 #include "client/modules/fight/FightController.h"
 
 namespace client::testing {
