@@ -19,6 +19,7 @@
 #include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightAvatar.h"
 #include "client/modules/fight/FightResult.h"
+#include "client/modules/fight/FightSameSceneView.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/figure/DetailInfo.h"
 #include "client/modules/figure/FigureEquipView.h"
@@ -36,9 +37,12 @@
 #include "client/modules/rank/RankMoreView.h"
 #include "client/modules/register/RegisterView.h"
 #include "client/modules/role/ChangeName.h"
+#include "client/modules/setting/FightSettings.h"
 #include "client/modules/setting/GameSettings.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleView.h"
+#include "client/modules/worldBoss/WorldBossRankView.h"
+#include "client/modules/worldBoss/WorldBossView.h"
 #include "client/startup/LauncherView.h"
 #include "engine/layout/LayoutCache.h"
 #include "engine/testing/FakeResources.h"
@@ -47,16 +51,17 @@ namespace client {
 namespace {
 
 const ScreenChildren* const kScreens[] = {
-    &LauncherView::kChildren,    &GameStart::kChildren,    &RegisterView::kChildren,
-    &LoginNoticeView::kChildren, &CreateRole::kChildren,   &SelectRole::kChildren,
-    &GameState::kChildren,       &Alert::kChildren,        &AlertView::kChildren,
-    &ChargeView::kChildren,      &HelpView::kChildren,     &GameSettings::kChildren,
-    &MenuView::kChildren,        &MainUIView::kChildren,   &FigureView::kChildren,
-    &FigureEquipView::kChildren, &DetailInfo::kChildren,   &OthersInfo::kChildren,
-    &RoleInfo::kChildren,        &ChangeName::kChildren,   &TitleView::kChildren,
-    &CrossTitleView::kChildren,  &RankMainView::kChildren, &RankMoreView::kChildren,
-    &FightAvatar::kChildren,     &FightView::kChildren,    &FightResult::kChildren,
-    &CopyView::kChildren,
+    &LauncherView::kChildren,       &GameStart::kChildren,     &RegisterView::kChildren,
+    &LoginNoticeView::kChildren,    &CreateRole::kChildren,    &SelectRole::kChildren,
+    &GameState::kChildren,          &Alert::kChildren,         &AlertView::kChildren,
+    &ChargeView::kChildren,         &HelpView::kChildren,      &GameSettings::kChildren,
+    &MenuView::kChildren,           &MainUIView::kChildren,    &FigureView::kChildren,
+    &FigureEquipView::kChildren,    &DetailInfo::kChildren,    &OthersInfo::kChildren,
+    &RoleInfo::kChildren,           &ChangeName::kChildren,    &TitleView::kChildren,
+    &CrossTitleView::kChildren,     &RankMainView::kChildren,  &RankMoreView::kChildren,
+    &FightAvatar::kChildren,        &FightView::kChildren,     &FightResult::kChildren,
+    &CopyView::kChildren,           &WorldBossView::kChildren, &WorldBossRankView::kChildren,
+    &FightSameSceneView::kChildren, &FightSettings::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

@@ -23,6 +23,7 @@
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 #include "client/modules/title/TitleRecords.h"
+#include "client/modules/worldBoss/WorldBossRecords.h"
 #include "platform/net/Record.h"
 
 namespace client {
@@ -67,7 +68,9 @@ using DeclaredRecords = ::testing::Types<
     ActivenessRecord, InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord,
     MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
     ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
-    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord>;
+    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord,
+    WorldBossVo, WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest,
+    WorldBossPushRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

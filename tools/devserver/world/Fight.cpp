@@ -279,8 +279,10 @@ void teachFight(World& login, peers::MessageTable& table) {
             MapProgress& maps = world->mapsByRole[role->id];
             const int boss = maps.queuedBoss;
             maps.queuedBoss = 0;
-            report = fightreport::simulateBattle(
-                side, boss != 0 ? bossOf(*world, boss) : monstersOf(*world, role->scene), world->random);
+            std::vector<fightreport::SimFighter> foes =
+                boss != 0 ? bossOf(*world, boss) : monstersOf(*world, role->scene);
+            if (auto plundered = takeQueuedPlunder(login, role->id)) foes = {*plundered};
+            report = fightreport::simulateBattle(side, foes, world->random);
             giveRewards(*world, report, *role);
             if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
               ++maps.opened;

@@ -15,6 +15,8 @@ void teachGameWorld(World& world, peers::MessageTable& table) {
   teachBag(world, table);
   teachChannelLogin(world, table);
   teachFight(world, table);
+  teachWorldBoss(world, table);
+  teachFieldPk(world, table);
 }
 
 }  // namespace devserver

@@ -33,5 +33,9 @@ void teachChannelLogin(World& world, peers::MessageTable& table);
 
 // The hang-up fight (20001) and the quick fight (12103, 12104) on the world's roles.
 void teachFight(World& world, peers::MessageTable& table);
+// Field PK and plunder (12110 to 12115) among the role world's players.
+void teachFieldPk(World& world, peers::MessageTable& table);
+// The world boss (31000 to 31005), its hit points shared by every connection.
+void teachWorldBoss(World& world, peers::MessageTable& table);
 
 }  // namespace devserver

@@ -80,12 +80,21 @@ void teachRole(World& world, peers::MessageTable& table) {
                   chatOff = roles->of(*role).fightSettingsChat;
                 }
                 std::string flags = "1,1,0,1,0," + std::to_string(chatOff);
+                if (role) {
+                  std::lock_guard lock(roles->mutex);
+                  if (!roles->of(*role).fightFlags.empty()) flags = roles->of(*role).fightFlags;
+                }
                 server.send(m.connection, platform::recordMessage(13010, client::TextRecord{flags}));
               });
   table.teach(13011, "save fight settings", "s",
-              [](peers::GameServer& server, const peers::ReceivedMessage& m) {
+              [roles, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 auto flags = recordOf<client::TextRecord>(m);
-                server.send(m.connection, result(13011, flags ? 1 : 0));
+                auto role = login->entered(m.connection);
+                if (flags && role) {
+                  std::lock_guard lock(roles->mutex);
+                  roles->of(*role).fightFlags = flags->text;
+                }
+                server.send(m.connection, result(13011, flags && role ? 1 : 0));
               });
   table.teach(13014, "rename role", "s",
               [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {

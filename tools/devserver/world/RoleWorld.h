@@ -26,6 +26,8 @@ struct RoleProgress {
   std::int32_t honour = 120;
   int title = 9;
   int fightSettingsChat = 0;
+  // The fight settings last saved (13011), "" before the first save.
+  std::string fightFlags;
 };
 
 struct OtherPlayer {

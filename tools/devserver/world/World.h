@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/WorldBossWorld.h"
 
 namespace devserver {
 
@@ -43,7 +45,9 @@ struct World {
 
   // Each feature's part, one line each.
   FightWorld fight;
+  FieldPkWorld fieldPk;
   RoleWorld role;
+  WorldBossWorld worldBoss;
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {

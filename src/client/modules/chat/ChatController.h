@@ -2,6 +2,8 @@
 // The chat controller. The core opens chat when the loading bar completes and
 // cleans it at logout.
 
+#include <string>
+
 #include "client/base/Controller.h"
 
 namespace client {
@@ -22,15 +24,28 @@ class ChatController : public Controller<ChatController> {
   void request11001();
   // Clears the per-login mark, switches cross-server chat off and hides the chat.
   void clean();
+  // Chat switched back on: once the chat was opened, its history is asked again.
+  void openChatSettings();
+  // The hidden debug commands typed into the chat box; true when `text` is one, which is then
+  // handled here and never sent. Only while `debugCommands` is on (debug builds).
+  bool isCheat(const std::string& text);
 
   struct Model {};
   Model model;
   bool is_chat_open = true;
   bool is_cross_chat_open = false;
   bool oneTimeSign = false;
+  // The debug commands are a debug build's: a release build sends such a text as any other.
+#ifdef NDEBUG
+  bool debugCommands = false;
+#else
+  bool debugCommands = true;
+#endif
+  bool frameStats = false;
 
  private:
   void registerAllProtocals();
+  bool entered_ = false;  // the chat was entered (the game showed) in this run
 };
 
 }  // namespace client

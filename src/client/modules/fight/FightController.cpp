@@ -10,10 +10,12 @@
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/fight/FightResult.h"
+#include "client/modules/fight/FightSameSceneView.h"
 #include "client/modules/fight/FightUtils.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/setting/FightSettings.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "engine/actions/Composites.h"
@@ -31,15 +33,19 @@ FightController::FightController(ClientContext& ctx) : Controller(ctx) {
   defineMethod("response20002", [this] { response20002(); });
   defineMethod("response12103", [this] { response12103(); });
   defineMethod("response12104", [this] { response12104(); });
+  BIND_PROTOCAL(12110, response12110);
+  BIND_PROTOCAL(12111, response12111);
+  BIND_PROTOCAL(12112, response12112);
+  BIND_PROTOCAL(12113, response12113);
+  BIND_PROTOCAL(12114, response12114);
+  BIND_PROTOCAL(12115, response12115);
   registerAllProtocals();
   timerNode = &createTimerNode();
 }
 
 FightController::~FightController() = default;
 
-void FightController::registerAllProtocals() {
-  registerResponses({{12103, 12104}, {12110, 12115}, {20001, 20002}});
-}
+void FightController::registerAllProtocals() { registerResponses({{12103, 12104}, {20001, 20002}}); }
 
 void FightController::onEnter(const std::optional<std::string>& name, std::optional<int> kind) {
   if (fastReport) playReport();
@@ -203,11 +209,12 @@ void FightController::response12104() {
   ctx().alert().showAlert(std::move(options));
 }
 
-void FightController::openSettings() {}
-
-void FightController::openFieldPk() {}
-
-void FightController::refreshCopy() {}
+void FightController::openSettings() {
+  if (!settings_)
+    settings_ = std::make_unique<FightSettings>(ctx());
+  else
+    settings_->onEnter();
+}
 
 void FightController::openChat() {
   onEnter();

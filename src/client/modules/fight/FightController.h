@@ -4,17 +4,21 @@
 // fight (12103, 12104) and is the entry through which other features show the
 // fight screen and title the next fight (a special fight queued by the server).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "client/base/Controller.h"
+#include "client/modules/fight/FieldPkRecords.h"
 #include "client/modules/fight/FightResultRecord.h"
 
 namespace client {
 
 class FightResult;
+class FightSameSceneView;
+class FightSettings;
 class FightView;
 
 class FightController : public Controller<FightController> {
@@ -49,10 +53,27 @@ class FightController : public Controller<FightController> {
   void response12103();
   void request12104();
   void response12104();
+  // The fight settings window (made on the first call).
   void openSettings();
+  // The field PK window (made on the first call); the handlers are in FightFieldPk.cpp.
   void openFieldPk();
   // After every hang-up fight: the field PK list is asked again after a plunder.
   void refreshCopy();
+  void getRoleList();
+  void refresh();
+  void buyCount();
+  void findRoleInfo();
+  void startPK(const PkTargetRequest& player);
+  // Attacks back the plunderer of a mail; `onAccepted` (the mail's deletion) runs when accepted.
+  void revenge(const PkTargetRequest& plunderer, std::function<void()> onAccepted);
+  void response12110();
+  void response12111();
+  void response12112();
+  void response12113();
+  void response12114();
+  void response12115();
+  FightSameSceneView* sameSceneView() const { return sameSceneView_.get(); }
+  FightSettings* settingsView() const { return settings_.get(); }
   void openChat();
 
   FightView* view() const { return view_.get(); }
@@ -74,12 +95,18 @@ class FightController : public Controller<FightController> {
   // Set for the rest of the run by the chat's debug command (debug builds only):
   // every fight of the own role ends in the kill finisher.
   bool kill_open = false;
+  // True from an accepted plunder or revenge until the next end of a hang-up fight.
   bool isSameSceneFight = false;
+  // The players met in the map, counted down in place by the field PK window.
+  std::optional<PkListRecord> pkVo;
+  std::function<void()> endCallback;
 
  private:
   void registerAllProtocals();
   std::unique_ptr<FightView> view_;
   std::unique_ptr<FightResult> resultView_;
+  std::unique_ptr<FightSameSceneView> sameSceneView_;
+  std::unique_ptr<FightSettings> settings_;
   bool pollOutstanding_ = false;
 };
 

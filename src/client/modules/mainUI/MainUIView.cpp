@@ -227,7 +227,8 @@ void MainUIView::buildIconTable() {
   table[3] = Row{"activity/res/act_1.png", [&c] { enterController<ActivityController>(c); }, "act_all", true};
   table[4] = Row{"activity/res/act_2.png", activity(0), "", false};
   table[5] = Row{"activity/res/act_4.png", activity(1), "act_2", false};
-  table[6] = Row{"activity/res/act_5.png", [&c] { enterController<WorldBossController>(c); }, "", false};
+  table[6] = Row{"activity/res/act_5.png",
+                 [&c] { WorldBossController::getInstance(c).enterFromActivityIcon(); }, "", false};
   table[7] = Row{"activity/res/act_3.png", activity(99), "act_bigRoll", true};
   table[8] = Row{"activity/res/act_6.png", activity(5), "act_id_5", true};
   table[9] = Row{"activity/res/act_14.png", activity(14), "act_id_14", true};

@@ -265,7 +265,13 @@ void RoleController::response13010() {
 
 void RoleController::response13011() {
   std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
-  if (answer && answer->result == 1) model.fightSettings = settings_array;
+  if (!answer) return;
+  if (answer->result == 1) {
+    model.fightSettings = settings_array;
+    return;
+  }
+  // A refused save keeps the stored flags; the player is told it did not take.
+  ctx().message().showMsg(std::string(ctx().texts().entry("fight_lang", "resultList", 0).value_or("失败")));
 }
 
 void RoleController::response13012() {

@@ -1,0 +1,123 @@
+// The fight controller's field PK: the players met in the hang-up map, the
+// plunder and the revenge. An accepted attack is queued by the server as the
+// next hang-up fight, which this controller titles; the end of the next fight
+// asks for the list again.
+
+#include "client/ClientContext.h"
+#include "client/language/TextTables.h"
+#include "client/modules/fight/FightController.h"
+#include "client/modules/fight/FightSameSceneView.h"
+#include "client/modules/fight/FightWords.h"
+#include "client/modules/mail/MailController.h"
+#include "client/utils/Message.h"
+
+namespace client {
+namespace {
+
+constexpr int kPlunderKind = 100;
+constexpr int kPlunderName = 13;
+
+std::string fightText(ClientContext& ctx, const char* key, int index) {
+  return std::string(ctx.texts().entry("fight_lang", key, index).value_or(""));
+}
+
+void showWord(ClientContext& ctx, int index) {
+  const std::string text = FightWords::word(index);
+  if (!text.empty()) ctx.message().showMsg(text);
+}
+
+}  // namespace
+
+void FightController::openFieldPk() {
+  if (!sameSceneView_)
+    sameSceneView_ = std::make_unique<FightSameSceneView>(ctx());
+  else
+    sameSceneView_->onEnter();
+}
+
+void FightController::refreshCopy() {
+  if (isSameSceneFight) getRoleList();
+  isSameSceneFight = false;
+}
+
+void FightController::getRoleList() { SendFmtToGame(12110, ""); }
+void FightController::refresh() { SendFmtToGame(12111, ""); }
+void FightController::buyCount() { SendFmtToGame(12112, ""); }
+void FightController::findRoleInfo() { SendFmtToGame(12113, ""); }
+void FightController::startPK(const PkTargetRequest& player) { SendRecord(12114, player); }
+
+void FightController::revenge(const PkTargetRequest& plunderer, std::function<void()> onAccepted) {
+  endCallback = std::move(onAccepted);
+  SendRecord(12115, plunderer);
+}
+
+void FightController::response12110() {
+  std::optional<PkListRecord> record = ReadRecord<PkListRecord>();
+  if (!record) return;
+  pkVo = std::move(record);
+  if (sameSceneView_) sameSceneView_->updateView();
+}
+
+void FightController::response12111() {
+  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
+  if (!answer) return;
+  if (answer->result == 1)
+    getRoleList();
+  else if (answer->result == 2)
+    ctx().message().showMsg(std::string(ctx().texts().text("fight_lang", "content78").value_or("")));
+  else if (answer->result == 0)
+    ctx().message().showMsg(fightText(ctx(), "resultList", 0));
+}
+
+void FightController::response12112() {
+  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
+  if (!answer) return;
+  if (answer->result == 2) {
+    ctx().message().showMsg(fightText(ctx(), "resultList", 2));
+    return;
+  }
+  std::optional<PkBuyCountRecord> count = ReadRecord<PkBuyCountRecord>();
+  if (!count) return;
+  if (!pkVo) pkVo.emplace();
+  pkVo->count = count->count;
+  pkVo->needgoldBuy = count->needgoldBuy;
+  if (sameSceneView_) sameSceneView_->updateView();
+}
+
+void FightController::response12113() {
+  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
+  if (!answer) return;
+  if (answer->result == 1)
+    getRoleList();
+  else if (answer->result == 0 || answer->result == 2)
+    ctx().message().showMsg(fightText(ctx(), "resultList", answer->result));
+}
+
+void FightController::response12114() {
+  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
+  if (!answer) return;
+  if (answer->result != 1) {
+    showWord(ctx(), answer->result);
+    return;
+  }
+  if (sameSceneView_) sameSceneView_->onExit();
+  isSameSceneFight = true;
+  onEnter(FightWords::word(kPlunderName), kPlunderKind);
+}
+
+void FightController::response12115() {
+  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
+  if (!answer) return;
+  if (answer->result != 1) {
+    showWord(ctx(), answer->result);
+    return;
+  }
+  isSameSceneFight = true;
+  MailController::getInstance(ctx()).onExit();
+  onEnter(FightWords::word(kPlunderName), kPlunderKind);
+  std::function<void()> accepted = std::move(endCallback);
+  endCallback = nullptr;
+  if (accepted) accepted();
+}
+
+}  // namespace client

@@ -1,0 +1,38 @@
+#pragma once
+// Changing the role entered on a connection (and the account's stored copy)
+// from a feature's answer, and the currency push that tells the client.
+
+#include <optional>
+
+#include "client/modules/role/RoleRecords.h"
+#include "platform/net/Record.h"
+#include "tools/devserver/world/World.h"
+
+namespace devserver {
+
+// Runs `change` on the role entered on `connection` under the world's lock and keeps the stored
+// copy equal; the changed role, or nothing when no role is entered.
+template <class Change>
+std::optional<DemoRole> changeEnteredRole(World& world, int connection, Change change) {
+  std::lock_guard<std::mutex> lock(world.mutex);
+  auto entered = world.enteredByConnection.find(connection);
+  if (entered == world.enteredByConnection.end()) return std::nullopt;
+  change(entered->second);
+  auto account = world.accountByConnection.find(connection);
+  if (account != world.accountByConnection.end()) {
+    for (DemoRole& stored : world.rolesByAccount[account->second]) {
+      if (stored.id == entered->second.id) stored = entered->second;
+    }
+  }
+  return entered->second;
+}
+
+// 13003: the role's diamonds and coins now.
+inline platform::MessageWriter currencyPush(const DemoRole& role) {
+  client::CurrencyPushRecord push;
+  push.golds = static_cast<std::uint32_t>(role.golds);
+  push.coins = static_cast<std::uint32_t>(role.coins);
+  return platform::recordMessage(13003, push);
+}
+
+}  // namespace devserver

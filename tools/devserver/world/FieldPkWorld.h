@@ -1,0 +1,41 @@
+#pragma once
+// Field PK in the demo world: per role the plunders left today, what it
+// bought, whether the names of the list are revealed, its own protection and
+// the protection of each player it met (the players of the role world).
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "tools/fightreport/BattleSimulator.h"
+
+namespace devserver {
+
+struct FieldPkRole {
+  using Clock = std::chrono::steady_clock;
+  int count = 5;
+  int bought = 0;
+  bool revealed = false;
+  Clock::time_point protectedUntil{};
+  std::map<int, Clock::time_point> playerProtectedUntil;  // by player id
+  bool met = false;
+};
+
+struct FieldPkWorld {
+  static constexpr int kRevealCost = 500;
+  static constexpr int kRefreshCost = 1000;
+  static constexpr int kFirstBuyCost = 20;
+  static constexpr int kProtectSeconds = 600;
+  std::mutex mutex;
+  std::map<int, FieldPkRole> byRole;
+  // Role id -> the player it plunders in its next hang-up fight.
+  std::map<int, int> queuedPlunder;
+};
+
+struct World;
+
+// The player that role `roleId` plunders in this hang-up fight, once: nothing when none is queued.
+std::optional<fightreport::SimFighter> takeQueuedPlunder(World& world, int roleId);
+
+}  // namespace devserver
