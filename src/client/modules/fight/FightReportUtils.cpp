@@ -81,10 +81,10 @@ FightReportUtils::~FightReportUtils() {
 }
 
 std::function<void()> FightReportUtils::guarded(std::function<void()> fn) {
-  std::weak_ptr<int> life = life_;
+  support::LifetimeGuard::Watch life = life_.watch();
   const std::uint64_t generation = generation_;
   return [this, life, generation, fn = std::move(fn)] {
-    if (life.expired() || generation != generation_) return;
+    if (!life || generation != generation_) return;
     fn();
   };
 }

@@ -56,7 +56,7 @@ LoginController::LoginController(ClientContext& ctx) : Controller(ctx), widgets_
 }
 
 LoginController::~LoginController() {
-  *alive_ = false;
+  life_.end();
   for (const auto& binding : coreBindings_) ctx().globalEvents().UnBind(binding);
 }
 
@@ -238,9 +238,9 @@ void LoginController::handleHead(int headCode) {
 }
 
 void LoginController::showServerFull() {
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   auto reconnect = [this, alive] {
-    if (alive.expired()) return;
+    if (!alive) return;
     ctx().gameContrl().logout();
     channelLogin();
   };
@@ -271,10 +271,10 @@ void LoginController::retryLogin() {
   // A channel whose login fails at once would come straight back here: the
   // retry waits for the next frame so the two never recurse.
   if (timerNode_ == nullptr) timerNode_ = &createTimerNode();
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   timerNode_->scheduleOnce(
       [this, alive](double) {
-        if (!alive.expired()) channelLogin();
+        if (alive) channelLogin();
       },
       0);
 }
@@ -413,13 +413,13 @@ void LoginController::response10008() {
   int reason = kick->reason;
   int action = kick->action;
   ctx().gameNet().network_alert = false;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   AlertRequest request;
   request.text = std::string(LoginTexts::kickReason(reason));
   request.title = std::string(LoginTexts::kTitle);
   request.confirmOnly = true;
   request.onConfirm = [this, alive, action] {
-    if (alive.expired()) return;
+    if (!alive) return;
     ctx().gameNet().network_alert = true;
     if (action == 0) ctx().gameNet().Reconnect();
     if (action == 1) ctx().quitGame();
