@@ -66,7 +66,7 @@ void FightController::onExit() {
   stop_fight = false;
   pollOutstanding_ = false;
   times = 1;
-  timerNode->stopAllActions();
+  timerNode->stopActionByTag(kWatchdogTag);
   if (view_) {
     view_->onExit();
     view_->clearLabel();
@@ -114,16 +114,20 @@ void FightController::setCopyById(int mapId) {
 void FightController::request20001() {
   SendFmtToGame(20001, "");
   pollOutstanding_ = true;
-  timerNode->stopAllActions();
-  timerNode->runAction(engine::sequenceOf(engine::delayTime(kReportWatchdogSeconds), engine::callFunc([this] {
-                                            ++times;
-                                            if (times > 2) {
-                                              times = 1;
-                                              ctx().gameNet().DisconnectSocket();
-                                              return;
-                                            }
-                                            request20001();
-                                          })));
+  // One watchdog at a time: a poll sent while one waits restarts it.
+  timerNode->stopActionByTag(kWatchdogTag);
+  engine::ActionPtr watchdog =
+      engine::sequenceOf(engine::delayTime(kReportWatchdogSeconds), engine::callFunc([this] {
+                           ++times;
+                           if (times > 2) {
+                             times = 1;
+                             ctx().gameNet().DisconnectSocket();
+                             return;
+                           }
+                           request20001();
+                         }));
+  watchdog->setTag(kWatchdogTag);
+  timerNode->runAction(std::move(watchdog));
 }
 
 void FightController::response20001() {
@@ -135,7 +139,7 @@ void FightController::response20001() {
   }
   pollOutstanding_ = false;
   times = 1;
-  timerNode->stopAllActions();
+  timerNode->stopActionByTag(kWatchdogTag);
   platform::MessageReader* reader = adapter.current();
   if (reader == nullptr) return;
   std::optional<FightReport> report = FightUtils::analysisReport(*reader);
