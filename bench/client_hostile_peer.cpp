@@ -123,21 +123,17 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
   console::Capture quiet;
   for (auto _ : state) {
     SocketClient headless;
-    RawListener listener;
-    std::thread server([&] {
-      const int peer = ::accept(listener.fd, nullptr, nullptr);
-      platform::MessageWriter roles(10002);
-      roles.writeFmt("h", {32767});
-      for (int id = 1; id <= 32767; ++id)
-        roles.writeFmt("iscch", {id, "角色" + std::to_string(id), 1, 0, 50});
-      const std::vector<std::uint8_t> frame = platform::wire::encodeFrame(10002, roles.body());
-      ::send(peer, frame.data(), frame.size(), MSG_NOSIGNAL);
-      char drain[4096];
-      while (::recv(peer, drain, sizeof drain, 0) > 0) {
-      }
-      ::close(peer);
-    });
-    headless.ctx.gameNet().AsyncConnectGameServer("127.0.0.1", listener.port, 5000);
+    // The login road as the game server walks it: the head, then on the client's
+    // request the longest role list the count can carry.
+    peers::GameServer& server = headless.client.loopbackServer();
+    platform::MessageWriter head(10000);
+    head.writeFmt("ici", {7, 0, 0});
+    server.answer(10000, head);
+    platform::MessageWriter roles(10002);
+    roles.writeFmt("h", {32767});
+    for (int id = 1; id <= 32767; ++id) roles.writeFmt("iscch", {id, "角色" + std::to_string(id), 1, 0, 50});
+    server.answer(10002, roles);
+    headless.ctx.channel().connectGame();
     client::LoginController& login = client::LoginController::getInstance(headless.ctx);
     double worst = stepFrames(headless, 3.0, [&] { quiet.clear(); });
     client::SelectRole* panel = login.view() != nullptr ? login.view()->selectRolePanel() : nullptr;
@@ -150,8 +146,6 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
     }
     headless.ctx.gameNet().DisconnectSocket(true);
     headless.client.frame();
-    ::shutdown(listener.fd, SHUT_RDWR);
-    server.join();
     state.counters["worst_gap_ms"] = worst;
     state.counters["peak_rss_mib"] = peakResidentMiB();
     state.counters["rows_made"] = panel != nullptr ? static_cast<double>(panel->rows().size()) : -1;

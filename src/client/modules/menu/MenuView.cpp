@@ -55,10 +55,11 @@ MenuView::MenuView(ClientContext& ctx)
   commRedPacket_ = child<engine::Button>(kCommRedPacket);
   factionRedPacket_ = child<engine::Button>(kFactionRedPacket);
   for (auto [button, type] : {std::pair{commRedPacket_.get(), 1}, std::pair{factionRedPacket_.get(), 2}}) {
-    ctx.uiTools().initButtonEvent(*button, [this, type](engine::Widget& tapped, engine::TouchEventType) {
-      tapped.setVisible(false);
-      RedPacketController::getInstance(this->ctx()).showPacket(type);
-    });
+    ctx.uiTools().initButtonEvent(*button,
+                                  [this, type = type](engine::Widget& tapped, engine::TouchEventType) {
+                                    tapped.setVisible(false);
+                                    RedPacketController::getInstance(this->ctx()).showPacket(type);
+                                  });
   }
   isNewEquip(GlobalConfigType::LOCATION_BAG);
   firstInGame();
