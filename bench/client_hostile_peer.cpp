@@ -18,6 +18,7 @@
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginView.h"
 #include "client/modules/login/SelectRole.h"
