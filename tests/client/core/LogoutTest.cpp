@@ -133,5 +133,24 @@ TEST(OpenViewRecordTest, RemoveOpenViewOnlyClosesRecordedViews) {
   EXPECT_EQ(recorded.exits, 1);
 }
 
+TEST(OpenViewRecordTest, CloseAllClosesInTheOrderTheViewsWereOpened) {
+  ClientHarness client;
+  client.start();
+  std::vector<const BaseView*> closed;
+  struct LoggedView : OpenView {
+    LoggedView(ClientContext& ctx, std::vector<const BaseView*>& log) : OpenView(ctx), log_(log) {}
+    void onExit() override {
+      log_.push_back(this);
+      OpenView::onExit();
+    }
+    std::vector<const BaseView*>& log_;
+  };
+  LoggedView third(client.ctx(), closed), first(client.ctx(), closed), second(client.ctx(), closed);
+  auto& modules = client.ctx().modules();
+  for (LoggedView* view : {&first, &second, &first, &third}) modules.addOpenList(view);
+  modules.closeAllView();
+  EXPECT_EQ(closed, (std::vector<const BaseView*>{&first, &second, &third}));
+}
+
 }  // namespace
 }  // namespace client::testing
