@@ -60,16 +60,19 @@ class RecordRoundTripTest : public ::testing::Test {};
 
 using DeclaredRecords = ::testing::Types<
     GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
-    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord,
-    TitleListRecord, TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>,
-    RankJobRequest, RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>,
-    DoubleFlagsRecord, ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord,
-    DailyRechargeRecord, RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord,
-    ActivenessRecord, InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord,
-    MagicJewelRecord, PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead,
-    ChannelLoginPair, ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow,
-    RoleListAnswer, CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord,
-    WorldBossVo, WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest,
+    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, GoodsKey,
+    GoodsResultRecord, GoodsIdRequest, WholeSaleRequest, WholeSaleRecord, BagExpandRequest, BagExpandRecord,
+    UseGoodsRequest, SellRecord, GainRecord, GodPassRequest, GodPassRecord, GodEatRequest, GoodsChangeRecord,
+    StrengthRecord, StrengthNeedRecord, WashRequest, WashRecord, WashConfirmRequest, TitleListRecord,
+    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
+    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
+    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord,
+    RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord,
+    InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord, MagicJewelRecord,
+    PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead, ChannelLoginPair,
+    ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
+    CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord, WorldBossVo,
+    WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest,
     WorldBossPushRecord>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 

@@ -1,30 +1,240 @@
-// The item lists (15001): every demo role wears a set of blue equipment; its
-// bag and its pets hold nothing yet.
+// The item messages of the demo world (15001-15006, 16000-16031): every role
+// has a bag of demo items; each request is answered with a success or one of
+// the refusals of the client's result tables, the items change, and the lists
+// (and the role's currencies) are sent again so the client follows.
+
+#include <functional>
+#include <optional>
 
 #include "client/modules/bag/BagRecords.h"
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
 namespace devserver {
+namespace {
+
+template <class T>
+std::optional<T> recordOf(const peers::ReceivedMessage& message) {
+  platform::MessageReader reader = message.reader();
+  reader.quiet();
+  T record{};
+  if (!platform::readRecord(reader, record)) return std::nullopt;
+  return record;
+}
+
+// What an answer changed, to push after it.
+struct Pushes {
+  bool currencies = false;
+  std::vector<int> lists;
+};
+
+// Runs `rule` on the bag and the role entered on the connection (both locked), keeps the role's
+// stored copy in step, and sends what the rule asks for afterwards.
+class BagTeacher {
+ public:
+  BagTeacher(World& world, peers::MessageTable& table) : world_(world), table_(table) {}
+
+  using Rule =
+      std::function<void(RoleBag&, DemoRole&, const peers::ReceivedMessage&, peers::GameServer&, Pushes&)>;
+  void teach(int id, const char* what, const char* format, Rule rule) {
+    World* world = &world_;
+    table_.teach(id, what, format, [world, rule](peers::GameServer& server, const peers::ReceivedMessage& m) {
+      Pushes pushes;
+      DemoRole role;
+      client::ItemListRecord lists[4];
+      {
+        std::scoped_lock lock(world->mutex, world->bag.mutex);
+        auto entered = world->enteredByConnection.find(m.connection);
+        if (entered == world->enteredByConnection.end()) return;
+        RoleBag& bag = world->bag.of(entered->second);
+        rule(bag, entered->second, m, server, pushes);
+        role = entered->second;
+        keepStored(*world, m.connection, role);
+        for (int location : pushes.lists) lists[location] = bag.listOf(location);
+      }
+      if (pushes.currencies) {
+        platform::MessageWriter money(13003);
+        money.writeFmt("IIii", {role.golds, role.coins, 0, 0});
+        server.send(m.connection, money);
+      }
+      for (int location : pushes.lists)
+        server.send(m.connection, platform::recordMessage(15001, lists[location]));
+    });
+  }
+
+ private:
+  static void keepStored(World& world, int connection, const DemoRole& role) {
+    auto account = world.accountByConnection.find(connection);
+    if (account == world.accountByConnection.end()) return;
+    for (DemoRole& stored : world.rolesByAccount[account->second])
+      if (stored.id == role.id) stored = role;
+  }
+  World& world_;
+  peers::MessageTable& table_;
+};
+
+template <class T>
+void reply(peers::GameServer& server, const peers::ReceivedMessage& m, const T& record) {
+  server.send(m.connection, platform::recordMessage(m.messageId, record));
+}
+
+void result(peers::GameServer& server, const peers::ReceivedMessage& m, int code) {
+  reply(server, m, client::GoodsResultRecord{static_cast<std::int8_t>(code)});
+}
+
+client::GoodsRecord copyOf(RoleBag& bag, int id) {
+  client::GoodsRecord* item = bag.find(id);
+  return item ? *item : client::GoodsRecord{};
+}
+
+void teachLists(BagTeacher& bag) {
+  bag.teach(
+      15001, "item list", "c",
+      [](RoleBag& held, DemoRole&, const peers::ReceivedMessage& m, peers::GameServer& server, Pushes&) {
+        auto asked = recordOf<client::ItemListRequest>(m);
+        if (!asked || asked->location < 1 || asked->location > 3) return;
+        reply(server, m, held.listOf(asked->location));
+      });
+}
+
+void teachSales(BagTeacher& bag, BagWorld& world) {
+  bag.teach(15002, "bulk sale", "c",
+            [&world](RoleBag& held, DemoRole& role, const peers::ReceivedMessage& m,
+                     peers::GameServer& server, Pushes& pushes) {
+              auto asked = recordOf<client::WholeSaleRequest>(m);
+              if (!asked) return;
+              std::int32_t gained = 0;
+              int sold = world.sellColor(held, role, asked->color, gained);
+              reply(server, m, client::WholeSaleRecord{static_cast<std::int8_t>(sold), gained});
+              pushes = {true, {2}};
+            });
+  bag.teach(
+      15003, "expand bag", "",
+      [&world](RoleBag& held, DemoRole& role, const peers::ReceivedMessage& m, peers::GameServer& server,
+               Pushes&) {
+        int code = world.expand(held, role);
+        reply(server, m,
+              client::BagExpandRecord{static_cast<std::int8_t>(code), static_cast<std::int16_t>(held.maxNum),
+                                      held.upNeedGolds, static_cast<std::int32_t>(role.golds)});
+      });
+  bag.teach(15004, "use item", "ih",
+            [&world](RoleBag& held, DemoRole&, const peers::ReceivedMessage& m, peers::GameServer& server,
+                     Pushes&) {
+              auto asked = recordOf<client::UseGoodsRequest>(m);
+              if (!asked) return;
+              result(server, m, world.use(held, asked->id, asked->num));
+            });
+  bag.teach(15005, "sell item", "ihh",
+            [&world](RoleBag& held, DemoRole& role, const peers::ReceivedMessage& m,
+                     peers::GameServer& server, Pushes& pushes) {
+              auto asked = recordOf<client::GoodsKey>(m);
+              if (!asked) return;
+              std::int32_t gained = 0;
+              int code = world.sell(held, role, asked->id, gained);
+              reply(server, m,
+                    client::SellRecord{static_cast<std::int8_t>(code), gained,
+                                       static_cast<std::uint32_t>(role.coins)});
+              if (code == kBagDone) pushes.currencies = true;
+            });
+}
+
+void teachWearing(BagTeacher& bag, BagWorld& world) {
+  bag.teach(16000, "wear", "ihh",
+            [&world](RoleBag& held, DemoRole& role, const peers::ReceivedMessage& m,
+                     peers::GameServer& server, Pushes&) {
+              auto asked = recordOf<client::GoodsKey>(m);
+              if (asked) result(server, m, world.wear(held, role, *asked));
+            });
+  bag.teach(16001, "take off", "ihh",
+            [&world](RoleBag& held, DemoRole&, const peers::ReceivedMessage& m, peers::GameServer& server,
+                     Pushes&) {
+              auto asked = recordOf<client::GoodsKey>(m);
+              if (asked) result(server, m, world.takeOff(held, *asked));
+            });
+}
+
+void teachGodEquipment(BagTeacher& bag, BagWorld& world) {
+  bag.teach(16014, "god inherit", "ihhihh",
+            [&world](RoleBag& held, DemoRole&, const peers::ReceivedMessage& m, peers::GameServer& server,
+                     Pushes&) {
+              auto asked = recordOf<client::GodPassRequest>(m);
+              if (!asked) return;
+              int code = world.godPass(held, *asked);
+              if (code != kBagDone) return result(server, m, code);
+              reply(server, m,
+                    client::GodPassRecord{1, copyOf(held, asked->god.id), copyOf(held, asked->target.id)});
+            });
+  for (int id : {16015, 16016}) {
+    bool preview = id == 16016;
+    bag.teach(id, preview ? "god eat preview" : "god eat", "ihhh",
+              [&world, preview](RoleBag& held, DemoRole&, const peers::ReceivedMessage& m,
+                                peers::GameServer& server, Pushes&) {
+                auto asked = recordOf<client::GodEatRequest>(m);
+                if (!asked) return;
+                client::GoodsRecord after;
+                int code = world.godEat(held, *asked, preview, after);
+                if (code != kBagDone) return result(server, m, code);
+                reply(server, m, client::GoodsChangeRecord{1, after});
+              });
+  }
+}
+
+void teachStrength(BagTeacher& bag, BagWorld& world) {
+  bag.teach(16020, "strengthen", "i",
+            [&world](RoleBag& held, DemoRole& role, const peers::ReceivedMessage& m,
+                     peers::GameServer& server, Pushes&) {
+              auto asked = recordOf<client::GoodsIdRequest>(m);
+              if (!asked) return;
+              int code = world.strengthen(held, role, asked->id);
+              reply(server, m,
+                    client::StrengthRecord{static_cast<std::int8_t>(code), held.count(61001),
+                                           static_cast<std::uint32_t>(role.coins), copyOf(held, asked->id)});
+            });
+  bag.teach(16021, "strengthen cost", "ihh",
+            [&world](RoleBag& held, DemoRole&, const peers::ReceivedMessage& m, peers::GameServer& server,
+                     Pushes&) {
+              auto asked = recordOf<client::GoodsKey>(m);
+              if (!asked) return;
+              client::GoodsRecord* item = held.find(asked->id);
+              reply(server, m, item ? world.strengthCost(*item) : client::StrengthNeedRecord{});
+            });
+}
+
+void teachWash(BagTeacher& bag, BagWorld& world) {
+  bag.teach(16030, "wash", "ihc",
+            [&world](RoleBag& held, DemoRole& role, const peers::ReceivedMessage& m,
+                     peers::GameServer& server, Pushes&) {
+              auto asked = recordOf<client::WashRequest>(m);
+              if (!asked) return;
+              client::WashRecord answer;
+              answer.result = static_cast<std::int8_t>(world.wash(held, role, *asked, answer.groups));
+              answer.coins = static_cast<std::uint32_t>(role.coins);
+              reply(server, m, answer);
+            });
+  bag.teach(
+      16031, "keep wash", "ic",
+      [&world](RoleBag& held, DemoRole&, const peers::ReceivedMessage& m, peers::GameServer& server,
+               Pushes&) {
+        auto asked = recordOf<client::WashConfirmRequest>(m);
+        if (!asked) return;
+        int code = world.keepWash(held, asked->id, asked->index);
+        reply(server, m, client::GoodsChangeRecord{static_cast<std::int8_t>(code), copyOf(held, asked->id)});
+      });
+}
+
+}  // namespace
 
 void teachBag(World& world, peers::MessageTable& table) {
-  World* login = &world;
-  table.teach(15001, "item list", "c", [login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    platform::MessageReader reader = m.reader();
-    reader.quiet();
-    client::ItemListRequest asked;
-    if (!platform::readRecord(reader, asked)) return;
-    client::ItemListRecord answer;
-    answer.location = asked.location;
-    auto role = login->entered(m.connection);
-    if (asked.location == 1 && role) answer.goods = wornItems(0, 2, 1, role->id * 100);
-    answer.bagUseNum = 0;
-    answer.bagMaxNum = 100;
-    server.send(m.connection, platform::recordMessage(15001, answer));
-  });
+  BagTeacher bag(world, table);
+  teachLists(bag);
+  teachSales(bag, world.bag);
+  teachWearing(bag, world.bag);
+  teachGodEquipment(bag, world.bag);
+  teachStrength(bag, world.bag);
+  teachWash(bag, world.bag);
 }
 
 }  // namespace devserver

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
@@ -44,6 +45,7 @@ struct World {
   int nextRoleId = 1001;
 
   // Each feature's part, one line each.
+  BagWorld bag;
   FightWorld fight;
   FieldPkWorld fieldPk;
   RoleWorld role;

@@ -1,59 +1,490 @@
 #include "client/modules/bag/BagController.h"
 
+#include <utility>
+
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/common/AudioManager.h"
+#include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/ClientState.h"
+#include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/role/RoleController.h"
-#include "platform/net/MessageAdapter.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/GoodsUtils.h"
+#include "client/utils/Message.h"
+#include "support/Console.h"
 
 namespace client {
+namespace {
+
+constexpr const char* kBagTexts = "bag_lang";
+constexpr const char* kEquipTexts = "equipFire_lang";
+constexpr int kSuccess = 1;
+constexpr int kWeaponSlots[] = {1, 2};
+constexpr int kCareers[] = {1, 2, 3};
+constexpr int kLevelAllowance = 20;
+constexpr int kCoinLineColor = 12;
+constexpr int kCoinLineSize = 26;
+
+bool isWeaponSlot(int slot) { return slot == 1 || slot == 2; }
+
+}  // namespace
 
 BagController::BagController(ClientContext& ctx) : Controller(ctx) {
-  BIND_PROTOCAL(15001, response15001);
   registerAllProtocals();
   timerNode = &createTimerNode();
-  oneTimeSign = false;
+  resetSigns();
 }
 
 void BagController::registerAllProtocals() {
-  registerResponses({{15002, 15006}, {16000, 16001}, {16014, 16016}, {16020, 16021}, {16030, 16031}});
+  BIND_PROTOCAL(15001, response15001);
+  BIND_PROTOCAL(15002, response15002);
+  BIND_PROTOCAL(15003, response15003);
+  BIND_PROTOCAL(15004, response15004);
+  BIND_PROTOCAL(15005, response15005);
+  BIND_PROTOCAL(15006, response15006);
+  BIND_PROTOCAL(16000, response16000);
+  BIND_PROTOCAL(16001, response16001);
+  BIND_PROTOCAL(16014, response16014);
+  BIND_PROTOCAL(16015, response16015);
+  BIND_PROTOCAL(16016, response16016);
+  BIND_PROTOCAL(16020, response16020);
+  BIND_PROTOCAL(16021, response16021);
+  BIND_PROTOCAL(16030, response16030);
+  BIND_PROTOCAL(16031, response16031);
 }
+
+void BagController::onEnter() {
+  if (bagView) {
+    bagView(true);
+  } else {
+    console::print("BagController: no bag screen installed");
+  }
+}
+
+void BagController::onExit() {
+  if (bagView) bagView(false);
+}
+
+void BagController::onLogout() {
+  oneTimeSign = false;
+  bagListArrived_ = false;
+  model = Model{};
+  goods_list.clear();
+  equip_list.reset();
+  resetSigns();
+  if (GoodsUtils* goods = GoodsUtils::Instance(ctx())) goods->figure_new_list.clear();
+  onExit();
+}
+
+// --- Requests ---
 
 void BagController::request15001(int location) {
   SendRecord(15001, ItemListRequest{static_cast<std::int8_t>(location)});
 }
 
+void BagController::request15002(int color) {
+  SendRecord(15002, WholeSaleRequest{static_cast<std::int8_t>(color)});
+}
+
+void BagController::request15003() { SendRecord(15003, BagExpandRequest{}); }
+
+void BagController::request15004(int id, int num) {
+  SendRecord(15004, UseGoodsRequest{id, static_cast<std::int16_t>(num)});
+}
+
+void BagController::request15005(const GoodsKey& key) { SendRecord(15005, key); }
+
+void BagController::request16000(const GoodsKey& key) {
+  SendRecord(16000, key);
+  GoodsUtils::getInstance(ctx()).isChangeEquipList.insert(key.id);
+}
+
+void BagController::request16001(const GoodsKey& key) {
+  SendRecord(16001, key);
+  GoodsUtils::getInstance(ctx()).isChangeEquipList.insert(key.id);
+}
+
+void BagController::request16014(const GoodsKey& god, const GoodsKey& target) {
+  SendRecord(16014, GodPassRequest{god, target});
+}
+
+void BagController::request16015(const GoodsKey& god, const std::vector<GoodsKey>& foods) {
+  SendRecord(16015, GodEatRequest{god, foods});
+}
+
+void BagController::request16016(const GoodsKey& god, const std::vector<GoodsKey>& foods) {
+  SendRecord(16016, GodEatRequest{god, foods});
+}
+
+void BagController::request16020(int id) { SendRecord(16020, GoodsIdRequest{id}); }
+
+void BagController::request16021(const GoodsKey& key) { SendRecord(16021, key); }
+
+void BagController::request16030(const WashOrder& order) {
+  WashRequest request;
+  request.id = order.id;
+  for (const WashOrder::Lock& lock : order.lockArr)
+    request.locks.push_back(
+        WashLock{static_cast<std::int8_t>(lock.code), static_cast<std::int8_t>(lock.slot)});
+  request.type = static_cast<std::int8_t>(order.type);
+  SendRecord(16030, request);
+}
+
+void BagController::request16031(int id, int index) {
+  SendRecord(16031, WashConfirmRequest{id, static_cast<std::int8_t>(index)});
+}
+
+// --- The item lists ---
+
 void BagController::response15001() {
   auto answer = ReadRecord<ItemListRecord>();
   if (!answer) return;
-  int location = answer->location;
-  RoleController* role = RoleController::Instance(ctx());
-  std::string uid = role && role->model.mainRole ? role->model.mainRole->uid : std::string("0");
-  model.lists[location][uid] = std::move(answer->goods);
+  const int location = answer->location;
+  if (location < GlobalConfigType::LOCATION_FIGURE || location > GlobalConfigType::LOCATION_PET) {
+    console::print("BagController: item list of unknown location " + std::to_string(location) + " ignored");
+    return;
+  }
+  const RoleVo* own = role();
+  const std::string uid = currentUid();
+  std::vector<GoodsPtr>& filed = model.lists[location][uid];
+  if (location == GlobalConfigType::LOCATION_BAG) resetSigns();
+  dropListed(location, filed);
+  if (location == GlobalConfigType::LOCATION_FIGURE) equip_list.emplace();
+
+  std::vector<GoodsPtr> list;
+  list.reserve(answer->goods.size());
+  const config::GoodsTable& catalogue = ctx().config().Goods();
+  for (GoodsRecord& record : answer->goods) {
+    GoodsPtr item = makeGoods(std::move(record));
+    list.push_back(item);
+    goods_list[item->id] = item;
+    if (location == GlobalConfigType::LOCATION_BAG && own) fileCandidate(item, *own);
+    if (location == GlobalConfigType::LOCATION_FIGURE) {
+      const config::Goods* row = catalogue.row(item->type_id);
+      if (row) {
+        (*equip_list)[row->subtype] = item;
+      } else {
+        console::print("BagController: worn item " + std::to_string(item->id) + " has no catalogue row");
+      }
+    }
+  }
   model.bagUseNum = answer->bagUseNum;
   model.bagMaxNum = answer->bagMaxNum;
   model.fireValue = answer->fireValue;
   model.bagUpNeedGolds = answer->bagUpNeedGolds;
+  filed = std::move(list);
+  if (location == GlobalConfigType::LOCATION_BAG) bagListArrived_ = true;
+
   if (!oneTimeSign) {
-    ctx().gameContrl().currentState().onRun(48);
+    ctx().gameContrl().currentState().onRun(kLoadingStep);
     oneTimeSign = true;
   }
+  if (location != GlobalConfigType::LOCATION_PET && equip_list)
+    GoodsUtils::getInstance(ctx()).checkNewEquipForRole();
   ctx().globalEvents().FireWith(GlobalEventType::GOODS_UPDATE, location);
   if (location == GlobalConfigType::LOCATION_BAG)
     ctx().globalEvents().FireWith(GlobalEventType::FIGURE_NEW_EQUIP, location);
 }
 
-std::vector<GoodsRecord> BagController::goodsOf(int location, const std::string& uid) const {
-  auto byLocation = model.lists.find(location);
-  if (byLocation == model.lists.end()) return {};
-  auto byRole = byLocation->second.find(uid);
-  return byRole == byLocation->second.end() ? std::vector<GoodsRecord>{} : byRole->second;
+void BagController::resetSigns() {
+  figure_sign_array.clear();
+  for (int slot = 1; slot <= 10; ++slot) figure_sign_array[slot] = 0;
+  for (int slot : kWeaponSlots)
+    for (int career : kCareers) figure_sign_array[slot * 100 + career] = 0;
+  figure_sign_array[kPetBetterKey] = 0;
+  figure_sign_array[kRoleBetterKey] = 0;
 }
 
-void BagController::showEquipTips(const std::optional<GoodsRecord>& /*item*/, int /*location*/,
-                                  int /*subtype*/) {}
+// Forgets the records the previous list of `location` filed and any other held record of that
+// location, so items that left the list (sold, worn, another role's) are no longer offered.
+void BagController::dropListed(int location, const std::vector<GoodsPtr>& previous) {
+  for (const GoodsPtr& item : previous) {
+    auto held = goods_list.find(item->id);
+    if (held != goods_list.end() && held->second == item) goods_list.erase(held);
+  }
+  std::erase_if(goods_list, [location](const auto& entry) { return entry.second->location == location; });
+}
+
+void BagController::fileCandidate(const GoodsPtr& item, const RoleVo& own) {
+  const config::Goods* row = ctx().config().Goods().row(item->type_id);
+  if (!row || row->type != GoodsUtils::EQUIP) return;
+  if (row->lv > own.level + kLevelAllowance) return;
+  const int slot = row->subtype;
+  auto beats = [this, &item](int key) {
+    GoodsPtr held = candidateAt(key);
+    return !held || item->fight_num > held->fight_num;
+  };
+  if (row->career == 0 || row->career == own.job) {
+    if (!beats(slot)) return;
+    figure_sign_array[slot] = item->id;
+    if (isWeaponSlot(slot)) figure_sign_array[slot * 100 + row->career] = item->id;
+  } else if (isWeaponSlot(slot) && beats(slot * 100 + row->career)) {
+    figure_sign_array[slot * 100 + row->career] = item->id;
+  }
+}
+
+// --- Sales, use and expansion ---
+
+void BagController::response15002() {
+  auto answer = ReadRecord<WholeSaleRecord>();
+  if (!answer) return;
+  if (ctx().sharedWidgetsInstalled()) {
+    TextTables& texts = ctx().texts();
+    std::string sold = fillText(texts.text(kBagTexts, "saleContent1").value_or(""), int(answer->num));
+    std::string gained = fillText(texts.text(kBagTexts, "saleContent2").value_or(""), int(answer->coins));
+    ctx().message().showMsgs({MessageLine{sold, ColorUtils::getc4bColor(1), std::nullopt},
+                              MessageLine{gained, ColorUtils::getc4bColor(2), std::nullopt}});
+  }
+  bagEventDispatcher.Fire(BagEventType::EQUIP_WHOLE_SALE);
+}
+
+void BagController::response15003() {
+  auto answer = ReadRecord<BagExpandRecord>();
+  if (!answer) return;
+  if (answer->result == kSuccess) {
+    model.bagMaxNum = answer->bagMaxNum;
+    model.bagUpNeedGolds = answer->bagUpNeedGolds;
+    setGolds(answer->golds);
+    ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+    bagEventDispatcher.Fire(BagEventType::BAG_ADD_USENUM);
+  }
+  showResult(kBagTexts, answer->result);
+}
+
+void BagController::response15004() {
+  auto answer = ReadRecord<GoodsResultRecord>();
+  if (!answer) return;
+  if (answer->result == kSuccess) {
+    request15001(GlobalConfigType::LOCATION_BAG);
+  } else {
+    showResult(kBagTexts, answer->result);
+  }
+}
+
+void BagController::response15005() {
+  auto answer = ReadRecord<SellRecord>();
+  if (!answer) return;
+  std::vector<MessageLine> lines{
+      MessageLine{resultText(kBagTexts, answer->result), std::nullopt, std::nullopt}};
+  if (answer->result == kSuccess) {
+    request15001(GlobalConfigType::LOCATION_BAG);
+    std::string_view format = ctx().texts().text(kBagTexts, "saleContent2").value_or("");
+    lines.push_back(MessageLine{fillText(format, int(answer->coins)), std::nullopt, std::nullopt});
+    setCoins(answer->totalCoins);
+  }
+  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+}
+
+void BagController::response15006() {
+  auto answer = ReadRecord<GainRecord>();
+  if (!answer) return;
+  const config::GoodsTable& catalogue = ctx().config().Goods();
+  std::string_view format = ctx().texts().text(kBagTexts, "getContent").value_or("");
+  std::vector<MessageLine> lines;
+  for (const GainRow& gained : answer->goods) {
+    if (gained.num <= 0) continue;
+    const config::Goods* row = catalogue.row(gained.type_id);
+    if (!row) {
+      console::print("BagController: gained item " + std::to_string(gained.type_id) +
+                     " has no catalogue row");
+      continue;
+    }
+    lines.push_back(MessageLine{fillText(format, row->goods_name, int(gained.num)),
+                                ColorUtils::getc4bColor(row->color + 1), std::nullopt});
+  }
+  if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+}
+
+// --- Equipment ---
+
+void BagController::response16000() {
+  auto answer = ReadRecord<GoodsResultRecord>();
+  if (!answer) return;
+  if (answer->result == kSuccess) {
+    askWornAndBag();
+  } else {
+    showResult(kEquipTexts, answer->result);
+  }
+}
+
+void BagController::response16001() { response16000(); }
+
+void BagController::response16014() {
+  auto answer = ReadRecord<GoodsResultRecord>();
+  if (!answer) return;
+  showResult(kEquipTexts, answer->result);
+  if (answer->result != kSuccess) return;
+  auto god = ReadRecord<GoodsRecord>();
+  auto target = god ? ReadRecord<GoodsRecord>() : std::nullopt;
+  askWornAndBag();
+  if (god && target)
+    bagEventDispatcher.FireWith(BagEventType::EQUIP_GOD_PASS, makeGoods(std::move(*god)),
+                                makeGoods(std::move(*target)));
+}
+
+void BagController::response16015() {
+  auto answer = ReadRecord<GoodsResultRecord>();
+  if (!answer) return;
+  showResult(kEquipTexts, answer->result);
+  if (answer->result != kSuccess) return;
+  auto god = ReadRecord<GoodsRecord>();
+  askWornAndBag();
+  if (god) bagEventDispatcher.FireWith(BagEventType::EQUIP_GOD_EAT, makeGoods(std::move(*god)));
+}
+
+void BagController::response16016() {
+  auto answer = ReadRecord<GoodsResultRecord>();
+  if (!answer) return;
+  if (answer->result != kSuccess) {
+    showResult(kEquipTexts, answer->result);
+    return;
+  }
+  if (auto god = ReadRecord<GoodsRecord>())
+    bagEventDispatcher.FireWith(BagEventType::EQUIP_GOD_EAT_VIEW, makeGoods(std::move(*god)));
+}
+
+void BagController::response16020() {
+  auto answer = ReadRecord<StrengthRecord>();
+  if (!answer) return;
+  showResult(kEquipTexts, answer->result);
+  if (answer->result != kSuccess) return;
+  model.bagStoneNum = answer->stoneNum;
+  setCoins(answer->coins);
+  ctx().audio().playEffect(kStrengthSound);
+  askWornAndBag();
+  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  bagEventDispatcher.FireWith(
+      BagEventType::EQUIP_STRENGTH,
+      StrengthResult{makeGoods(std::move(answer->goods)), answer->stoneNum, answer->coins});
+}
+
+void BagController::response16021() {
+  auto answer = ReadRecord<StrengthNeedRecord>();
+  if (!answer) return;
+  bagEventDispatcher.FireWith(BagEventType::EQUIP_STRENGTH_NEED,
+                              StrengthNeed{answer->stoneNum, answer->coins, answer->add});
+}
+
+void BagController::response16030() {
+  auto answer = ReadRecord<WashRecord>();
+  if (!answer) return;
+  if (answer->result != kSuccess) {
+    showResult(kEquipTexts, answer->result);
+    return;
+  }
+  WashResults results;
+  for (const WashGroup& group : answer->groups) {
+    GoodsPropMap& lines = results[group.index];
+    for (const WashLine& line : group.lines)
+      lines[line.kind].push_back(
+          GoodsProp{line.code, static_cast<double>(line.value), line.color, line.slot, line.lock});
+  }
+  bagEventDispatcher.FireWith(BagEventType::EQUIP_WASH, std::move(results));
+  const RoleVo* own = role();
+  if (!own || own->coins == answer->coins) return;
+  long long spent = own->coins - static_cast<long long>(answer->coins);
+  if (ctx().sharedWidgetsInstalled()) {
+    std::string caption(ctx().texts().text(kBagTexts, "getContent1").value_or(""));
+    ctx().message().showMsgs({MessageLine{caption + "-" + std::to_string(spent),
+                                          ColorUtils::getc4bColor(kCoinLineColor), kCoinLineSize}});
+  }
+  setCoins(answer->coins);
+  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+}
+
+void BagController::response16031() {
+  auto answer = ReadRecord<GoodsChangeRecord>();
+  if (!answer) return;
+  if (answer->result == kSuccess) {
+    bagEventDispatcher.FireWith(BagEventType::EQUIP_WASH_CONFIRM, makeGoods(std::move(answer->goods)));
+  } else {
+    showResult(kEquipTexts, answer->result);
+  }
+}
+
+// --- Reading the model ---
+
+const std::vector<GoodsPtr>& BagController::goodsOf(int location, const std::string& uid) const {
+  static const std::vector<GoodsPtr> kNone;
+  auto byLocation = model.lists.find(location);
+  if (byLocation == model.lists.end()) return kNone;
+  auto byRole = byLocation->second.find(uid);
+  return byRole == byLocation->second.end() ? kNone : byRole->second;
+}
+
+const std::vector<GoodsPtr>& BagController::currentList(int location) const {
+  return goodsOf(location, currentUid());
+}
+
+GoodsPtr BagController::goodsById(int id) const {
+  auto found = goods_list.find(id);
+  return found == goods_list.end() ? nullptr : found->second;
+}
+
+GoodsPtr BagController::candidateAt(int key) const {
+  auto found = figure_sign_array.find(key);
+  if (found == figure_sign_array.end() || found->second == 0) return nullptr;
+  return goodsById(found->second);
+}
+
+std::map<int, bool> BagController::newEquipPosArr() const {
+  std::map<int, bool> better;
+  if (GoodsUtils* goods = GoodsUtils::Instance(ctx()))
+    for (const auto& [slot, id] : goods->figure_new_list) better[slot] = id != 0;
+  return better;
+}
+
+void BagController::showEquipTips(const std::optional<GoodsRecord>& item, int location, int subtype) {
+  if (!equipTips) {
+    console::print("BagController: no equipment popup installed");
+    return;
+  }
+  equipTips(item ? makeGoods(*item) : nullptr, location, subtype);
+}
+
+// --- Helpers ---
+
+const RoleVo* BagController::role() const {
+  RoleController* roles = RoleController::Instance(ctx());
+  return roles && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
+}
+
+std::string BagController::currentUid() const {
+  const RoleVo* own = role();
+  return own ? own->uid : std::string("0");
+}
+
+void BagController::askWornAndBag() {
+  request15001(GlobalConfigType::LOCATION_FIGURE);
+  request15001(GlobalConfigType::LOCATION_BAG);
+}
+
+std::string BagController::resultText(const char* table, int code) const {
+  std::string_view text = ctx().texts().result(table, "result", code);
+  if (!text.empty()) return std::string(text);
+  console::print(std::string("BagController: no text for result ") + std::to_string(code) + " of " + table);
+  return std::string(ctx().texts().result(table, "result", 0));
+}
+
+void BagController::showResult(const char* table, int code) {
+  std::string text = resultText(table, code);
+  if (!text.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+}
+
+void BagController::setCoins(long long coins) {
+  if (RoleController* roles = RoleController::Instance(ctx()); roles && roles->model.mainRole)
+    roles->model.mainRole->coins = coins;
+}
+
+void BagController::setGolds(long long golds) {
+  if (RoleController* roles = RoleController::Instance(ctx()); roles && roles->model.mainRole)
+    roles->model.mainRole->golds = golds;
+}
 
 }  // namespace client

@@ -119,4 +119,272 @@ struct ItemListRecord {
   }
 };
 
+// An item's key: the triple the requests address it by.
+struct GoodsKey {
+  std::int32_t id = 0;
+  std::int16_t server_id = 0;
+  std::int16_t plat_id = 0;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("server_id", server_id);
+    v("plat_id", plat_id);
+  }
+};
+
+// An answer that is its one result byte (1 success, other codes index a result table).
+struct GoodsResultRecord {
+  std::int8_t result = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+  }
+};
+
+// A request that carries one item id (16020).
+struct GoodsIdRequest {
+  std::int32_t id = 0;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+  }
+};
+
+// 15002 request: bulk sale of the bag equipment of one colour (0 white to 3 purple).
+struct WholeSaleRequest {
+  std::int8_t color = 0;
+  template <class V>
+  void visit(V& v) {
+    v("color", color);
+  }
+};
+
+// 15002 answer: how many items went and the coins they brought.
+struct WholeSaleRecord {
+  std::int8_t num = 0;
+  std::int32_t coins = 0;
+  template <class V>
+  void visit(V& v) {
+    v("num", num);
+    v("coins", coins);
+  }
+};
+
+// 15003 request: no fields.
+struct BagExpandRequest {
+  template <class V>
+  void visit(V&) {}
+};
+
+// 15003 answer: the result, the new capacity, the next expansion's price and the diamonds left.
+struct BagExpandRecord {
+  std::int8_t result = 0;
+  std::int16_t bagMaxNum = 0;
+  std::int32_t bagUpNeedGolds = 0;
+  std::int32_t golds = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("bagMaxNum", bagMaxNum);
+    v("bagUpNeedGolds", bagUpNeedGolds);
+    v("golds", golds);
+  }
+};
+
+// 15004 request: use `num` of the item `id`.
+struct UseGoodsRequest {
+  std::int32_t id = 0;
+  std::int16_t num = 0;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("num", num);
+  }
+};
+
+// 15005 answer: the result, the coins the sale brought and the role's coins after it.
+struct SellRecord {
+  std::int8_t result = 0;
+  std::int32_t coins = 0;
+  std::uint32_t totalCoins = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("coins", coins);
+    v("totalCoins", totalCoins);
+  }
+};
+
+// One item gained (15006).
+struct GainRow {
+  std::int32_t type_id = 0;
+  std::int32_t num = 0;
+  template <class V>
+  void visit(V& v) {
+    v("type_id", type_id);
+    v("num", num);
+  }
+};
+
+// 15006 push: the items the role gained.
+struct GainRecord {
+  std::vector<GainRow> goods;
+  template <class V>
+  void visit(V& v) {
+    v("goods", goods);
+  }
+};
+
+// 16014 request: the god item that passes its level on, then the item that receives it.
+struct GodPassRequest {
+  GoodsKey god;
+  GoodsKey target;
+  template <class V>
+  void visit(V& v) {
+    v("god", god);
+    v("target", target);
+  }
+};
+
+// 16014 success: the god item after passing on, then the receiving item.
+struct GodPassRecord {
+  std::int8_t result = 1;
+  GoodsRecord god;
+  GoodsRecord target;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("god", god);
+    v("target", target);
+  }
+};
+
+// 16015 and 16016 request: the god item and the items it eats.
+struct GodEatRequest {
+  GoodsKey god;
+  std::vector<GoodsKey> foods;
+  template <class V>
+  void visit(V& v) {
+    v("god", god);
+    v("foods", foods);
+  }
+};
+
+// 16015 and 16016 success, 16031 for every code: a result and one item record.
+struct GoodsChangeRecord {
+  std::int8_t result = 1;
+  GoodsRecord goods;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("goods", goods);
+  }
+};
+
+// 16020 answer, for every code: stones and coins the role holds afterwards, and the item.
+struct StrengthRecord {
+  std::int8_t result = 0;
+  std::int32_t stoneNum = 0;
+  std::uint32_t coins = 0;
+  GoodsRecord goods;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("stoneNum", stoneNum);
+    v("coins", coins);
+    v("goods", goods);
+  }
+};
+
+// 16021 answer: what the next strengthening costs and the main property's gain in percent.
+struct StrengthNeedRecord {
+  std::int32_t stoneNum = 0;
+  std::int32_t coins = 0;
+  std::int8_t add = 0;
+  template <class V>
+  void visit(V& v) {
+    v("stoneNum", stoneNum);
+    v("coins", coins);
+    v("add", add);
+  }
+};
+
+// A locked wash line: its property code and slot.
+struct WashLock {
+  std::int8_t code = 0;
+  std::int8_t slot = 0;
+  template <class V>
+  void visit(V& v) {
+    v("code", code);
+    v("slot", slot);
+  }
+};
+
+// 16030 request: the item, the locked lines, 1 for one result or 2 for five.
+struct WashRequest {
+  std::int32_t id = 0;
+  std::vector<WashLock> locks;
+  std::int8_t type = 1;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("locks", locks);
+    v("type", type);
+  }
+};
+
+// One line of a wash result.
+struct WashLine {
+  std::int8_t kind = 0;
+  std::int8_t code = 0;
+  std::int32_t value = 0;
+  std::int8_t color = 0;
+  std::int8_t slot = 0;
+  std::int8_t lock = 0;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("code", code);
+    v("value", value);
+    v("color", color);
+    v("slot", slot);
+    v("lock", lock);
+  }
+};
+
+// One wash result: its index and its lines.
+struct WashGroup {
+  std::int8_t index = 0;
+  std::vector<WashLine> lines;
+  template <class V>
+  void visit(V& v) {
+    v("index", index);
+    v("lines", lines);
+  }
+};
+
+// 16030 answer: the result, the results, the role's coins afterwards (present for every code).
+struct WashRecord {
+  std::int8_t result = 0;
+  std::vector<WashGroup> groups;
+  std::uint32_t coins = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("groups", groups);
+    v("coins", coins);
+  }
+};
+
+// 16031 request: keep result `index` of the last wash of item `id`.
+struct WashConfirmRequest {
+  std::int32_t id = 0;
+  std::int8_t index = 1;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("index", index);
+  }
+};
+
 }  // namespace client

@@ -76,7 +76,11 @@ void FigureEquipView::onEnter() {
 std::vector<GoodsRecord> FigureEquipView::wornList() const {
   RoleController* role = RoleController::Instance(ctx());
   std::string uid = role && role->model.mainRole ? role->model.mainRole->uid : std::string("0");
-  return BagController::getInstance(ctx()).goodsOf(GlobalConfigType::LOCATION_FIGURE, uid);
+  std::vector<GoodsRecord> worn;
+  for (const GoodsPtr& item :
+       BagController::getInstance(ctx()).goodsOf(GlobalConfigType::LOCATION_FIGURE, uid))
+    worn.push_back(*item);
+  return worn;
 }
 
 void FigureEquipView::setInfo() {

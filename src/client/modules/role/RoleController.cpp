@@ -78,6 +78,11 @@ RoleController::RoleController(ClientContext& ctx) : Controller(ctx) {
   BIND_PROTOCAL(13014, response13014);
   BIND_PROTOCAL(18021, response18021);
   timerNode = &createTimerNode();
+  // The end of every hang-up fight: a level gained meanwhile shows, a pushed map change applies.
+  ctx.globalEvents().Bind(GlobalEventType::HANG_UP_FIGHT_END, [this](const EventArgs&) {
+    playLevelUp();
+    isMapChange();
+  });
 }
 
 RoleController::~RoleController() = default;

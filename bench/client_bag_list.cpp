@@ -1,0 +1,66 @@
+// The cost of one bag list (15001, location 2) of full equipment records: the
+// client reads every record, files it by id, runs the candidate step and the
+// role check and fires the goods update, for 20, 200 and 2,000 records. It
+// should grow linearly with the count.
+
+#include <benchmark/benchmark.h>
+
+#include "client/modules/bag/BagRecords.h"
+#include "client/modules/role/RoleRecords.h"
+#include "support/Console.h"
+#include "tests/support/TestClient.h"
+
+namespace {
+
+client::GoodsRecord fullEquipment(int id) {
+  client::GoodsRecord item;
+  item.id = id;
+  item.server_id = 3;
+  item.plat_id = 12;
+  int slot = id % 10 + 1;
+  item.type_id = 2000000 + slot * 10000 + (id % 4) * 1000 + (id % 3) * 10 + id % 5;
+  item.icon_id = item.type_id;
+  item.location = 2;
+  item.num = 1;
+  item.upgrade_level = static_cast<std::int8_t>(id % 15);
+  item.color = static_cast<std::int8_t>(id % 5);
+  item.fight_num = 100 + id % 997;
+  item.god_equip = static_cast<std::int8_t>(id % 7 == 0);
+  item.god_type = 2;
+  item.props = {{1, 7, 120, 0, 0}, {2, 8, 40, 0, 0},  {3, 9, 5, 2, 1},   {3, 10, 6, 3, 2},
+                {3, 11, 7, 4, 3},  {4, 20, 25, 0, 0}, {4, 28, 30, 0, 0}, {5, 22, 7, 1, 30}};
+  item.runes = {{1, 2, 400101, 7, 55}, {2, 2, 0, 0, 0}, {3, 1, 0, 0, 0}, {4, 1, 0, 0, 0}};
+  item.refine_lv = static_cast<std::int8_t>(id % 16);
+  return item;
+}
+
+void BM_BagListOfFullEquipment(benchmark::State& state) {
+  test_support::TestClientOptions options;
+  options.sharedWidgets = true;
+  options.inGame = true;
+  test_support::TestClient client(options);
+  client::RoleRecord role;
+  role.id = 735;
+  role.server_id = 3;
+  role.plat_id = 12;
+  role.job = 1;
+  role.level = role.turn_lv = 57;
+  client.deliver(platform::recordMessage(13001, role));
+  client::ItemListRecord worn;
+  worn.location = 1;
+  client.deliver(platform::recordMessage(15001, worn));
+  client::ItemListRecord bag;
+  bag.location = 2;
+  for (int id = 1; id <= state.range(0); ++id) bag.goods.push_back(fullEquipment(id));
+  bag.bagUseNum = static_cast<std::int16_t>(bag.goods.size());
+  bag.bagMaxNum = 2000;
+  platform::MessageWriter message = platform::recordMessage(15001, bag);
+  for (auto _ : state) {
+    client.deliver(message);
+    client.console().clear();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BagListOfFullEquipment)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
