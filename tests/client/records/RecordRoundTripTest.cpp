@@ -1,16 +1,24 @@
 // Every message record the features declare reads back from its own writer,
-// field for field, with nothing left over. A new record joins the table below.
+// field for field, with nothing left over. A new record joins the table below;
+// a record header's record missing from it fails the last test.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "client/modules/activenessAward/ActivenessRecords.h"
 #include "client/modules/activity/ActivityRecords.h"
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
+#include "client/modules/fight/FieldPkRecords.h"
 #include "client/modules/guild/GuildRecords.h"
 #include "client/modules/login/LoginRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
@@ -72,8 +80,8 @@ using DeclaredRecords = ::testing::Types<
     PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead, ChannelLoginPair,
     ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
     CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord, WorldBossVo,
-    WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest,
-    WorldBossPushRecord>;
+    WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest, WorldBossPushRecord,
+    PkRoleRow, PkListRecord, PkResultRecord, PkBuyCountRecord, PkTargetRequest>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {
@@ -87,6 +95,65 @@ TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {
   ASSERT_TRUE(platform::readRecord(reader, got));
   EXPECT_EQ(reader.remaining(), 0u);
   EXPECT_EQ(platform::recordFields(got), platform::recordFields(sent));
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct DeclaredRecord {
+  std::string name;
+  std::string body;
+};
+
+// The structs in `header` that declare their fields (a visit member), with their text.
+std::vector<DeclaredRecord> recordsDeclaredIn(const std::string& header) {
+  std::vector<DeclaredRecord> records;
+  static const std::regex kStruct(R"(struct\s+(\w+)\s*(?:final\s*)?\{)");
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), kStruct); it != std::sregex_iterator();
+       ++it) {
+    const auto start = static_cast<std::size_t>(it->position());
+    std::size_t at = start + static_cast<std::size_t>(it->length());
+    for (int depth = 1; at < header.size() && depth > 0; ++at)
+      depth += header[at] == '{' ? 1 : header[at] == '}' ? -1 : 0;
+    std::string body = header.substr(start, at - start);
+    if (body.find(" visit(") != std::string::npos) records.push_back({(*it)[1], std::move(body)});
+  }
+  return records;
+}
+
+bool namesWord(const std::string& text, const std::string& word) {
+  return std::regex_search(text, std::regex("\\b" + word + "\\b"));
+}
+
+TEST(RecordTableTest, EveryRecordOfARecordHeaderIsInTheTable) {
+  const std::filesystem::path root = std::filesystem::path(CLIENT_SOURCE_RES_DIR).parent_path();
+  const std::string source = fileText(root / "tests" / "client" / "records" / "RecordRoundTripTest.cpp");
+  const std::size_t from = source.find("using DeclaredRecords");
+  ASSERT_NE(from, std::string::npos);
+  const std::string table = source.substr(from, source.find(';', from) - from);
+  const std::filesystem::path clientSources = root / "src" / "client";
+  std::vector<std::string> missing;
+  int headers = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(clientSources)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with("Records.h") && !name.ends_with("Record.h")) continue;
+    ++headers;
+    const std::vector<DeclaredRecord> records = recordsDeclaredIn(fileText(entry.path()));
+    for (const DeclaredRecord& record : records) {
+      // A row or part of another record of the header is read and written with it.
+      const bool part = std::any_of(records.begin(), records.end(), [&](const DeclaredRecord& other) {
+        return other.name != record.name && namesWord(other.body, record.name);
+      });
+      if (!part && !namesWord(table, record.name)) missing.push_back(record.name + " (" + name + ")");
+    }
+  }
+  EXPECT_GT(headers, 10);
+  EXPECT_TRUE(missing.empty()) << "records missing from DeclaredRecords: "
+                               << ::testing::PrintToString(missing);
 }
 
 }  // namespace
