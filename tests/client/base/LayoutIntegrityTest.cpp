@@ -16,7 +16,15 @@
 #include "client/common/ChargeView.h"
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/modules/bag/EquipChangeItem.h"
+#include "client/modules/bag/EquipChangeView.h"
+#include "client/modules/bag/EquipStrengthView.h"
+#include "client/modules/bag/EquipWashView.h"
+#include "client/modules/bag/EquipWashView2.h"
 #include "client/modules/copy/CopyView.h"
+#include "client/modules/equipFire/EquipFireSelectView.h"
+#include "client/modules/equipFire/EquipGodEatView.h"
+#include "client/modules/equipFire/EquipGodPassView.h"
 #include "client/modules/fight/FightAvatar.h"
 #include "client/modules/fight/FightResult.h"
 #include "client/modules/fight/FightSameSceneView.h"
@@ -51,17 +59,46 @@ namespace client {
 namespace {
 
 const ScreenChildren* const kScreens[] = {
-    &LauncherView::kChildren,       &GameStart::kChildren,     &RegisterView::kChildren,
-    &LoginNoticeView::kChildren,    &CreateRole::kChildren,    &SelectRole::kChildren,
-    &GameState::kChildren,          &Alert::kChildren,         &AlertView::kChildren,
-    &ChargeView::kChildren,         &HelpView::kChildren,      &GameSettings::kChildren,
-    &MenuView::kChildren,           &MainUIView::kChildren,    &FigureView::kChildren,
-    &FigureEquipView::kChildren,    &DetailInfo::kChildren,    &OthersInfo::kChildren,
-    &RoleInfo::kChildren,           &ChangeName::kChildren,    &TitleView::kChildren,
-    &CrossTitleView::kChildren,     &RankMainView::kChildren,  &RankMoreView::kChildren,
-    &FightAvatar::kChildren,        &FightView::kChildren,     &FightResult::kChildren,
-    &CopyView::kChildren,           &WorldBossView::kChildren, &WorldBossRankView::kChildren,
-    &FightSameSceneView::kChildren, &FightSettings::kChildren,
+    &LauncherView::kChildren,
+    &GameStart::kChildren,
+    &RegisterView::kChildren,
+    &LoginNoticeView::kChildren,
+    &CreateRole::kChildren,
+    &SelectRole::kChildren,
+    &GameState::kChildren,
+    &Alert::kChildren,
+    &AlertView::kChildren,
+    &ChargeView::kChildren,
+    &HelpView::kChildren,
+    &GameSettings::kChildren,
+    &MenuView::kChildren,
+    &MainUIView::kChildren,
+    &FigureView::kChildren,
+    &FigureEquipView::kChildren,
+    &DetailInfo::kChildren,
+    &OthersInfo::kChildren,
+    &RoleInfo::kChildren,
+    &ChangeName::kChildren,
+    &TitleView::kChildren,
+    &CrossTitleView::kChildren,
+    &RankMainView::kChildren,
+    &RankMoreView::kChildren,
+    &FightAvatar::kChildren,
+    &FightView::kChildren,
+    &FightResult::kChildren,
+    &CopyView::kChildren,
+    &WorldBossView::kChildren,
+    &WorldBossRankView::kChildren,
+    &FightSameSceneView::kChildren,
+    &FightSettings::kChildren,
+    &EquipChangeItem::kChildren,
+    &EquipChangeView::kChildren,
+    &EquipFireSelectView::kChildren,
+    &EquipStrengthView::kChildren,
+    &EquipWashView::kChildren,
+    &EquipWashView2::kChildren,
+    &EquipGodEatView::kChildren,
+    &EquipGodPassView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

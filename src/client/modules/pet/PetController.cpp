@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/modules/role/LevelGate.h"
+#include "client/utils/GoodsUtils.h"
 
 namespace client {
 
@@ -10,6 +11,11 @@ PetController::PetController(ClientContext& ctx) : Controller(ctx) { registerAll
 void PetController::registerAllProtocals() { registerResponses({{22000, 22014}}); }
 
 void PetController::request22001() { SendFmtToGame(22001, ""); }
+
+void PetController::request22005(int petId, int id, int serverId, int platId) {
+  SendFmtToGame(22005, "iihh", {petId, id, serverId, platId});
+  GoodsUtils::getInstance(ctx()).isChangePetEquipList.insert(id);
+}
 
 bool PetController::enterFromMenu() {
   if (refusedBelow(ctx(), kOpenLevel)) return true;

@@ -16,6 +16,9 @@ class PetController : public Controller<PetController> {
 
   // Asks the pet list (22001).
   void request22001();
+  // Puts the bag item (id, server id, platform id) on pet `petId` (22005); the item joins the changed
+  // pet equipment, so it is no longer offered as a better item.
+  void request22005(int petId, int id, int serverId, int platId);
   // The menu's pet tab: true (refused, after telling why) below role level 15.
   bool enterFromMenu();
 

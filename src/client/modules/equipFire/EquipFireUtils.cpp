@@ -1,0 +1,71 @@
+#include "client/modules/equipFire/EquipFireUtils.h"
+
+#include <algorithm>
+
+#include "client/ClientContext.h"
+#include "client/modules/bag/BagController.h"
+
+namespace client::EquipFireUtils {
+namespace {
+
+const config::GoodsTable& catalogue(ClientContext& ctx) { return ctx.config().Goods(); }
+
+}  // namespace
+
+bool checkRuneStone(const GoodsVo* item) {
+  if (item == nullptr) return false;
+  return std::any_of(item->rune_array.begin(), item->rune_array.end(),
+                     [](const GoodsRune& rune) { return rune.type_id > 0; });
+}
+
+std::vector<GoodsPtr> getBagEquip(ClientContext& ctx, bool godOnly, const GoodsVo* excluded) {
+  std::vector<GoodsPtr> found;
+  BagController* bag = BagController::Instance(ctx);
+  if (bag == nullptr) return found;
+  for (const GoodsPtr& item : bag->currentList(GlobalConfigType::LOCATION_BAG)) {
+    if (!item || !catalogue(ctx).isEquip(item->type_id)) continue;
+    if (excluded != nullptr && item->id == excluded->id) continue;
+    if (checkRuneStone(item.get())) continue;
+    if (godOnly ? item->god_equip > 0 : item->god_equip < 1) found.push_back(item);
+  }
+  return found;
+}
+
+std::optional<std::vector<GoodsPtr>> getGodPassEquip(ClientContext& ctx, const GoodsVo& own) {
+  const config::Goods* ownRow = catalogue(ctx).row(own.type_id);
+  if (ownRow == nullptr) return std::nullopt;
+  std::vector<GoodsPtr> found;
+  BagController* bag = BagController::Instance(ctx);
+  if (bag == nullptr) return found;
+  for (const auto& [id, item] : bag->goods_list) {
+    if (!item || item->id == own.id || item->god_equip >= 1) continue;
+    const config::Goods* row = catalogue(ctx).row(item->type_id);
+    if (row == nullptr || row->type != config::kEquip || row->subtype != ownRow->subtype) continue;
+    found.push_back(item);
+  }
+  return found;
+}
+
+std::vector<GoodsPtr>& sortFireEquip(ClientContext& ctx, std::vector<GoodsPtr>& list, bool byLevel) {
+  if (!byLevel) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const GoodsPtr& a, const GoodsPtr& b) { return a->color < b->color; });
+    return list;
+  }
+  const config::GoodsTable& goods = catalogue(ctx);
+  for (std::size_t pass = 1; pass < list.size(); ++pass) {
+    bool swapped = false;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+      const GoodsVo& left = *list[i];
+      const GoodsVo& right = *list[i + 1];
+      if (goods.level(left.type_id) > goods.level(right.type_id) && left.color <= right.color) {
+        std::swap(list[i], list[i + 1]);
+        swapped = true;
+      }
+    }
+    if (!swapped) break;
+  }
+  return list;
+}
+
+}  // namespace client::EquipFireUtils

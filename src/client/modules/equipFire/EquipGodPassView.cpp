@@ -1,0 +1,106 @@
+#include "client/modules/equipFire/EquipGodPassView.h"
+
+#include "client/ClientContext.h"
+#include "client/common/Alert.h"
+#include "client/modules/equipFire/EquipFireSelectView.h"
+#include "client/modules/equipFire/GodEquipTexts.h"
+#include "client/utils/UITools.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+
+namespace client {
+
+EquipGodPassView::EquipGodPassView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
+  engine::NodePtr root = loadLayout(kLayout);
+  UITools::alignCenter(*root);
+  addToUiUpGroup(root);
+  auto panel = child<engine::Widget>(kPanel);
+  source_ = std::make_unique<EquipCell>(ctx);
+  target_ = std::make_unique<EquipCell>(ctx);
+  for (auto* cell : {source_.get(), target_.get()}) {
+    cell->getRoot()->setAnchorPoint({0.5f, 0.5f});
+    panel->addChild(cell->getRoot(), 1);
+  }
+  source_->getRoot()->setPosition(170, 582);
+  target_->getRoot()->setPosition(470, 582);
+  target_->setGoodsImg(-1);
+  target_->setClickFun([this] { openPicker(); });
+  UITools& tools = ctx.uiTools();
+  tools.initButtonEvent(*child<engine::Button>(kButtons[1]),
+                        [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  tools.initButtonEvent(*child<engine::Button>(kButtons[2]),
+                        [this](engine::Widget&, engine::TouchEventType) { inherit(); });
+  BagController::getInstance(ctx).bagEventDispatcher.Bind(
+      BagEventType::EQUIP_GOD_PASS,
+      [this](const EventArgs& args) { onPassed(args.get<GoodsPtr>(0), args.get<GoodsPtr>(1)); });
+  ScreenBase::onExit();
+}
+
+EquipGodPassView::~EquipGodPassView() = default;
+
+engine::Label& EquipGodPassView::text(const ChildRef& ref) const { return *child<engine::Label>(ref); }
+
+void EquipGodPassView::onEnter() {
+  UITools::showAnimate(*root());
+  ScreenBase::onEnter();
+  isFire = false;
+}
+
+void EquipGodPassView::clearTarget() {
+  target_->setGoodsImg(-1);
+  selectInfo.reset();
+  equip_info_list.clear();
+}
+
+void EquipGodPassView::setInfo(const GoodsPtr& item) {
+  info = item;
+  clearTarget();
+  if (!item) return;
+  source_->setGoodsInfo(item);
+  if (ctx().config().Goods().row(item->type_id) == nullptr) return;
+  text(kGod1).setString(GodEquipTexts::godLine(*item, 1).value_or(""));
+  text(kGod2).setString(GodEquipTexts::godLine(*item, 2).value_or(""));
+  text(kGod2).setVisible(item->god_type > 1);
+  if (item->god_lv < 1 || item->god_lv > ctx().config().GodEquipProp().maxGodLevel()) return;
+  text(kCoins).setString(
+      GodEquipTexts::coinLine(ctx(), GodEquipTexts::carriedExp(ctx(), *item) * kCoinsPerExp));
+}
+
+void EquipGodPassView::openPicker() {
+  if (!selectView) {
+    selectView = std::make_unique<EquipFireSelectView>(
+        ctx(), [this](const std::vector<GoodsPtr>& ticked) { onPicked(ticked); }, equip_info_list, true, 1);
+  }
+  if (isFire) return;
+  selectView->refresh(equip_info_list, isFire, info, 1);
+  selectView->onEnter();
+}
+
+void EquipGodPassView::onPicked(const std::vector<GoodsPtr>& ticked) {
+  if (ticked.empty()) {
+    clearTarget();
+    return;
+  }
+  selectInfo = ticked.front();
+  equip_info_list = {selectInfo};
+  target_->setGoodsInfo(selectInfo);
+}
+
+void EquipGodPassView::inherit() {
+  if (!selectInfo || !info) return;
+  AlertOptions options;
+  options.content = std::string(ctx().texts().text("bag_lang", "godPassContent3").value_or(""));
+  options.confirm = [this, god = info->key(), target = selectInfo->key()] {
+    BagController::getInstance(ctx()).request16014(god, target);
+  };
+  ctx().alert().showAlert(std::move(options));
+}
+
+void EquipGodPassView::onPassed(const GoodsPtr& god, const GoodsPtr& target) {
+  if (god) source_->setGoodsInfo(god);
+  if (target) target_->setGoodsInfo(target);
+  isFire = true;
+  equip_info_list.clear();
+}
+
+}  // namespace client
