@@ -1,6 +1,8 @@
 #include "client/modules/bag/EquipCell.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/language/TextTables.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"

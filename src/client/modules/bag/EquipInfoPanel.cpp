@@ -1,7 +1,9 @@
 #include "client/modules/bag/EquipInfoPanel.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/EquipTexts.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/GoodsUtils.h"
