@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,24 +109,37 @@ struct DeclaredRecord {
   std::string body;
 };
 
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// Whether `text` holds `word` as a whole name.
+bool namesWord(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at > 0 && isNameChar(text[at - 1]);
+    const bool after = at + word.size() < text.size() && isNameChar(text[at + word.size()]);
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
 // The structs in `header` that declare their fields (a visit member), with their text.
 std::vector<DeclaredRecord> recordsDeclaredIn(const std::string& header) {
   std::vector<DeclaredRecord> records;
-  static const std::regex kStruct(R"(struct\s+(\w+)\s*(?:final\s*)?\{)");
-  for (auto it = std::sregex_iterator(header.begin(), header.end(), kStruct); it != std::sregex_iterator();
-       ++it) {
-    const auto start = static_cast<std::size_t>(it->position());
-    std::size_t at = start + static_cast<std::size_t>(it->length());
+  for (std::size_t start = header.find("struct "); start != std::string::npos;
+       start = header.find("struct ", start + 1)) {
+    std::size_t at = start + 7;
+    const std::size_t nameEnd =
+        std::find_if_not(header.begin() + static_cast<std::ptrdiff_t>(at), header.end(), isNameChar) -
+        header.begin();
+    const std::size_t open = header.find_first_not_of(" \n", nameEnd);
+    if (nameEnd == at || open == std::string::npos || header[open] != '{') continue;  // a declaration only
+    std::string name = header.substr(at, nameEnd - at);
+    at = open + 1;
     for (int depth = 1; at < header.size() && depth > 0; ++at)
       depth += header[at] == '{' ? 1 : header[at] == '}' ? -1 : 0;
     std::string body = header.substr(start, at - start);
-    if (body.find(" visit(") != std::string::npos) records.push_back({(*it)[1], std::move(body)});
+    if (body.find(" visit(") != std::string::npos) records.push_back({std::move(name), std::move(body)});
   }
   return records;
-}
-
-bool namesWord(const std::string& text, const std::string& word) {
-  return std::regex_search(text, std::regex("\\b" + word + "\\b"));
 }
 
 TEST(RecordTableTest, EveryRecordOfARecordHeaderIsInTheTable) {
