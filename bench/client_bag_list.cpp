@@ -1,11 +1,16 @@
 // The cost of one bag list (15001, location 2) of full equipment records: the
 // client reads every record, files it by id, runs the candidate step and the
-// role check and fires the goods update, for 20, 200 and 2,000 records. It
-// should grow linearly with the count.
+// role check and fires the goods update; and the same with the bag screen
+// open, whose grid is refilled and whose cells are drawn ten per runner tick.
+// For 20, 200 and 2,000 records; both should grow linearly with the count.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "client/modules/bag/BagController.h"
 #include "client/modules/bag/BagRecords.h"
+#include "client/modules/bag/BagView.h"
 #include "client/modules/role/RoleRecords.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
@@ -34,33 +39,60 @@ client::GoodsRecord fullEquipment(int id) {
   return item;
 }
 
-void BM_BagListOfFullEquipment(benchmark::State& state) {
+std::unique_ptr<test_support::TestClient> clientInPlay() {
   test_support::TestClientOptions options;
   options.sharedWidgets = true;
   options.inGame = true;
-  test_support::TestClient client(options);
+  auto client = std::make_unique<test_support::TestClient>(options);
   client::RoleRecord role;
   role.id = 735;
   role.server_id = 3;
   role.plat_id = 12;
   role.job = 1;
   role.level = role.turn_lv = 57;
-  client.deliver(platform::recordMessage(13001, role));
+  client->deliver(platform::recordMessage(13001, role));
   client::ItemListRecord worn;
   worn.location = 1;
-  client.deliver(platform::recordMessage(15001, worn));
+  client->deliver(platform::recordMessage(15001, worn));
+  return client;
+}
+
+platform::MessageWriter bagListOf(int count) {
   client::ItemListRecord bag;
   bag.location = 2;
-  for (int id = 1; id <= state.range(0); ++id) bag.goods.push_back(fullEquipment(id));
+  for (int id = 1; id <= count; ++id) bag.goods.push_back(fullEquipment(id));
   bag.bagUseNum = static_cast<std::int16_t>(bag.goods.size());
   bag.bagMaxNum = 2000;
-  platform::MessageWriter message = platform::recordMessage(15001, bag);
+  return platform::recordMessage(15001, bag);
+}
+
+void BM_BagListOfFullEquipment(benchmark::State& state) {
+  auto client = clientInPlay();
+  platform::MessageWriter message = bagListOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    client.deliver(message);
-    client.console().clear();
+    client->deliver(message);
+    client->console().clear();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BagListOfFullEquipment)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The same list read while the bag screen is open: the goods update refills the
+// grid, whose cells the runner then fills ten per tick until all are drawn.
+void BM_BagListAndScreenRefill(benchmark::State& state) {
+  auto client = clientInPlay();
+  platform::MessageWriter message = bagListOf(static_cast<int>(state.range(0)));
+  client->deliver(message);
+  client::BagController& bag = client::BagController::getInstance(client->ctx());
+  bag.onEnter();
+  client::BagView& view = *bag.view();
+  for (auto _ : state) {
+    client->deliver(message);
+    while (view.filling()) view.Update(0, 0);
+    client->console().clear();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BagListAndScreenRefill)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

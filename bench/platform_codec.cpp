@@ -105,12 +105,11 @@ struct BagRecord {
 template <class ReadMessage>
 std::int64_t decodeStream(ReadMessage&& readMessage) {
   platform::FrameDecoder decoder;
-  decoder.feed(typicalStream());
   std::int64_t sum = 0;
-  while (std::optional<platform::FrameView> frame = decoder.nextView()) {
-    platform::MessageReader reader(frame->messageId, frame->body);
+  decoder.takeViews(typicalStream(), [&](const platform::FrameView& frame) {
+    platform::MessageReader reader(frame.messageId, frame.body);
     sum += readMessage(reader);
-  }
+  });
   return sum;
 }
 
@@ -163,6 +162,52 @@ void BM_DecodeStreamWithRecords(benchmark::State& state) {
   reportBytes(state);
 }
 BENCHMARK(BM_DecodeStreamWithRecords);
+
+// The same record with its text read as a view into the message body, as a
+// handler that reads, uses and drops its record can declare it: no row or text
+// storage survives from one message to the next, and none is needed.
+struct ViewedItemRecord {
+  std::int32_t key = 0;
+  std::uint16_t count = 0;
+  std::int16_t level = 0;
+  std::int8_t colour = 0;
+  std::uint32_t amount = 0;
+  std::string_view name;
+  template <class V>
+  void visit(V& v) {
+    v("key", key);
+    v("count", count);
+    v("level", level);
+    v("colour", colour);
+    v("amount", amount);
+    v("name", name);
+  }
+};
+
+struct ViewedBagRecord {
+  std::int8_t result = 0;
+  std::vector<ViewedItemRecord> items;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("items", items);
+  }
+};
+
+void BM_DecodeStreamWithViewRecords(benchmark::State& state) {
+  ViewedBagRecord bag;
+  bench::runAgainst(state, copySeconds(), [&] {
+    benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
+      if (!platform::readRecord(reader, bag)) return std::int64_t{0};
+      std::int64_t sum = bag.result;
+      for (const ViewedItemRecord& item : bag.items)
+        sum += item.key + static_cast<std::int64_t>(item.name.size());
+      return sum;
+    }));
+  });
+  reportBytes(state);
+}
+BENCHMARK(BM_DecodeStreamWithViewRecords);
 
 void BM_CopySameBytes(benchmark::State& state) {
   const std::vector<std::uint8_t>& stream = typicalStream();

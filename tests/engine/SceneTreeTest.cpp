@@ -234,5 +234,31 @@ TEST_F(SceneTreeTest, RedrawIsNeededOnlyAfterAVisibleChange) {
   EXPECT_TRUE(director.needsRedraw());
 }
 
+// A change that draws nothing new (under a hidden parent, or undone before the
+// frame) renders the same commands: the frame is not drawn again.
+TEST_F(SceneTreeTest, ARenderOfTheSameCommandsIsToldApart) {
+  auto shown = Panel::create(), box = Panel::create();
+  NodePtr hidden = Node::create();
+  for (auto& panel : {shown, box}) {
+    panel->setContentSize({40, 40});
+    panel->setBackgroundColor({200, 0, 0});
+  }
+  hidden->setVisible(false);
+  hidden->addChild(box);
+  scene->addChild(shown);
+  scene->addChild(hidden);
+  director.render();
+  EXPECT_TRUE(director.lastRenderDiffers());
+  box->setPosition(30, 0);
+  shown->setPosition(5, 0);
+  shown->setPosition(0, 0);
+  ASSERT_TRUE(director.needsRedraw());
+  director.render();
+  EXPECT_FALSE(director.lastRenderDiffers());
+  shown->setPosition(5, 0);
+  director.render();
+  EXPECT_TRUE(director.lastRenderDiffers());
+}
+
 }  // namespace
 }  // namespace engine

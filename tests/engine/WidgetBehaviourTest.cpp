@@ -103,6 +103,37 @@ TEST_F(WidgetBehaviourTest, ListViewStacksItemsFromTheTopAndScrollsToPercent) {
   EXPECT_EQ(list->innerContainerSize(), (Size{100, 110}));
 }
 
+// Items inserted anywhere are placed in list order by the next draw or touch,
+// also for a list filled before it entered the scene and items held directly.
+TEST_F(WidgetBehaviourTest, ListViewPlacesInsertedItemsBeforeTheNextDrawAndTouch) {
+  auto list = ListView::create();
+  list->setContentSize({100, 100});
+  std::vector<std::shared_ptr<Button>> rows;
+  std::vector<int> tapped;
+  for (int i = 0; i < 3; ++i) {
+    auto row = Button::create(resources, metrics, "", "", "");
+    row->ignoreContentAdaptWithSize(false);
+    row->setContentSize({100, 40});
+    row->setSwallowTouches(false);
+    row->addTouchEventListener([&tapped, i](Widget&, TouchEventType type) {
+      if (type == TouchEventType::Ended) tapped.push_back(i);
+    });
+    rows.push_back(row);
+  }
+  list->pushBackCustomItem(rows[2]);
+  list->insertCustomItem(rows[0], 0);
+  list->insertCustomItem(rows[1], 1);
+  scene->addChild(list);
+  director.render();
+  // Buttons hang from their centre: x 50, and y 20 above each row's bottom.
+  EXPECT_EQ(rows[0]->position(), (Vec2{50, 100}));
+  EXPECT_EQ(rows[1]->position(), (Vec2{50, 60}));
+  EXPECT_EQ(rows[2]->position(), (Vec2{50, 20}));
+  list->removeItem(0);
+  tap(director, {50, 70});  // the top row is rows[1] now
+  EXPECT_EQ(tapped, std::vector<int>{1});
+}
+
 TEST_F(WidgetBehaviourTest, PageViewSnapsToTheNearestPageAfterADrag) {
   auto pages = PageView::create();
   pages->setContentSize({200, 100});

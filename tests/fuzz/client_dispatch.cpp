@@ -1,26 +1,45 @@
-// Any bytes as the body of any message the client handles: the first two
-// bytes pick one of the registered message ids, the rest is the body handed
-// to its handler through the game connection. Nothing may crash or read out
-// of bounds.
+// Any bytes as the body of any message the client handles: the first three
+// bytes are a message id (big-endian), taken as the first id some controller
+// binds at or above it (an id above them all stays one nobody binds); the
+// rest is the body handed to its handler through the game connection, in the
+// Game state. Nothing may crash or read out of bounds.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/base/BaseController.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/WholeClientFuzzing.h"
 
 namespace {
-// Ids whose handlers read fields in the core, and a few skeletons.
-constexpr int kIds[] = {13001, 15001, 13003, 16041, 11001, 20001, 10000, 99999};
 
 // One client serves every input: building one costs far more than an input.
 test_support::TestClient& sharedClient() {
   static auto* client = new test_support::TestClient({.machine = "", .captureConsole = false});
   return *client;
+}
+
+// Every id a controller of the client binds, ascending.
+std::vector<int> boundIds(client::ClientContext& ctx) {
+  std::vector<int> ids;
+  ctx.controllers().forEach([&](client::BaseController& controller) {
+    ids.insert(ids.end(), controller.registeredIds().begin(), controller.registeredIds().end());
+  });
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
+// The first bound id at or above `wanted`; beyond the last, `wanted` itself.
+int boundIdFrom(const std::vector<int>& ids, int wanted) {
+  auto at = std::lower_bound(ids.begin(), ids.end(), wanted);
+  return at != ids.end() ? *at : wanted;
 }
 }  // namespace
 
@@ -30,14 +49,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
+  if (size < 3) return 0;
   console::Capture quiet;
   test_support::TestClient& client = sharedClient();
   client.reset();
   if (!client.connectAndLogin()) return 0;
   client.ctx().gameContrl().createState("Game_State");
-  int id = kIds[data[0] % (sizeof(kIds) / sizeof(kIds[0]))];
-  client.deliverRaw(id, std::span<const std::uint8_t>(data + 1, size - 1));
+  static const std::vector<int> ids = boundIds(client.ctx());
+  const int wanted = (data[0] << 16) | (data[1] << 8) | data[2];
+  client.deliverRaw(boundIdFrom(ids, wanted), std::span<const std::uint8_t>(data + 3, size - 3));
   client.advance(0.05);
   return 0;
 }

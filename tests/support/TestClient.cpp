@@ -140,6 +140,7 @@ bool TestClient::tap(const std::string& path) {
 }
 
 void TestClient::tap(const engine::Node& node) {
+  director_.settleLayouts();
   engine::Vec2 point = engine::worldCentre(node);
   director_.touchBegan(point);
   frame();

@@ -120,6 +120,8 @@ class GoodsUtils : public Controller<GoodsUtils> {
   // The skill feature installs these: whether an inscription can be learnt now, whether it is learnt.
   std::function<bool(int typeId)> inscriptionCanLearn;
   std::function<bool(int typeId)> inscriptionLearned;
+  // The gem feature installs this: the levels of the three gems of equipment slot 1 to 10.
+  std::function<std::array<int, 3>(int slot)> gemLevelsOf;
 
   // Items the player wore or took off (by id): never offered as better equipment again.
   std::set<int> isChangeEquipList;

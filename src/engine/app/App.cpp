@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "engine/app/StopSignals.h"
@@ -22,6 +21,7 @@
 #include "engine/text/TtfTextMetrics.h"
 #include "engine/widgets/TextInput.h"
 #include "support/Console.h"
+#include "support/WholeFile.h"
 
 #ifndef CLIENT_SOURCE_RES_DIR
 #define CLIENT_SOURCE_RES_DIR "res"
@@ -33,14 +33,6 @@ namespace {
 constexpr int kExitFailedStep = 1;
 constexpr int kExitBadStart = 2;
 constexpr int kExitCutShort = 3;
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
-}
 
 // A display to open a window on; a video driver named in SDL_VIDEODRIVER counts as one.
 bool hasDisplay() {
@@ -146,7 +138,7 @@ int App::run(const SceneFactory& makeScene) {
 
   std::optional<ParsedScript> script;
   if (!options.script.empty()) {
-    auto text = readWholeFile(options.script);
+    auto text = support::readWholeFile(options.script);
     if (!text) {
       console::print("app: cannot read script " + options.script);
       return kExitBadStart;

@@ -58,7 +58,9 @@ bool AutomationDriver::shows(const std::string& path) const {
 
 void AutomationDriver::frame() {
   director_.step(kFrameInterval);
-  if (director_.needsRedraw()) renderer_.draw(director_.render());
+  if (!director_.needsRedraw()) return;
+  const DrawList& list = director_.render();
+  if (director_.lastRenderDiffers()) renderer_.draw(list);
 }
 
 void AutomationDriver::redraw() { renderer_.draw(director_.render()); }
@@ -68,6 +70,7 @@ void AutomationDriver::settle() {
 }
 
 bool AutomationDriver::tap(const std::string& path) {
+  director_.settleLayouts();
   Node* node = visibleNode(path, "tap");
   if (node == nullptr) return false;
   Vec2 centre = worldCentre(*node);

@@ -57,6 +57,7 @@ struct DrawCommand {
   TextAlign align = TextAlign::Left;
   TextVAlign valign = TextVAlign::Top;
   ArtLook art;  // Placeholder, and Image (drawn so when the file does not load)
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/resources/SheetPlist.h"
+#include "support/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -73,12 +73,7 @@ std::optional<std::string> FileResources::fullPath(const std::string& relative) 
 std::optional<std::string> FileResources::readFile(const std::string& relative) const {
   auto path = fullPath(relative);
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  return support::readWholeFile(*path);
 }
 
 std::optional<ImageSize> FileResources::imageSize(const std::string& relative) {

@@ -45,6 +45,7 @@ void Director::end() {
 }
 
 void Director::step(double dt) {
+  settleLayouts();
   deliverInput();
   now_ += dt;
   ++pass_;
@@ -52,6 +53,17 @@ void Director::step(double dt) {
   scheduler_.update(dt);
   tickNodes(dt);
   inPass_ = false;
+}
+
+void Director::settleLater(Node& node) { unsettled_.push_back(node.weak_from_this()); }
+
+void Director::settleLayouts() {
+  // A settling node may ask again (for itself or another): those wait for the next call.
+  std::vector<std::weak_ptr<Node>> due;
+  due.swap(unsettled_);
+  for (const auto& weak : due) {
+    if (NodePtr node = weak.lock(); node && node->director_ == this) node->settleLayout();
+  }
 }
 
 void Director::track(Node& node) {
@@ -158,13 +170,17 @@ void Director::setFocusedTextInput(TextInput* input) {
 bool Director::needsRedraw() const { return scene_ && (sceneReplaced_ || scene_->treeChanged()); }
 
 const DrawList& Director::render() {
+  settleLayouts();
+  drawList_.swap(previousList_);
   drawList_.clear();
+  lastDiffers_ = true;
   if (!scene_) return drawList_;
   walkChildren_.clear();
   renderNode(*scene_, Inherited{});
   walkChildren_.clear();
   scene_->clearTreeChanged();
   sceneReplaced_ = false;
+  lastDiffers_ = drawList_ != previousList_;
   return drawList_;
 }
 

@@ -67,6 +67,16 @@ class Director {
   const DrawList& render();
   // True when something visible changed since the last render().
   bool needsRedraw() const;
+  // False when the last render() gave the very commands of the one before: a
+  // change that shows nothing (a node moving under a hidden parent, a label set
+  // to the text it had) needs no drawing.
+  bool lastRenderDiffers() const { return lastDiffers_; }
+
+  // --- Deferred layout ---
+  // Nodes whose layout waits (Node::settleLater) are settled at the start of the
+  // next step, before the next draw, or when this is called (before a tap).
+  void settleLater(Node& node);
+  void settleLayouts();
 
   // --- Ticking nodes (Node calls these) ---
   void track(Node& node);
@@ -96,7 +106,10 @@ class Director {
   std::weak_ptr<Node> focused_;
   std::vector<std::weak_ptr<Node>> ticking_;
   std::vector<NodePtr> tickPass_;  // the nodes of the pass in progress; storage kept across passes
+  std::vector<std::weak_ptr<Node>> unsettled_;
   DrawList drawList_;
+  DrawList previousList_;  // the render before the last, to tell whether drawing it again changes anything
+  bool lastDiffers_ = true;
   // The children of every node on the walk's path, back to back: they stay alive
   // while the walk runs even when a draw removes them.
   std::vector<NodePtr> walkChildren_;

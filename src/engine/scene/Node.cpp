@@ -87,7 +87,9 @@ void Node::detachChild(std::size_t index, bool cleanup) {
 }
 
 void Node::removeChild(Node& child, bool cleanup) {
-  for (std::size_t i = 0; i < children_.size(); ++i) {
+  // From the back: the child removed is most often one of the latest added, and
+  // taking children off a long row from its end moves none of the others.
+  for (std::size_t i = children_.size(); i-- > 0;) {
     if (children_[i].get() == &child) return detachChild(i, cleanup);
   }
 }
@@ -311,6 +313,10 @@ bool Node::hitTest(Vec2 world) const {
 // ---------------------------------------------------------------- running
 
 uint64_t Node::currentPass() const { return director_ ? director_->passInProgress() : 0; }
+
+void Node::settleLater() {
+  if (director_) director_->settleLater(*this);
+}
 
 void Node::enterTree(Director* director) {
   director_ = director;

@@ -176,6 +176,10 @@ class Node : public std::enable_shared_from_this<Node> {
   bool treeChanged() const { return treeChanged_; }
   void clearTreeChanged() { treeChanged_ = false; }
 
+  // Places what this node put off placing (a list's items after insertions);
+  // the director calls it before its next step, draw or tap.
+  virtual void settleLayout() {}
+
   // Attaches/detaches this subtree to a director (Director and parents call these).
   void enterTree(Director* director);
   void exitTree();
@@ -184,6 +188,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Node();
   virtual void onEnter() {}
   virtual void onExit() {}
+  // Asks the director for a settleLayout() call before its next step, draw or tap.
+  void settleLater();
 
  private:
   friend class Director;

@@ -56,30 +56,42 @@ Vec2 ScrollView::clamp(Vec2 p) const {
 }
 
 void ScrollView::setInnerPosition(Vec2 position) {
+  settleNow();
   inner_->setPosition(clamp(position));
   if (scrollListener_) scrollListener_(*this);
 }
 
 void ScrollView::jumpToTop() {
+  settleNow();
   setInnerPosition({inner_->position().x, contentSize().height - inner_->contentSize().height});
 }
-void ScrollView::jumpToBottom() { setInnerPosition({inner_->position().x, 0}); }
-void ScrollView::jumpToLeft() { setInnerPosition({0, inner_->position().y}); }
+void ScrollView::jumpToBottom() {
+  settleNow();
+  setInnerPosition({inner_->position().x, 0});
+}
+void ScrollView::jumpToLeft() {
+  settleNow();
+  setInnerPosition({0, inner_->position().y});
+}
 void ScrollView::jumpToRight() {
+  settleNow();
   setInnerPosition({contentSize().width - inner_->contentSize().width, inner_->position().y});
 }
 
 void ScrollView::jumpToPercentVertical(float percent) {
+  settleNow();
   float range = inner_->contentSize().height - contentSize().height;
   setInnerPosition({inner_->position().x, -range + range * std::clamp(percent, 0.0f, 100.0f) / 100});
 }
 
 void ScrollView::jumpToPercentHorizontal(float percent) {
+  settleNow();
   float range = inner_->contentSize().width - contentSize().width;
   setInnerPosition({-range * std::clamp(percent, 0.0f, 100.0f) / 100, inner_->position().y});
 }
 
 void ScrollView::scrollInnerTo(Vec2 position, double seconds) {
+  settleNow();
   inner_->stopActionByTag(kScrollActionTag);
   if (seconds <= 0) return setInnerPosition(position);
   ActionPtr move = ease(EaseKind::Out, moveTo(seconds, clamp(position)), 2.0);
@@ -88,17 +100,23 @@ void ScrollView::scrollInnerTo(Vec2 position, double seconds) {
 }
 
 void ScrollView::scrollToTop(double seconds) {
+  settleNow();
   scrollInnerTo({inner_->position().x, contentSize().height - inner_->contentSize().height}, seconds);
 }
 
-void ScrollView::scrollToBottom(double seconds) { scrollInnerTo({inner_->position().x, 0}, seconds); }
+void ScrollView::scrollToBottom(double seconds) {
+  settleNow();
+  scrollInnerTo({inner_->position().x, 0}, seconds);
+}
 
 void ScrollView::scrollToPercentVertical(float percent, double seconds) {
+  settleNow();
   float range = inner_->contentSize().height - contentSize().height;
   scrollInnerTo({inner_->position().x, -range + range * std::clamp(percent, 0.0f, 100.0f) / 100}, seconds);
 }
 
 RectF ScrollView::visibleRect() const {
+  settleNow();
   return RectF{-inner_->position().x, -inner_->position().y, contentSize().width, contentSize().height};
 }
 
@@ -111,6 +129,7 @@ void ScrollView::dragBy(Vec2 delta) {
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
+  settleNow();
   if (!Widget::onTouchBegan(touch)) return false;
   inner_->stopActionByTag(kScrollActionTag);
   dragging_ = false;
@@ -228,23 +247,25 @@ void ListView::insertCustomItem(NodePtr item, int index) {
   index = std::clamp(index, 0, static_cast<int>(items_.size()));
   items_.insert(items_.begin() + index, item);
   addContentChild(std::move(item));
-  refreshView();
+  placeLater();
 }
 
 void ListView::removeItem(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   items_[static_cast<std::size_t>(index)]->removeFromParent();
   items_.erase(items_.begin() + index);
-  refreshView();
+  placeLater();
 }
 
 void ListView::removeAllItems() {
-  for (NodePtr& item : items_) item->removeFromParent();
+  // The last first: each comes off the end of the inner container's children.
+  for (auto item = items_.rbegin(); item != items_.rend(); ++item) (*item)->removeFromParent();
   items_.clear();
-  refreshView();
+  placeLater();
 }
 
 NodePtr ListView::item(int index) const {
+  settleNow();
   if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
   return items_[static_cast<std::size_t>(index)];
 }
@@ -254,7 +275,23 @@ void ListView::setItemsMargin(float margin) {
   refreshView();
 }
 
+void ListView::placeLater() {
+  if (placing_) return;
+  placing_ = true;
+  settleLater();
+}
+
+void ListView::settleLayout() {
+  if (placing_) refreshView();
+}
+
+void ListView::onEnter() {
+  ScrollView::onEnter();
+  if (placing_) settleLater();
+}
+
 void ListView::refreshView() {
+  placing_ = false;
   bool vertical = direction() != ScrollDirection::Horizontal;
   float total = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {

@@ -20,10 +20,16 @@ class ScrollView : public Panel {
   void setDirection(ScrollDirection direction);
   // The node that holds the content; add children here (addChild on the view adds them here too).
   Panel& innerContainer() const { return *inner_; }
-  Size innerContainerSize() const { return inner_->contentSize(); }
+  Size innerContainerSize() const {
+    settleNow();
+    return inner_->contentSize();
+  }
   // At least the view's size; the content starts scrolled to the top-left.
   void setInnerContainerSize(Size size);
-  Vec2 innerPosition() const { return inner_->position(); }
+  Vec2 innerPosition() const {
+    settleNow();
+    return inner_->position();
+  }
   void setInnerPosition(Vec2 position);
   void setContentSize(Size size) override;
   // Adds `child` to the inner container.
@@ -54,6 +60,8 @@ class ScrollView : public Panel {
  protected:
   ScrollView() = default;
   void initInner();
+  // Settles a layout put off (a list's), so that what is read or moved next holds.
+  void settleNow() const { const_cast<ScrollView*>(this)->settleLayout(); }  // NOLINT: a deferred cache
   void interceptTouch(TouchEventType type, Widget& sender, const Touch& touch) override;
   Vec2 clamp(Vec2 position) const;
   virtual void onDragEnded() {}
@@ -92,6 +100,9 @@ class PageView : public ScrollView {
 };
 
 // Items stacked top-down (vertical) or left to right (horizontal) with a gap; the inner size follows them.
+// Inserting and removing items place them once, when the list is next stepped,
+// drawn, tapped or asked about (item(), items(), the inner size and position,
+// scrolling), so filling a list of N items costs O(N); refreshView() places them at once.
 class ListView : public ScrollView {
  public:
   static std::shared_ptr<ListView> create();
@@ -100,17 +111,24 @@ class ListView : public ScrollView {
   void removeItem(int index);
   void removeAllItems();
   NodePtr item(int index) const;
-  const std::vector<NodePtr>& items() const { return items_; }
+  const std::vector<NodePtr>& items() const {
+    settleNow();
+    return items_;
+  }
   void setItemsMargin(float margin);
   // Places the items again (after their sizes changed).
   void refreshView();
+  void settleLayout() override;
 
  protected:
   ListView() = default;
+  void onEnter() override;
 
  private:
+  void placeLater();
   std::vector<NodePtr> items_;
   float margin_ = 0;
+  bool placing_ = false;  // the items wait to be placed
 };
 
 }  // namespace engine

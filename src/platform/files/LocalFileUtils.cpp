@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
+
+#include "support/WholeFile.h"
 
 namespace platform {
 
@@ -95,12 +95,7 @@ bool LocalFileUtils::removeDirectory(const std::string& path) {
 }
 
 std::optional<std::string> LocalFileUtils::readFile(const std::string& path) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return content.str();
+  return support::readWholeFile(path);
 }
 
 bool LocalFileUtils::writeFile(const std::string& path, std::string_view content) {

@@ -17,26 +17,19 @@ std::optional<Frame> FrameDecoder::next() {
 }
 
 std::optional<FrameView> FrameDecoder::nextView() {
-  if (broken() || pending() < wire::kLengthBytes) return std::nullopt;
-  const std::uint8_t* head = buffer_.data() + start_;
-  const std::uint32_t length = wire::getU32(head);
+  if (broken()) return std::nullopt;
+  return cut(std::span(buffer_).subspan(start_), start_);
+}
+
+void FrameDecoder::breakStream(std::uint32_t length, std::uint32_t id) {
   if (length < wire::kIdBytes) {
     error_ = "frame length " + std::to_string(length) + " is shorter than its id";
-    return std::nullopt;
-  }
-  if (length - wire::kIdBytes > wire::kMaxBodyBytes) {
+  } else if (length - wire::kIdBytes > wire::kMaxBodyBytes) {
     error_ = "frame of " + std::to_string(length - wire::kIdBytes) + " bytes is over the limit of " +
              std::to_string(wire::kMaxBodyBytes);
-    return std::nullopt;
-  }
-  if (pending() < wire::kLengthBytes + length) return std::nullopt;
-  const std::uint32_t id = wire::getU32(head + wire::kLengthBytes);
-  if (id > static_cast<std::uint32_t>(wire::kMaxMessageId)) {
+  } else {
     error_ = "message id " + std::to_string(id) + " is out of range";
-    return std::nullopt;
   }
-  start_ += wire::kLengthBytes + length;
-  return FrameView{static_cast<int>(id), {head + wire::kHeaderBytes, length - wire::kIdBytes}};
 }
 
 void FrameDecoder::compact() {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/WireFormat.h"
+
 namespace platform {
 
 struct Frame {
@@ -36,8 +38,27 @@ class FrameDecoder {
   // oldest first; false when the stream is broken.
   template <typename OnFrame>
   bool feedAndTake(std::span<const std::uint8_t> bytes, OnFrame&& onFrame) {
+    return takeViews(bytes, [&](const FrameView& view) {
+      onFrame(Frame{view.messageId, std::vector<std::uint8_t>(view.body.begin(), view.body.end())});
+    });
+  }
+
+  // Hands every frame complete after `bytes` arrived to `onFrame` as a view,
+  // oldest first; a view is valid only during its call. While nothing is
+  // pending the frames are cut straight from `bytes` and only an unfinished
+  // tail is kept, so a whole stream is read without copying. False when the
+  // stream is broken.
+  template <typename OnFrame>
+  bool takeViews(std::span<const std::uint8_t> bytes, OnFrame&& onFrame) {
+    if (broken()) return false;
+    if (pending() == 0) {
+      std::size_t at = 0;
+      while (std::optional<FrameView> frame = cut(bytes.subspan(at), at)) onFrame(*frame);
+      if (broken()) return false;
+      bytes = bytes.subspan(at);
+    }
     feed(bytes);
-    while (std::optional<Frame> frame = next()) onFrame(std::move(*frame));
+    while (std::optional<FrameView> frame = nextView()) onFrame(*frame);
     return !broken();
   }
 
@@ -49,6 +70,28 @@ class FrameDecoder {
 
  private:
   void compact();
+  // The frame at the start of `bytes`, if it is complete; `used` grows by its
+  // size. Nothing when incomplete, or when it breaks the stream (error_ set).
+  // Inline: a stream of small messages pays it once a message.
+  std::optional<FrameView> cut(std::span<const std::uint8_t> bytes, std::size_t& used) {
+    if (bytes.size() < wire::kLengthBytes) return std::nullopt;
+    const std::uint8_t* head = bytes.data();
+    const std::uint32_t length = wire::getU32(head);
+    if (length < wire::kIdBytes || length - wire::kIdBytes > wire::kMaxBodyBytes) {
+      breakStream(length, 0);
+      return std::nullopt;
+    }
+    if (bytes.size() < wire::kLengthBytes + length) return std::nullopt;
+    const std::uint32_t id = wire::getU32(head + wire::kLengthBytes);
+    if (id > static_cast<std::uint32_t>(wire::kMaxMessageId)) {
+      breakStream(length, id);
+      return std::nullopt;
+    }
+    used += wire::kLengthBytes + length;
+    return FrameView{static_cast<int>(id), {head + wire::kHeaderBytes, length - wire::kIdBytes}};
+  }
+  // Sets why the frame of `length` (and `id`, once the length is sound) breaks the stream.
+  void breakStream(std::uint32_t length, std::uint32_t id);
 
   std::vector<std::uint8_t> buffer_;
   std::size_t start_ = 0;

@@ -12,11 +12,8 @@ Fields MessageReader::readFmt(std::string_view format) {
   return values;
 }
 
-std::size_t MessageReader::readCount() {
-  const std::int16_t count = readInt16();
-  if (count >= 0) return static_cast<std::size_t>(count);
+void MessageReader::negativeCount(std::int16_t count) {
   poison("negative list count " + std::to_string(count));
-  return 0;
 }
 
 std::vector<Fields> MessageReader::readList(std::string_view elementFormat) {

@@ -8,9 +8,11 @@
 // fields one by one costs a bounds check and a byte swap per field. Texts can
 // be read as views into the body (readTextView) to skip the copy.
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,7 +32,12 @@ class MessageReader {
   // A list: a count read as 'h', then that many rows read with `elementFormat`.
   std::vector<Fields> readList(std::string_view elementFormat);
   // The row count of a list, read as 'h'; a negative count poisons the message and yields 0.
-  std::size_t readCount();
+  std::size_t readCount() {
+    const std::int16_t count = readInt16();
+    if (count >= 0) return static_cast<std::size_t>(count);
+    negativeCount(count);
+    return 0;
+  }
 
   std::int8_t readInt8() { return readInteger<std::int8_t>('c'); }
   std::int16_t readInt16() { return readInteger<std::int16_t>('h'); }
@@ -73,15 +80,21 @@ class MessageReader {
       overrun(kBytes, letter);
       return 0;
     }
-    const std::uint8_t* at = body_.data() + offset_;
+    using Bits = std::make_unsigned_t<T>;
+    Bits bits = 0;
+    // One load and one byte swap: the compiler does not merge byte-wise shifts.
+    std::memcpy(&bits, body_.data() + offset_, kBytes);
     offset_ += kBytes;
-    std::make_unsigned_t<T> bits = 0;
-    for (std::size_t i = 0; i < kBytes; ++i) bits = static_cast<std::make_unsigned_t<T>>((bits << 8) | at[i]);
+    if constexpr (std::endian::native == std::endian::little) {
+      if constexpr (kBytes == 2) bits = static_cast<Bits>(__builtin_bswap16(bits));
+      if constexpr (kBytes == 4) bits = static_cast<Bits>(__builtin_bswap32(bits));
+    }
     return static_cast<T>(bits);
   }
   // Out of line: the only place that builds a console line.
   void overrun(std::size_t bytes, char letter);
   void poison(std::string_view why);
+  void negativeCount(std::int16_t count);
 
   int messageId_;
   std::span<const std::uint8_t> body_;

@@ -12,7 +12,9 @@
 //   };
 //
 // The member's type picks its wire letter: int8_t c, int16_t h, int32_t i,
-// uint8_t C, uint16_t H, uint32_t I, std::string s. A std::vector of rows is
+// uint8_t C, uint16_t H, uint32_t I, std::string s; a std::string_view is an s
+// read as a view into the message body (no copy: valid only while the handler
+// runs, for records that are read, used and dropped). A std::vector of rows is
 // a list (16-bit count, then the rows, each itself a record); a member that
 // is a record is its fields in place.
 
@@ -20,6 +22,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -88,7 +91,9 @@ class Flattener {
     out_.letters += integerLetter<T>();
     out_.fields.emplace_back(value);
   }
-  void operator()(const char*, std::string& value) {
+  template <class Text>
+  requires std::same_as<Text, std::string> || std::same_as<Text, std::string_view>
+  void operator()(const char*, Text& value) {
     out_.letters += 's';
     out_.fields.emplace_back(value);
   }
@@ -125,9 +130,9 @@ class Reader {
   // Assigned in place: a record read again keeps its texts' storage.
   void operator()(const char*, std::string& value) {
     const std::string_view text = reader_.readTextView();
-    value.resize(text.size());
-    std::copy(text.begin(), text.end(), value.begin());
+    value.assign(text.data(), text.size());
   }
+  void operator()(const char*, std::string_view& value) { value = reader_.readTextView(); }
   template <Record Row>
   void operator()(const char*, std::vector<Row>& rows) {
     const std::size_t count = reader_.readCount();

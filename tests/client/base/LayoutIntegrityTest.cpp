@@ -16,11 +16,17 @@
 #include "client/common/ChargeView.h"
 #include "client/core/state/GameState.h"
 #include "client/modules/alertView/AlertView.h"
+#include "client/modules/bag/BagView.h"
 #include "client/modules/bag/EquipChangeItem.h"
 #include "client/modules/bag/EquipChangeView.h"
+#include "client/modules/bag/EquipSelectView.h"
 #include "client/modules/bag/EquipStrengthView.h"
 #include "client/modules/bag/EquipWashView.h"
 #include "client/modules/bag/EquipWashView2.h"
+#include "client/modules/bag/EquipWholeSaleView.h"
+#include "client/modules/bag/GoodsItem.h"
+#include "client/modules/bag/GoodsTips.h"
+#include "client/modules/bag/GoodsUse.h"
 #include "client/modules/copy/CopyView.h"
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "client/modules/equipFire/EquipGodEatView.h"
@@ -43,6 +49,7 @@
 #include "client/modules/menu/MenuView.h"
 #include "client/modules/rank/RankMainView.h"
 #include "client/modules/rank/RankMoreView.h"
+#include "client/modules/redPacket/RedPacketView.h"
 #include "client/modules/register/RegisterView.h"
 #include "client/modules/role/ChangeName.h"
 #include "client/modules/setting/FightSettings.h"
@@ -59,6 +66,12 @@ namespace client {
 namespace {
 
 const ScreenChildren* const kScreens[] = {
+    &GoodsItem::kChildren,
+    &BagView::kChildren,
+    &EquipSelectView::kChildren,
+    &EquipWholeSaleView::kChildren,
+    &GoodsTips::kChildren,
+    &GoodsUse::kChildren,
     &LauncherView::kChildren,
     &GameStart::kChildren,
     &RegisterView::kChildren,
@@ -99,6 +112,7 @@ const ScreenChildren* const kScreens[] = {
     &EquipWashView2::kChildren,
     &EquipGodEatView::kChildren,
     &EquipGodPassView::kChildren,
+    &RedPacketView::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

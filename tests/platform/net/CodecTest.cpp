@@ -204,3 +204,45 @@ TEST(FrameDecoder, BadHeadersBreakTheStreamBeforeTheBodyArrives) {
   EXPECT_FALSE(atLimit.next().has_value());
   EXPECT_FALSE(atLimit.broken());
 }
+
+// Frames taken as views, the stream arriving in two pieces cut at every place:
+// a frame lies wholly in the first piece, across the cut, or in the second.
+TEST(FrameDecoder, ViewsOfAStreamCutAnywhereMatchTheFramesSent) {
+  std::vector<std::uint8_t> stream;
+  std::vector<std::pair<int, std::vector<std::uint8_t>>> sent;
+  for (int id : {100, 101, 102}) {
+    MessageWriter writer(id);
+    writer.writeFmt("is", {id * 7, std::string(static_cast<std::size_t>(id - 99), 'x')});
+    sent.emplace_back(id, writer.body());
+    const std::vector<std::uint8_t> frame = platform::wire::encodeFrame(id, writer.body());
+    stream.insert(stream.end(), frame.begin(), frame.end());
+  }
+  for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+    FrameDecoder decoder;
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> taken;
+    auto take = [&](const platform::FrameView& view) {
+      taken.emplace_back(view.messageId, std::vector<std::uint8_t>(view.body.begin(), view.body.end()));
+    };
+    const std::span<const std::uint8_t> all(stream);
+    EXPECT_TRUE(decoder.takeViews(all.first(cut), take));
+    EXPECT_TRUE(decoder.takeViews(all.subspan(cut), take));
+    EXPECT_EQ(taken, sent) << "cut at " << cut;
+    EXPECT_EQ(decoder.pending(), 0u) << "cut at " << cut;
+  }
+}
+
+TEST(FrameDecoder, ABadHeaderAfterGoodFramesStopsTakingThere) {
+  MessageWriter good(100);
+  good.writeFmt("i", {1});
+  std::vector<std::uint8_t> stream = platform::wire::encodeFrame(100, good.body());
+  stream.insert(stream.end(), {0x00, 0x00, 0x00, 0x03, 0xAA});
+  const std::vector<std::uint8_t> after = platform::wire::encodeFrame(100, good.body());
+  stream.insert(stream.end(), after.begin(), after.end());
+  FrameDecoder decoder;
+  int frames = 0;
+  EXPECT_FALSE(decoder.takeViews(stream, [&](const platform::FrameView&) { ++frames; }));
+  EXPECT_EQ(frames, 1);
+  EXPECT_TRUE(decoder.broken());
+  EXPECT_FALSE(decoder.takeViews(after, [&](const platform::FrameView&) { ++frames; }));
+  EXPECT_EQ(frames, 1);
+}

@@ -61,6 +61,31 @@ TEST(RecordTest, TheMemberTypesPickTheLettersAndTheRecordReadsBackWhole) {
   EXPECT_EQ(recordFields(got), flat.fields);
 }
 
+// A text member held as a view reads the very bytes of the body, and writes as a text.
+struct Viewed {
+  std::int8_t kind = 0;
+  std::string_view label;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("label", label);
+  }
+};
+
+TEST(RecordTest, AViewTextReadsInPlaceAndWritesAsAText) {
+  MessageWriter writer = recordMessage(7, Viewed{4, "名字"});
+  EXPECT_EQ(flattenRecord(Viewed{4, "名字"}).letters, "cs");
+  MessageReader reader(7, writer.body());
+  Pair asCopy;
+  ASSERT_TRUE(readRecord(reader, asCopy));
+  EXPECT_EQ(asCopy.label, "名字");
+  MessageReader again(7, writer.body());
+  Viewed got;
+  ASSERT_TRUE(readRecord(again, got));
+  EXPECT_EQ(got.label, "名字");
+  EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(got.label.data()), writer.body().data() + 3);
+}
+
 TEST(RecordTest, AShortOrLyingBodyIsRefusedWithOneLine) {
   MessageWriter whole = recordMessage(7, filled());
   std::vector<std::uint8_t> cut(whole.body().begin(), whole.body().end() - 1);

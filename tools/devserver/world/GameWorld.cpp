@@ -17,6 +17,7 @@ void teachGameWorld(World& world, peers::MessageTable& table) {
   teachFight(world, table);
   teachWorldBoss(world, table);
   teachFieldPk(world, table);
+  teachRedPackets(world, table);
 }
 
 }  // namespace devserver

@@ -5,8 +5,9 @@
 // calls each of them.
 
 namespace peers {
+class GameServer;
 class MessageTable;
-}
+}  // namespace peers
 
 namespace devserver {
 
@@ -30,6 +31,11 @@ void teachRankings(World& world, peers::MessageTable& table);
 void teachBag(World& world, peers::MessageTable& table);
 // The channel builds' login messages (10101 to 10111, 10120) on the world's accounts.
 void teachChannelLogin(World& world, peers::MessageTable& table);
+
+// The red packets' opening (64151) and takers (64152).
+void teachRedPackets(World& world, peers::MessageTable& table);
+// Offers the demo world's common and guild red packets (64150) on `connection`.
+void offerRedPackets(peers::GameServer& server, int connection);
 
 // The hang-up fight (20001) and the quick fight (12103, 12104) on the world's roles.
 void teachFight(World& world, peers::MessageTable& table);

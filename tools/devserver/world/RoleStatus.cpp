@@ -62,6 +62,7 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     platform::writeRecord(reply, client::ResultRecord{1});
     platform::writeRecord(reply, demoGuild());
     server.send(m.connection, reply);
+    offerRedPackets(server, m.connection);
   });
   answerWith(table, 28000, "vip state", client::VipRecord{3, 860, 2});
   answerWith(table, 14003, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
@@ -74,13 +75,13 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
              client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
   answerWith(table, 30120, "red-packet rebate", client::RebateRecord{86400, 100, 0, 200, 30});
   answerWith(table, 30150, "daily recharge", client::DailyRechargeRecord{43200, 0, {{1, 60, 24001, 0}}});
-  answerWith(table, 30160, "rebate wheel", client::RebateWheelRecord{15, 2, 100});
+  answerWith(table, 30160, "rebate wheel", client::RebateWheelRecord{15, 0, 100});
   answerWith(table, 30000, "limited purchase",
              client::GiftPackListRecord{{{1, "限购礼包", 24001, 88, 10, 1, 3}}});
-  answerWith(
-      table, 30090, "activity list",
-      client::ActivityListRecord{{{1, -1, 1}, {5, 86400, 0}, {13, 7200, 1}, {15, 43200, 0}, {20, 5400, 0}}});
-  answerWith(table, 38008, "peak arena state", client::PeakArenaStateRecord{3600});
+  // Few enough open activities that the main screen's icon row (77 points an icon) fits the screen.
+  answerWith(table, 30090, "activity list", client::ActivityListRecord{{{1, -1, 1}, {20, 5400, 0}}});
+  // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
+  answerWith(table, 38008, "peak arena state", client::PeakArenaStateRecord{0});
   answerWith(table, 38100, "sky palace state", client::TianGongStatusRecord{1});
   client::ElementStateRecord elements;
   for (int type = 1; type <= 4; ++type) {

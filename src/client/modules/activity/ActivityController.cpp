@@ -8,6 +8,7 @@
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/activity/ActivityRecords.h"
+#include "client/modules/activity/ActivityWords.h"
 
 namespace client {
 namespace {
@@ -56,6 +57,8 @@ void ActivityController::request30090() { SendFmtToGame(30090, ""); }
 void ActivityController::openActivityById(int id) { act_type = id; }
 
 void ActivityController::openCrossLimit() { act_type = 18; }
+
+std::string ActivityController::getLevelDec(int lv) const { return activityLevelCaption(lv); }
 
 void ActivityController::response30000() {
   auto answer = ReadRecord<GiftPackListRecord>();

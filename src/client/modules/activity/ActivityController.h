@@ -4,6 +4,8 @@
 // row listens to (payloads in ActivityEvents.h). The panels are the
 // activity feature's own.
 
+#include <string>
+
 #include "client/base/Controller.h"
 #include "client/core/event/EventSystem.h"
 
@@ -24,6 +26,8 @@ class ActivityController : public Controller<ActivityController> {
   // Opens the panel of activity `id`.
   void openActivityById(int id);
   void openCrossLimit();
+  // The level caption of the activity and skill rows ("100级", "1转1", "2转").
+  std::string getLevelDec(int lv) const;
 
   void response30000();
   void response30030();

@@ -7,6 +7,7 @@
 #include "client/utils/DownTime.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
+#include "engine/render/ArtLook.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -38,6 +39,10 @@ void ActivityFlyIcon::setItemInfo(const std::optional<Entry>& entry) {
   if (!entry) return;
   img->loadTexture(entry->pic);
   img->setContentSize({70, 70});
+  engine::ArtLook look;
+  look.role = engine::ArtRole::Icon;
+  look.glyph = entry->name;
+  img->setArtLook(std::move(look));
   clickFun = entry->fun;
 }
 
@@ -46,6 +51,9 @@ void ActivityFlyIcon::makeCaption() {
   times_txt = engine::Label::create(ctx_.director().metrics(), "", kCaptionFontSize);
   times_txt->setName("times_txt");
   times_txt->setTextColor(ColorUtils::engineColor(kCaptionColor));
+  // One line no wider than the row's step, so neighbouring captions never run together.
+  times_txt->setDimensions({kCaptionWidth, 0});
+  times_txt->setOverflow(engine::LabelOverflow::Shrink);
   times_txt->setPosition(0, -kCaptionOffset);
   addChild(times_txt, 1);
 }

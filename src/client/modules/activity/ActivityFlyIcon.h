@@ -25,6 +25,7 @@ class ActivityFlyIcon : public engine::Node {
   static constexpr const char* kDefaultPicture = "commonUI/res/rbtn2.png";
   static constexpr float kCaptionOffset = 40;
   static constexpr int kCaptionFontSize = 18;
+  static constexpr float kCaptionWidth = 76;
   static constexpr int kCaptionColor = 2;
   static constexpr int kCountdownTag = 11030;
   static constexpr int kPeakArenaIcon = 12;
@@ -33,6 +34,8 @@ class ActivityFlyIcon : public engine::Node {
   struct Entry {
     std::string pic;
     std::function<void()> fun;
+    // What the icon stands for; where the picture is missing its first character is drawn.
+    std::string name;
   };
   // Asked when a countdown reaches 0 (the row removes the icon).
   using TimeUp = std::function<void(ActivityFlyIcon& icon)>;

@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/base/ModulesManager.h"
 #include "client/common/AudioManager.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
@@ -13,6 +14,9 @@
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
+#include "client/modules/bag/BagView.h"
+#include "client/modules/bag/GoodsTips.h"
+#include "client/modules/bag/GoodsUse.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/GoodsUtils.h"
@@ -59,16 +63,18 @@ void BagController::registerAllProtocals() {
   BIND_PROTOCAL(16031, response16031);
 }
 
+BagController::~BagController() = default;
+
 void BagController::onEnter() {
-  if (bagView) {
-    bagView(true);
-  } else {
-    console::print("BagController: no bag screen installed");
+  if (!view_) {
+    view_ = std::make_unique<BagView>(ctx());
   }
+  view_->onEnter();
+  ctx().modules().addOpenList(view_.get());
 }
 
 void BagController::onExit() {
-  if (bagView) bagView(false);
+  if (view_) view_->onExit();
 }
 
 void BagController::onLogout() {
@@ -80,6 +86,8 @@ void BagController::onLogout() {
   resetSigns();
   if (GoodsUtils* goods = GoodsUtils::Instance(ctx())) goods->figure_new_list.clear();
   onExit();
+  if (tips_) tips_->onExit();
+  if (goodsUse_) goodsUse_->onExit();
 }
 
 // --- Requests ---
@@ -441,12 +449,28 @@ std::map<int, bool> BagController::newEquipPosArr() const {
 }
 
 void BagController::showEquipTips(const std::optional<GoodsRecord>& item, int location, int subtype) {
-  if (!equipTips) {
-    console::print("BagController: no equipment popup installed");
-    return;
-  }
-  equipTips(item ? makeGoods(*item) : nullptr, location, subtype);
+  openEquipTips(item ? makeGoods(*item) : nullptr, location, subtype);
 }
+
+GoodsTips& BagController::tips() {
+  if (!tips_) tips_ = std::make_unique<GoodsTips>(ctx());
+  return *tips_;
+}
+
+GoodsUse& BagController::goodsUse() {
+  if (!goodsUse_) goodsUse_ = std::make_unique<GoodsUse>(ctx());
+  return *goodsUse_;
+}
+
+void BagController::openEquipTips(const GoodsPtr& item, int location, int subtype) {
+  GoodsTips& popup = tips();
+  popup.setPetEquipInfo(std::nullopt);
+  std::optional<GoodsTips::SlotRecord> slot;
+  if (!item) slot = GoodsTips::SlotRecord{GoodsUtils::EQUIP, subtype};
+  popup.setGoodsInfo(item, location, slot);
+}
+
+void BagController::openGoodsUse(const GoodsPtr& item, int mode) { goodsUse().setGoodsInfo(item, mode); }
 
 // --- Helpers ---
 

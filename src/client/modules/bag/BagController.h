@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,9 @@
 namespace client {
 
 struct RoleVo;
+class BagView;
+class GoodsTips;
+class GoodsUse;
 
 // A property map: kind -> entries in message order (the shape of GoodsVo::prop_array).
 using GoodsPropMap = std::map<int, std::vector<GoodsProp>>;
@@ -62,6 +66,7 @@ class BagController : public Controller<BagController> {
   static constexpr const char* kStrengthSound = "sounds/equip.mp3";
 
   explicit BagController(ClientContext& ctx);
+  ~BagController() override;
   const char* className() const override { return "BagController"; }
 
   // Shows the bag screen (built on first use) and joins the open-view list; onExit hides it.
@@ -126,9 +131,15 @@ class BagController : public Controller<BagController> {
   // The equipment action popup for a worn slot (`item`, or nothing with the slot's `subtype`), in the
   // popup's location mode (1 own, 4 another player's).
   void showEquipTips(const std::optional<GoodsRecord>& item, int location, int subtype);
-  // The bag screen's opener and the action popup's, installed by the bag screens.
-  std::function<void(bool show)> bagView;
-  std::function<void(const GoodsPtr& item, int location, int subtype)> equipTips;
+  // The equipment action popup for `item` at `location` (nothing: the empty slot `subtype`).
+  void openEquipTips(const GoodsPtr& item, int location, int subtype = 0);
+  // The item popup for `item` in `mode` (1 use, 2 buy, 3 look, 4 and 5 feed).
+  void openGoodsUse(const GoodsPtr& item, int mode);
+  // The bag screen once it was opened, else nullptr.
+  BagView* view() const { return view_.get(); }
+  // The equipment action popup and the item popup (made on first use).
+  GoodsTips& tips();
+  GoodsUse& goodsUse();
 
   struct Model {
     std::optional<int> bagUseNum;
@@ -166,6 +177,9 @@ class BagController : public Controller<BagController> {
   void setCoins(long long coins);
   void setGolds(long long golds);
   bool bagListArrived_ = false;
+  std::unique_ptr<BagView> view_;
+  std::unique_ptr<GoodsTips> tips_;
+  std::unique_ptr<GoodsUse> goodsUse_;
 };
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #include "client/modules/fight/FightController.h"
 
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/AlertService.h"
@@ -13,6 +14,8 @@
 #include "client/modules/fight/FightSameSceneView.h"
 #include "client/modules/fight/FightUtils.h"
 #include "client/modules/fight/FightView.h"
+#include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/setting/FightSettings.h"
@@ -59,6 +62,11 @@ void FightController::onEnter(const std::optional<std::string>& name, std::optio
   else
     view_->readyToFight();
   stop_fight = true;
+  // The fight screen takes the main screen's place on the open-view record, so the next tab closes it.
+  ModulesManager& modules = ctx().modules();
+  if (MainUIController* main = MainUIController::Instance(ctx()); main && main->view())
+    modules.removeOpenView(main->view());
+  modules.addOpenList(view_.get());
 }
 
 void FightController::onExit() {
@@ -101,6 +109,11 @@ void FightController::playReport() {
 void FightController::onLogout() {
   rate.reset();
   onExit();
+  // The players met and a pending plunder belong to the role that logged out.
+  pkVo.reset();
+  isSameSceneFight = false;
+  endCallback = nullptr;
+  if (sameSceneView_) sameSceneView_->onExit();
 }
 
 void FightController::readyToFight() {

@@ -36,14 +36,18 @@ FigureEquipView::FigureEquipView(ClientContext& ctx, int type)
   if (type_ == kOwn) {
     role_->setPosition(320, 500);
     shine_->setScale(0.8f);
+    // Beside the role picture, clear of the right column's top cell.
+    for (engine::Node* badge :
+         {static_cast<engine::Node*>(shine_.get()), static_cast<engine::Node*>(jewel_.get())})
+      badge->setPosition(466, 520);
   } else {
     role_->setPosition(320, 240 + 180);
     shine_->setScale(0.5f);
     jewel_->setScale(0.6f);
     level_->setPosition(200, 660);
     score_->setPosition(440, 660);
-    child<engine::Sprite>(kLeft)->setPosition(90, 660);
-    child<engine::Sprite>(kRight)->setPosition(550, 660);
+    child<engine::Sprite>(kLeft)->setPosition(68, 660);
+    child<engine::Sprite>(kRight)->setPosition(572, 660);
   }
   int level = 0;
   if (MagicJewelController* jewel = MagicJewelController::Instance(ctx)) level = jewel->jewel_lv.value_or(0);

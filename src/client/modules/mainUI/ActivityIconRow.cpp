@@ -27,7 +27,7 @@ std::optional<ActivityFlyIcon::Entry> ActivityIconRow::entryOf(int k) const {
       if (tap) tap();
     };
   }
-  return ActivityFlyIcon::Entry{row.pic, fun};
+  return ActivityFlyIcon::Entry{row.pic, fun, row.name};
 }
 
 std::string ActivityIconRow::badgeKey(int k) const {

@@ -53,6 +53,7 @@ class ActivityIconRow {
     std::function<void()> fun;
     std::string badgeKey;  // "" when the icon carries no badge
     bool tapClears = false;
+    std::string name;  // what the icon stands for
   };
 
   ActivityIconRow(ClientContext& ctx, engine::Node& parent);

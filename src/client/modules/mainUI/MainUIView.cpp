@@ -35,6 +35,8 @@
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/render/ArtLook.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -49,6 +51,7 @@ namespace {
 constexpr float kBadgeScale = 0.8f;
 constexpr int kHelpPage = 11;
 constexpr int kFlashTag = 10531;
+constexpr float kPlateHeight = 22;
 
 // A number fired as an event value, whatever integer type the firer used.
 std::int64_t numberArg(const EventArgs& args, std::size_t index) {
@@ -80,6 +83,10 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   exp1_ = child<engine::LoadingBar>(kExp1);
   exp2_ = child<engine::LoadingBar>(kExp2);
   doubleMark_ = child<engine::ImageView>(kDouble);
+  engine::ArtLook doubleLook;
+  doubleLook.role = engine::ArtRole::Icon;
+  doubleLook.glyph = "双倍";
+  doubleMark_->setArtLook(std::move(doubleLook));
   job_ = child<engine::ImageView>(kJob);
   icons_ = std::make_unique<ActivityIconRow>(ctx, *root);
   chat_ = std::make_unique<ChatStrip>(widgetContext(), *root);
@@ -90,6 +97,7 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   vipBadge_->setScale(0.75f);
   vipBadge_->setPosition(child<engine::Button>(kVip)->position());
   root->addChild(vipBadge_, 2);
+  addNamePlates();
   child<engine::Label>(kText5)->setVisible(false);
   setInfo();
   bindEvents();
@@ -143,6 +151,30 @@ void MainUIView::wireButtons() {
   tools.initButtonEvent(*child<engine::Button>(kHelp), tap([&c] { c.helpView().initInfo(kHelpPage); }));
   tools.initButtonEvent(*child<engine::Button>(kRoleInfo),
                         tap([&c] { FigureController::getInstance(c).showRoleInfo(); }));
+}
+
+void MainUIView::addNamePlates() {
+  engine::Resources& resources = widgetContext().resources;
+  const std::string plate = "mainUI/font/bg.png";
+  if (!resources.imageSize(plate)) return;
+  for (int i = 1; i <= 6; ++i) {
+    engine::Button& shown = button(i);
+    std::string name = "mainUI/font/btn" + std::to_string(i) + ".png";
+    if (!resources.imageSize(name)) continue;
+    auto back = engine::Sprite::create(resources, plate);
+    back->setName("namePlate");
+    back->setPosition(shown.contentSize().width / 2, kPlateHeight);
+    auto text = engine::Sprite::create(resources, name);
+    text->setPosition(back->contentSize().width / 2, back->contentSize().height / 2);
+    back->addChild(text);
+    shown.addChild(back, 2);
+    shown.setTitleText("");
+  }
+  if (resources.sheetFrames("effect/gold_eff.plist").empty()) return;
+  auto glow = ctx().uiTools().createAnimate("gold_eff", "gold_effect", 1, 6, {}, 0.2, true);
+  glow->setScale(1.4f);
+  glow->setPosition(button(3).contentSize().width / 2, button(3).contentSize().height / 2);
+  button(3).addChild(glow, 1);
 }
 
 void MainUIView::placeForReview() {
@@ -221,27 +253,31 @@ void MainUIView::buildIconTable() {
   };
   using Row = ActivityIconRow::TableEntry;
   std::map<int, Row> table;
-  table[1] = Row{"activity/res/act_0.png", [&c] { enterController<MailController>(c); }, "mail", true};
-  table[2] =
-      Row{"mainUI/res/btn_4.png", [&c] { enterController<ActivenessAwardController>(c); }, "act_id_2", true};
-  table[3] = Row{"activity/res/act_1.png", [&c] { enterController<ActivityController>(c); }, "act_all", true};
-  table[4] = Row{"activity/res/act_2.png", activity(0), "", false};
-  table[5] = Row{"activity/res/act_4.png", activity(1), "act_2", false};
-  table[6] = Row{"activity/res/act_5.png",
-                 [&c] { WorldBossController::getInstance(c).enterFromActivityIcon(); }, "", false};
-  table[7] = Row{"activity/res/act_3.png", activity(99), "act_bigRoll", true};
-  table[8] = Row{"activity/res/act_6.png", activity(5), "act_id_5", true};
-  table[9] = Row{"activity/res/act_14.png", activity(14), "act_id_14", true};
-  table[10] = Row{"activity/res/act_13.png", activity(13), "act_id_13", true};
-  table[11] = Row{"activity/res/act_14.png", activity(15), "act_id_15", true};
-  table[12] = Row{"activity/res/act_80.png", [&c] { enterController<PeakArenaController>(c); }, "", false};
-  table[13] =
-      Row{"activity/res/act_81.png", [&c] { enterController<TianGongFightController>(c); }, "", false};
-  table[14] = Row{"activity/res/act_82.png", activity(17), "", false};
+  table[1] =
+      Row{"activity/res/act_0.png", [&c] { enterController<MailController>(c); }, "mail", true, "邮件"};
+  table[2] = Row{"mainUI/res/btn_4.png", [&c] { enterController<ActivenessAwardController>(c); }, "act_id_2",
+                 true, "活跃度"};
+  table[3] = Row{"activity/res/act_1.png", [&c] { enterController<ActivityController>(c); }, "act_all", true,
+                 "精彩活动"};
+  table[4] = Row{"activity/res/act_2.png", activity(0), "", false, "限时抢购"};
+  table[5] = Row{"activity/res/act_4.png", activity(1), "act_2", false, "首充"};
+  table[6] =
+      Row{"activity/res/act_5.png", [&c] { WorldBossController::getInstance(c).enterFromActivityIcon(); }, "",
+          false, "世界首领"};
+  table[7] = Row{"activity/res/act_3.png", activity(99), "act_bigRoll", true, "幸运转盘"};
+  table[8] = Row{"activity/res/act_6.png", activity(5), "act_id_5", true, "累计充值"};
+  table[9] = Row{"activity/res/act_14.png", activity(14), "act_id_14", true, "红包返利"};
+  table[10] = Row{"activity/res/act_13.png", activity(13), "act_id_13", true, "宝箱"};
+  table[11] = Row{"activity/res/act_14.png", activity(15), "act_id_15", true, "每日充值"};
+  table[12] = Row{"activity/res/act_80.png", [&c] { enterController<PeakArenaController>(c); }, "", false,
+                  "巅峰竞技"};
+  table[13] = Row{"activity/res/act_81.png", [&c] { enterController<TianGongFightController>(c); }, "", false,
+                  "天宫之战"};
+  table[14] = Row{"activity/res/act_82.png", activity(17), "", false, "返利转盘"};
   table[15] = Row{"activity/res/act_7.png", [&c] { ActivityController::getInstance(c).openCrossLimit(); },
-                  "act_id_18", true};
-  table[16] =
-      Row{"activity/res/act_8.png", [&c] { TitleController::getInstance(c).openCrossTitle(); }, "", false};
+                  "act_id_18", true, "跨服限购"};
+  table[16] = Row{"activity/res/act_8.png", [&c] { TitleController::getInstance(c).openCrossTitle(); }, "",
+                  false, "称号"};
   icons_->setTable(std::move(table));
 }
 

@@ -82,6 +82,9 @@ class MainUIView : public ScreenBase {
  private:
   void wireButtons();
   void placeForReview();
+  // The name plates of buttons 1 to 6 and the coins' glow on button 3, where their art is installed
+  // (without it the buttons' own titles name them).
+  void addNamePlates();
   void setInfo();
   void onCurrencyChange();
   void writeCurrencies(bool flash);

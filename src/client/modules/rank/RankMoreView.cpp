@@ -175,6 +175,8 @@ RankMoreView::Item& RankMoreView::itemAt(std::size_t index) {
       frame->setPosition(298, 78);
       frame->setTouchEnabled(false);
       panel->addChild(frame, 0);
+      // The head stays in front of the place frame.
+      child<engine::Sprite>(*item.node, kRowHead)->setLocalZOrder(1);
     }
     auto placeLabel = engine::Label::create(wc.metrics, place, 36);
     placeLabel->setName("place");

@@ -1,5 +1,5 @@
 #pragma once
-// The red-packet offer (64150), declared once for the client, the devserver and the tests.
+// The red-packet messages (64150-64153), declared once for the client, the devserver and the tests.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +23,61 @@ struct RedPacketRecord {
     v("name", name);
     v("occupation", occupation);
     v("vipLevel", vipLevel);
+  }
+};
+
+// The packet to open (64151) or whose takers to list (64152).
+struct RedPacketKeyRequest {
+  std::int16_t key = 0;
+  template <class V>
+  void visit(V& v) {
+    v("key", key);
+  }
+};
+
+// result 0 all taken, 4 the day's packets used up; else the diamonds grabbed.
+struct RedPacketOpenAnswer {
+  std::int8_t result = 0;
+  std::int16_t amount = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("amount", amount);
+  }
+};
+
+struct RedPacketTakerRow {
+  std::string name;
+  std::int16_t count = 0;
+  std::int8_t occupation = 0;
+  std::int8_t isBestLucky = 0;  // 1: the largest share
+  template <class V>
+  void visit(V& v) {
+    v("name", name);
+    v("count", count);
+    v("occupation", occupation);
+    v("isBestLucky", isBestLucky);
+  }
+};
+
+struct RedPacketTakersAnswer {
+  std::int16_t total = 0;
+  std::vector<RedPacketTakerRow> takers;
+  template <class V>
+  void visit(V& v) {
+    v("total", total);
+    v("takers", takers);
+  }
+};
+
+// Someone took a share of the player's own packet (64153).
+struct RedPacketTakenRecord {
+  std::string name;
+  std::int16_t count = 0;
+  template <class V>
+  void visit(V& v) {
+    v("name", name);
+    v("count", count);
   }
 };
 

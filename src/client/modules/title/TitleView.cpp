@@ -12,6 +12,7 @@
 #include "client/utils/RichLabel.h"
 #include "client/utils/RichTextMarkup.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Label.h"
@@ -87,6 +88,10 @@ void TitleView::fill() {
     Row& row = rowAt(i);
     row.title = model.titles[i];
     row.image->setTexture("icon/title/title" + std::to_string(row.title.type) + ".png");
+    engine::ArtLook look;
+    look.role = engine::ArtRole::Icon;
+    look.glyph = row.title.name;
+    row.image->setArtLook(std::move(look));
     row.desc->setLabelString(ColorUtils::formatRichText(3, how + escapeMarkup(row.title.desc), 20));
     std::string bonuses;
     for (const TitlePropRow& prop : row.title.prop)

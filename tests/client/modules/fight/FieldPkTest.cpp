@@ -150,6 +150,20 @@ TEST_F(FieldPkTest, AnAcceptedPlunderTitlesTheNextFightAndTheWindowKeepsItsListU
   EXPECT_EQ(count(12110), 2);
 }
 
+TEST_F(FieldPkTest, LogoutForgetsTheListAndAPendingPlunder) {
+  fight().openFieldPk();
+  deliverList(list({player(7, 30, 0)}));
+  window().tapCard(0);
+  answer(12114, 1);
+  client.reset();  // the client's own logout
+  EXPECT_FALSE(fight().isSameSceneFight);
+  EXPECT_FALSE(fight().pkVo.has_value());
+  ASSERT_TRUE(client.connectAndLogin());
+  ASSERT_TRUE(client.enterGame());
+  fight().openFieldPk();  // the next role's window asks for its own list
+  EXPECT_EQ(count(12110), 1);
+}
+
 TEST_F(FieldPkTest, AnAcceptedRevengeRunsTheMailsDeletionOnce) {
   int deleted = 0;
   fight().revenge(PkTargetRequest{9, 3, 12}, [&deleted] { ++deleted; });

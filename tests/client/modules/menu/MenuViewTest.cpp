@@ -5,6 +5,8 @@
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/fight/FightController.h"
+#include "client/modules/fight/FightView.h"
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
@@ -41,6 +43,22 @@ TEST_F(MenuViewTest, ARefusedTabTellsWhyAndPutsBackTheScreensThatWereOpen) {
   ASSERT_NE(figure, nullptr);
   EXPECT_TRUE(figure->isShown());
   EXPECT_FALSE(main.isShown());
+}
+
+TEST_F(MenuViewTest, TheFightScreenTakesTheMainScreensPlaceAndTheNextTabClosesIt) {
+  startPlay();
+  MainUIView& main = *MainUIController::getInstance(ctx()).view();
+  menu().openView(2);
+  FightView* fight = FightController::getInstance(ctx()).view();
+  ASSERT_NE(fight, nullptr);
+  ASSERT_TRUE(fight->isShown());
+  EXPECT_FALSE(main.isShown());
+  for (int tab : {3, 1}) {
+    menu().openView(2);
+    menu().openView(tab);
+    EXPECT_FALSE(fight->isShown()) << tab;
+  }
+  EXPECT_TRUE(main.isShown());
 }
 
 TEST_F(MenuViewTest, BetterEquipmentMarksOnlyTheCharacterTabAndAFullBagMarksTheBagOtherwise) {

@@ -1,0 +1,50 @@
+// Filling a list view with N rows pushed one by one and placed for the next
+// frame (a list of 32,767 rows from the wire is the worst the client meets).
+// The baseline of each size is the 1k fill's time scaled linearly to N,
+// measured in the same run: `ratio` is 1 for linear growth.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/Baseline.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+constexpr int kSmallest = 1000;
+
+std::vector<engine::NodePtr> rows(int count) {
+  std::vector<engine::NodePtr> made;
+  for (int i = 0; i < count; ++i) {
+    made.push_back(engine::Node::create());
+    made.back()->setContentSize({600, 80});
+  }
+  return made;
+}
+
+void fill(const std::vector<engine::NodePtr>& made) {
+  auto list = engine::ListView::create();
+  list->setContentSize({600, 900});
+  list->setItemsMargin(4);
+  for (const engine::NodePtr& row : made) list->pushBackCustomItem(row);
+  benchmark::DoNotOptimize(list->innerContainerSize());  // places them
+  list->removeAllItems();
+}
+
+double smallestSeconds() {
+  static const double seconds = [] {
+    const std::vector<engine::NodePtr> made = rows(kSmallest);
+    return bench::secondsPerCall([&] { fill(made); }, 50);
+  }();
+  return seconds;
+}
+
+void BM_ListViewFill(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::vector<engine::NodePtr> made = rows(count);
+  bench::runAgainst(state, smallestSeconds() * count / kSmallest, [&] { fill(made); });
+  state.counters["rows"] = count;
+}
+BENCHMARK(BM_ListViewFill)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "client/modules/activity/ActivityUtils.h"
+
+#include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
+#include "client/modules/role/RoleController.h"
+#include "client/utils/ColorUtils.h"
+
+namespace client::ActivityUtils {
+
+std::optional<std::string> getGiftInfoStr(ClientContext& ctx, int giftId) {
+  RoleController* roles = RoleController::Instance(ctx);
+  int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  std::string_view stars = ctx.texts().text("dailyGift_lang", "godContent").value_or("%s星神器");
+  auto segments = config::giftPopupText(ctx.config().Gift(), ctx.config().Goods(), giftId, job,
+                                        [stars](int count) { return fillText(stars, count); });
+  if (!segments) return std::nullopt;
+  std::string markup;
+  for (const config::TextSegment& segment : *segments)
+    markup += ColorUtils::formatRichText(
+        segment.palette, segment.text,
+        segment.fontSize > 0 ? std::optional<int>(segment.fontSize) : std::nullopt);
+  return markup;
+}
+
+}  // namespace client::ActivityUtils

@@ -1,0 +1,93 @@
+// The client binary against the devserver, driven by a script: the bag tab
+// shows the demo bag in its cells, a tap on an equipment cell opens its
+// action popup with the attribute panel, wearing it asks the worn and bag
+// lists again, and the items and inscriptions tabs show their items. The
+// devserver sees the requests in their order; the console has no error line.
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "e2e/DevserverRun.h"
+#include "engine/render/PixelImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BagEndToEndTest : public e2e::DevserverRun {
+ protected:
+  BagEndToEndTest() : DevserverRun("bag_e2e", "KEEP_BAG_E2E") {}
+};
+
+TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup) {
+  int port = startDevserver(33000);
+  ASSERT_GT(port, 0) << "the devserver did not start";
+  fs::path res = resourcesFor(port);
+  const std::string login = "UI_GROUP/loginView/";
+  const std::string grid = "UI_GROUP/bag/Panel_grid/ScrollView_1/innerContainer/";
+  std::ostringstream script;
+  script << "wait 5\n"
+         << "tap " << login << "main/selectServer\n"
+         << "wait 0.5\n"
+         << "tap " << login << "serverList/list/innerContainer/rows/server_2/button\n"
+         << "wait 0.5\n"
+         << "type " << login << "main/accountInput 背包测试\n"
+         << "tap " << login << "main/login\n"
+         << "wait 4\n"
+         << "tap alertDialog/box/confirm\n"
+         << "wait 0.5\n"
+         << "tap UI_GROUP/creatRole/create\n"
+         << "wait 8\n"
+         << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_3\n"
+         << "wait 0.5\n"
+         // The new player's slide-in tip may take the first tap.
+         << "tap MENU_GROUP/menu/Button_4\n"
+         << "wait 1\n"
+         << "tap MENU_GROUP/menu/Button_4\n"
+         << "wait 1\n"
+         << "screenshot bag.png\n"
+         << "dump bag.json\n"
+         << "tap " << grid << "goodsItem[1]/Image_1\n"
+         << "wait 1\n"
+         << "screenshot tips.png\n"
+         << "dump tips.json\n"
+         << "tap UI_UP_GROUP/goodsTips/node/Button_6\n"
+         << "wait 1.5\n"
+         << "screenshot worn.png\n"
+         << "tap UI_GROUP/bag/tabs/tabbar/tab_2\n"
+         << "wait 1\n"
+         << "screenshot items.png\n"
+         << "dump items.json\n"
+         << "quit\n";
+  int status = runClient(res, script.str());
+  ASSERT_TRUE(WIFEXITED(status));
+  std::string log = output();
+  ASSERT_EQ(WEXITSTATUS(status), 0) << log;
+
+  stopDevserver();
+  std::string served = read(dir / "devserver.txt");
+  std::size_t wear = served.find("received 16000");
+  ASSERT_NE(wear, std::string::npos) << served;
+  std::size_t worn = served.find("received 15001", wear);
+  ASSERT_NE(worn, std::string::npos) << served;
+  EXPECT_NE(served.find("received 15001", worn + 1), std::string::npos) << served;
+  for (const char* error : {"missing child", "handler read", "read past", "Try to bind", "ERROR", "error"})
+    EXPECT_EQ(log.find(error), std::string::npos) << error << ":\n" << log;
+
+  std::string bag = read(dir / "bag.json");
+  for (const char* label : {"装备", "物品", "铭文", "/60"})
+    EXPECT_NE(bag.find(label), std::string::npos) << label;
+  std::string tips = read(dir / "tips.json");
+  for (const char* label : {"青铜战甲", "装备总评分", "穿戴"})
+    EXPECT_NE(tips.find(label), std::string::npos) << label;
+  std::string items = read(dir / "items.json");
+  for (const char* label : {"强化石", "洗炼锁"}) EXPECT_NE(items.find(label), std::string::npos) << label;
+  for (const char* shot : {"bag.png", "tips.png", "worn.png", "items.png"}) {
+    auto image = engine::loadPixelImage((dir / shot).string());
+    ASSERT_TRUE(image) << shot;
+    EXPECT_EQ(image->width, 640);
+  }
+}
+
+}  // namespace
