@@ -41,32 +41,45 @@ class DevserverRun : public ::testing::Test {
   }
 
   // Starts the devserver with `flags` on ports derived from `portBase`; its HTTP port, or 0.
-  int startDevserver(int portBase, std::vector<std::string> flags = {}) {
-    int httpPort = portBase + (getpid() * 7) % 9000;
+  // Starts the devserver on ports the system picks, so that runs side by side never collide; the
+  // HTTP port it took, or 0 when it did not come up.
+  int startDevserver(std::vector<std::string> flags = {}) {
     devserverPid = fork();
     if (devserverPid == 0) {
       std::string log = (dir / "devserver.txt").string();
       FILE* out = freopen(log.c_str(), "w", stdout);
       (void)out;
-      std::string http = std::to_string(httpPort), game = std::to_string(httpPort + 1);
       std::vector<const char*> argv{"devserver"};
       for (const std::string& flag : flags) argv.push_back(flag.c_str());
-      for (const char* arg : {"--http-port", http.c_str(), "--game-port", game.c_str()}) argv.push_back(arg);
+      for (const char* arg : {"--http-port", "0", "--game-port", "0"}) argv.push_back(arg);
       argv.push_back(nullptr);
       execv(devserver.c_str(), const_cast<char* const*>(argv.data()));
       _exit(127);
     }
-    for (int i = 0; i < 200; ++i) {
+    // A loaded sanitizer run can take a while to start it; an early exit ends the wait at once.
+    for (int i = 0; i < 1200; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
       const std::string log = read(dir / "devserver.txt");
       const std::size_t ready = log.find("devserver ready");
-      if (ready == std::string::npos) continue;
-      // "devserver ready game=… http=… key=<64 hex>": the key its packages are signed with.
+      if (ready == std::string::npos) {
+        if (waitpid(devserverPid, nullptr, WNOHANG) == devserverPid) {
+          devserverPid = 0;
+          return 0;
+        }
+        continue;
+      }
+      // "devserver ready game=… http=… key=<64 hex>": the ports taken and the key its packages are
+      // signed with.
       const std::size_t key = log.find("key=", ready);
       if (key != std::string::npos) devserverKey = log.substr(key + 4, 64);
-      return httpPort;
+      const std::size_t http = log.find("http=", ready);
+      return http == std::string::npos ? 0 : std::atoi(log.c_str() + http + 5);
     }
     return 0;
+  }
+  // The base once spread the tests' ports apart; the system's free ports do that now.
+  int startDevserver(int /*portBase*/, std::vector<std::string> flags = {}) {
+    return startDevserver(std::move(flags));
   }
 
   // Stops the devserver, so that its log is complete.

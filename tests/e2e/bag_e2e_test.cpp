@@ -1,8 +1,9 @@
 // The client binary against the devserver, driven by a script: the bag tab
 // shows the demo bag in its cells, a tap on an equipment cell opens its
 // action popup with the attribute panel, wearing it asks the worn and bag
-// lists again, and the items and inscriptions tabs show their items. The
-// devserver sees the requests in their order; the console has no error line.
+// lists again; another item is strengthened once and washed once from the
+// popup's screens, and the items tab shows the materials. The devserver sees
+// the requests in their order; the console has no error line.
 
 #include <filesystem>
 #include <sstream>
@@ -55,6 +56,27 @@ TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup
          << "tap UI_UP_GROUP/goodsTips/node/Button_6\n"
          << "wait 1.5\n"
          << "screenshot worn.png\n"
+         << "tap " << grid << "goodsItem[1]/Image_1\n"
+         << "wait 1\n"
+         << "tap UI_UP_GROUP/goodsTips/node/Button_3\n"
+         << "wait 1\n"
+         << "tap UI_UP_GROUP/equipStrength/Image_1/Button_1\n"
+         << "wait 1.5\n"
+         << "screenshot strength.png\n"
+         << "tap UI_UP_GROUP/equipStrength/Image_1/Button_2\n"
+         << "wait 0.5\n"
+         << "tap " << grid << "goodsItem[1]/Image_1\n"
+         << "wait 1\n"
+         << "tap UI_UP_GROUP/goodsTips/node/Button_4\n"
+         << "wait 1\n"
+         << "tap UI_UP_GROUP/equipWashView/Panel_1/Button_5\n"
+         << "wait 0.5\n"
+         << "tap UI_UP_GROUP/equipWashView/Panel_1/Button_1\n"
+         << "wait 1.5\n"
+         << "screenshot wash.png\n"
+         << "dump wash.json\n"
+         << "tap UI_UP_GROUP/equipWashView/Panel_1/Button_4\n"
+         << "wait 1\n"
          << "tap UI_GROUP/bag/tabs/tabbar/tab_2\n"
          << "wait 1\n"
          << "screenshot items.png\n"
@@ -67,11 +89,14 @@ TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup
 
   stopDevserver();
   std::string served = read(dir / "devserver.txt");
-  std::size_t wear = served.find("received 16000");
-  ASSERT_NE(wear, std::string::npos) << served;
-  std::size_t worn = served.find("received 15001", wear);
-  ASSERT_NE(worn, std::string::npos) << served;
-  EXPECT_NE(served.find("received 15001", worn + 1), std::string::npos) << served;
+  std::size_t at = 0;
+  for (int id : {15001, 16000, 15001, 15001, 16021, 16020, 16030}) {
+    std::size_t found = served.find("received " + std::to_string(id), at);
+    ASSERT_NE(found, std::string::npos) << id << " missing or out of order:\n"
+                                        << served << "\nclient:\n"
+                                        << log;
+    at = found + 1;
+  }
   for (const char* error : {"missing child", "handler read", "read past", "Try to bind", "ERROR", "error"})
     EXPECT_EQ(log.find(error), std::string::npos) << error << ":\n" << log;
 
@@ -83,7 +108,8 @@ TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup
     EXPECT_NE(tips.find(label), std::string::npos) << label;
   std::string items = read(dir / "items.json");
   for (const char* label : {"强化石", "洗炼锁"}) EXPECT_NE(items.find(label), std::string::npos) << label;
-  for (const char* shot : {"bag.png", "tips.png", "worn.png", "items.png"}) {
+  EXPECT_NE(read(dir / "wash.json").find("洗炼"), std::string::npos);
+  for (const char* shot : {"bag.png", "tips.png", "worn.png", "strength.png", "wash.png", "items.png"}) {
     auto image = engine::loadPixelImage((dir / shot).string());
     ASSERT_TRUE(image) << shot;
     EXPECT_EQ(image->width, 640);

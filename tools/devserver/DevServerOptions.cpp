@@ -10,7 +10,7 @@ namespace {
 std::optional<int> parsePort(const std::string& text) {
   int port = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
+  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535)
     return std::nullopt;
   return port;
 }
@@ -28,7 +28,7 @@ std::optional<DevServerOptions> DevServerOptions::parse(const std::vector<std::s
     if (flag == "--game-port" || flag == "--http-port") {
       std::optional<int> port = i + 1 < arguments.size() ? parsePort(arguments[i + 1]) : std::nullopt;
       if (!port) {
-        console::print("devserver: " + flag + " needs a port from 1 to 65535");
+        console::print("devserver: " + flag + " needs a port from 1 to 65535 (0: a free one)");
         return std::nullopt;
       }
       (flag == "--game-port" ? options.gamePort : options.httpPort) = *port;

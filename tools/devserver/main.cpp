@@ -16,7 +16,7 @@
 #include "tools/peers/http/HttpServices.h"
 
 int main(int argc, char** argv) {
-  const std::optional<devserver::DevServerOptions> options =
+  std::optional<devserver::DevServerOptions> options =
       devserver::DevServerOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!options) return 2;
 
@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     console::print("devserver: cannot listen on http port " + std::to_string(options->httpPort));
     return 1;
   }
+  // Port 0 asks the system for a free one: the server list and the ready line name the ports taken.
+  options->gamePort = game.port();
+  options->httpPort = http.port();
   devserver::servePublisher(http, *options);
   // The key its packages are signed with: a local run hands it to the client's start-up settings.
   console::print("devserver ready game=" + std::to_string(game.port()) +

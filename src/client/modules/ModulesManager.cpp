@@ -9,6 +9,7 @@
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/EquipScreens.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/dailyGift/DailyGiftController.h"
@@ -57,6 +58,7 @@ void ModulesManager::createControllers() {
   PurgatoryController::getInstance(ctx_);
   ActivenessAwardController::getInstance(ctx_);
   BagController::getInstance(ctx_);
+  EquipScreens::getInstance(ctx_);
   EquipFireController::getInstance(ctx_);
   RankController::getInstance(ctx_);
   CopyController::getInstance(ctx_);

@@ -47,6 +47,14 @@
 #include "client/modules/loginNotice/LoginNoticeView.h"
 #include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/menu/MenuView.h"
+#include "client/modules/purgatory/PurgatoryFastView.h"
+#include "client/modules/purgatory/PurgatoryView.h"
+#include "client/modules/purgatory/TowerEnterView.h"
+#include "client/modules/purgatory/TowerFight.h"
+#include "client/modules/purgatory/TowerGift.h"
+#include "client/modules/purgatory/TowerHelp.h"
+#include "client/modules/purgatory/TowerInfo.h"
+#include "client/modules/purgatory/TowerMain.h"
 #include "client/modules/rank/RankMainView.h"
 #include "client/modules/rank/RankMoreView.h"
 #include "client/modules/redPacket/RedPacketView.h"
@@ -113,6 +121,14 @@ const ScreenChildren* const kScreens[] = {
     &EquipGodEatView::kChildren,
     &EquipGodPassView::kChildren,
     &RedPacketView::kChildren,
+    &PurgatoryView::kChildren,
+    &PurgatoryFastView::kChildren,
+    &TowerEnterView::kChildren,
+    &TowerMain::kChildren,
+    &TowerInfo::kChildren,
+    &TowerHelp::kChildren,
+    &TowerFight::kChildren,
+    &TowerGift::kChildren,
 };
 
 // Layouts of the engine's own tests, which no screen loads.

@@ -26,7 +26,7 @@ TEST(StartupTest, UpdateEndRegistersEveryStartupIdOnceAndRefiningAddsTwo) {
   client.start();
   EXPECT_EQ(client.net().registeredIdCount(), 283);
   EXPECT_EQ(registrations(client), 283);  // no id registered twice
-  EXPECT_EQ(client.ctx().controllers().size(), 36u);
+  EXPECT_EQ(client.ctx().controllers().size(), 37u);
   EXPECT_FALSE(client.net().hasHandler(16041));
   RefineController::getInstance(client.ctx());
   EXPECT_EQ(client.net().registeredIdCount(), 285);
@@ -65,11 +65,12 @@ TEST(StartupTest, ControllersKeepTheStartupOrder) {
   ClientHarness client;
   client.start();
   auto all = client.ctx().controllers().all();
-  ASSERT_EQ(all.size(), 36u);
+  ASSERT_EQ(all.size(), 37u);
   EXPECT_STREQ(all.front()->className(), "LoginController");
   EXPECT_STREQ(all[2]->className(), "RoleController");
   EXPECT_STREQ(all[9]->className(), "BagController");
-  EXPECT_STREQ(all[26]->className(), "TurnLifeController");
+  EXPECT_STREQ(all[10]->className(), "EquipScreens");
+  EXPECT_STREQ(all[27]->className(), "TurnLifeController");
   EXPECT_STREQ(all.back()->className(), "RedPacketController");
 }
 

@@ -24,6 +24,8 @@
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/mail/MailRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
+#include "client/modules/purgatory/PurgatoryRecords.h"
+#include "client/modules/purgatory/TowerRecords.h"
 #include "client/modules/rank/RankRecords.h"
 #include "client/modules/recharge/RechargeRecords.h"
 #include "client/modules/redPacket/RedPacketRecords.h"
@@ -82,7 +84,10 @@ using DeclaredRecords = ::testing::Types<
     ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
     CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord, WorldBossVo,
     WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest, WorldBossPushRecord,
-    PkRoleRow, PkListRecord, PkResultRecord, PkBuyCountRecord, PkTargetRequest>;
+    PkRoleRow, PkListRecord, PkResultRecord, PkBuyCountRecord, PkTargetRequest, PurgatoryStateRecord,
+    PurgatorySweepRecord, PurgatoryResultRecord, HellChallengeRequest, TowerListRecord, TowerRequest,
+    TowerInfoRecord, TowerGiftRequest, TowerGiftListRecord, TowerClaimRequest, TowerChallengeRequest,
+    TowerPacketRecord, TowerBossRecord, TowerBossFightHead>;
 TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
 
 TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {

@@ -32,6 +32,8 @@ int between(std::mt19937& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
 }
 
+}  // namespace
+
 fightreport::SimFighter roleFighter(const DemoRole& role) {
   client::FighterVo vo = fightreport::player(role.id, role.name, 300 + role.level * 60, role.job);
   vo.server_id = kServerId;
@@ -51,6 +53,8 @@ fightreport::SimFighter petFighter(const DemoRole& role) {
   vo.turn_lv = role.level;
   return {vo, 20 + role.level * 4, 5 + role.level, {41001 + role.id % 30}};
 }
+
+namespace {
 
 std::vector<fightreport::SimFighter> monstersOf(FightWorld& world, int mapId) {
   const auto scene = world.config.Scene().find(mapId);
@@ -269,6 +273,7 @@ void teachFight(World& login, peers::MessageTable& table) {
         std::optional<DemoRole> role = login.entered(m.connection);
         if (!role) return;
         client::FightReport report;
+        std::function<void(bool)> queuedEnd;
         {
           std::lock_guard<std::mutex> lock(world->mutex);
           if (world->pollsByConnection[m.connection]++ == 0) {
@@ -282,6 +287,12 @@ void teachFight(World& login, peers::MessageTable& table) {
             std::vector<fightreport::SimFighter> foes =
                 boss != 0 ? bossOf(*world, boss) : monstersOf(*world, role->scene);
             if (auto plundered = takeQueuedPlunder(login, role->id)) foes = {*plundered};
+            if (auto queued = world->queuedByRole.find(role->id);
+                boss == 0 && queued != world->queuedByRole.end()) {
+              foes = std::move(queued->second.defenders);
+              queuedEnd = std::move(queued->second.onEnd);
+              world->queuedByRole.erase(queued);
+            }
             report = fightreport::simulateBattle(side, foes, world->random);
             giveRewards(*world, report, *role);
             if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
@@ -291,6 +302,7 @@ void teachFight(World& login, peers::MessageTable& table) {
         }
         server.send(m.connection, fightreport::reportMessage(report));
         if (report.wait == 0) applyRewards(login, server, m.connection, report.rewards);
+        if (queuedEnd) queuedEnd(report.rewards.result == 1);
       });
   table.teach(12103, "quick fight price", "",
               [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {

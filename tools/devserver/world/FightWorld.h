@@ -2,12 +2,15 @@
 // The fight part of the demo world: the static tables it builds battles from,
 // a seeded random source, and per connection the polls seen so far.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <vector>
 
 #include "client/config/Config.h"
+#include "tools/fightreport/BattleSimulator.h"
 
 namespace devserver {
 
@@ -19,12 +22,26 @@ struct MapProgress {
   int queuedBoss = 0;  // the map whose boss fights next, 0 when none
 };
 
+struct DemoRole;
+
+// A fight another feature queued as the role's next hang-up fight (a purgatory boss): the
+// monsters, and what its end does (called with the win, outside the fight lock).
+struct QueuedFight {
+  std::vector<fightreport::SimFighter> defenders;
+  std::function<void(bool won)> onEnd;
+};
+
+// The fighters of the role entered on a connection, as every battle of the demo world shows them.
+fightreport::SimFighter roleFighter(const DemoRole& role);
+fightreport::SimFighter petFighter(const DemoRole& role);
+
 struct FightWorld {
   client::config::Config config;
   std::mutex mutex;
   std::mt19937 random;
   std::map<int, int> pollsByConnection;
   std::map<int, MapProgress> mapsByRole;
+  std::map<int, QueuedFight> queuedByRole;
 };
 
 }  // namespace devserver

@@ -18,6 +18,8 @@ void teachGameWorld(World& world, peers::MessageTable& table) {
   teachWorldBoss(world, table);
   teachFieldPk(world, table);
   teachRedPackets(world, table);
+  teachPurgatory(world, table);
+  teachTowers(world, table);
 }
 
 }  // namespace devserver

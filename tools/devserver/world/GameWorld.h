@@ -43,5 +43,10 @@ void teachFight(World& world, peers::MessageTable& table);
 void teachFieldPk(World& world, peers::MessageTable& table);
 // The world boss (31000 to 31005), its hit points shared by every connection.
 void teachWorldBoss(World& world, peers::MessageTable& table);
+// Purgatory (12201 to 12204): the floors, sweeps, resets and boss challenges queued as hang-up fights;
+// and a demo account "tower" whose role is high enough for purgatory and every tower.
+void teachPurgatory(World& world, peers::MessageTable& table);
+// The demon towers (55201 to 55212): the day's tower, floors, stars, gifts, challenges and sweeps.
+void teachTowers(World& world, peers::MessageTable& table);
 
 }  // namespace devserver

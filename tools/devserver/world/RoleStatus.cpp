@@ -97,7 +97,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerEmpty(table, 17000, "gems", "h", {0});
   answerEmpty(table, 41000, "extra gems", "h", {0});
   answerEmpty(table, 14000, "learned skills", "h", {0});
-  answerEmpty(table, 55210, "tower packets", "h", {0});
   answerEmpty(table, 21001, "arena state", "h", {0});
   answerEmpty(table, 29000, "top-up offers", "h", {0});
 }

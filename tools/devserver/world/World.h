@@ -14,6 +14,7 @@
 #include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
+#include "tools/devserver/world/PurgatoryWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/WorldBossWorld.h"
 
@@ -50,6 +51,7 @@ struct World {
   FieldPkWorld fieldPk;
   RoleWorld role;
   WorldBossWorld worldBoss;
+  PurgatoryWorld purgatory;
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {

@@ -19,6 +19,8 @@ constexpr int kHeaderColor = 12;
 constexpr int kRed = 6;
 constexpr int kWhite = 1;
 constexpr float kNewInset = 8;
+// The background stands this far above the panel's bottom edge.
+constexpr float kBackgroundBottom = 10;
 
 }  // namespace
 
@@ -31,10 +33,9 @@ EquipChangeItem::EquipChangeItem(ClientContext& ctx, BaseView* parentView, engin
   checkBox_ = parts_.child<engine::CheckBox>(*root_, kCheckBox);
   checkBox_->setVisible(false);
   panel_->setSwallowTouches(false);
-  cell_ = std::make_unique<EquipCell>(ctx);
-  cell_->getRoot()->setAnchorPoint({0.5f, 0.5f});
-  cell_->getRoot()->setPosition(70, -72);
-  root_->addChild(cell_->getRoot(), 1);
+  cell_ = std::make_unique<GoodsItem>(ctx);
+  cell_->getRoot().setPosition(70, -72);
+  root_->addChild(cell_->root, 1);
   slotName_ = engine::Label::create(ctx.director().metrics(), "", 24);
   slotName_->setBitmapFont("fnt/equipfont.fnt");
   slotName_->setPosition(526, -24);
@@ -138,7 +139,7 @@ void EquipChangeItem::resize() {
   }
   panel_->setContentSize({panel_->contentSize().width, panel});
   background_->setContentSize({background_->contentSize().width, background});
-  background_->setPosition(0, panel - (panel - background) / 2);
+  background_->setPosition(0, background + kBackgroundBottom);
   button_->setPositionY(-panel / 2);
   checkBox_->setPositionY(-panel / 2);
   for (auto* sprite : {haveStamp_.get(), petHaveStamp_.get()})

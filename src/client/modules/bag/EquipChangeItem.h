@@ -11,9 +11,9 @@
 
 #include "client/base/ScreenParts.h"
 #include "client/language/TextTables.h"
-#include "client/modules/bag/EquipCell.h"
 #include "client/modules/bag/EquipPet.h"
 #include "client/modules/bag/EquipTexts.h"
+#include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsVo.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
@@ -69,7 +69,7 @@ class EquipChangeItem {
   engine::Button& getButton() const { return *button_; }
   engine::ImageView& background() const { return *background_; }
   engine::NodePtr getRoot() const { return root_; }
-  EquipCell& cell() const { return *cell_; }
+  GoodsItem& cell() const { return *cell_; }
   void onEnter() { root_->setVisible(true); }
   void onExit() { root_->setVisible(false); }
 
@@ -98,7 +98,7 @@ class EquipChangeItem {
   std::shared_ptr<engine::ImageView> background_;
   std::shared_ptr<engine::Button> button_;
   std::shared_ptr<engine::CheckBox> checkBox_;
-  std::unique_ptr<EquipCell> cell_;
+  std::unique_ptr<GoodsItem> cell_;
   std::shared_ptr<engine::Label> slotName_;
   std::vector<std::shared_ptr<engine::Label>> textList;
   std::size_t usedTexts_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The holder of the equipment growth screens: each made on its first opening
 // and kept for the run; a logout hides them. Reached through openEquipView.
+// Made with the other controllers at start, so that the screens' opener is
+// part of every client.
 
 #include <memory>
 

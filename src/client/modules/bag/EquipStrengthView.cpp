@@ -39,10 +39,10 @@ EquipStrengthView::EquipStrengthView(ClientContext& ctx) : ScreenBase(ctx, kChil
   gain_ = child<engine::Label>(kGain);
   stones_ = child<engine::Label>(kStones);
   coins_ = child<engine::Label>(kCoins);
-  selfEquip = std::make_unique<EquipInfoPanel>(ctx);
+  selfEquip = std::make_unique<GoodsInfo>(ctx, nullptr, 1);
   selfEquip->showGemProp(true);
   selfEquip->setGoodsPos(-80, -56);
-  scroll_->addContentChild(selfEquip->getRoot());
+  scroll_->addContentChild(selfEquip->root);
   UITools& tools = ctx.uiTools();
   tools.initButtonEvent2(*child<engine::ImageView>(kPanel),
                          [this](engine::Widget&, engine::TouchEventType) { onExit(); });
@@ -71,7 +71,8 @@ void EquipStrengthView::setInfo(const GoodsPtr& item, int mode) {
   BagController& bag = BagController::getInstance(ctx());
   bagStoneNum = bag.model.bagStoneNum ? *bag.model.bagStoneNum
                                       : BagUtils::getBagGoodsNumByTypeId(ctx(), BagUtils::STRENGTH_STONE);
-  selfEquip->setPetEquipInfo(petInfo);
+  selfEquip->setPetEquipInfo(petInfo ? std::optional<GoodsInfo::PetInfo>(GoodsInfo::PetInfo{petInfo->pet_job})
+                                     : std::nullopt);
   selfEquip->setGoodsInfo(item);
   if (item) bag.request16021(item->key());
   sizeArea();
@@ -81,10 +82,10 @@ void EquipStrengthView::sizeArea() {
   float height = selfEquip->getTextHeight() + 20;
   if (height > kAreaHeight) {
     scroll_->setInnerContainerSize({kAreaWidth, height});
-    selfEquip->getRoot()->setPosition(150, height - 26);
+    selfEquip->getRoot().setPosition(150, height - 26);
   } else {
     scroll_->setInnerContainerSize({kAreaWidth, kAreaHeight});
-    selfEquip->getRoot()->setPosition(150, 294);
+    selfEquip->getRoot().setPosition(150, 294);
   }
   scroll_->jumpToTop();
 }

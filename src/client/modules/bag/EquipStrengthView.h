@@ -10,8 +10,8 @@
 
 #include "client/base/ScreenBase.h"
 #include "client/modules/bag/BagController.h"
-#include "client/modules/bag/EquipInfoPanel.h"
 #include "client/modules/bag/EquipPet.h"
+#include "client/modules/bag/GoodsInfo.h"
 
 namespace engine {
 class Button;
@@ -54,7 +54,7 @@ class EquipStrengthView : public ScreenBase {
 
   const GoodsPtr& item() const { return selfEquipInfo; }
   int ownedStones() const { return bagStoneNum; }
-  EquipInfoPanel& panel() const { return *selfEquip; }
+  GoodsInfo& panel() const { return *selfEquip; }
   engine::ScrollView& scroll() const { return *scroll_; }
   engine::Label& gainLine() const { return *gain_; }
   engine::Label& stoneLine() const { return *stones_; }
@@ -63,7 +63,7 @@ class EquipStrengthView : public ScreenBase {
  private:
   void sizeArea();
 
-  std::unique_ptr<EquipInfoPanel> selfEquip;
+  std::unique_ptr<GoodsInfo> selfEquip;
   std::shared_ptr<engine::ScrollView> scroll_;
   std::shared_ptr<engine::Label> gain_, stones_, coins_;
   GoodsPtr selfEquipInfo;

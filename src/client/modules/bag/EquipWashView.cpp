@@ -21,10 +21,9 @@ EquipWashView::EquipWashView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   auto panel = child<engine::Widget>(kPanel);
-  cell_ = std::make_unique<EquipCell>(ctx);
-  cell_->getRoot()->setAnchorPoint({0.5f, 0.5f});
-  cell_->getRoot()->setPosition(114, 786);
-  panel->addChild(cell_->getRoot(), 1);
+  cell_ = std::make_unique<GoodsItem>(ctx);
+  cell_->getRoot().setPosition(114, 786);
+  panel->addChild(cell_->root, 1);
   selfEquip = std::make_unique<WashInfo>(ctx);
   selfEquip->setCheckBoxShow();
   selfEquip->getRoot()->setPosition(80, 606);

@@ -12,8 +12,8 @@
 
 #include "client/base/ScreenBase.h"
 #include "client/core/event/EventArgs.h"
-#include "client/modules/bag/EquipCell.h"
 #include "client/modules/bag/EquipPet.h"
+#include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/WashInfo.h"
 
 namespace engine {
@@ -78,7 +78,7 @@ class EquipWashView : public ScreenBase {
   void close();
   void openFiveFold();
 
-  std::unique_ptr<EquipCell> cell_;
+  std::unique_ptr<GoodsItem> cell_;
   std::unique_ptr<WashInfo> selfEquip;
   std::unique_ptr<WashInfo> newEquip;
   std::shared_ptr<engine::Label> difference_;

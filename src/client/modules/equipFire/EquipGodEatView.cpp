@@ -28,18 +28,16 @@ EquipGodEatView::EquipGodEatView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   addToUiUpGroup(root);
   auto panel = child<engine::Widget>(kPanel);
   bar_ = child<engine::LoadingBar>(kBar);
-  target_ = std::make_unique<EquipCell>(ctx);
-  target_->getRoot()->setAnchorPoint({0.5f, 0.5f});
-  target_->getRoot()->setPosition(320, 597);
-  panel->addChild(target_->getRoot(), 1);
+  target_ = std::make_unique<GoodsItem>(ctx);
+  target_->getRoot().setPosition(320, 597);
+  panel->addChild(target_->root, 1);
   for (std::size_t i = 0; i < foods_.size(); ++i) {
-    foods_[i] = std::make_unique<EquipCell>(ctx);
-    foods_[i]->getRoot()->setAnchorPoint({0.5f, 0.5f});
-    foods_[i]->getRoot()->setPosition(125 + static_cast<float>(i % 2) * 390,
-                                      752 - static_cast<float>(i / 2) * 154);
-    foods_[i]->setGoodsImg(-1);
-    foods_[i]->setClickFun([this] { openPicker(); });
-    panel->addChild(foods_[i]->getRoot(), 1);
+    foods_[i] = std::make_unique<GoodsItem>(ctx);
+    foods_[i]->getRoot().setPosition(125 + static_cast<float>(i % 2) * 390,
+                                     752 - static_cast<float>(i / 2) * 154);
+    foods_[i]->setGoodsInfo(nullptr);
+    foods_[i]->setClickFun([this](engine::Widget&, engine::TouchEventType) { openPicker(); });
+    panel->addChild(foods_[i]->root, 1);
   }
   UITools& tools = ctx.uiTools();
   tools.initButtonEvent(*child<engine::Button>(kButtons[1]),
@@ -92,7 +90,7 @@ void EquipGodEatView::setEquipByInfoList(const std::vector<GoodsPtr>& foods, boo
       equip_info_list.push_back(foods[i]);
       keys.push_back(foods[i]->key());
     } else {
-      foods_[i]->setGoodsImg(-1);
+      foods_[i]->setGoodsInfo(nullptr);
       equip_fire_list[i].reset();
     }
   }

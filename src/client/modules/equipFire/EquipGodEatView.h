@@ -12,7 +12,7 @@
 
 #include "client/base/ScreenBase.h"
 #include "client/modules/bag/BagController.h"
-#include "client/modules/bag/EquipCell.h"
+#include "client/modules/bag/GoodsItem.h"
 
 namespace engine {
 class Button;
@@ -61,16 +61,16 @@ class EquipGodEatView : public ScreenBase {
 
   const GoodsPtr& target() const { return info; }
   const std::vector<GoodsPtr>& foods() const { return equip_info_list; }
-  EquipCell& foodCell(int i) const { return *foods_.at(static_cast<std::size_t>(i - 1)); }
-  EquipCell& targetCell() const { return *target_; }
+  GoodsItem& foodCell(int i) const { return *foods_.at(static_cast<std::size_t>(i - 1)); }
+  GoodsItem& targetCell() const { return *target_; }
   engine::Label& text(const ChildRef& ref) const;
   engine::LoadingBar& bar() const { return *bar_; }
   EquipFireSelectView* picker() const { return selectView.get(); }
   int needExperience() const { return needExp; }
 
  private:
-  std::unique_ptr<EquipCell> target_;
-  std::array<std::unique_ptr<EquipCell>, kFoods> foods_;
+  std::unique_ptr<GoodsItem> target_;
+  std::array<std::unique_ptr<GoodsItem>, kFoods> foods_;
   std::shared_ptr<engine::LoadingBar> bar_;
   GoodsPtr info;
   int needExp = 0;

@@ -17,16 +17,13 @@ EquipGodPassView::EquipGodPassView(ClientContext& ctx) : ScreenBase(ctx, kChildr
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   auto panel = child<engine::Widget>(kPanel);
-  source_ = std::make_unique<EquipCell>(ctx);
-  target_ = std::make_unique<EquipCell>(ctx);
-  for (auto* cell : {source_.get(), target_.get()}) {
-    cell->getRoot()->setAnchorPoint({0.5f, 0.5f});
-    panel->addChild(cell->getRoot(), 1);
-  }
-  source_->getRoot()->setPosition(170, 582);
-  target_->getRoot()->setPosition(470, 582);
-  target_->setGoodsImg(-1);
-  target_->setClickFun([this] { openPicker(); });
+  source_ = std::make_unique<GoodsItem>(ctx);
+  target_ = std::make_unique<GoodsItem>(ctx);
+  for (auto* cell : {source_.get(), target_.get()}) panel->addChild(cell->root, 1);
+  source_->getRoot().setPosition(170, 582);
+  target_->getRoot().setPosition(470, 582);
+  target_->setGoodsInfo(nullptr);
+  target_->setClickFun([this](engine::Widget&, engine::TouchEventType) { openPicker(); });
   UITools& tools = ctx.uiTools();
   tools.initButtonEvent(*child<engine::Button>(kButtons[1]),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
@@ -49,7 +46,7 @@ void EquipGodPassView::onEnter() {
 }
 
 void EquipGodPassView::clearTarget() {
-  target_->setGoodsImg(-1);
+  target_->setGoodsInfo(nullptr);
   selectInfo.reset();
   equip_info_list.clear();
 }

@@ -7,7 +7,7 @@
 
 #include "client/base/ScreenBase.h"
 #include "client/modules/bag/BagController.h"
-#include "client/modules/bag/EquipCell.h"
+#include "client/modules/bag/GoodsItem.h"
 
 namespace engine {
 class Label;
@@ -46,15 +46,15 @@ class EquipGodPassView : public ScreenBase {
 
   const GoodsPtr& source() const { return info; }
   const GoodsPtr& target() const { return selectInfo; }
-  EquipCell& sourceCell() const { return *source_; }
-  EquipCell& targetCell() const { return *target_; }
+  GoodsItem& sourceCell() const { return *source_; }
+  GoodsItem& targetCell() const { return *target_; }
   engine::Label& text(const ChildRef& ref) const;
   EquipFireSelectView* picker() const { return selectView.get(); }
 
  private:
   void clearTarget();
 
-  std::unique_ptr<EquipCell> source_, target_;
+  std::unique_ptr<GoodsItem> source_, target_;
   GoodsPtr info;
   GoodsPtr selectInfo;
   std::vector<GoodsPtr> equip_info_list;

@@ -192,7 +192,8 @@ void FightView::doFight(const FightReport& fight) {
   }
   utils_->analysisReport(
       report.attackers, report.defensers, report.rewards, report.reports, {attackers, defenders},
-      [this] { playResultEffect(); }, false, true, [this](const std::string& line) { addFightText(line); },
+      // The heads are stand-ins, so the names tell the fighters apart.
+      [this] { playResultEffect(); }, true, true, [this](const std::string& line) { addFightText(line); },
       [this] { KillAnimate(); });
   slideIn();
   addFightText(" ");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/language/TextTables.h"
 #include "client/modules/bag/EquipStrengthView.h"
 #include "client/utils/ColorUtils.h"
 #include "engine/widgets/Label.h"
@@ -34,7 +35,7 @@ TEST_F(EquipStrengthViewTest, ShortStonesAndCoinsAreRedYetThePressStillAsksAndAR
   open("EquipStrengthView", held(7));
   ASSERT_EQ(client_.sent(16021).size(), 1u);
   EXPECT_EQ(client_.sent(16021)[0].fields("ihh")[0].asInt(), 7);
-  EXPECT_EQ(screen().panel().shownTexts().front(), "Lv.40 精钢战刀 +2");
+  EXPECT_EQ(screen().panel().texts().front()->text(), "Lv.40 精钢战刀 +2");
   cost(40, 6000, 10);
   EXPECT_EQ(screen().gainLine().text(), "下一级强化 主属性 +10%");
   EXPECT_EQ(screen().stoneLine().text(), "需要强化精华：40(当前拥有：30)");
@@ -63,7 +64,7 @@ TEST_F(EquipStrengthViewTest, ASuccessStaysOnTheStrengthenedItemAndItsStoneCount
   strengthened(1, 12, after);
   EXPECT_TRUE(screen().isShown());
   EXPECT_EQ(screen().item()->upgrade_level, 3);
-  EXPECT_EQ(screen().panel().shownTexts().front(), "Lv.40 精钢战刀 +3");
+  EXPECT_EQ(screen().panel().texts().front()->text(), "Lv.40 精钢战刀 +3");
   EXPECT_EQ(client_.sent(16021).size(), 2u);
   cost(50, 100, 12);
   EXPECT_EQ(screen().stoneLine().text(), "需要强化精华：50(当前拥有：12)");
@@ -85,7 +86,7 @@ TEST_F(EquipStrengthViewTest, TheScrollAreaGrowsWithTheAttributeTexts) {
   float height = screen().panel().getTextHeight() + 20;
   EXPECT_GT(height, 320);
   EXPECT_FLOAT_EQ(screen().scroll().innerContainerSize().height, height);
-  EXPECT_FLOAT_EQ(screen().panel().getRoot()->position().y, height - 26);
+  EXPECT_FLOAT_EQ(screen().panel().getRoot().position().y, height - 26);
 }
 
 }  // namespace

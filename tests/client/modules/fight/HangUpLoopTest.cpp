@@ -112,6 +112,24 @@ TEST_F(HangUpLoopTest, AWonReportPlaysLogsTheRewardsAndAsksForTheBag) {
   EXPECT_EQ(view().rate, 100);
 }
 
+TEST_F(HangUpLoopTest, TheAvatarsShowTheNamesOfTheReportBeingPlayed) {
+  answer(fightreport::showcaseReport());
+  client.advance(0.5);
+  EXPECT_EQ(view().attacker(0).nameText(), "张三");
+  EXPECT_EQ(view().attacker(1).nameText(), "小白");
+  EXPECT_EQ(view().defender(0).nameText(), "山贼");
+  EXPECT_EQ(view().defender(1).nameText(), "强盗");
+  EXPECT_EQ(view().defender(2).nameText(), "灵狐");
+  // The next report's fighters replace the names on the same avatars.
+  FightReport next = fightreport::plainReport(1);
+  next.attackers[0].name = "李四";
+  next.defensers[0].name = "野狼";
+  answer(next);
+  client.advance(0.5);
+  EXPECT_EQ(view().attacker(0).nameText(), "李四");
+  EXPECT_EQ(view().defender(0).nameText(), "野狼");
+}
+
 TEST_F(HangUpLoopTest, ALateDuplicateAnswerStartsNoSecondReplay) {
   answer(fightreport::plainReport(3));
   client.advance(1.2);

@@ -1,0 +1,151 @@
+#include "client/modules/purgatory/TowerGift.h"
+
+#include <algorithm>
+
+#include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/language/TextFormat.h"
+#include "client/modules/purgatory/PurgatoryController.h"
+#include "client/modules/role/RoleController.h"
+#include "client/utils/ColorUtils.h"
+#include "client/utils/RichLabel.h"
+#include "client/utils/UITools.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace client {
+namespace {
+
+constexpr float kCellSize = 100;
+
+}  // namespace
+
+TowerGift::TowerGift(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
+  addToUiUpGroup(loadLayout(kLayout), 1);
+  root()->setVisible(false);
+  ctx.uiTools().initButtonEvent(*child<engine::Widget>(kClose),
+                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+}
+
+void TowerGift::onEnter() {
+  root()->setVisible(true);
+  const TowerVo tower = PurgatoryController::getInstance(ctx()).getNowTowerInfo();
+  child<engine::Label>(kTitle)->setString(fillText("当前累计星数:%d", tower.nowMaxStar));
+}
+
+TowerGiftItem& TowerGift::rowAt(std::size_t index) {
+  while (rows_.size() <= index) {
+    const std::size_t at = rows_.size();
+    TowerGiftItem row;
+    row.node = loadPart(kItemLayout);
+    child<engine::ScrollView>(kScroll)->addContentChild(row.node);
+    RichLabelOptions options;
+    options.dimensions = {kContentsWidth, 0};
+    row.contents = ctx().uiTools().createRichLabel(options);
+    row.contents->setPosition(140 + kContentsWidth / 2, 90);
+    child<engine::Node>(*row.node, kPanel)->addChild(row.contents);
+    auto cell = engine::ImageView::create(ctx().resources());
+    cell->setContentSize({kCellSize, kCellSize});
+    cell->setAnchorPoint({0.5f, 0.5f});
+    child<engine::Node>(*row.node, kCell)->addChild(cell);
+    row.cell = cell;
+    ctx().uiTools().initButtonEvent(*child<engine::Widget>(*row.node, kClaim),
+                                    [this, at](engine::Widget&, engine::TouchEventType) { tapClaim(at); });
+    rows_.push_back(row);
+  }
+  return rows_[index];
+}
+
+void TowerGift::initView(const std::map<int, TowerGiftRow>& gifts) {
+  std::size_t count = 0;
+  while (gifts.count(static_cast<int>(count) + 1) != 0) ++count;
+  const float height = std::max(kListHeight, kRowGap * static_cast<float>(count));
+  auto scroll = child<engine::ScrollView>(kScroll);
+  scroll->setInnerContainerSize({kListWidth, height});
+  for (std::size_t i = 0; i < count; ++i) {
+    TowerGiftItem& row = rowAt(i);
+    refresh(row, gifts.at(static_cast<int>(i) + 1));
+    row.node->setPosition(2, height - kRowGap * static_cast<float>(i + 1));
+    row.node->setVisible(true);
+  }
+  for (std::size_t i = count; i < rows_.size(); ++i) rows_[i].node->setVisible(false);
+  scroll->jumpToTop();
+}
+
+void TowerGift::showCell(TowerGiftItem& row, const std::string& image) {
+  auto cell = std::static_pointer_cast<engine::ImageView>(row.cell);
+  cell->loadTexture(image);
+  cell->setContentSize({kCellSize, kCellSize});
+  cell->setVisible(!image.empty());
+}
+
+void TowerGift::clearContents(TowerGiftItem& row) {
+  showCell(row, "");
+  child<engine::Label>(*row.node, kText)->setString("");
+  row.contents->setLabelString("");
+}
+
+void TowerGift::refresh(TowerGiftItem& row, const TowerGiftRow& gift) {
+  row.gift = gift;
+  const bool claimable = gift.stat == 1;
+  child<engine::Node>(*row.node, kClaim)->setVisible(claimable);
+  auto sign = child<engine::ImageView>(*row.node, kSign);
+  sign->setVisible(!claimable);
+  if (!claimable) sign->loadTexture(gift.stat == 0 ? kNotClaimable : kClaimed);
+  // A row shows only its own gift: what cannot be shown of it is left empty, never the last gift's.
+  clearContents(row);
+  const auto& goods = ctx().config().Goods();
+  const config::Goods* record = goods.row(gift.id);
+  const auto* entries = ctx().config().Gift().entries(gift.id);
+  if (record == nullptr || entries == nullptr || entries->empty()) return;
+  const RoleController* roles = RoleController::Instance(ctx());
+  const int job = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  std::string contents;
+  for (const config::TextSegment& segment : config::giftLine(ctx().config().Gift(), goods, gift.id, job))
+    contents += ColorUtils::formatRichText(segment.palette, segment.text, segment.fontSize);
+  showCell(row, goods.iconPath(gift.id));
+  child<engine::Label>(*row.node, kText)->setString(record->desc);
+  row.contents->setLabelString(contents);
+}
+
+void TowerGift::tapClaim(std::size_t index) {
+  if (index >= rows_.size()) return;
+  const TowerGiftRow& gift = rows_[index].gift;
+  PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
+  if (gift.type == 1)
+    purgatory.request55205(std::nullopt, gift.count);
+  else
+    purgatory.request55206(std::nullopt, gift.count);
+  purgatory.request55210();
+}
+
+std::size_t TowerGift::shownRows() const {
+  return static_cast<std::size_t>(std::count_if(
+      rows_.begin(), rows_.end(), [](const TowerGiftItem& row) { return row.node->isVisible(); }));
+}
+
+bool TowerGift::claimShown(std::size_t index) const {
+  return index < rows_.size() && child<engine::Node>(*rows_[index].node, kClaim)->isVisible();
+}
+
+std::string TowerGift::signImage(std::size_t index) const {
+  if (index >= rows_.size()) return "";
+  auto sign = child<engine::ImageView>(*rows_[index].node, kSign);
+  return sign->isVisible() ? sign->texture() : "";
+}
+
+std::string TowerGift::rowText(std::size_t index) const {
+  if (index >= rows_.size()) return "";
+  return child<engine::Label>(*rows_[index].node, kText)->text() + "|" + rows_[index].contents->labelString();
+}
+
+std::string TowerGift::cellImage(std::size_t index) const {
+  return index < rows_.size() ? std::static_pointer_cast<engine::ImageView>(rows_[index].cell)->texture()
+                              : "";
+}
+
+std::string TowerGift::title() const { return child<engine::Label>(kTitle)->text(); }
+
+}  // namespace client

@@ -1,0 +1,257 @@
+// The tower half of the purgatory controller: messages 55201 to 55212 and the tower model.
+
+#include <algorithm>
+
+#include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
+#include "client/core/net/GameNet.h"
+#include "client/modules/GlobalEventType.h"
+#include "client/modules/fight/FightUtils.h"
+#include "client/modules/purgatory/PurgatoryController.h"
+#include "client/modules/purgatory/TowerFight.h"
+#include "client/modules/purgatory/TowerGift.h"
+#include "client/utils/Message.h"
+#include "platform/net/MessageAdapter.h"
+#include "support/Console.h"
+
+namespace client {
+
+TowerVo& PurgatoryController::tower(int towerId) {
+  TowerVo& record = towerInfoSet[towerId];
+  record.id = towerId;
+  return record;
+}
+
+std::optional<int> PurgatoryController::towerFor(std::optional<int> given, const char* what) {
+  if (given) nowTowerId = *given;
+  if (!nowTowerId || *nowTowerId <= 0) {
+    console::print(std::string("PurgatoryController: no tower for ") + what + ", nothing sent");
+    return std::nullopt;
+  }
+  return nowTowerId;
+}
+
+void PurgatoryController::sendForTower(int messageId, int towerId) {
+  if (SendRecord(messageId, TowerRequest{static_cast<std::int8_t>(towerId)}))
+    asked_[messageId].push_back(towerId);
+}
+
+std::optional<int> PurgatoryController::answeredTower(int messageId) {
+  std::deque<int>& asked = asked_[messageId];
+  if (asked.empty()) {
+    console::print("PurgatoryController: " + std::to_string(messageId) + " answers no request, ignored");
+    return std::nullopt;
+  }
+  const int towerId = asked.front();
+  asked.pop_front();
+  return towerId;
+}
+
+TowerVo PurgatoryController::getNowTowerInfo() const {
+  if (!nowTowerId) return {};
+  auto found = towerInfoSet.find(*nowTowerId);
+  return found == towerInfoSet.end() ? TowerVo{} : found->second;
+}
+
+void PurgatoryController::request55201() { SendFmtToGame(55201, ""); }
+
+void PurgatoryController::response55201() {
+  std::optional<TowerListRecord> list = ReadRecord<TowerListRecord>();
+  if (!list) return;
+  remainEnterNumber = list->remainEnterNumber;
+  for (const TowerEnterRow& row : list->towers) tower(row.id).isCanEnter = row.isCanEnter;
+}
+
+void PurgatoryController::request55202(std::optional<int> towerId) {
+  if (auto id = towerFor(towerId, "55202")) sendForTower(55202, *id);
+}
+
+void PurgatoryController::response55202() {
+  const std::optional<int> towerId = answeredTower(55202);
+  std::optional<TowerInfoRecord> info = ReadRecord<TowerInfoRecord>();
+  if (!info) return;
+  if (!towerId) return;
+  TowerVo& record = tower(*towerId);
+  record.resetTime = info->resetTime;
+  record.remainTime = info->remainTime;
+  record.maxStar = info->maxStar;
+  record.nowMaxStar = info->nowMaxStar;
+  record.info.clear();
+  for (const TowerFloorRow& row : info->floors) {
+    record.info.push_back(
+        {*towerId, row.id, row.monId, row.monLv, row.monName, row.monCount, row.pass == 1, row.star});
+  }
+  std::stable_sort(record.info.begin(), record.info.end(),
+                   [](const TowerFloorVo& a, const TowerFloorVo& b) { return a.id > b.id; });
+  ctx().globalEvents().FireWith(GlobalEventType::UPDATE_TOWERINFO, *towerId);
+  request55201();
+}
+
+void PurgatoryController::request55203(int towerId, int selector) {
+  if (towerId <= 0) return;
+  SendRecord(55203, TowerGiftRequest{static_cast<std::int8_t>(towerId), static_cast<std::int8_t>(selector)});
+}
+
+void PurgatoryController::response55203() {
+  std::optional<TowerGiftListRecord> list = ReadRecord<TowerGiftListRecord>();
+  if (!list) return;
+  for (const TowerGiftRow& gift : list->gifts) giftResult[gift.type] = gift;
+  if (!giftView_) return;
+  giftView_->onEnter();
+  giftView_->initView(giftResult);
+}
+
+void PurgatoryController::request55205(std::optional<int> towerId, int giftCount) {
+  auto id = towerFor(towerId, "55205");
+  if (!id) return;
+  if (SendRecord(55205,
+                 TowerClaimRequest{static_cast<std::int8_t>(*id), static_cast<std::int8_t>(giftCount)}))
+    asked_[55205].push_back(*id);
+}
+
+void PurgatoryController::request55206(std::optional<int> towerId, int giftCount) {
+  auto id = towerFor(towerId, "55206");
+  if (!id) return;
+  if (SendRecord(55206,
+                 TowerClaimRequest{static_cast<std::int8_t>(*id), static_cast<std::int8_t>(giftCount)}))
+    asked_[55206].push_back(*id);
+}
+
+void PurgatoryController::response55205() {
+  const std::optional<int> towerId = answeredTower(55205);
+  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
+  if (!head) return;
+  if (head->result != 1) {
+    ctx().message().showMsg("领取失败");
+    return;
+  }
+  if (towerId) request55203(*towerId, 1);
+}
+
+void PurgatoryController::response55206() {
+  const std::optional<int> towerId = answeredTower(55206);
+  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
+  if (!head) return;
+  if (head->result != 1) {
+    ctx().message().showMsg("领取失败");
+    return;
+  }
+  if (towerId) request55203(*towerId, 2);
+}
+
+void PurgatoryController::sendChallenge(int messageId, int towerId, int floorId) {
+  if (towerId <= 0) {
+    console::print("PurgatoryController: no tower for " + std::to_string(messageId) + ", nothing sent");
+    return;
+  }
+  const TowerChallengeRequest request{static_cast<std::int8_t>(towerId), static_cast<std::int8_t>(floorId)};
+  if (SendRecord(messageId, request)) asked_[messageId].push_back(towerId);
+}
+
+void PurgatoryController::request55207(int towerId, int floorId) { sendChallenge(55207, towerId, floorId); }
+void PurgatoryController::request55208(int towerId, int floorId) { sendChallenge(55208, towerId, floorId); }
+void PurgatoryController::response55207() { readChallenge(55207); }
+void PurgatoryController::response55208() { readChallenge(55208); }
+
+void PurgatoryController::readChallenge(int messageId) {
+  const std::optional<int> towerId = answeredTower(messageId);
+  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
+  if (!head) return;
+  if (head->result == 2) {
+    ctx().message().showMsg("数据错误!");
+    return;
+  }
+  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  if (reader == nullptr) return;
+  const int count = std::max<int>(0, reader->readInt16());
+  std::vector<FightReport> reports;
+  for (int i = 0; i < count && !reader->overran(); ++i) {
+    std::optional<FightReport> report = FightUtils::analysisReport(*reader);
+    if (!report) return;  // a report cut short: the whole answer is refused (the reader said why)
+    reports.push_back(std::move(*report));
+  }
+  if (reader->overran() || !towerId) return;
+  playTowerFight(*towerId, std::move(reports), head->result, 0, 0);
+}
+
+void PurgatoryController::playTowerFight(int towerId, std::vector<FightReport> reports, int result,
+                                         int goodsId, int count) {
+  retire(towerFight_);
+  towerFight_ = std::make_unique<TowerFight>(ctx(), towerId);
+  towerFight_->initView(std::move(reports), result, goodsId, count);
+}
+
+void PurgatoryController::closeTowerFight() { retire(towerFight_); }
+
+void PurgatoryController::request55209(int towerId) {
+  if (towerId <= 0) return;
+  sendForTower(55209, towerId);
+}
+
+void PurgatoryController::response55209() {
+  const std::optional<int> towerId = answeredTower(55209);
+  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
+  if (!head) return;
+  switch (head->result) {
+    case 1:
+      if (towerId) {
+        request55211(*towerId);
+        request55202(*towerId);
+      }
+      break;
+    case 2:
+      ctx().message().showMsg("已达到当前最高扫荡层数!");
+      break;
+    case 3:
+      ctx().message().showMsg("VIP1开启扫荡功能！");
+      break;
+    default:
+      break;
+  }
+}
+
+void PurgatoryController::request55210() { SendFmtToGame(55210, ""); }
+
+void PurgatoryController::response55210() {
+  std::optional<TowerPacketRecord> list = ReadRecord<TowerPacketRecord>();
+  if (!list) return;
+  std::vector<int> towers;
+  for (const TowerIdRow& row : list->towers) towers.push_back(row.id);
+  ctx().globalEvents().FireWith(GlobalEventType::NEW_TOWER_PACKET, towers);
+}
+
+void PurgatoryController::request55211(std::optional<int> towerId) {
+  if (auto id = towerFor(towerId, "55211")) sendForTower(55211, *id);
+}
+
+void PurgatoryController::response55211() {
+  const std::optional<int> towerId = answeredTower(55211);
+  std::optional<TowerBossRecord> boss = ReadRecord<TowerBossRecord>();
+  if (!boss) return;
+  if (!towerId) return;
+  TowerVo& record = tower(*towerId);
+  if (boss->monId == 0)
+    record.bossInfo.reset();
+  else
+    record.bossInfo = TowerBossVo{boss->monId, boss->monName, boss->monLv, boss->monCount};
+}
+
+void PurgatoryController::request55212(std::optional<int> towerId) {
+  if (auto id = towerFor(towerId, "55212")) sendForTower(55212, *id);
+}
+
+void PurgatoryController::response55212() {
+  const std::optional<int> towerId = answeredTower(55212);
+  std::optional<TowerBossFightHead> head = ReadRecord<TowerBossFightHead>();
+  if (!head) return;
+  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  if (reader == nullptr) return;
+  std::optional<FightReport> report = FightUtils::analysisReport(*reader);
+  if (!report || !towerId) return;
+  if (head->result == 1) tower(*towerId).bossInfo.reset();
+  std::vector<FightReport> reports;
+  reports.push_back(std::move(*report));
+  playTowerFight(*towerId, std::move(reports), head->result, head->goodsId, head->count);
+}
+
+}  // namespace client
