@@ -15,8 +15,10 @@
 #include <string>
 #include <thread>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginView.h"
 #include "client/modules/login/SelectRole.h"

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "support/Console.h"
 #include "tests/support/HeadlessClient.h"

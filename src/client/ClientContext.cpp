@@ -7,11 +7,17 @@
 #include "client/common/Alert.h"
 #include "client/common/AudioManager.h"
 #include "client/common/ChargeView.h"
+#include "client/config/Config.h"
 #include "client/core/Entry.h"
+#include "client/core/Runner.h"
+#include "client/core/display/Display.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/DevelopmentChannel.h"
 #include "client/core/ports/ImmediateServices.h"
+#include "client/core/ports/RecordingAlerts.h"
 #include "client/core/scene/MainScene.h"
+#include "client/language/TextTables.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/help/HelpView.h"
@@ -22,6 +28,7 @@
 #include "client/utils/UITools.h"
 #include "engine/layout/LayoutCache.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/WidgetContext.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/http/HttpClient.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -30,9 +37,17 @@
 
 namespace client {
 
-ClientContext::ClientContext(ClientPlatform platform) : platform_(std::move(platform)) {
+ControllerRegistry& controllerRegistryOf(ClientContext& ctx) { return ctx.controllers(); }
+
+ClientContext::ClientContext(ClientPlatform platform)
+    : platform_(std::move(platform)),
+      config_(std::make_unique<config::Config>()),
+      texts_(std::make_unique<TextTables>()),
+      runner_(std::make_unique<Runner>()),
+      globalEvents_(std::make_unique<EventSystem>()),
+      display_(std::make_unique<Display>()) {
   assert(platform_.director != nullptr && platform_.sockets != nullptr);
-  mainScene_ = std::make_unique<MainScene>(platform_.director->resources(), display_,
+  mainScene_ = std::make_unique<MainScene>(platform_.director->resources(), *display_,
                                            [this](int low, int high) { return randomInt(low, high); });
   auto recording = std::make_unique<RecordingAlerts>();
   recording_ = recording.get();
@@ -128,8 +143,8 @@ void ClientContext::loadTables() {
   if (tablesLoaded_) return;
   tablesLoaded_ = true;
   auto read = [&resources = resources()](const std::string& path) { return resources.readFile(path); };
-  config_.loadAll(read);
-  texts_.loadAll(read);
+  config_->loadAll(read);
+  texts_->loadAll(read);
 }
 
 void ClientContext::UpdateEnd() {
@@ -232,37 +247,37 @@ Alert& ClientContext::alert() {
 }
 
 Message& ClientContext::message() {
-  if (!message_) message_ = std::make_unique<Message>(widgetContext(), display_.TOP_GROUP(), runner_);
+  if (!message_) message_ = std::make_unique<Message>(widgetContext(), display_->TOP_GROUP(), *runner_);
   return *message_;
 }
 
 Notice& ClientContext::notice() {
-  if (!notice_) notice_ = std::make_unique<Notice>(widgetContext(), display_.UI_UP_GROUP());
+  if (!notice_) notice_ = std::make_unique<Notice>(widgetContext(), display_->UI_UP_GROUP());
   return *notice_;
 }
 
 AlertView& ClientContext::alertView() {
-  if (!alertView_) alertView_ = std::make_unique<AlertView>(layouts(), uiTools(), display_.UI_UP_GROUP());
+  if (!alertView_) alertView_ = std::make_unique<AlertView>(layouts(), uiTools(), display_->UI_UP_GROUP());
   return *alertView_;
 }
 
 ChargeView& ClientContext::chargeView() {
   if (!chargeView_)
-    chargeView_ = std::make_unique<ChargeView>(layouts(), uiTools(), display_.TOP_GROUP(),
+    chargeView_ = std::make_unique<ChargeView>(layouts(), uiTools(), display_->TOP_GROUP(),
                                                ChargeView::topUpScreenOf(*this));
   return *chargeView_;
 }
 
 HelpView& ClientContext::helpView() {
   if (!helpView_)
-    helpView_ = std::make_unique<HelpView>(layouts(), uiTools(), display_.UI_UP_GROUP(), texts_, build_);
+    helpView_ = std::make_unique<HelpView>(layouts(), uiTools(), display_->UI_UP_GROUP(), *texts_, build_);
   return *helpView_;
 }
 
 NewPlayerSetting& ClientContext::newPlayerSetting() {
   if (!newPlayerSetting_) {
     NewPlayerSetting::Services services{build_,
-                                        texts_,
+                                        *texts_,
                                         settingsStore(),
                                         [this] {
                                           RoleController* role = RoleController::Instance(*this);
@@ -278,7 +293,7 @@ NewPlayerSetting& ClientContext::newPlayerSetting() {
 
 GameSettings& ClientContext::gameSettings() {
   if (!gameSettings_)
-    gameSettings_ = std::make_unique<GameSettings>(layouts(), uiTools(), audio(), display_.UI_UP_GROUP());
+    gameSettings_ = std::make_unique<GameSettings>(layouts(), uiTools(), audio(), display_->UI_UP_GROUP());
   return *gameSettings_;
 }
 

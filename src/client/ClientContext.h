@@ -14,26 +14,15 @@
 
 #include "client/ClientCfg.h"
 #include "client/base/ControllerRegistry.h"
-#include "client/config/Config.h"
 #include "client/core/BuildSettings.h"
 #include "client/core/ClientInfo.h"
-#include "client/core/Runner.h"
-#include "client/core/display/Display.h"
-#include "client/core/event/EventSystem.h"
-#include "client/core/ports/AlertService.h"
-#include "client/core/ports/ChannelService.h"
-#include "client/core/ports/RecordingAlerts.h"
-#include "client/core/ports/ServerListService.h"
-#include "client/core/ports/UpdateService.h"
-#include "client/core/scene/MainScene.h"
-#include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
-#include "engine/widgets/WidgetContext.h"
 
 namespace engine {
 class Director;
 class LayoutCache;
 class Resources;
+struct WidgetContext;
 }  // namespace engine
 
 namespace platform {
@@ -46,22 +35,38 @@ class SettingsStore;
 class SoundPlayer;
 }  // namespace platform
 
+// The tables, the text tables, the runner, the events, the display, the scene
+// and the seams are declared here only: a file that uses one includes its header.
 namespace client {
 
+namespace config {
+class Config;
+}  // namespace config
+
 class Alert;
+class AlertService;
 class AlertView;
 class AudioManager;
+class ChannelService;
 class ChargeView;
+class Display;
+class EventSystem;
 class GameContrl;
 class GameNet;
 class GameSettings;
 class HelpView;
+class MainScene;
 class Message;
 class ModulesManager;
 class NewPlayerSetting;
 class Notice;
+class RecordingAlerts;
+class Runner;
 class SDKRequire;
+class ServerListService;
+class TextTables;
 class UITools;
+class UpdateService;
 
 // What the client is given from outside. Everything is borrowed and must
 // outlive the context; `settings`, `http`, `sound` and `clockSeconds` may be
@@ -124,15 +129,15 @@ class ClientContext {
   GlobalConfigType& globalConfig() { return globalConfig_; }
   // The static data tables and the interface text tables; both are loaded by
   // UpdateEnd (or earlier with loadTables()) and only read afterwards.
-  config::Config& config() { return config_; }
-  TextTables& texts() { return texts_; }
+  config::Config& config() { return *config_; }
+  TextTables& texts() { return *texts_; }
   // Loads every data and text table over the resource search paths (once).
   void loadTables();
 
   // --- Core (exist from construction) ---
-  Runner& runner() { return runner_; }
-  EventSystem& globalEvents() { return globalEvents_; }
-  Display& display() { return display_; }
+  Runner& runner() { return *runner_; }
+  EventSystem& globalEvents() { return *globalEvents_; }
+  Display& display() { return *display_; }
   MainScene& mainScene() { return *mainScene_; }
 
   // --- Core made by the game controller (UpdateEnd); asserted before then ---
@@ -206,12 +211,12 @@ class ClientContext {
   ClientCfg cfg_;
   ClientInfo info_;
   GlobalConfigType globalConfig_;
-  config::Config config_;
-  TextTables texts_;
+  std::unique_ptr<config::Config> config_;
+  std::unique_ptr<TextTables> texts_;
   bool tablesLoaded_ = false;
-  Runner runner_;
-  EventSystem globalEvents_;
-  Display display_;
+  std::unique_ptr<Runner> runner_;
+  std::unique_ptr<EventSystem> globalEvents_;
+  std::unique_ptr<Display> display_;
   std::unique_ptr<MainScene> mainScene_;
   std::unique_ptr<engine::LayoutCache> layouts_;
   AlertService* alerts_ = nullptr;  // ownAlerts_, or the shared dialog once installed

@@ -8,7 +8,9 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/Runner.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/scene/MainScene.h"
 #include "client/core/state/ConnectState.h"

@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "client/ClientContext.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ServerListService.h"
 #include "support/Console.h"
 
 namespace client {
@@ -10,7 +12,7 @@ namespace client {
 GetServerList::GetServerList(ClientContext& ctx, VersionUrl urls) : ctx_(ctx), urls_(std::move(urls)) {}
 
 GetServerList::~GetServerList() {
-  *alive_ = false;
+  life_.end();
   if (request_ != 0 && ctx_.http() != nullptr) ctx_.http()->cancel(request_);
 }
 
@@ -35,10 +37,10 @@ std::string GetServerList::serverListUrl() const {
 
 void GetServerList::getList() {
   int fetch = ++fetch_;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   request_ = ctx_.http()->get(serverListUrl(), std::chrono::milliseconds(kRequestTimeoutMs),
                               [this, alive, fetch](platform::HttpBody body) {
-                                if (alive.expired()) return;
+                                if (!alive) return;
                                 request_ = 0;
                                 std::optional<std::vector<ServerRecord>> list;
                                 if (body) list = readServerList(*body);
@@ -52,10 +54,10 @@ void GetServerList::getList() {
                                 alert.title = "提  示";
                                 alert.confirmOnly = false;
                                 alert.onConfirm = [this, alive, fetch] {
-                                  if (!alive.expired() && fetch == fetch_) getList();
+                                  if (alive && fetch == fetch_) getList();
                                 };
                                 alert.onCancel = [this, alive] {
-                                  if (!alive.expired()) ctx_.quitGame();
+                                  if (alive) ctx_.quitGame();
                                 };
                                 ctx_.alerts().showAlert(std::move(alert));
                               });
@@ -63,10 +65,10 @@ void GetServerList::getList() {
 
 void GetServerList::getContent() {
   std::string url = urls_.noticeHost + "/rpc/notice.php?type=" + std::to_string(versionRecordId_);
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   request_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
                               [this, alive](platform::HttpBody body) {
-                                if (alive.expired()) return;
+                                if (!alive) return;
                                 request_ = 0;
                                 if (body) {
                                   if (std::optional<NoticeRecord> notice = readNotice(*body)) {

@@ -13,6 +13,7 @@
 #include "client/startup/ServerListReader.h"
 #include "client/startup/VersionUrl.h"
 #include "platform/http/HttpClient.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -49,7 +50,7 @@ class GetServerList {
   platform::HttpRequestId request_ = 0;
   // Raised by every fetch, so that a dialog of an earlier fetch does nothing.
   int fetch_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  support::LifetimeGuard life_;
 };
 
 // `getServerList` behind the core's seam: the first call creates the one fetcher

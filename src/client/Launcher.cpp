@@ -7,6 +7,8 @@
 
 #include "client/ClientContext.h"
 #include "client/core/VersionRecord.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/scene/MainScene.h"
 #include "client/language/NumberText.h"
 #include "client/startup/UpdateStartGuard.h"
 #include "engine/actions/Composites.h"
@@ -41,7 +43,7 @@ Launcher::Launcher(ClientContext& ctx, platform::FileUtils& files, StartupSettin
       uri_(files.writablePath() + "vntmp/") {}
 
 Launcher::~Launcher() {
-  *alive_ = false;
+  life_.end();
   if (request_ != 0 && ctx_.http() != nullptr) ctx_.http()->cancel(request_);
 }
 
@@ -60,9 +62,9 @@ void Launcher::useSearchPaths(std::vector<std::string> folders) {
 }
 
 void Launcher::after(double seconds, std::function<void()> step) {
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   view_->root().runAction(engine::sequenceOf(engine::delayTime(seconds), engine::callFunc([alive, step] {
-                                               if (!alive.expired()) step();
+                                               if (alive) step();
                                              })));
 }
 
@@ -74,11 +76,11 @@ std::optional<int> Launcher::versionRecordId() const {
 
 void Launcher::reviewCheck() {
   if (ctx_.build().VARNOLT_SDK_TYPE != "appstore") return readVersions();
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   request_ =
       ctx_.http()->get(settings_.urls.reviewHost + "/version.php",
                        std::chrono::milliseconds(kRequestTimeoutMs), [this, alive](platform::HttpBody body) {
-                         if (alive.expired()) return;
+                         if (!alive) return;
                          request_ = 0;
                          if (body && *body == version::game_version) {
                            ctx_.build().VARNOLT_EXAMINE = true;
@@ -148,10 +150,10 @@ void Launcher::requestVersion(std::size_t hostIndex) {
     return ctx_.alerts().showAlert(std::move(alert));
   }
   std::string url = VersionUrl::getVersion(hosts[hostIndex]) + std::to_string(*id) + "&game_name=vesk_br";
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   request_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
                               [this, alive, hostIndex](platform::HttpBody body) {
-                                if (alive.expired()) return;
+                                if (!alive) return;
                                 request_ = 0;
                                 std::optional<VersionRecordAnswer> record;
                                 if (body) record = readVersionRecord(*body);
@@ -201,20 +203,20 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   std::string address = VersionUrl::getPackage(hosts.front()) + "/resource/" + kPartnerCode + "/" + entry.url;
   updater_ = std::make_unique<platform::ResourceUpdater>(
       *ctx_.http(), ctx_.tasks(), files_, address + kPackageFile, address + kVersionFile, uri_);
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   platform::UpdateHandlers handlers;
   handlers.error = [this, alive](platform::UpdateError error) {
-    if (!alive.expired()) onPackageError(error);
+    if (alive) onPackageError(error);
   };
   handlers.progress = [this, alive](int percent) {
-    if (!alive.expired()) onPackageProgress(percent);
+    if (alive) onPackageProgress(percent);
   };
   handlers.unpacking = [this, alive] {
-    if (!alive.expired() && package_)
+    if (alive && package_)
       UpdateStartGuard(*ctx_.settings()).applying(support::clampedCast<std::int64_t>(package_->version));
   };
   handlers.success = [this, alive] {
-    if (!alive.expired()) onPackageApplied();
+    if (alive) onPackageApplied();
   };
   updater_->setHandlers(std::move(handlers));
   updater_->setConnectionTimeout(std::chrono::milliseconds(kRequestTimeoutMs));
@@ -223,17 +225,17 @@ void Launcher::updateVersion(const PackageEntry& entry) {
       std::min(entry.size + 1.0, static_cast<double>(platform::UnpackLimits{}.maxTotalBytes / 1024)) * 1024.0;
   updater_->setMaxPackageBytes(static_cast<std::size_t>(mostBytes));
   updater_->checkUpdate([this, alive, address](bool newVersion) {
-    if (!alive.expired() && newVersion) fetchSignature(address);
+    if (alive && newVersion) fetchSignature(address);
   });
 }
 
 void Launcher::fetchSignature(const std::string& address) {
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   signature_.clear();
   request_ = ctx_.http()->get(
       address + kSignatureFile, std::chrono::milliseconds(kRequestTimeoutMs),
       [this, alive](platform::HttpBody body) {
-        if (alive.expired()) return;
+        if (!alive) return;
         request_ = 0;
         if (!body) return onPackageError(platform::UpdateError::Network);
         signature_ = std::move(*body);
@@ -295,12 +297,12 @@ void Launcher::restoreStoredVersion() {
 }
 
 void Launcher::failWith(const std::string& text) {
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   AlertRequest alert{text,
                      kTitle,
                      true,
                      [this, alive] {
-                       if (alive.expired()) return;
+                       if (!alive) return;
                        restoreStoredVersion();
                        ctx_.quitGame();
                      },
@@ -312,9 +314,9 @@ void Launcher::releaseUpdater() {
   if (!updater_) return;
   // The updater may be the one reporting right now: free it on the next frame.
   released_.push_back(std::move(updater_));
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   view_->root().runAction(engine::callFunc([this, alive] {
-    if (!alive.expired()) released_.clear();
+    if (alive) released_.clear();
   }));
 }
 
@@ -324,10 +326,10 @@ void Launcher::loadServerList() {
   view_->showLauncherInfo(LauncherView::Status::FetchingServerList);
   after(kStepDelaySeconds, [this] {
     std::optional<int> id = versionRecordId();
-    std::weak_ptr<bool> alive = alive_;
+    support::LifetimeGuard::Watch alive = life_.watch();
     ctx_.getServerList(
         [this, alive] {
-          if (!alive.expired()) finish();
+          if (alive) finish();
         },
         id.value_or(0));
   });

@@ -22,6 +22,7 @@
 #include "client/startup/VersionRecordReader.h"
 #include "platform/http/HttpClient.h"
 #include "platform/updater/ResourceUpdater.h"
+#include "support/LifetimeGuard.h"
 
 namespace platform {
 class FileUtils;
@@ -102,7 +103,7 @@ class Launcher : public UpdateService {
   std::unique_ptr<platform::ResourceUpdater> updater_;
   // Updaters released from inside their own reports; freed on the next frame.
   std::vector<std::unique_ptr<platform::ResourceUpdater>> released_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

@@ -9,6 +9,7 @@
 
 #include "client/ClientContext.h"
 #include "client/core/Entry.h"
+#include "client/core/scene/MainScene.h"
 #include "client/sdk/SDKRequire.h"
 #include "client/sdk/appstore/AppStoreRequire.h"
 #include "client/sdk/channels/ChannelAdapters.h"

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/base/BaseController.h"
 #include "support/Console.h"

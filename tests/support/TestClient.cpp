@@ -5,8 +5,13 @@
 #include <cmath>
 #include <thread>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/core/display/Display.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/ChannelService.h"
+#include "client/core/ports/RecordingAlerts.h"
+#include "client/core/scene/MainScene.h"
 #include "client/sdk/sdkUtils.h"
 #include "client/utils/Message.h"
 #include "engine/widgets/Label.h"

@@ -8,14 +8,18 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Node.h"
 #include "platform/net/FieldValue.h"
 #include "platform/net/Record.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace client {
 
@@ -115,7 +119,7 @@ class BaseController {
   std::map<std::string, Method, std::less<>> methods_;
   std::vector<int> registeredIds_;
   std::vector<std::pair<int, std::string>> registeredNames_;
-  std::vector<engine::NodePtr> timerNodes_;
+  std::vector<std::shared_ptr<engine::Node>> timerNodes_;
 };
 
 // The outgoing message while a controller writes it directly.

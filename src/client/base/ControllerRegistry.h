@@ -54,9 +54,6 @@ class ControllerRegistry {
   std::size_t size() const { return owned_.size(); }
   // Takes every controller down, newest first.
   void clear();
-  // The class names of the controllers entered by the game start, in order.
-  void noteEntered(const char* className) { entered_.emplace_back(className); }
-  const std::vector<std::string>& entered() const { return entered_; }
 
  private:
   // One console line per message bound to a name the controller has no method
@@ -65,7 +62,6 @@ class ControllerRegistry {
 
   std::unordered_map<std::type_index, BaseController*> byType_;
   std::vector<std::unique_ptr<BaseController>> owned_;
-  std::vector<std::string> entered_;
 };
 
 }  // namespace client

@@ -24,6 +24,7 @@
 
 #include "client/base/BaseView.h"
 #include "client/base/ScreenParts.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

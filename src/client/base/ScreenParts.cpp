@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/layout/LayoutCache.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 namespace {

@@ -4,6 +4,7 @@
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 
@@ -27,15 +28,12 @@ const char* const kDefaultConfirm = "确 认";
 }  // namespace
 
 Alert::Alert(engine::LayoutCache& layouts, engine::Node& scene, AudioManager& audio)
-    : parts_(layouts, kChildren),
-      context_(parts_.widgetContext()),
-      audio_(audio),
-      alive_(std::make_shared<bool>(true)) {
+    : parts_(layouts, kChildren), context_(parts_.widgetContext()), audio_(audio) {
   build(scene);
 }
 
 Alert::~Alert() {
-  *alive_ = false;
+  life_.end();
   backdrop_->stopAllActions();
   box_->stopAllActions();
   backdrop_->removeFromParent();
@@ -93,9 +91,9 @@ void Alert::build(engine::Node& scene) {
   rememberBox_->setPosition(180, 140);
   rememberBox_->setScale(0.8f);
   rememberBox_->setTouchEnabled(true);
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   rememberBox_->addEventListener([this, alive](engine::CheckBox&, bool selected) {
-    if (alive.expired() || !*alive.lock() || !showKey_) return;
+    if (!alive || !showKey_) return;
     show_list_[*showKey_] = selected;
   });
   box_->addChild(rememberBox_, 1);
@@ -122,10 +120,10 @@ std::shared_ptr<engine::Button> Alert::loadButton(const char* layout, engine::Ve
 }
 
 void Alert::attachButton(engine::Button& button, bool confirms) {
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   button.setTouchEnabled(true);
   button.addTouchEventListener([this, alive, confirms](engine::Widget& touched, engine::TouchEventType type) {
-    if (alive.expired() || !*alive.lock()) return;
+    if (!alive) return;
     switch (type) {
       case engine::TouchEventType::Began:
         touched.setScale(1.1f);
@@ -295,9 +293,9 @@ void Alert::stopCountdown() {
 
 void Alert::startCountdown(int seconds) {
   downTime_ = seconds;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   auto tick = engine::callFunc([this, alive] {
-    if (!alive.expired() && *alive.lock()) countdownTick();
+    if (alive) countdownTick();
   });
   auto timer = engine::repeatForever(engine::sequenceOf(std::move(tick), engine::delayTime(1)));
   timer->setTag(kCountdownTag);

@@ -23,6 +23,7 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetContext.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -123,7 +124,7 @@ class Alert : public AlertService {
   std::shared_ptr<engine::CheckBox> rememberBox_;
   std::shared_ptr<RichLabel> richLabel_;
   std::vector<std::shared_ptr<RichLabel>> rich_list_;
-  std::shared_ptr<bool> alive_;
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

@@ -1,6 +1,7 @@
 #include "client/common/ChargeView.h"
 
 #include "client/modules/recharge/RechargeController.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 
@@ -10,7 +11,7 @@ ChargeView::OpenTopUp ChargeView::topUpScreenOf(ClientContext& ctx) {
 
 ChargeView::ChargeView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& topLayer,
                        OpenTopUp openTopUp)
-    : parts_(layouts, kChildren), openTopUp_(std::move(openTopUp)), alive_(std::make_shared<bool>(true)) {
+    : parts_(layouts, kChildren), openTopUp_(std::move(openTopUp)) {
   root_ = parts_.load(kLayout);
   UITools::alignCenter(*root_);
   root_->setVisible(false);
@@ -28,21 +29,21 @@ ChargeView::ChargeView(engine::LayoutCache& layouts, const UITools& tools, engin
                         RichLabelOptions{std::nullopt, 24, {255, 255, 255}, {kWordsWidth, kWordsHeight}});
   words_->setPosition(kWordsX, kWordsY);
   wordsPanel_->addChild(words_);
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   if (auto* widget = chargeBtn_->asWidget()) {
     tools.initButtonEvent(*widget, [this, alive](engine::Widget&, engine::TouchEventType) {
-      if (!alive.expired()) charge();
+      if (alive) charge();
     });
   }
   if (auto* widget = closeBtn_->asWidget()) {
     tools.initButtonEvent(*widget, [this, alive](engine::Widget&, engine::TouchEventType) {
-      if (!alive.expired()) onExit();
+      if (alive) onExit();
     });
   }
 }
 
 ChargeView::~ChargeView() {
-  alive_.reset();
+  life_.end();
   root_->removeFromParent();
 }
 

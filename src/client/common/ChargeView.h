@@ -11,6 +11,7 @@
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Node.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -54,7 +55,7 @@ class ChargeView {
   engine::NodePtr root_, panel_, chargeBtn_, closeBtn_, wordsPanel_;
   std::shared_ptr<RichLabel> words_;
   OpenTopUp openTopUp_;
-  std::shared_ptr<bool> alive_;
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

@@ -6,6 +6,9 @@
 
 #include "client/ClientContext.h"
 #include "client/core/VersionRecord.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/UpdateService.h"
+#include "client/core/scene/MainScene.h"
 #include "client/sdk/appstore/AppStoreSettings.h"
 #include "client/sdk/appstore/Statistics.h"
 #include "engine/scene/Director.h"

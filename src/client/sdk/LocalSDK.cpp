@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/language/NumberText.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"

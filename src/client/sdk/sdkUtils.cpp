@@ -6,6 +6,7 @@
 
 #include "client/ClientContext.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/sdk/SDKRequire.h"
 #include "client/sdk/appstore/Statistics.h"
 #include "platform/Json.h"

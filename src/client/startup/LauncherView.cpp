@@ -2,6 +2,7 @@
 
 #include "client/base/ScreenParts.h"
 #include "client/startup/DownloadProgress.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

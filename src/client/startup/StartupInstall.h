@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "client/ClientContext.h"
+#include "client/core/ports/UpdateService.h"
 #include "client/startup/StartupSettings.h"
 
 namespace platform {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/GoodsPropNames.h"

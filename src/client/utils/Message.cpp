@@ -9,7 +9,7 @@
 namespace client {
 
 Message::Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner)
-    : context_(context), runner_(runner), alive_(std::make_shared<bool>(true)) {
+    : context_(context), runner_(runner) {
   holder_ = engine::Node::create();
   holder_->setName(kHolderName);
   holder_->setPosition(320, 568);
@@ -19,7 +19,7 @@ Message::Message(engine::WidgetContext context, engine::Node& topLayer, Runner& 
 }
 
 Message::~Message() {
-  *alive_ = false;
+  life_.end();
   runner_.RemoveRunObj(this);
   holder_->removeFromParent();
   pause_->removeFromParent();
@@ -60,12 +60,12 @@ void Message::Update(double, double) {
 }
 
 void Message::play(std::vector<MessageLine> lines) {
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   for (const auto& label : label_list_) {
     label->stopAllActions();
     std::weak_ptr<engine::Label> weak = label;
     label->runAction(engine::sequenceOf(engine::fadeTo(0.5, 0), engine::callFunc([this, alive, weak] {
-                                          if (alive.expired() || !*alive.lock()) return;
+                                          if (!alive) return;
                                           if (auto l = weak.lock()) release(l);
                                         })));
   }
@@ -74,14 +74,14 @@ void Message::play(std::vector<MessageLine> lines) {
   auto shared = std::make_shared<std::vector<MessageLine>>(std::move(lines));
   auto next = std::make_shared<int>(1);
   auto tick = engine::callFunc([this, alive, shared, next] {
-    if (alive.expired() || !*alive.lock()) return;
+    if (!alive) return;
     if (*next <= static_cast<int>(shared->size())) {
       addLine(*shared, (*next)++);
       return;
     }
     holder_->stopActionByTag(kLineTimerTag);
     pause_->runAction(engine::sequenceOf(engine::delayTime(kPauseAfterLines), engine::callFunc([this, alive] {
-                                           if (!alive.expired() && *alive.lock()) show_sign_ = true;
+                                           if (alive) show_sign_ = true;
                                          })));
   });
   auto timer = engine::repeatForever(engine::sequenceOf(engine::delayTime(kLineInterval), std::move(tick)));
@@ -112,11 +112,11 @@ void Message::addLine(const std::vector<MessageLine>& lines, int k) {
   label->setScale(2.8f, 0.2f);
   holder_->addChild(label);
   label_list_.push_back(label);
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   std::weak_ptr<engine::Label> weak = label;
   label->runAction(engine::sequenceOf(engine::scaleTo(0.25, 1), engine::delayTime(1.2),
                                       engine::fadeTo(0.5, 0), engine::callFunc([this, alive, weak] {
-                                        if (alive.expired() || !*alive.lock()) return;
+                                        if (!alive) return;
                                         if (auto l = weak.lock()) release(l);
                                       })));
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetContext.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -70,7 +71,7 @@ class Message : public RunObject {
   std::vector<std::shared_ptr<engine::Label>> lable_stack_;
   engine::NodePtr holder_;
   engine::NodePtr pause_;
-  std::shared_ptr<bool> alive_;
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

@@ -5,8 +5,7 @@
 
 namespace client {
 
-Notice::Notice(engine::WidgetContext context, engine::Node& uiUpLayer)
-    : alive_(std::make_shared<bool>(true)) {
+Notice::Notice(engine::WidgetContext context, engine::Node& uiUpLayer) {
   banner_ = engine::Sprite::create(context.resources, "recharge/res/bg.png");
   banner_->setAnchorPoint({0.5f, 0.5f});
   banner_->setPosition(320, 1065);
@@ -19,7 +18,7 @@ Notice::Notice(engine::WidgetContext context, engine::Node& uiUpLayer)
 }
 
 Notice::~Notice() {
-  *alive_ = false;
+  life_.end();
   banner_->stopAllActions();
   banner_->removeFromParent();
 }
@@ -38,10 +37,10 @@ void Notice::open() {
   state_ = kOpening;
   banner_->setVisible(true);
   banner_->setScale(0.1f, 0.1f);
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   banner_->runAction(engine::sequenceOf(engine::scaleTo(0.2, 0.1f, 1), engine::scaleTo(0.3, 1, 1),
                                         engine::callFunc([this, alive] {
-                                          if (!alive.expired() && *alive.lock()) show();
+                                          if (alive) show();
                                         })));
 }
 
@@ -49,9 +48,9 @@ void Notice::show() {
   banner_->stopAllActions();
   label_->setVisible(true);
   state_ = kShowing;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   auto step = engine::callFunc([this, alive] {
-    if (!alive.expired() && *alive.lock()) tick();
+    if (alive) tick();
   });
   banner_->runAction(
       engine::repeatForever(engine::sequenceOf(std::move(step), engine::delayTime(kTextSeconds))));
@@ -70,10 +69,10 @@ void Notice::close() {
   banner_->stopAllActions();
   label_->setVisible(false);
   state_ = kClosing;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   banner_->runAction(engine::sequenceOf(engine::scaleTo(0.2, 0.1f, 1), engine::scaleTo(0.3, 0.1f, 0.1f),
                                         engine::callFunc([this, alive] {
-                                          if (alive.expired() || !*alive.lock()) return;
+                                          if (!alive) return;
                                           state_ = kHidden;
                                           banner_->setVisible(false);
                                         })));

@@ -7,6 +7,7 @@
 
 #include "client/utils/RichLabel.h"
 #include "engine/widgets/Sprite.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -40,7 +41,7 @@ class Notice {
   std::deque<std::string> string_list_;
   std::shared_ptr<engine::Sprite> banner_;
   std::shared_ptr<RichLabel> label_;
-  std::shared_ptr<bool> alive_;
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

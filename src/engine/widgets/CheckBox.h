@@ -22,11 +22,11 @@ class CheckBox : public Widget {
   void draw(DrawContext& context) const override;
 
  protected:
-  explicit CheckBox(Resources& resources) : resources_(resources) {}
+  // The images are looked up when drawn; `resources` is kept in the signature the screens call.
+  explicit CheckBox(Resources& /*resources*/) {}
   void onReleased(const Touch& touch) override;
 
  private:
-  Resources& resources_;
   std::string background_, cross_;
   bool backgroundFound_ = false, crossFound_ = false;
   bool selected_ = false;

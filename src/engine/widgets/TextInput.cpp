@@ -6,7 +6,7 @@
 
 namespace engine {
 
-TextInput::TextInput(const TextMetrics& metrics) : metrics_(metrics) { setTouchEnabled(true); }
+TextInput::TextInput(const TextMetrics& /*metrics*/) { setTouchEnabled(true); }
 
 void TextInput::setText(const std::string& text) {
   text_ = text;

@@ -56,7 +56,6 @@ class TextInput : public Widget {
   void tell(TextInputEvent event);
 
  private:
-  const TextMetrics& metrics_;
   std::string text_;
   std::string placeholder_;
   Color3 placeholderColor_{166, 166, 166};

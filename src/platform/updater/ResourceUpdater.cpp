@@ -40,7 +40,7 @@ ResourceUpdater::ResourceUpdater(HttpClient& http, BackgroundTasks& tasks, FileU
       folder_(withSlash(std::move(folder))) {}
 
 ResourceUpdater::~ResourceUpdater() {
-  *alive_ = false;
+  life_.end();
   if (request_ != 0) http_.cancel(request_);
 }
 
@@ -80,9 +80,9 @@ void ResourceUpdater::checkUpdate(std::function<void(bool newVersion)> answer) {
   request.connectTimeout = connectTimeout_;
   request.timeout = connectTimeout_ * 2;
   request.maxBodyBytes = 4096;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   request_ = http_.send(std::move(request), [this, alive, answer = std::move(answer)](HttpBody body) {
-    if (alive.expired()) return;
+    if (!alive) return;
     request_ = 0;
     onVersionFile(std::move(body), answer);
   });
@@ -108,13 +108,13 @@ void ResourceUpdater::update() {
   request.connectTimeout = connectTimeout_;
   request.timeout = downloadTimeout_;
   request.maxBodyBytes = maxPackageBytes_.value_or(static_cast<std::size_t>(limits_.maxTotalBytes));
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   request.progress = [this, alive](std::size_t received, std::size_t total) {
-    if (!alive.expired()) onProgress(received, total);
+    if (alive) onProgress(received, total);
   };
   lastPercent_ = -1;
   request_ = http_.send(std::move(request), [this, alive](HttpBody body) {
-    if (alive.expired()) return;
+    if (!alive) return;
     request_ = 0;
     onPackage(std::move(body));
   });
@@ -137,7 +137,7 @@ void ResourceUpdater::onPackage(HttpBody body) {
   auto package = std::make_shared<const std::string>(std::move(*body));
   auto refusedByCheck = std::make_shared<bool>(false);
   auto reason = std::make_shared<std::optional<std::string>>();
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   unpacking_ = true;
   tasks_.post(
       [package, refusedByCheck, reason, verifier = verifier_, folder = folder_, limits = limits_] {
@@ -145,7 +145,7 @@ void ResourceUpdater::onPackage(HttpBody body) {
         if (!*refusedByCheck) *reason = unpackPackage(*package, folder, limits);
       },
       [this, alive, refusedByCheck, reason] {
-        if (alive.expired()) return;
+        if (!alive) return;
         unpacking_ = false;
         onUnpacked(*refusedByCheck, *reason);
       });

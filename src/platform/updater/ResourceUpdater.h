@@ -17,6 +17,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/tasks/BackgroundTasks.h"
 #include "platform/updater/PackageUnpacker.h"
+#include "support/LifetimeGuard.h"
 
 namespace platform {
 
@@ -92,7 +93,7 @@ class ResourceUpdater {
   int lastPercent_ = -1;
   HttpRequestId request_ = 0;
   bool unpacking_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  support::LifetimeGuard life_;
 };
 
 }  // namespace platform

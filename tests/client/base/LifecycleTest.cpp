@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/base/BaseView.h"
 #include "client/base/Controller.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/base/Controller.h"
 #include "client/core/net/GameNet.h"
 #include "platform/net/MessageAdapter.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "client/ClientContext.h"
 #include "client/core/ClientHarness.h"
 #include "client/core/Entry.h"
+#include "client/core/ports/AlertService.h"
 #include "platform/bridge/BridgeCalls.h"
 
 namespace client::testing {

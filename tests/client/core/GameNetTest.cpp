@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/role/RoleController.h"
 

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/display/Display.h"
+#include "client/core/ports/ChannelService.h"
+#include "client/core/scene/MainScene.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/fight/FightController.h"
+#include "client/modules/fight/FightView.h"
+#include "client/modules/menu/MenuController.h"
+#include "client/modules/menu/MenuView.h"
 #include "client/modules/role/RoleController.h"
 
 namespace client::testing {
@@ -21,7 +28,17 @@ class GameStateTest : public ::testing::Test {
     ASSERT_TRUE(client.server().waitForMessage(13001));
   }
   void steps(int count) { client.advance(GameState::kStepSeconds * count); }
-  bool started() { return FightController::getInstance(client.ctx()).enterCount > 0; }
+  // Play started: the fight screen exists (made by the first entry of the fight loop).
+  bool started() { return FightController::getInstance(client.ctx()).view() != nullptr; }
+  // Whether message `first` was sent before any message `then`.
+  bool sentBefore(int first, int then) {
+    auto sent = client.client().sent();
+    auto at = [&](int id) {
+      return std::find_if(sent.begin(), sent.end(), [id](const auto& m) { return m.messageId == id; }) -
+             sent.begin();
+    };
+    return at(first) < at(then) && at(then) < static_cast<std::ptrdiff_t>(sent.size());
+  }
   void sendRole() { ASSERT_TRUE(client.deliver(ClientHarness::roleRecord())); }
   void sendItems() { ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "chhhii", {2, 0, 0, 100, 0, 0}))); }
 
@@ -78,10 +95,13 @@ TEST_F(GameStateTest, BothEarlyReportsStillRunEveryStepThenStartPlayInOrder) {
   EXPECT_FALSE(started());
   EXPECT_EQ(client.gameState().per, 100);
   steps(1);
-  ASSERT_TRUE(started());
-  EXPECT_EQ(client.gameState().steps(), 53);
-  EXPECT_EQ(client.ctx().controllers().entered(),
-            (std::vector<std::string>{"FightController", "ChatController", "MenuController"}));
+  ASSERT_TRUE(started());  // on the 53rd step
+  // The fight screen is made hidden, chat asks for its lines once, the menu opens the main screen.
+  EXPECT_FALSE(FightController::getInstance(client.ctx()).view()->isShown());
+  EXPECT_EQ(client.client().sent(11001).size(), 1u);
+  ASSERT_NE(MenuController::getInstance(client.ctx()).view(), nullptr);
+  EXPECT_TRUE(MenuController::getInstance(client.ctx()).view()->isShown());
+  EXPECT_TRUE(sentBefore(11001, 30030));  // chat entered before the menu's main screen asked for activities
   // The play background came first; the menu then opened on the main screen, which shows its own.
   EXPECT_EQ(client.ctx().mainScene().currentBackground(), "scene2");
   ASSERT_EQ(client.channel().reports().size(), 1u);
@@ -96,7 +116,7 @@ TEST_F(GameStateTest, BothEarlyReportsStillRunEveryStepThenStartPlayInOrder) {
   EXPECT_EQ(report.golds, 888);
   EXPECT_EQ(report.guild_name, "unknown");
   steps(100);
-  EXPECT_EQ(client.gameState().gameStarts(), 1);
+  EXPECT_EQ(client.channel().reports().size(), 1u);  // play started once: one role report
 }
 
 TEST_F(GameStateTest, CaptionsChangeAtFiftyAndSeventy) {

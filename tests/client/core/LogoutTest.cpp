@@ -1,20 +1,29 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/base/BaseView.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
+#include "client/core/scene/MainScene.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/login/LoginController.h"
+#include "client/modules/mainUI/ActivityIconRow.h"
 #include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/menu/MenuController.h"
+#include "client/modules/menu/MenuView.h"
 #include "client/modules/role/RoleController.h"
 
 namespace client::testing {
 namespace {
+
+constexpr int kSomeIcon = ActivityIconRow::MAIL;
 
 struct OpenView : BaseView {
   explicit OpenView(ClientContext& ctx) : BaseView(ctx) { setRoot(engine::Node::create()); }
@@ -49,12 +58,22 @@ TEST_F(LogoutTest, DuringTheLoadingBarShowsNoGameScreenAndReturnsToLogin) {
   EXPECT_EQ(client.serverList().lastVersionRecordId(), 79);
   EXPECT_EQ(client.ctx().mainScene().currentBackground(), "main");
   client.advance(10.0);
-  EXPECT_EQ(FightController::getInstance(client.ctx()).enterCount, 0);
+  EXPECT_EQ(FightController::getInstance(client.ctx()).view(), nullptr);  // play never started
   EXPECT_TRUE(client.channel().reports().empty());
 }
 
 TEST_F(LogoutTest, ClearsThePerLoginStateAndClosesSilently) {
   auto& ctx = client.ctx();
+  // The menu open on the main screen with an activity icon; the fight, chat and copy
+  // features holding per-role state.
+  MenuController::getInstance(ctx).onEnter();
+  ASSERT_NE(MainUIController::getInstance(ctx).view(), nullptr);
+  MainUIController::getInstance(ctx).view()->addActIcon(kSomeIcon);
+  ASSERT_NE(MainUIController::getInstance(ctx).view()->getIcon(kSomeIcon), nullptr);
+  FightController::getInstance(ctx).boss_cache = {3};
+  FightController::getInstance(ctx).times = 2;
+  ChatController::getInstance(ctx).is_cross_chat_open = true;
+  CopyController::getInstance(ctx).bossFight = true;
   OpenView view(ctx);
   ctx.modules().addOpenList(&view);
   ctx.modules().addOpenList(&view);
@@ -73,11 +92,12 @@ TEST_F(LogoutTest, ClearsThePerLoginStateAndClosesSilently) {
   EXPECT_EQ(RoleController::getInstance(ctx).model.mainRole->uid, "0");
   EXPECT_EQ(view.exits, 1);
   EXPECT_TRUE(ctx.modules().getAllView().empty());
-  EXPECT_EQ(MenuController::getInstance(ctx).exitCount, 1);
-  EXPECT_EQ(FightController::getInstance(ctx).exitCount, 1);
-  EXPECT_EQ(ChatController::getInstance(ctx).cleanCount, 1);
-  EXPECT_EQ(CopyController::getInstance(ctx).cleanCount, 1);
-  EXPECT_EQ(MainUIController::getInstance(ctx).iconRemovals, 1);
+  EXPECT_FALSE(MenuController::getInstance(ctx).view()->isShown());
+  EXPECT_TRUE(FightController::getInstance(ctx).boss_cache.empty());
+  EXPECT_EQ(FightController::getInstance(ctx).times, 1);
+  EXPECT_FALSE(ChatController::getInstance(ctx).is_cross_chat_open);
+  EXPECT_FALSE(CopyController::getInstance(ctx).bossFight);
+  EXPECT_EQ(MainUIController::getInstance(ctx).view()->getIcon(kSomeIcon), nullptr);
   ASSERT_TRUE(client.pumpUntil([&] { return client.net().game_net_id == -1; }));
   EXPECT_TRUE(client.alerts().shown().empty());
 }
@@ -93,7 +113,7 @@ TEST_F(LogoutTest, TwoLogoutsEachFetchAgainAndTheNextLoginIsAFirstOne) {
   ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "chhhii", {2, 0, 0, 100, 0, 0})));
   EXPECT_EQ(client.gameState().init_num, 2);
   client.advance(0.05 * 60);
-  EXPECT_EQ(FightController::getInstance(client.ctx()).enterCount, 1);
+  EXPECT_NE(FightController::getInstance(client.ctx()).view(), nullptr);  // play started
   EXPECT_EQ(client.channel().reports().size(), 1u);
   EXPECT_EQ(client.channel().reports()[0].role_id, "736");
 }
@@ -111,6 +131,25 @@ TEST(OpenViewRecordTest, RemoveOpenViewOnlyClosesRecordedViews) {
   EXPECT_TRUE(modules.getAllView().empty());
   modules.closeAllView();
   EXPECT_EQ(recorded.exits, 1);
+}
+
+TEST(OpenViewRecordTest, CloseAllClosesInTheOrderTheViewsWereOpened) {
+  ClientHarness client;
+  client.start();
+  std::vector<const BaseView*> closed;
+  struct LoggedView : OpenView {
+    LoggedView(ClientContext& ctx, std::vector<const BaseView*>& log) : OpenView(ctx), log_(log) {}
+    void onExit() override {
+      log_.push_back(this);
+      OpenView::onExit();
+    }
+    std::vector<const BaseView*>& log_;
+  };
+  LoggedView third(client.ctx(), closed), first(client.ctx(), closed), second(client.ctx(), closed);
+  auto& modules = client.ctx().modules();
+  for (LoggedView* view : {&first, &second, &first, &third}) modules.addOpenList(view);
+  modules.closeAllView();
+  EXPECT_EQ(closed, (std::vector<const BaseView*>{&first, &second, &third}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/Runner.h"
+#include "client/core/scene/MainScene.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/refine/RefineController.h"
 #include "client/modules/role/RoleController.h"
@@ -10,16 +13,24 @@
 namespace client::testing {
 namespace {
 
+// The ids every controller registered, counted over the controllers.
+int registrations(ClientHarness& client) {
+  int count = 0;
+  for (BaseController* controller : client.ctx().controllers().all())
+    count += static_cast<int>(controller->registeredIds().size());
+  return count;
+}
+
 TEST(StartupTest, UpdateEndRegistersEveryStartupIdOnceAndRefiningAddsTwo) {
   ClientHarness client;
   client.start();
   EXPECT_EQ(client.net().registeredIdCount(), 283);
-  EXPECT_EQ(client.net().registrationCount(), 283);
+  EXPECT_EQ(registrations(client), 283);  // no id registered twice
   EXPECT_EQ(client.ctx().controllers().size(), 37u);
   EXPECT_FALSE(client.net().hasHandler(16041));
   RefineController::getInstance(client.ctx());
   EXPECT_EQ(client.net().registeredIdCount(), 285);
-  EXPECT_EQ(client.net().registrationCount(), 285);
+  EXPECT_EQ(registrations(client), 285);
   EXPECT_EQ(&RefineController::getInstance(client.ctx()), RefineController::Instance(client.ctx()));
 }
 

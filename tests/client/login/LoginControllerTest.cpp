@@ -240,7 +240,9 @@ TEST_F(LoginFixture, CreatePanelJobsWrapAndTheNameBoxTakesSixCharacters) {
 }  // namespace
 }  // namespace client
 
+#include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/core/ports/AlertService.h"
 
 namespace client {
 namespace {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/login/LoginFixture.h"
 #include "client/modules/login/CreateRole.h"
 

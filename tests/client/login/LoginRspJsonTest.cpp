@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/ClientContext.h"
 #include "client/core/ClientHarness.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginRspJson.h"

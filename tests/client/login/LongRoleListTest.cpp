@@ -1,3 +1,4 @@
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/login/LoginFixture.h"
 #include "client/modules/login/SelectRole.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/common/CustomTabbar.h"
 #include "client/common/ListView.h"
 #include "client/core/ports/RecordingAlerts.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginWidgets.h"
 #include "client/sdk/LocalSDK.h"
 #include "client/sdk/SDKRequire.h"

@@ -1,3 +1,6 @@
+#include "client/ClientContext.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/RecordingAlerts.h"
 #include "client/startup/StartupFixture.h"
 
 namespace client::testing {

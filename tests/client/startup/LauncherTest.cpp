@@ -1,5 +1,8 @@
 #include <functional>
 
+#include "client/ClientContext.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/RecordingAlerts.h"
 #include "client/startup/StartupFixture.h"
 
 namespace client::testing {

@@ -1,4 +1,6 @@
+#include "client/ClientContext.h"
 #include "client/core/VersionRecord.h"
+#include "client/core/ports/AlertService.h"
 #include "client/startup/StartupFixture.h"
 #include "client/startup/UpdateStartGuard.h"
 

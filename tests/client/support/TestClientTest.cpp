@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/AlertService.h"
 #include "client/utils/Message.h"
 #include "tests/support/TestClient.h"
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/common/Alert.h"
 #include "client/common/AudioManager.h"
 #include "client/common/ChargeView.h"
+#include "client/core/Runner.h"
+#include "client/core/display/Display.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/RecordingAlerts.h"
+#include "client/core/scene/MainScene.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/help/HelpView.h"

@@ -4,7 +4,10 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/core/Runner.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/event/EventSystem.h"
+#include "client/core/ports/AlertService.h"
 #include "client/core/state/ClientState.h"
 #include "platform/net/MessageAdapter.h"
 #include "platform/net/SocketManager.h"
@@ -140,7 +143,6 @@ void GameNet::SendToGame() {
 }
 
 void GameNet::RegisterMsgOperate(int messageId, Handler handler) {
-  ++registrations_;
   msg_operate_table[messageId] = std::move(handler);
 }
 

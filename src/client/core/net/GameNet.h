@@ -54,8 +54,6 @@ class GameNet : public RunObject {
   // Dispatch table look-ups.
   bool hasHandler(int messageId) const { return msg_operate_table.count(messageId) != 0; }
   int registeredIdCount() const { return static_cast<int>(msg_operate_table.size()); }
-  // Registrations made in all (a second registration of an id counts again).
-  int registrationCount() const { return registrations_; }
 
   bool is_game_connected = false;
   int game_net_id = -1;
@@ -78,7 +76,6 @@ class GameNet : public RunObject {
   ClientContext& ctx_;
   platform::SocketManager& sockets_;
   std::map<int, Handler> msg_operate_table;
-  int registrations_ = 0;
   int pending_ = -1;
 };
 

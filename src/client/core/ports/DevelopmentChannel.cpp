@@ -5,6 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 
 namespace client {

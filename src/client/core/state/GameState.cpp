@@ -4,7 +4,9 @@
 #include "client/base/ModulesManager.h"
 #include "client/base/ScreenParts.h"
 #include "client/core/display/Display.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/core/scene/MainScene.h"
+#include "client/language/TextTables.h"
 #include "engine/actions/Composites.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
@@ -25,7 +27,6 @@ void GameState::enter() {
   layout_->setPosition(Display::default_width / 2, 180);
   ctx_.display().UI_GROUP().addChild(layout_);
   per = 0;
-  steps_ = 0;
   bar_->setPercent(0);
   setCaption("content1");
   auto repeatStep = engine::repeatForever(
@@ -50,7 +51,6 @@ void GameState::setCaption(const char* key) {
 }
 
 void GameState::step() {
-  ++steps_;
   ++per;
   if (per > kHoldPercent && init_num < 2) per = kHoldPercent;
   if (per > 100) {
@@ -95,7 +95,6 @@ std::string GameState::caption() const { return text_ ? text_->text() : ""; }
 float GameState::barPercent() const { return bar_ ? bar_->percent() : -1; }
 
 void GameState::startGame() {
-  ++gameStarts_;
   ctx_.modules().runHook(ControllerHook::GameShown);
   UserInfoReport report;
   report.kind = 1;

@@ -46,9 +46,6 @@ class GameState : public ClientState {
   std::string caption() const;
   float barPercent() const;
   // How many bar steps ran since the state was entered.
-  int steps() const { return steps_; }
-  // How many times play was started (once per completed bar).
-  int gameStarts() const { return gameStarts_; }
 
  private:
   void enter();
@@ -64,7 +61,6 @@ class GameState : public ClientState {
   std::shared_ptr<engine::LoadingBar> bar_;
   std::shared_ptr<engine::Label> text_;
   int steps_ = 0;
-  int gameStarts_ = 0;
 };
 
 }  // namespace client

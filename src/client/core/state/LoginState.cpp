@@ -3,6 +3,8 @@
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/event/EventSystem.h"
+#include "client/core/ports/ChannelService.h"
 #include "support/Console.h"
 
 namespace client {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/activity/ActivityRecords.h"

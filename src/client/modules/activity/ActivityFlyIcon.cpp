@@ -1,6 +1,7 @@
 #include "client/modules/activity/ActivityFlyIcon.h"
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/DownTime.h"

@@ -1,7 +1,9 @@
 #include "client/modules/activity/ActivityUtils.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
 

@@ -2,11 +2,12 @@
 
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 
 AlertView::AlertView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer)
-    : parts_(layouts, kChildren), alive_(std::make_shared<bool>(true)) {
+    : parts_(layouts, kChildren) {
   root_ = parts_.load(kLayout);
   root_->setVisible(false);
   uiUpLayer.addChild(root_, kDepth);
@@ -16,9 +17,9 @@ AlertView::AlertView(engine::LayoutCache& layouts, const UITools& tools, engine:
   picture_ = parts_.child<engine::Node>(*panel_, kPicture);
   if (auto* widget = panel_->asWidget()) {
     widget->setSwallowTouches(true);
-    std::weak_ptr<bool> alive = alive_;
+    support::LifetimeGuard::Watch alive = life_.watch();
     tools.initButtonEvent2(*widget, [this, alive](engine::Widget&, engine::TouchEventType) {
-      if (!alive.expired() && *alive.lock()) tapped();
+      if (alive) tapped();
     });
   }
   if (auto* widget = content_->asWidget()) {
@@ -28,7 +29,7 @@ AlertView::AlertView(engine::LayoutCache& layouts, const UITools& tools, engine:
 }
 
 AlertView::~AlertView() {
-  *alive_ = false;
+  life_.end();
   root_->removeFromParent();
 }
 
@@ -50,10 +51,10 @@ void AlertView::showAlertView(const std::vector<std::string>& lines) {
   }
   root_->setVisible(true);
   picture_->runAction(engine::moveTo(0.3, {145, 617}));
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   content_->runAction(
       engine::sequenceOf(engine::scaleTo(0.2, 1, 1), engine::delayTime(1), engine::callFunc([this, alive] {
-                           if (alive.expired() || !*alive.lock()) return;
+                           if (!alive) return;
                            hint_->setVisible(true);
                            show_ = true;
                          })));

@@ -10,6 +10,7 @@
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Node.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -43,7 +44,7 @@ class AlertView {
   engine::NodePtr root_, panel_, content_, hint_, picture_;
   std::vector<std::shared_ptr<RichLabel>> rich_list_;
   bool show_ = false;
-  std::shared_ptr<bool> alive_;
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

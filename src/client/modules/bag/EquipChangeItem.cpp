@@ -2,7 +2,9 @@
 
 #include "client/ClientContext.h"
 #include "client/base/BaseView.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/pet/PetController.h"
 #include "client/utils/ColorUtils.h"

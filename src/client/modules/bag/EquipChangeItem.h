@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/base/ScreenParts.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/EquipPet.h"
 #include "client/modules/bag/EquipTexts.h"
 #include "client/modules/bag/GoodsItem.h"

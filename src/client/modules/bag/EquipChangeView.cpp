@@ -1,6 +1,8 @@
 #include "client/modules/bag/EquipChangeView.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/GoodsUtils.h"

@@ -1,7 +1,10 @@
 #include "client/modules/bag/EquipSelectView.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"

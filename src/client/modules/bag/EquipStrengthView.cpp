@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/BagUtils.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"

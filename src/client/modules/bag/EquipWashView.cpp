@@ -1,6 +1,7 @@
 #include "client/modules/bag/EquipWashView.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipTexts.h"
 #include "client/modules/bag/EquipWashView2.h"

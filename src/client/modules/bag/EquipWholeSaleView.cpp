@@ -3,7 +3,9 @@
 #include <array>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/utils/GoodsUtils.h"

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsVo.h"
 #include "engine/scene/Node.h"

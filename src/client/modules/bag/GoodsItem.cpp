@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/core/event/EventSystem.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"

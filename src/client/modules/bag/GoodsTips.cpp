@@ -4,7 +4,10 @@
 
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"

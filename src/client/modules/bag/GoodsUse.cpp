@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/activity/ActivityUtils.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/BagUtils.h"

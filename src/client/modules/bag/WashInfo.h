@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsVo.h"
 #include "engine/scene/Node.h"

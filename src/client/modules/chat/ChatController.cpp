@@ -1,5 +1,6 @@
 #include "client/modules/chat/ChatController.h"
 
+#include "client/ClientContext.h"
 #include "client/modules/fight/FightController.h"
 
 namespace client {
@@ -12,8 +13,7 @@ ChatController::ChatController(ClientContext& ctx) : Controller(ctx) {
 void ChatController::registerAllProtocals() { registerResponses({{11000, 11002}}); }
 
 void ChatController::onEnter() {
-  ++enterCount;
-  ctx().controllers().noteEntered(className());
+  entered_ = true;
   request11001();
 }
 
@@ -29,13 +29,12 @@ void ChatController::request11001() {
 }
 
 void ChatController::clean() {
-  ++cleanCount;
   oneTimeSign = false;
   is_cross_chat_open = false;
 }
 
 void ChatController::openChatSettings() {
-  if (enterCount == 0) return;
+  if (!entered_) return;
   oneTimeSign = false;
   request11001();
 }

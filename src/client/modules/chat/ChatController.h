@@ -42,11 +42,10 @@ class ChatController : public Controller<ChatController> {
   bool debugCommands = true;
 #endif
   bool frameStats = false;
-  int enterCount = 0;
-  int cleanCount = 0;
 
  private:
   void registerAllProtocals();
+  bool entered_ = false;  // the chat was entered (the game showed) in this run
 };
 
 }  // namespace client

@@ -3,9 +3,11 @@
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
 #include "client/core/net/GameNet.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightController.h"
@@ -56,7 +58,6 @@ void CopyController::refreshCopy() {
 }
 
 void CopyController::clean() {
-  ++cleanCount;
   bossFight = false;
   if (view_) view_->clear();
 }

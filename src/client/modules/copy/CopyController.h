@@ -50,7 +50,6 @@ class CopyController : public Controller<CopyController> {
   CopyListRecord model;
   std::optional<int> rate;
   bool bossFight = false;
-  int cleanCount = 0;
   CopyView* view() const { return view_.get(); }
 
  private:

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/RebirthLevelText.h"
+#include "client/language/TextTables.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/turnLife/TurnLifeController.h"

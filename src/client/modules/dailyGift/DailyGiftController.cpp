@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/dailyGift/DailyGiftRecords.h"
 

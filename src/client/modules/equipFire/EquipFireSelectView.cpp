@@ -1,6 +1,8 @@
 #include "client/modules/equipFire/EquipFireSelectView.h"
 
 #include "client/ClientContext.h"
+#include "client/core/Runner.h"
+#include "client/language/TextTables.h"
 #include "client/modules/equipFire/EquipFireUtils.h"
 #include "client/utils/GoodsUtils.h"
 #include "client/utils/UITools.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/modules/bag/BagController.h"
 
 namespace client::EquipFireUtils {

@@ -2,7 +2,9 @@
 
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "client/modules/equipFire/EquipFireUtils.h"
 #include "client/modules/equipFire/GodEquipTexts.h"

@@ -2,6 +2,8 @@
 
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
+#include "client/language/TextTables.h"
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "client/modules/equipFire/GodEquipTexts.h"
 #include "client/utils/UITools.h"

@@ -5,7 +5,9 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ScreenParts.h"
+#include "client/config/Config.h"
 #include "client/language/RebirthLevelText.h"
+#include "client/language/TextTables.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"

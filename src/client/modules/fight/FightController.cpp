@@ -4,7 +4,10 @@
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/fight/FightResult.h"
@@ -48,12 +51,10 @@ FightController::~FightController() = default;
 void FightController::registerAllProtocals() { registerResponses({{12103, 12104}, {20001, 20002}}); }
 
 void FightController::onEnter(const std::optional<std::string>& name, std::optional<int> kind) {
-  ++enterCount;
   if (fastReport) playReport();
   if (!view_) {
     view_ = std::make_unique<FightView>(ctx());
     stop_fight = true;
-    ctx().controllers().noteEntered(className());
     return;
   }
   if (stop_fight)
@@ -66,16 +67,14 @@ void FightController::onEnter(const std::optional<std::string>& name, std::optio
   if (MainUIController* main = MainUIController::Instance(ctx()); main && main->view())
     modules.removeOpenView(main->view());
   modules.addOpenList(view_.get());
-  ctx().controllers().noteEntered(className());
 }
 
 void FightController::onExit() {
-  ++exitCount;
   boss_cache.clear();
   stop_fight = false;
   pollOutstanding_ = false;
   times = 1;
-  timerNode->stopAllActions();
+  timerNode->stopActionByTag(kWatchdogTag);
   if (view_) {
     view_->onExit();
     view_->clearLabel();
@@ -128,16 +127,20 @@ void FightController::setCopyById(int mapId) {
 void FightController::request20001() {
   SendFmtToGame(20001, "");
   pollOutstanding_ = true;
-  timerNode->stopAllActions();
-  timerNode->runAction(engine::sequenceOf(engine::delayTime(kReportWatchdogSeconds), engine::callFunc([this] {
-                                            ++times;
-                                            if (times > 2) {
-                                              times = 1;
-                                              ctx().gameNet().DisconnectSocket();
-                                              return;
-                                            }
-                                            request20001();
-                                          })));
+  // One watchdog at a time: a poll sent while one waits restarts it.
+  timerNode->stopActionByTag(kWatchdogTag);
+  engine::ActionPtr watchdog =
+      engine::sequenceOf(engine::delayTime(kReportWatchdogSeconds), engine::callFunc([this] {
+                           ++times;
+                           if (times > 2) {
+                             times = 1;
+                             ctx().gameNet().DisconnectSocket();
+                             return;
+                           }
+                           request20001();
+                         }));
+  watchdog->setTag(kWatchdogTag);
+  timerNode->runAction(std::move(watchdog));
 }
 
 void FightController::response20001() {
@@ -149,7 +152,7 @@ void FightController::response20001() {
   }
   pollOutstanding_ = false;
   times = 1;
-  timerNode->stopAllActions();
+  timerNode->stopActionByTag(kWatchdogTag);
   platform::MessageReader* reader = adapter.current();
   if (reader == nullptr) return;
   std::optional<FightReport> report = FightUtils::analysisReport(*reader);

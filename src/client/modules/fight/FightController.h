@@ -90,6 +90,8 @@ class FightController : public Controller<FightController> {
   // How many times the pending 20001 has been sent.
   int times = 1;
   static constexpr double kReportWatchdogSeconds = 7;
+  // The tag of the watchdog's action on the timer node.
+  static constexpr int kWatchdogTag = 20001;
   // Maps whose boss bubble was dismissed or followed; emptied at logout.
   std::set<int> boss_cache;
   // Set for the rest of the run by the chat's debug command (debug builds only):
@@ -100,8 +102,6 @@ class FightController : public Controller<FightController> {
   // The players met in the map, counted down in place by the field PK window.
   std::optional<PkListRecord> pkVo;
   std::function<void()> endCallback;
-  int enterCount = 0;
-  int exitCount = 0;
 
  private:
   void registerAllProtocals();

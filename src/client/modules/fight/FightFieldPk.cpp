@@ -4,6 +4,7 @@
 // asks for the list again.
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightSameSceneView.h"
 #include "client/modules/fight/FightWords.h"

@@ -1,6 +1,7 @@
 #include "client/modules/fight/FightLog.h"
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 

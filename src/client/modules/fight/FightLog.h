@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/language/TextTables.h"
 #include "engine/scene/Node.h"
 
 namespace client {

@@ -5,7 +5,12 @@
 
 #include "client/ClientContext.h"
 #include "client/common/AudioManager.h"
+#include "client/config/Config.h"
+#include "client/core/Runner.h"
+#include "client/core/display/Display.h"
+#include "client/core/scene/MainScene.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
@@ -76,10 +81,10 @@ FightReportUtils::~FightReportUtils() {
 }
 
 std::function<void()> FightReportUtils::guarded(std::function<void()> fn) {
-  std::weak_ptr<int> life = life_;
+  support::LifetimeGuard::Watch life = life_.watch();
   const std::uint64_t generation = generation_;
   return [this, life, generation, fn = std::move(fn)] {
-    if (life.expired() || generation != generation_) return;
+    if (!life || generation != generation_) return;
     fn();
   };
 }

@@ -24,6 +24,7 @@
 #include "client/modules/fight/FightAvatar.h"
 #include "client/modules/fight/FightReport.h"
 #include "engine/scene/Node.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -107,7 +108,7 @@ class FightReportUtils : public RunObject {
   std::size_t next_ = 0;
   bool playing_ = false;
   std::uint64_t generation_ = 0;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  support::LifetimeGuard life_;
 };
 
 // The floating text of one hit on a combo target: whether the hit at `index`

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"

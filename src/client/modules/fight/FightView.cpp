@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/core/Runner.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/copy/CopyController.h"

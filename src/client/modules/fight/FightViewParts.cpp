@@ -9,6 +9,7 @@
 #include "client/core/scene/MainScene.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/fight/FightController.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 

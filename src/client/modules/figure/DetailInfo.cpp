@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/figure/DetailLines.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

@@ -1,6 +1,7 @@
 #include "client/modules/figure/EquipSlot.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"

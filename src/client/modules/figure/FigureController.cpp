@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/figure/FigureView.h"

@@ -1,6 +1,9 @@
 #include "client/modules/figure/FigureEquipView.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
+#include "client/core/event/EventSystem.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/magicJewel/MagicJewelController.h"

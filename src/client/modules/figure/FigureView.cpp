@@ -1,6 +1,7 @@
 #include "client/modules/figure/FigureView.h"
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/gem/GemController.h"
 #include "client/modules/role/RoleController.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 namespace {

@@ -4,6 +4,9 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
+#include "client/language/TextTables.h"
 #include "client/modules/figure/CustomerServiceLink.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/recharge/RechargeController.h"
@@ -20,6 +23,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "engine/widgets/WidgetContext.h"
 #include "platform/bridge/BridgeCalls.h"
 #include "platform/bridge/NativeBridge.h"
 

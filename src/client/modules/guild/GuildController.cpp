@@ -1,6 +1,8 @@
 #include "client/modules/guild/GuildController.h"
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/guild/GuildRecords.h"
 #include "client/modules/role/RoleController.h"

@@ -1,6 +1,7 @@
 #include "client/modules/help/HelpView.h"
 
 #include "client/utils/ContentText.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

@@ -1,6 +1,7 @@
 #include "client/modules/login/CreateRole.h"
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/utils/ColorUtils.h"
@@ -9,6 +10,7 @@
 #include "engine/actions/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetContext.h"
 #include "support/Console.h"
 
 namespace client {

@@ -6,7 +6,9 @@
 #include "client/GetServerList.h"
 #include "client/common/CustomTabbar.h"
 #include "client/common/ListView.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/login/LoginController.h"
 #include "client/sdk/sdkUtils.h"
 #include "client/utils/ColorUtils.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/WidgetContext.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace client {

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/CoreEventType.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/AlertService.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/core/state/ClientState.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/login/LoginRecords.h"
@@ -52,7 +56,7 @@ LoginController::LoginController(ClientContext& ctx) : Controller(ctx), widgets_
 }
 
 LoginController::~LoginController() {
-  *alive_ = false;
+  life_.end();
   for (const auto& binding : coreBindings_) ctx().globalEvents().UnBind(binding);
 }
 
@@ -86,7 +90,6 @@ void LoginController::registerAllProtocals() {
 }
 
 void LoginController::onEnter() {
-  ++enterCount;
   if (!view_) view_ = std::make_unique<LoginView>(ctx());
   view_->showFirstPanel();
 }
@@ -102,7 +105,6 @@ void LoginController::onLogout() {
 }
 
 void LoginController::createServerList() {
-  ++serverListRebuilds;
   if (view_) view_->createServerList();
 }
 
@@ -236,9 +238,9 @@ void LoginController::handleHead(int headCode) {
 }
 
 void LoginController::showServerFull() {
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   auto reconnect = [this, alive] {
-    if (alive.expired()) return;
+    if (!alive) return;
     ctx().gameContrl().logout();
     channelLogin();
   };
@@ -269,10 +271,10 @@ void LoginController::retryLogin() {
   // A channel whose login fails at once would come straight back here: the
   // retry waits for the next frame so the two never recurse.
   if (timerNode_ == nullptr) timerNode_ = &createTimerNode();
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   timerNode_->scheduleOnce(
       [this, alive](double) {
-        if (!alive.expired()) channelLogin();
+        if (alive) channelLogin();
       },
       0);
 }
@@ -411,13 +413,13 @@ void LoginController::response10008() {
   int reason = kick->reason;
   int action = kick->action;
   ctx().gameNet().network_alert = false;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   AlertRequest request;
   request.text = std::string(LoginTexts::kickReason(reason));
   request.title = std::string(LoginTexts::kTitle);
   request.confirmOnly = true;
   request.onConfirm = [this, alive, action] {
-    if (alive.expired()) return;
+    if (!alive) return;
     ctx().gameNet().network_alert = true;
     if (action == 0) ctx().gameNet().Reconnect();
     if (action == 1) ctx().quitGame();

@@ -14,6 +14,7 @@
 #include "client/core/event/EventSystem.h"
 #include "client/modules/login/LoginWidgets.h"
 #include "client/modules/login/RoleRow.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -81,8 +82,6 @@ class LoginController : public Controller<LoginController> {
   int check_times = 1;
   // The channel login was started by the server-list screen's automatic press.
   bool first_login = false;
-  int enterCount = 0;          // how many times the login screens were opened
-  int serverListRebuilds = 0;  // how many times a fresh list was handed over
 
  private:
   void registerAllProtocals();
@@ -107,7 +106,7 @@ class LoginController : public Controller<LoginController> {
   LoginWidgets widgets_;
   std::unique_ptr<LoginView> view_;
   engine::Node* timerNode_ = nullptr;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  support::LifetimeGuard life_;
   std::vector<std::optional<EventHandle>> coreBindings_;
   // 1 while an account login (10000 or a channel's) waits for its head.
   int awaitingHeads_ = 0;

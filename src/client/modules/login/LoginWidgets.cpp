@@ -2,10 +2,14 @@
 
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
+#include "client/core/ports/AlertService.h"
+#include "client/language/TextTables.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/login/LoginController.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

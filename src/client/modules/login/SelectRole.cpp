@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/UITools.h"

@@ -10,6 +10,7 @@
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

@@ -1,6 +1,7 @@
 #include "client/modules/magicJewel/MagicJewelController.h"
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/role/LevelGate.h"

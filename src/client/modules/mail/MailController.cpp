@@ -1,6 +1,7 @@
 #include "client/modules/mail/MailController.h"
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/mail/MailRecords.h"

@@ -32,7 +32,6 @@ void MainUIController::showChat(const std::string& line) {
 }
 
 void MainUIController::removeAllIcons() {
-  ++iconRemovals;
   if (view_) view_->removeAllIcons();
 }
 

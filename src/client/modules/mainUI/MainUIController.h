@@ -32,7 +32,6 @@ class MainUIController : public Controller<MainUIController> {
   void onLogout() override;
   // A re-login after a reconnect asks the states again at the next entry.
   void onReconnected() override;
-  int iconRemovals = 0;
 
   // The main screen, or nullptr before its first opening.
   MainUIView* view() const { return view_.get(); }

@@ -2,7 +2,9 @@
 
 #include "client/ClientContext.h"
 #include "client/core/display/Display.h"
+#include "client/core/event/EventSystem.h"
 #include "client/core/scene/MainScene.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activenessAward/ActivenessAwardController.h"
 #include "client/modules/activity/ActivityController.h"
@@ -40,6 +42,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetContext.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace client {

@@ -10,13 +10,11 @@ MenuController::MenuController(ClientContext& ctx) : Controller(ctx) {}
 MenuController::~MenuController() = default;
 
 void MenuController::onEnter(std::optional<int> tab) {
-  ctx().controllers().noteEntered(className());
   if (!view_) view_ = std::make_unique<MenuView>(ctx());
   view_->onEnter(tab);
 }
 
 void MenuController::onExit() {
-  ++exitCount;
   if (view_) view_->onExit();
 }
 

@@ -29,7 +29,6 @@ class MenuController : public Controller<MenuController> {
   // Opened when the game scene shows, hidden at logout.
   void onGameShown() override { onEnter(); }
   void onLogout() override { onExit(); }
-  int exitCount = 0;
 
   struct Model {};
   Model model;

@@ -5,6 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/GetServerList.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/fight/FightController.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetContext.h"
 #include "platform/crypto/Digest.h"
 #include "platform/settings/SettingsStore.h"
 

@@ -1,6 +1,7 @@
 #include "client/modules/peakArena/PeakArenaController.h"
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/menu/MenuController.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"

@@ -4,7 +4,9 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/purgatory/PurgatoryFastView.h"
 #include "client/modules/purgatory/PurgatoryView.h"

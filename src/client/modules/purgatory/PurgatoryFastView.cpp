@@ -1,6 +1,7 @@
 #include "client/modules/purgatory/PurgatoryFastView.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/purgatory/PurgatoryController.h"

@@ -5,6 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/purgatory/PurgatoryController.h"

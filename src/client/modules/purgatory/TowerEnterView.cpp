@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/purgatory/PurgatoryView.h"

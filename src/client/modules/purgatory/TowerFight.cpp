@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/utils/ColorUtils.h"

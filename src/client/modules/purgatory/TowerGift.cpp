@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/role/RoleController.h"

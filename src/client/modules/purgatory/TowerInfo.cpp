@@ -4,6 +4,8 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/config/Config.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/purgatory/TowerHelp.h"

@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/rank/RankController.h"
 #include "client/modules/rank/RankEventType.h"
 #include "client/modules/role/RoleController.h"

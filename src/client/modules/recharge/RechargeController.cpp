@@ -1,6 +1,7 @@
 #include "client/modules/recharge/RechargeController.h"
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/recharge/RechargeRecords.h"
 #include "client/modules/role/RoleController.h"

@@ -1,6 +1,7 @@
 #include "client/modules/redPacket/RedPacketController.h"
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/redPacket/RedPacketView.h"

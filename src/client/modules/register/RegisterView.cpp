@@ -114,10 +114,10 @@ void RegisterView::makeBoxes(int panelNumber, const char* stem, const std::vecto
 
 void RegisterView::bindButtons() {
   auto on = [this](const ChildRef& button, std::function<void()> action) {
-    std::weak_ptr<bool> alive = alive_;
+    support::LifetimeGuard::Watch alive = life_.watch();
     tools().initButtonEvent(*child<engine::Button>(button),
                             [alive, action](engine::Widget&, engine::TouchEventType) {
-                              if (!alive.expired()) action();
+                              if (alive) action();
                             });
   };
   on(kToBind, [this] { showPanel(5); });
@@ -222,10 +222,10 @@ void RegisterView::showEditbox(int t) {
 void RegisterView::showAnimate(engine::Node& node) {
   node.stopActionByTag(kOpenActionTag);
   node.setScale(0.6f);
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   engine::Action* opening =
       node.runAction(engine::sequenceOf(engine::scaleTo(0.2, 1.0f), engine::callFunc([this, alive] {
-                                          if (!alive.expired()) showEditbox(index);
+                                          if (alive) showEditbox(index);
                                         })));
   if (opening != nullptr) opening->setTag(kOpenActionTag);
 }
@@ -311,10 +311,10 @@ void RegisterView::onSmsCode(int panelNumber) {
     return;
   }
   cooling = true;
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   root()->runAction(
       engine::sequenceOf(engine::delayTime(kSmsCooldownSeconds), engine::callFunc([alive, &cooling] {
-                           if (!alive.expired()) cooling = false;
+                           if (alive) cooling = false;
                          })));
   UITools::btnShowCD(*child<engine::Button>(panelNumber == 4 ? kForgottenCode : kBindCode),
                      kSmsCooldownSeconds);
@@ -333,9 +333,9 @@ void RegisterView::showAd() {
   child<engine::ImageView>(*advert_, kAdvertImage)->loadTexture("login/ad.jpg");
   {
     auto close = child<engine::Button>(*advert_, kAdvertClose);
-    std::weak_ptr<bool> alive = alive_;
+    support::LifetimeGuard::Watch alive = life_.watch();
     tools().initButtonEvent(*close, [this, alive](engine::Widget&, engine::TouchEventType) {
-      if (alive.expired() || !advert_) return;
+      if (!alive || !advert_) return;
       // Removed on the next pass: the button being released belongs to the advert.
       advert_->setVisible(false);
       advert_->runAction(engine::removeSelf());

@@ -16,6 +16,7 @@
 #include "client/core/event/EventHandle.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -108,7 +109,7 @@ class RegisterView : public ScreenBase {
   std::array<std::vector<std::shared_ptr<engine::EditBox>>, 6> boxes_{};
   engine::NodePtr advert_;
   std::vector<std::optional<EventHandle>> handles_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

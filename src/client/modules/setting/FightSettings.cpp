@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"

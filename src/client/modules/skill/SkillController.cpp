@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/skill/SkillRecords.h"

@@ -1,6 +1,7 @@
 #include "client/modules/tianGong/TianGongFightController.h"
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
+#include "client/language/TextTables.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/title/TitleController.h"
 #include "client/utils/UITools.h"

@@ -4,7 +4,9 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/title/CrossTitleView.h"

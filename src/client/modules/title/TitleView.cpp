@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/title/TitleController.h"
 #include "client/utils/ColorUtils.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetContext.h"
 
 namespace client {
 

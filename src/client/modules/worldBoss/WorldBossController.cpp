@@ -2,6 +2,8 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/mainUI/ActivityIconRow.h"
 #include "client/modules/mainUI/MainUIController.h"
@@ -40,7 +42,6 @@ void WorldBossController::onEnter() {
   else
     view_->onEnter();
   ctx().modules().addOpenList(view_.get());
-  ctx().controllers().noteEntered(className());
 }
 
 void WorldBossController::onExit() {

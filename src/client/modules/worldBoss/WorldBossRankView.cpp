@@ -5,6 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/worldBoss/WorldBossController.h"
 #include "client/modules/worldBoss/WorldBossEventType.h"

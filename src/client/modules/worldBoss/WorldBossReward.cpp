@@ -1,6 +1,7 @@
 #include "client/modules/worldBoss/WorldBossReward.h"
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/utils/ColorUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"

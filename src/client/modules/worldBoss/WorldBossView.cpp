@@ -7,6 +7,7 @@
 #include "client/common/Alert.h"
 #include "client/core/scene/MainScene.h"
 #include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
 #include "client/modules/equipFire/EquipFireController.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"

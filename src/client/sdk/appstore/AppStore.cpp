@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginController.h"
 #include "client/sdk/appstore/AccountKey.h"
 #include "client/sdk/appstore/LastAccount.h"
@@ -46,10 +47,10 @@ void AppStore::setCallBack() {
   env_.paymentKeyInUse = editionTwo ? env_.settings.altPaymentKey : env_.settings.paymentKey;
   platform::NativeBridge* bridge = env_.ctx.bridge();
   if (bridge == nullptr) return;
-  std::weak_ptr<bool> alive = env_.alive;
+  support::LifetimeGuard::Watch alive = env_.life.watch();
   platform::BridgeCallbackSlot charge{
       platform::bridge::kChargeSlot, [this, alive](const platform::BridgeArgs& values) {
-        if (alive.expired()) return;
+        if (!alive) return;
         std::string result =
             !values.empty() && values[0].is_string() ? values[0].get<std::string>() : std::string("fail");
         purchase_.onPurchaseResult(result);

@@ -8,6 +8,7 @@
 
 #include "client/sdk/appstore/AppStoreSettings.h"
 #include "platform/Json.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 class ClientContext;
@@ -23,7 +24,7 @@ struct AppStoreEnv {
   // Shows a floating message; the login screens' queue unless replaced (tests record here).
   std::function<void(const std::string&)> showMsg;
   // False once the adapter is gone: answers that arrive later are dropped.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  support::LifetimeGuard life;
 
   // The current unix time in whole seconds (the client's clock).
   long long unixNow() const;

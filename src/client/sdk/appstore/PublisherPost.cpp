@@ -21,10 +21,10 @@ void postToPublisher(AppStoreEnv& env, const std::string& url, const std::string
                      std::chrono::milliseconds timeout, std::function<void(const PublisherAnswer&)> done) {
   platform::HttpClient* http = env.ctx.http();
   if (http == nullptr) return;
-  std::weak_ptr<bool> alive = env.alive;
+  support::LifetimeGuard::Watch alive = env.life.watch();
   std::string path = pathOf(url);
   http->post(url, body, timeout, [alive, path, done = std::move(done)](platform::HttpBody answer) {
-    if (alive.expired()) return;
+    if (!alive) return;
     PublisherAnswer read = PublisherAnswer::read(answer);
     console::print("AppStore " + path + ": " + (answer ? "answered " : "no answer ") + read.logLine());
     done(read);

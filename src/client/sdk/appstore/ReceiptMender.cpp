@@ -51,11 +51,11 @@ void ReceiptMender::post(const std::shared_ptr<Run>& run, int slot, const std::s
   platform::HttpClient* http = env_.ctx.http();
   if (http == nullptr) return;
   std::optional<PendingReceipt> receipt = PendingReceipt::parse(text);
-  std::weak_ptr<bool> alive = env_.alive;
+  support::LifetimeGuard::Watch alive = env_.life.watch();
   std::string orderId = receipt->orderId();
   http->post(receipt->notifyUrl, receipt->body, std::chrono::milliseconds(kTimeoutMs),
              [this, alive, run, slot, text, orderId](platform::HttpBody answer) {
-               if (alive.expired() || !answer) return;
+               if (!alive || !answer) return;
                bool acknowledged = *answer == kReceiptAcknowledged;
                console::print("mendOrder: receipt of order " + orderId +
                               (acknowledged ? " acknowledged" : " not acknowledged"));

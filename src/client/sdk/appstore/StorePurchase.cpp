@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
+#include "client/core/display/Display.h"
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/appstore/AccountSigns.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
@@ -230,11 +231,11 @@ void StorePurchase::postReceipt(const std::string& receipt) {
   charge_flag = false;
   platform::HttpClient* http = env_.ctx.http();
   if (http == nullptr) return;
-  std::weak_ptr<bool> alive = env_.alive;
+  support::LifetimeGuard::Watch alive = env_.life.watch();
   std::string orderId = order_sn;
   http->post(
       notify_url, body, kOrderTimeout, [this, alive, slot, stored, orderId](platform::HttpBody answer) {
-        if (alive.expired() || !answer) return;
+        if (!alive || !answer) return;
         console::print("AppStore receipt of order " + orderId + ": " +
                        (*answer == kReceiptAcknowledged ? "acknowledged" : "not acknowledged"));
         if (*answer != kReceiptAcknowledged) {

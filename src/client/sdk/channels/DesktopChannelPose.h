@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/ClientContext.h"
 #include "client/sdk/channels/ChannelPose.h"
 #include "client/sdk/channels/ChannelPoseBridge.h"
 #include "client/sdk/channels/ChannelPoseDevice.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "client/core/ports/ChannelService.h"
 #include "client/sdk/ChannelAdapter.h"
 #include "client/sdk/channels/ChannelSteps.h"
 #include "client/sdk/channels/IosChannel.h"

@@ -1,6 +1,7 @@
 #include "client/sdk/channels/NextTick.h"
 
 #include "client/ClientContext.h"
+#include "client/core/display/Display.h"
 
 namespace client {
 
@@ -15,10 +16,10 @@ void NextTick::later(std::function<void()> work) {
     node_->setName("channel_timer");
     ctx_.display().AIR_GROUP().addChild(node_);
   }
-  std::weak_ptr<bool> alive = alive_;
+  support::LifetimeGuard::Watch alive = life_.watch();
   node_->scheduleOnce(
       [alive, work = std::move(work)](double) {
-        if (!alive.expired()) work();
+        if (alive) work();
       },
       0);
 }

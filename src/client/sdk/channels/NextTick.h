@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/scene/Node.h"
+#include "support/LifetimeGuard.h"
 
 namespace client {
 
@@ -25,7 +26,7 @@ class NextTick {
  private:
   ClientContext& ctx_;
   engine::NodePtr node_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  support::LifetimeGuard life_;
 };
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/modules/bag/BagEventType.h"
 #include "client/utils/GoodsUtils.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/bag/BagController.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ClientContext.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/bag/EquipScreens.h"
 #include "client/modules/bag/EquipViews.h"

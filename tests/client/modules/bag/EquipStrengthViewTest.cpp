@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/language/TextTables.h"
 #include "client/modules/bag/EquipStrengthView.h"
 #include "client/utils/ColorUtils.h"
 #include "engine/widgets/Label.h"

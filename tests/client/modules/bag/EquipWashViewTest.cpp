@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/EquipWashView.h"
 #include "client/modules/bag/EquipWashView2.h"
 #include "engine/widgets/Button.h"

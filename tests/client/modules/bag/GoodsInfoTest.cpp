@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/core/display/Display.h"
+#include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsInfo.h"
 #include "client/utils/ColorUtils.h"
 #include "tests/client/modules/bag/BagFixture.h"

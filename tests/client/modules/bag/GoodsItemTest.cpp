@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
+#include "client/core/display/Display.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "tests/client/modules/bag/BagFixture.h"
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/config/Config.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/bag/EquipChangeView.h"
 #include "client/modules/bag/EquipScreens.h"
 #include "client/modules/bag/GoodsTips.h"

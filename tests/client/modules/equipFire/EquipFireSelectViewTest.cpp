@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
+#include "client/core/Runner.h"
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "engine/widgets/Label.h"
 #include "tests/client/modules/bag/EquipFixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "client/modules/equipFire/EquipGodEatView.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core/ClientHarness.h"
+#include "client/core/ports/AlertService.h"
 #include "client/modules/fight/FightController.h"
 
 namespace client::testing {
@@ -28,6 +29,26 @@ TEST(FightReportWatchdogTest, AnUnansweredPollIsSentAgainAfterSevenSecondsThenTh
   // Not a manual close: the reconnect question follows.
   ASSERT_TRUE(client.pumpUntil([&] { return !client.alerts().shown().empty(); }));
   EXPECT_EQ(client.alerts().shown().back().text, "您已经断开连接，是否重连？");
+}
+
+TEST(FightReportWatchdogTest, ASecondPollRestartsTheOneWatchdog) {
+  ClientHarness client;
+  client.start();
+  ASSERT_TRUE(client.connectAndLogin());
+  auto& fight = FightController::getInstance(client.ctx());
+
+  fight.request20001();
+  client.advance(3);
+  fight.request20001();
+  client.advance(4.1);  // the first poll's seven seconds are over: its watchdog is gone
+  EXPECT_EQ(reportRequests(client), 2);
+  client.advance(3);  // the second poll's watchdog sends once
+  EXPECT_EQ(reportRequests(client), 3);
+  EXPECT_EQ(fight.times, 2);
+  client.advance(7.1);
+  EXPECT_EQ(reportRequests(client), 3);
+  EXPECT_EQ(fight.times, 1);
+  ASSERT_TRUE(client.pumpUntil([&] { return !client.alerts().shown().empty(); }));  // the connection dropped
 }
 
 TEST(FightReportWatchdogTest, AnAnswerStandsTheWatchdogDown) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
+#include "client/core/ports/RecordingAlerts.h"
+#include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightStats.h"

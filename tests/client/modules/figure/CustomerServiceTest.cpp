@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/figure/CustomerServiceLink.h"
 #include "client/modules/figure/FigureController.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/mainUI/MainUIController.h"

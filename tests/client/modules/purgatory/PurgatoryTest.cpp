@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/purgatory/PurgatoryFastView.h"
 #include "client/modules/purgatory/PurgatoryView.h"

@@ -1,3 +1,5 @@
+#include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/modules/purgatory/TowerFight.h"
 #include "client/modules/purgatory/TowerGift.h"
 #include "client/modules/purgatory/TowerInfo.h"

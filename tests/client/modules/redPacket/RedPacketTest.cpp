@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/menu/MenuController.h"
 #include "client/modules/menu/MenuView.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
+#include "client/core/ports/ChannelService.h"
 #include "client/core/ports/DevelopmentChannel.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/chat/ChatController.h"

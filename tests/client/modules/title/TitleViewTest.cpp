@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/title/CrossTitleView.h"
 #include "client/modules/title/TitleController.h"

@@ -1,6 +1,10 @@
 #include <map>
 
+#include "client/ClientContext.h"
+#include "client/base/BaseView.h"
+#include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"
+#include "client/modules/login/LoginView.h"
 #include "client/sdk/appstore/AccountSigns.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreFixture.h"
@@ -211,10 +215,13 @@ TEST_F(LoginGameTest, OtherEditionsSendTenOneHundredAndNoTicketReopensThePanels)
   EXPECT_EQ(connectAndSent(), std::vector<int>{10100});
 
   ctx().cfg().sid.reset();
-  int entered = LoginController::getInstance(ctx()).enterCount;
+  LoginController& login = LoginController::getInstance(ctx());
+  if (login.view() != nullptr) login.view()->onExit();
   store().loginGame();
   EXPECT_EQ(client->sockets().sent.size(), 1u);
-  EXPECT_EQ(LoginController::getInstance(ctx()).enterCount, entered + 1);
+  ASSERT_NE(login.view(), nullptr);
+  ASSERT_NE(login.view()->registerPanel(), nullptr);
+  EXPECT_TRUE(login.view()->registerPanel()->isShown());
 }
 
 TEST_F(LoginGameTest, AfterLogoutTheFirstLoginOnlyClearsTheFlag) {

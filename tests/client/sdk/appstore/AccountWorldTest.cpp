@@ -10,6 +10,7 @@
 #include "platform/http/CurlHttpClient.h"
 #include "tools/peers/http/HttpServices.h"
 // The devserver's world is part of the devserver program only; its one source is built in here.
+#include "client/ClientContext.h"
 #include "tools/devserver/world/AccountWorld.cpp"
 
 namespace client::testing {

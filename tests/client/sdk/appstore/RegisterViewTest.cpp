@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "client/ClientContext.h"
 #include "client/base/ScreenParts.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/register/CheckRule.h"

@@ -1,3 +1,4 @@
+#include "client/ClientContext.h"
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/appstore/AccountSigns.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"

@@ -1,6 +1,7 @@
 // Every channel adapter over its bridge: a first login only records the
 // session, the next press connects and sends the channel's login message.
 
+#include "client/ClientContext.h"
 #include "client/sdk/channels/ChannelFixture.h"
 
 namespace client::testing {

@@ -2,6 +2,7 @@
 // adapter stored is gone afterwards, and the channel's login opens again
 // except where the channel leaves it closed.
 
+#include "client/ClientContext.h"
 #include "client/sdk/channels/ChannelFixture.h"
 
 namespace client::testing {

@@ -1,5 +1,6 @@
 // What each channel adapter hands its bridge to start a payment.
 
+#include "client/ClientContext.h"
 #include "client/sdk/channels/ChannelFixture.h"
 #include "client/sdk/channels/IosPayRecord.h"
 

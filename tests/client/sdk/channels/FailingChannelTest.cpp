@@ -2,6 +2,7 @@
 // the client keeps running, retries once per tick and never stores a broken
 // session.
 
+#include "client/ClientContext.h"
 #include "client/sdk/channels/ChannelFixture.h"
 
 namespace client::testing {
