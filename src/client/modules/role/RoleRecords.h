@@ -21,6 +21,7 @@ struct GodPropRow {
     v("value", value);
   }
 };
+PLATFORM_RECORD(GodPropRow);
 
 // 13001 answer: the player's own role record, then the server time.
 struct RoleRecord {
@@ -94,6 +95,7 @@ struct RoleRecord {
     v("server_time", server_time);
   }
 };
+PLATFORM_RECORD(RoleRecord);
 
 // 13002 push: experience, and the level when the role gained one.
 struct ExpGainRow {
@@ -122,6 +124,7 @@ struct ExpPushRecord {
     v("level", level);
   }
 };
+PLATFORM_RECORD(ExpPushRecord);
 
 // 13003 push: the four currencies.
 struct CurrencyPushRecord {
@@ -137,6 +140,7 @@ struct CurrencyPushRecord {
     v("honour", honour);
   }
 };
+PLATFORM_RECORD(CurrencyPushRecord);
 
 // 13004 request: the three ids of another player.
 struct OtherRoleRequest {
@@ -150,6 +154,7 @@ struct OtherRoleRequest {
     v("plat_id", plat_id);
   }
 };
+PLATFORM_RECORD(OtherRoleRequest);
 
 // 13004 answer: another player's record with the items the player wears.
 struct OtherRoleRecord {
@@ -202,6 +207,7 @@ struct OtherRoleRecord {
     v("magic_jewel_lv", magic_jewel_lv);
   }
 };
+PLATFORM_RECORD(OtherRoleRecord);
 
 // One text field: the fight settings (13010 answer, 13011 request) and the two renames (13014, 18021).
 struct TextRecord {
@@ -211,6 +217,7 @@ struct TextRecord {
     v("text", text);
   }
 };
+PLATFORM_RECORD(TextRecord);
 
 // One result byte: 13011, 13014 and 18021 answers.
 struct ResultRecord {
@@ -220,6 +227,7 @@ struct ResultRecord {
     v("result", result);
   }
 };
+PLATFORM_RECORD(ResultRecord);
 
 // 13012 push: 1 a map to move to after the running fight, 2 the arena changed.
 struct MapChangeRecord {
@@ -231,6 +239,7 @@ struct MapChangeRecord {
     v("value", value);
   }
 };
+PLATFORM_RECORD(MapChangeRecord);
 
 // 13013 push: the diamonds after a payment.
 struct PaymentPushRecord {
@@ -244,5 +253,6 @@ struct PaymentPushRecord {
     v("order", order);
   }
 };
+PLATFORM_RECORD(PaymentPushRecord);
 
 }  // namespace client
