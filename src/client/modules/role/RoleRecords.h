@@ -21,6 +21,7 @@ struct GodPropRow {
     v("value", value);
   }
 };
+PLATFORM_RECORD(GodPropRow);
 
 // The attribute block both role records carry in the same place: life, magic,
 // the five base attributes, the defences and rates, and the fight power.
@@ -103,6 +104,7 @@ struct RoleRecord : RoleAttributes {
     v("server_time", server_time);
   }
 };
+PLATFORM_RECORD(RoleRecord);
 
 // 13002 push: experience, and the level when the role gained one.
 struct ExpGainRow {
@@ -131,6 +133,7 @@ struct ExpPushRecord {
     v("level", level);
   }
 };
+PLATFORM_RECORD(ExpPushRecord);
 
 // 13003 push: the four currencies.
 struct CurrencyPushRecord {
@@ -146,6 +149,7 @@ struct CurrencyPushRecord {
     v("honour", honour);
   }
 };
+PLATFORM_RECORD(CurrencyPushRecord);
 
 // 13004 request: the three ids of another player.
 struct OtherRoleRequest {
@@ -159,6 +163,7 @@ struct OtherRoleRequest {
     v("plat_id", plat_id);
   }
 };
+PLATFORM_RECORD(OtherRoleRequest);
 
 // 13004 answer: another player's record with the items the player wears.
 struct OtherRoleRecord : RoleAttributes {
@@ -191,6 +196,7 @@ struct OtherRoleRecord : RoleAttributes {
     v("magic_jewel_lv", magic_jewel_lv);
   }
 };
+PLATFORM_RECORD(OtherRoleRecord);
 
 // One text field: the fight settings (13010 answer, 13011 request) and the two renames (13014, 18021).
 struct TextRecord {
@@ -200,6 +206,7 @@ struct TextRecord {
     v("text", text);
   }
 };
+PLATFORM_RECORD(TextRecord);
 
 // One result byte: 13011, 13014 and 18021 answers.
 struct ResultRecord {
@@ -209,6 +216,7 @@ struct ResultRecord {
     v("result", result);
   }
 };
+PLATFORM_RECORD(ResultRecord);
 
 // 13012 push: 1 a map to move to after the running fight, 2 the arena changed.
 struct MapChangeRecord {
@@ -220,6 +228,7 @@ struct MapChangeRecord {
     v("value", value);
   }
 };
+PLATFORM_RECORD(MapChangeRecord);
 
 // 13013 push: the diamonds after a payment.
 struct PaymentPushRecord {
@@ -233,5 +242,6 @@ struct PaymentPushRecord {
     v("order", order);
   }
 };
+PLATFORM_RECORD(PaymentPushRecord);
 
 }  // namespace client
