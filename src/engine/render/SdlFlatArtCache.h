@@ -36,7 +36,7 @@ class SdlFlatArtCache {
   void endFrame();
 
   static constexpr uint64_t kKeepFrames = 150;
-  static constexpr long long kMostPixels = 4 << 20;  // 16 MiB of textures
+  static constexpr long long kMostPixels = 2 << 20;  // 8 MiB of textures
 
  private:
   struct Entry {
