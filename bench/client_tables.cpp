@@ -3,6 +3,8 @@
 // memory, against copying the same bytes once (`ratio` = copy time / load time).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -95,6 +97,28 @@ void BM_TextTablesLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextTablesLoad)->Unit(benchmark::kMillisecond);
+
+// The same load in a fresh process (bench/once), best of seven, against the 5 ms a
+// start-up may spend on it (`ratio` = 5 ms / own time).
+void BM_AllTablesLoadInAFreshProcess(benchmark::State& state) {
+  constexpr double kGoalMs = 5;
+  const std::string command = std::string("'") + CLIENT_BINARY_DIR + "/bench/load_tables_once'";
+  double best = 1e30;
+  for (auto _ : state) {
+    for (int run = 0; run < 7; ++run) {
+      FILE* out = popen(command.c_str(), "r");
+      double micros = -1;
+      if (!out || std::fscanf(out, "%lf", &micros) != 1) micros = -1;
+      if (out && pclose(out) != 0) micros = -1;
+      if (micros < 0) return state.SkipWithError("load_tables_once failed");
+      best = std::min(best, micros / 1e3);
+    }
+  }
+  state.counters["own_ms"] = best;
+  state.counters["goal_ms"] = kGoalMs;
+  state.counters["ratio"] = kGoalMs / best;
+}
+BENCHMARK(BM_AllTablesLoadInAFreshProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GoodsRecordById(benchmark::State& state) {
   client::config::Config config;

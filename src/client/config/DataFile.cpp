@@ -1,5 +1,6 @@
 #include "client/config/DataFile.h"
 
+#include "client/config/PresplitTables.h"
 #include "support/Console.h"
 
 namespace client::config {
@@ -15,6 +16,7 @@ std::optional<TsvTable> readDataFile(const FileReader& read, const std::string& 
     reportBadDataFile(path, "file missing");
     return std::nullopt;
   }
+  if (auto split = presplitTable(fileName, *text)) return split;
   std::string error;
   auto table = TsvTable::parse(std::move(*text), &error);
   if (!table) reportBadDataFile(path, error);

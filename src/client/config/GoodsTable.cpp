@@ -1,11 +1,28 @@
 #include "client/config/GoodsTable.h"
 
+#include <algorithm>
+
 #include "client/config/DataFile.h"
 
 namespace client::config {
 
+namespace {
+
+bool byId(const std::pair<int, Goods>& l, const std::pair<int, Goods>& r) { return l.first < r.first; }
+
+// Sorts the rows by id and keeps the first of each id.
+void keepFirstOfEachId(std::vector<std::pair<int, Goods>>& rows) {
+  const auto notAfter = [](const auto& l, const auto& r) { return l.first >= r.first; };
+  if (std::adjacent_find(rows.begin(), rows.end(), notAfter) == rows.end()) return;  // the usual file
+  std::stable_sort(rows.begin(), rows.end(), byId);
+  const auto sameId = [](const auto& l, const auto& r) { return l.first == r.first; };
+  rows.erase(std::unique(rows.begin(), rows.end(), sameId), rows.end());
+}
+
+}  // namespace
+
 bool GoodsTable::load(const FileReader& read) {
-  std::unordered_map<int, Goods> rows;
+  std::vector<std::pair<int, Goods>> rows;
   bool ok = loadDataFile(read, "goods.tsv", [&](const TsvTable& table, RowReader& cells) {
     const int id = cells.column("id"), goodsType = cells.column("goods_type"),
               name = cells.column("goods_name"), desc = cells.column("desc"), type = cells.column("type"),
@@ -43,10 +60,11 @@ bool GoodsTable::load(const FileReader& read) {
         if (!value || !goods.setAttribute(pair.substr(0, eq), *value))
           cells.fail("bad attribute in row " + std::to_string(r + 1));
       });
-      rows.emplace(cells.integer(r, id), std::move(goods));
+      rows.emplace_back(cells.integer(r, id), std::move(goods));
     }
   });
-  rows_ = ok ? std::move(rows) : std::unordered_map<int, Goods>();
+  if (ok) keepFirstOfEachId(rows);
+  rows_ = ok ? std::move(rows) : std::vector<std::pair<int, Goods>>();
   return ok;
 }
 
@@ -57,8 +75,9 @@ std::optional<Goods> GoodsTable::record(int goodsId) const {
 }
 
 const Goods* GoodsTable::row(int goodsId) const {
-  auto it = rows_.find(goodsId);
-  return it == rows_.end() ? nullptr : &it->second;
+  auto it = std::lower_bound(rows_.begin(), rows_.end(), goodsId,
+                             [](const std::pair<int, Goods>& row, int id) { return row.first < id; });
+  return it == rows_.end() || it->first != goodsId ? nullptr : &it->second;
 }
 
 int GoodsTable::kind(int goodsId) const {

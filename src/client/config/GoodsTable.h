@@ -3,7 +3,8 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "client/config/FileReader.h"
 #include "client/config/Goods.h"
@@ -21,7 +22,8 @@ class GoodsTable {
   // The row kept under the id whatever its goods_type, or nullptr.
   const Goods* row(int goodsId) const;
   size_t size() const { return rows_.size(); }
-  const std::unordered_map<int, Goods>& rows() const { return rows_; }
+  // Every row under its id, in id order.
+  const std::vector<std::pair<int, Goods>>& rows() const { return rows_; }
 
   // Single fields: 0 (false) when the id has no row.
   int kind(int goodsId) const;
@@ -40,7 +42,8 @@ class GoodsTable {
 
  private:
   const Goods* expectRow(int goodsId) const;
-  std::unordered_map<int, Goods> rows_;
+  // Sorted by id, one row an id (the first in the file): one block for the whole catalogue.
+  std::vector<std::pair<int, Goods>> rows_;
   mutable console::OncePerCause missing_;
 };
 

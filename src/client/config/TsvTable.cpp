@@ -45,8 +45,8 @@ std::optional<TsvTable> TsvTable::parse(std::string text, std::string* error) {
     return std::nullopt;
   }
   // Room for a cell every four bytes, so the list never grows while the file is split.
-  table.cells_.reserve(all.size() / 4 + 16);
-  std::vector<CellSpan>& cells = table.cells_;
+  table.split_.reserve(all.size() / 4 + 16);
+  std::vector<CellSpan>& cells = table.split_;
   auto span = [](size_t start, size_t end) {
     return CellSpan{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)};
   };
@@ -89,6 +89,19 @@ std::optional<TsvTable> TsvTable::parse(std::string text, std::string* error) {
     if (error) *error = "no header line";
     return std::nullopt;
   }
+  table.cells_ = cells.data();
+  table.cellCount_ = cells.size();
+  return table;
+}
+
+TsvTable TsvTable::presplit(std::string text, const Split& split) {
+  TsvTable table;
+  table.text_ = std::make_unique<std::string>(std::move(text));
+  table.cells_ = split.cells;
+  table.numbers_ = split.numbers;
+  table.cellCount_ = split.cellCount;
+  table.header_ = split.header;
+  table.rowCount_ = split.header == 0 ? 0 : split.cellCount / split.header - 1;
   return table;
 }
 
