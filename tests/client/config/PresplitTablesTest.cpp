@@ -29,8 +29,9 @@ TEST(PresplitTables, EveryShippedDataFileIsSplitAsParsingSplitsIt) {
         ASSERT_EQ(split->cell(r, c), parsed->cell(r, c)) << name << " row " << r << " column " << c;
         const std::string_view cell = parsed->cell(r, c);
         const std::optional<int> number = cell.empty() ? 0 : parseInt(cell);
-        if (number != TsvTable::kNotANumber)
+        if (number != TsvTable::kNotANumber) {
           ASSERT_EQ(split->presplitNumber(r, c), number) << name << " " << cell;
+        }
       }
     }
   }
