@@ -39,6 +39,14 @@ std::optional<std::string> fromMemory(const std::string& path) {
   return it->second;
 }
 
+// As the client's reader: a file the build split is compared where it lies, not copied.
+client::config::FileReader memoryReader() {
+  return client::config::FileReader(fromMemory, [](const std::string& path, std::string_view bytes) {
+    auto it = filesInMemory().find(path);
+    return it == filesInMemory().end() ? std::nullopt : std::optional<bool>(it->second == bytes);
+  });
+}
+
 std::size_t tableBytes() {
   std::size_t bytes = 0;
   for (const auto& [path, text] : filesInMemory()) bytes += text.size();
@@ -64,7 +72,7 @@ double copySeconds() {
 
 // The load alone: throwing the tables away again is left out of the clock.
 void BM_AllTablesLoad(benchmark::State& state) {
-  const client::config::FileReader reader = fromMemory;
+  const client::config::FileReader reader = memoryReader();
   struct Loaded {
     client::config::Config config;
     client::TextTables texts;
@@ -81,7 +89,7 @@ void BM_AllTablesLoad(benchmark::State& state) {
 BENCHMARK(BM_AllTablesLoad)->Unit(benchmark::kMillisecond);
 
 void BM_DataTablesLoad(benchmark::State& state) {
-  const client::config::FileReader reader = fromMemory;
+  const client::config::FileReader reader = memoryReader();
   for (auto _ : state) {
     client::config::Config config;
     benchmark::DoNotOptimize(config.loadAll(reader));
@@ -90,7 +98,7 @@ void BM_DataTablesLoad(benchmark::State& state) {
 BENCHMARK(BM_DataTablesLoad)->Unit(benchmark::kMillisecond);
 
 void BM_TextTablesLoad(benchmark::State& state) {
-  const client::config::FileReader reader = fromMemory;
+  const client::config::FileReader reader = memoryReader();
   for (auto _ : state) {
     client::TextTables texts;
     benchmark::DoNotOptimize(texts.loadAll(reader));

@@ -11,6 +11,12 @@ void reportBadDataFile(const std::string& path, std::string_view reason) {
 
 std::optional<TsvTable> readDataFile(const FileReader& read, const std::string& fileName) {
   std::string path = "config/" + fileName;
+  // A reader that compares in place never copies a file the build split.
+  if (read.comparesInPlace()) {
+    auto split =
+        presplitTable(fileName, [&](std::string_view text) { return read.holds(path, text) == true; });
+    if (split) return split;
+  }
   std::optional<std::string> text = read ? read(path) : std::nullopt;
   if (!text) {
     reportBadDataFile(path, "file missing");

@@ -3,6 +3,7 @@
 // whole numbers read. A file whose text is byte for byte the text split then is
 // taken as split; any other text (a file from an update, a test's own) is parsed.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ struct Entry {
 // The table of `fileName` ("goods.tsv") when `text` is the text it was split from; `text` is
 // taken only then. Nothing when no split was built or the text differs.
 std::optional<TsvTable> presplitTable(std::string_view fileName, std::string& text);
+
+// The table of `fileName` when `holds(text)` says the file holds the text it was split from;
+// the table's cells then lie in the built-in text, and the file is never copied.
+std::optional<TsvTable> presplitTable(std::string_view fileName,
+                                      const std::function<bool(std::string_view text)>& holds);
 
 // As above over the blob at `blob` (tests): nothing as well when the blob is malformed.
 std::optional<TsvTable> presplitTable(std::string_view blob, std::string_view fileName, std::string& text);

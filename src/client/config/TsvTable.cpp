@@ -37,8 +37,9 @@ void forEachBreak(std::string_view text, At&& at) {
 
 std::optional<TsvTable> TsvTable::parse(std::string text, std::string* error) {
   TsvTable table;
-  table.text_ = std::make_unique<std::string>(std::move(text));
-  const std::string_view all(*table.text_);
+  table.owned_ = std::make_unique<std::string>(std::move(text));
+  table.text_ = *table.owned_;
+  const std::string_view all = table.text_;
   // Offsets are 32-bit: a data file of 4 GiB is no data file.
   if (all.size() > std::numeric_limits<std::uint32_t>::max()) {
     if (error) *error = "file too large";
@@ -96,13 +97,25 @@ std::optional<TsvTable> TsvTable::parse(std::string text, std::string* error) {
 
 TsvTable TsvTable::presplit(std::string text, const Split& split) {
   TsvTable table;
-  table.text_ = std::make_unique<std::string>(std::move(text));
-  table.cells_ = split.cells;
-  table.numbers_ = split.numbers;
-  table.cellCount_ = split.cellCount;
-  table.header_ = split.header;
-  table.rowCount_ = split.header == 0 ? 0 : split.cellCount / split.header - 1;
+  table.owned_ = std::make_unique<std::string>(std::move(text));
+  table.text_ = *table.owned_;
+  table.setSplit(split);
   return table;
+}
+
+TsvTable TsvTable::presplit(std::string_view text, const Split& split) {
+  TsvTable table;
+  table.text_ = text;
+  table.setSplit(split);
+  return table;
+}
+
+void TsvTable::setSplit(const Split& split) {
+  cells_ = split.cells;
+  numbers_ = split.numbers;
+  cellCount_ = split.cellCount;
+  header_ = split.header;
+  rowCount_ = split.header == 0 ? 0 : split.cellCount / split.header - 1;
 }
 
 int TsvTable::column(std::string_view name) const {

@@ -30,8 +30,10 @@ class TsvTable {
 
   // Splits `text`; nothing when it has no header line or a row's cell count differs from the header's.
   static std::optional<TsvTable> parse(std::string text, std::string* error);
-  // The table of `text` as `split` cut it, which must be what parse(text) gives.
+  // The table of `text` as `split` cut it, which must be what parse(text) gives; a view is
+  // not copied and must outlive the table (the built-in splits' own text).
   static TsvTable presplit(std::string text, const Split& split);
+  static TsvTable presplit(std::string_view text, const Split& split);
 
   TsvTable(TsvTable&&) = default;
   TsvTable& operator=(TsvTable&&) = default;
@@ -56,11 +58,12 @@ class TsvTable {
  private:
   TsvTable() = default;
   size_t index(size_t row, int column) const { return (row + 1) * header_ + static_cast<size_t>(column); }
-  // Held on the heap so that the views stay valid when the table moves.
-  std::unique_ptr<std::string> text_;
-  std::string_view at(size_t index) const {
-    return std::string_view(text_->data() + cells_[index].start, cells_[index].size);
-  }
+  void setSplit(const Split& split);
+  // The text the cells lie in: owned_ (on the heap, so that views stay valid when the
+  // table moves) or text that outlives the table.
+  std::unique_ptr<std::string> owned_;
+  std::string_view text_;
+  std::string_view at(size_t index) const { return text_.substr(cells_[index].start, cells_[index].size); }
   // Every cell, the header's first, row after row: split_ when parsed here (one
   // allocation for the whole file), or the cells of a split made ahead of time.
   std::vector<CellSpan> split_;

@@ -35,7 +35,7 @@ TEST(Loading, RecordLookUpChecksGoodsTypeWhileDirectReadFindsTheRow) {
   ASSERT_TRUE(config.loadUnit("config_goods", data.reader()));
   // Out of id order, and an id twice: the rows come in id order, the first of an id kept.
   ASSERT_EQ(config.Goods().size(), 2u);
-  EXPECT_EQ(config.Goods().rows()[0].first, 5);
+  EXPECT_EQ(config.Goods().ids(), (std::vector<int>{5, 6}));
   EXPECT_EQ(config.Goods().row(6)->goods_name, "铁剑");
   EXPECT_FALSE(config.Goods().record(5));
   ASSERT_NE(config.Goods().row(5), nullptr);

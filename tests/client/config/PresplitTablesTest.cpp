@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ConfigFixture.h"
 #include "client/config/PresplitTables.h"
@@ -48,6 +49,25 @@ TEST(PresplitTables, AnyOtherTextOrAMalformedSplitIsLeftToTheParser) {
   for (std::string_view blob :
        {std::string_view(), builtInSplits().substr(0, 20), std::string_view("TSPL....")})
     EXPECT_FALSE(presplitTable(blob, "vip.tsv", text));
+}
+
+// A file of the same size as the one split, one digit changed (an update, say): its
+// own numbers count, compared in the folder as the client compares them.
+TEST(PresplitTables, AChangedFileOfTheSameSizeIsReadForItself) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "presplit_changed";
+  std::filesystem::create_directories(folder / "config");
+  ASSERT_EQ(*shippedData()("config/vip_max.tsv"), "max\n15\n");
+  for (const char* same : {"vip.tsv", "vip_intro.tsv"})
+    std::ofstream(folder / "config" / same, std::ios::binary)
+        << *shippedData()(std::string("config/") + same);
+  for (const char* max : {"max\n15\n", "max\n16\n"}) {
+    { std::ofstream(folder / "config" / "vip_max.tsv", std::ios::binary) << max; }
+    const FileReader read = folderReader(folder.string());
+    ASSERT_TRUE(read.comparesInPlace());
+    VipTables vip;
+    ASSERT_TRUE(vip.load(read));
+    EXPECT_EQ(vip.max(), max[5] == '5' ? 15 : 16) << max;
+  }
 }
 
 }  // namespace
