@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "client/ClientContext.h"
 #include "client/base/ScreenParts.h"
@@ -155,8 +156,17 @@ void FightAvatar::flyLabel(const std::string& font, const std::string& text, dou
 
 void FightAvatar::playEffect(const std::string& sheet, const std::string& prefix, int first, int last,
                              double frameSeconds, double scale, double offsetX, double y) {
-  auto effect = ctx_.uiTools().createAnimate(sheet, prefix, first, last, {}, frameSeconds);
+  // The effect takes itself off the avatar after its last frame, else every hit of
+  // an endless hang-up would leave one more sprite behind.
+  auto holder = std::make_shared<std::weak_ptr<engine::Sprite>>();
+  auto effect = ctx_.uiTools().createAnimate(
+      sheet, prefix, first, last,
+      [holder] {
+        if (auto sprite = holder->lock()) sprite->removeFromParent();
+      },
+      frameSeconds);
   if (!effect) return;
+  *holder = effect;
   effect->setScale(static_cast<float>(dir * effect_scale * scale), static_cast<float>(effect_scale * scale));
   effect->setPosition(static_cast<float>(40 + offsetX * dir), static_cast<float>(y));
   role_->addChild(effect, kEffectDepth);

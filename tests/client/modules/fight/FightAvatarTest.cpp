@@ -50,5 +50,16 @@ TEST(FightAvatarTest, AMonstersBarsNeverShowMpAndABarOfZeroMaximumIsEmpty) {
   EXPECT_TRUE(avatar.root().findByPath("role/bar/mp")->isVisible());
 }
 
+TEST(FightAvatarTest, AnEffectLeavesTheAvatarWhenItsLastFrameHasShown) {
+  FightStage stage;
+  FightAvatar& avatar = *stage.attack[0];
+  const std::size_t before = avatar.figure().children().size();
+  for (int hit = 0; hit < 3; ++hit)
+    avatar.playEffect("attackeffect", "normalattack_0", 1, 4, 0.12, 1.4, 0, 35);
+  EXPECT_EQ(avatar.figure().children().size(), before + 3);
+  stage.advance(4 * 0.12 + 0.05);
+  EXPECT_EQ(avatar.figure().children().size(), before);
+}
+
 }  // namespace
 }  // namespace client::testing
