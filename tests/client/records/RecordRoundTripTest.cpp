@@ -138,7 +138,8 @@ std::vector<DeclaredRecord> recordsDeclaredIn(const std::string& header) {
     const std::size_t nameEnd =
         std::find_if_not(header.begin() + static_cast<std::ptrdiff_t>(at), header.end(), isNameChar) -
         header.begin();
-    const std::size_t open = header.find_first_not_of(" \n", nameEnd);
+    std::size_t open = header.find_first_not_of(" \n", nameEnd);
+    if (open != std::string::npos && header[open] == ':') open = header.find_first_of("{;", open);  // a base
     if (nameEnd == at || open == std::string::npos || header[open] != '{') continue;  // a declaration only
     std::string name = header.substr(at, nameEnd - at);
     at = open + 1;

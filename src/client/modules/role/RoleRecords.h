@@ -23,8 +23,37 @@ struct GodPropRow {
 };
 PLATFORM_RECORD(GodPropRow);
 
+// The attribute block both role records carry in the same place: life, magic,
+// the five base attributes, the defences and rates, and the fight power.
+struct RoleAttributes {
+  std::int32_t hp_max = 0, hp = 0, mp_max = 0, mp = 0, att = 0;
+  std::int32_t str = 0, agi = 0, int_ = 0, sta = 0, def = 0;
+  std::int32_t a_def = 0, m_def = 0, dot = 0, crit = 0, hit = 0, ten = 0;
+  std::int32_t fight_num = 0;
+  template <class V>
+  void visit(V& v) {
+    v("hp_max", hp_max);
+    v("hp", hp);
+    v("mp_max", mp_max);
+    v("mp", mp);
+    v("att", att);
+    v("str", str);
+    v("agi", agi);
+    v("int", int_);
+    v("sta", sta);
+    v("def", def);
+    v("a_def", a_def);
+    v("m_def", m_def);
+    v("dot", dot);
+    v("crit", crit);
+    v("hit", hit);
+    v("ten", ten);
+    v("fight_num", fight_num);
+  }
+};
+
 // 13001 answer: the player's own role record, then the server time.
-struct RoleRecord {
+struct RoleRecord : RoleAttributes {
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -42,10 +71,6 @@ struct RoleRecord {
   std::int16_t scene_id = 0;
   std::uint32_t current_exp = 0;
   std::uint32_t max_exp = 0;
-  std::int32_t hp_max = 0, hp = 0, mp_max = 0, mp = 0, att = 0;
-  std::int32_t str = 0, agi = 0, int_ = 0, sta = 0, def = 0;
-  std::int32_t a_def = 0, m_def = 0, dot = 0, crit = 0, hit = 0, ten = 0;
-  std::int32_t fight_num = 0;
   std::int8_t vip_level = 0;
   std::int8_t title_type = 0;
   std::vector<GodPropRow> god_prop;
@@ -71,23 +96,7 @@ struct RoleRecord {
     v("scene_id", scene_id);
     v("current_exp", current_exp);
     v("max_exp", max_exp);
-    v("hp_max", hp_max);
-    v("hp", hp);
-    v("mp_max", mp_max);
-    v("mp", mp);
-    v("att", att);
-    v("str", str);
-    v("agi", agi);
-    v("int", int_);
-    v("sta", sta);
-    v("def", def);
-    v("a_def", a_def);
-    v("m_def", m_def);
-    v("dot", dot);
-    v("crit", crit);
-    v("hit", hit);
-    v("ten", ten);
-    v("fight_num", fight_num);
+    RoleAttributes::visit(v);
     v("vip_level", vip_level);
     v("title_type", title_type);
     v("god_prop", god_prop);
@@ -157,7 +166,7 @@ struct OtherRoleRequest {
 PLATFORM_RECORD(OtherRoleRequest);
 
 // 13004 answer: another player's record with the items the player wears.
-struct OtherRoleRecord {
+struct OtherRoleRecord : RoleAttributes {
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -167,10 +176,6 @@ struct OtherRoleRecord {
   std::int8_t realm = 0;
   std::int8_t turn = 0;
   std::int16_t turn_lv = 0;
-  std::int32_t hp_max = 0, hp = 0, mp_max = 0, mp = 0, att = 0;
-  std::int32_t str = 0, agi = 0, int_ = 0, sta = 0, def = 0;
-  std::int32_t a_def = 0, m_def = 0, dot = 0, crit = 0, hit = 0, ten = 0;
-  std::int32_t fight_num = 0;
   std::vector<GoodsRecord> equip_list;
   std::int8_t vip_level = 0;
   std::int8_t magic_jewel_lv = 0;
@@ -185,23 +190,7 @@ struct OtherRoleRecord {
     v("realm", realm);
     v("turn", turn);
     v("turn_lv", turn_lv);
-    v("hp_max", hp_max);
-    v("hp", hp);
-    v("mp_max", mp_max);
-    v("mp", mp);
-    v("att", att);
-    v("str", str);
-    v("agi", agi);
-    v("int", int_);
-    v("sta", sta);
-    v("def", def);
-    v("a_def", a_def);
-    v("m_def", m_def);
-    v("dot", dot);
-    v("crit", crit);
-    v("hit", hit);
-    v("ten", ten);
-    v("fight_num", fight_num);
+    RoleAttributes::visit(v);
     v("equip_list", equip_list);
     v("vip_level", vip_level);
     v("magic_jewel_lv", magic_jewel_lv);
