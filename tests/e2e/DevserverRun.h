@@ -138,8 +138,8 @@ class DevserverRun : public ::testing::Test {
   // The script steps that log a new role in on `account`: the second server of the list, the
   // confirmation that makes a role, the creation screen's defaults, then the login notice (shown
   // once on a device that never ran) and the main screen's first-open tip closed. The new
-  // player's slide-in tip may still take the next tap.
-  static std::string newRoleLogin(const std::string& account) {
+  // player's slide-in tip may still take the next tap. `atNotice` are steps run while the notice shows.
+  static std::string newRoleLogin(const std::string& account, const std::string& atNotice = "") {
     const std::string login = "UI_GROUP/loginView/";
     const std::string server = login + "serverList/list/innerContainer/rows/server_2/button";
     const std::string notice = "UI_UP_GROUP/loginNotice/Panel_1/Button_3";
@@ -157,7 +157,7 @@ class DevserverRun : public ::testing::Test {
           << "waitfor UI_GROUP/creatRole/create 30\n"
           << "tap UI_GROUP/creatRole/create\n"
           << "waitfor " << notice << " 30\n"
-          << "tap " << notice << "\n"
+          << atNotice << "tap " << notice << "\n"
           << "wait 1\n"
           << "waitfor " << tip << "/hint 10\n"  // it closes once it shows its hint
           << "tap " << tip << "\n"

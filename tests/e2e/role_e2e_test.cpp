@@ -26,7 +26,8 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
   fs::path res = resourcesFor(port);
   const std::string menu = "MENU_GROUP/menu/";
   std::ostringstream script;
-  script << newRoleLogin("主城测试") << "screenshot mainui.png\n"
+  // The first menu entry showed the login notice, which has not been seen on this device.
+  script << newRoleLogin("主城测试", "wait 1\ndump notice.json\n") << "screenshot mainui.png\n"
          << "dump mainui.json\n";
   for (int tab : {2, 3, 4, 5, 6, 1}) script << "tap " << menu << "Button_" << tab << "\nwait 1\n";
   script << "tap " << menu << "Button_3\n"
@@ -71,6 +72,10 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
   expectReceivedInOrder(served, {23001, 23002, 13004, 64151}, log);
   expectNoErrorLines(log);
 
+  // The notice window shows the devserver's notice lines.
+  std::string notice = read(dir / "notice.json");
+  EXPECT_TRUE(shown(notice, "loginNotice"));
+  EXPECT_NE(notice.find("本地演示服务器公告"), std::string::npos);
   std::string main = read(dir / "mainui.json");
   for (const char* label : {"战 斗", "竞技场", "Lv.1"})
     EXPECT_NE(main.find(label), std::string::npos) << label;
