@@ -3,6 +3,8 @@
 // memory, against copying the same bytes once (`ratio` = copy time / load time).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -37,6 +39,14 @@ std::optional<std::string> fromMemory(const std::string& path) {
   return it->second;
 }
 
+// As the client's reader: a file the build split is compared where it lies, not copied.
+client::config::FileReader memoryReader() {
+  return client::config::FileReader(fromMemory, [](const std::string& path, std::string_view bytes) {
+    auto it = filesInMemory().find(path);
+    return it == filesInMemory().end() ? std::nullopt : std::optional<bool>(it->second == bytes);
+  });
+}
+
 std::size_t tableBytes() {
   std::size_t bytes = 0;
   for (const auto& [path, text] : filesInMemory()) bytes += text.size();
@@ -62,7 +72,7 @@ double copySeconds() {
 
 // The load alone: throwing the tables away again is left out of the clock.
 void BM_AllTablesLoad(benchmark::State& state) {
-  const client::config::FileReader reader = fromMemory;
+  const client::config::FileReader reader = memoryReader();
   struct Loaded {
     client::config::Config config;
     client::TextTables texts;
@@ -79,7 +89,7 @@ void BM_AllTablesLoad(benchmark::State& state) {
 BENCHMARK(BM_AllTablesLoad)->Unit(benchmark::kMillisecond);
 
 void BM_DataTablesLoad(benchmark::State& state) {
-  const client::config::FileReader reader = fromMemory;
+  const client::config::FileReader reader = memoryReader();
   for (auto _ : state) {
     client::config::Config config;
     benchmark::DoNotOptimize(config.loadAll(reader));
@@ -88,13 +98,35 @@ void BM_DataTablesLoad(benchmark::State& state) {
 BENCHMARK(BM_DataTablesLoad)->Unit(benchmark::kMillisecond);
 
 void BM_TextTablesLoad(benchmark::State& state) {
-  const client::config::FileReader reader = fromMemory;
+  const client::config::FileReader reader = memoryReader();
   for (auto _ : state) {
     client::TextTables texts;
     benchmark::DoNotOptimize(texts.loadAll(reader));
   }
 }
 BENCHMARK(BM_TextTablesLoad)->Unit(benchmark::kMillisecond);
+
+// The same load in a fresh process (bench/once), best of seven, against the 5 ms a
+// start-up may spend on it (`ratio` = 5 ms / own time).
+void BM_AllTablesLoadInAFreshProcess(benchmark::State& state) {
+  constexpr double kGoalMs = 5;
+  const std::string command = std::string("'") + CLIENT_BINARY_DIR + "/bench/load_tables_once'";
+  double best = 1e30;
+  for (auto _ : state) {
+    for (int run = 0; run < 7; ++run) {
+      FILE* out = popen(command.c_str(), "r");
+      double micros = -1;
+      if (!out || std::fscanf(out, "%lf", &micros) != 1) micros = -1;
+      if (out && pclose(out) != 0) micros = -1;
+      if (micros < 0) return state.SkipWithError("load_tables_once failed");
+      best = std::min(best, micros / 1e3);
+    }
+  }
+  state.counters["own_ms"] = best;
+  state.counters["goal_ms"] = kGoalMs;
+  state.counters["ratio"] = kGoalMs / best;
+}
+BENCHMARK(BM_AllTablesLoadInAFreshProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GoodsRecordById(benchmark::State& state) {
   client::config::Config config;

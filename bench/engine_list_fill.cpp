@@ -22,29 +22,42 @@ std::vector<engine::NodePtr> rows(int count) {
   return made;
 }
 
-void fill(const std::vector<engine::NodePtr>& made) {
+enum class End { Back, Front };
+
+void fill(const std::vector<engine::NodePtr>& made, End end) {
   auto list = engine::ListView::create();
   list->setContentSize({600, 900});
   list->setItemsMargin(4);
-  for (const engine::NodePtr& row : made) list->pushBackCustomItem(row);
+  for (const engine::NodePtr& row : made) {
+    if (end == End::Back) {
+      list->pushBackCustomItem(row);
+    } else {
+      list->insertCustomItem(row, 0);
+    }
+  }
   benchmark::DoNotOptimize(list->innerContainerSize());  // places them
   list->removeAllItems();
 }
 
-double smallestSeconds() {
-  static const double seconds = [] {
-    const std::vector<engine::NodePtr> made = rows(kSmallest);
-    return bench::secondsPerCall([&] { fill(made); }, 50);
-  }();
-  return seconds;
+double smallestSeconds(End end) {
+  static const std::vector<engine::NodePtr> made = rows(kSmallest);
+  static const double back = bench::secondsPerCall([] { fill(made, End::Back); }, 50);
+  static const double front = bench::secondsPerCall([] { fill(made, End::Front); }, 50);
+  return end == End::Back ? back : front;
 }
 
-void BM_ListViewFill(benchmark::State& state) {
+void run(benchmark::State& state, End end) {
   const int count = static_cast<int>(state.range(0));
   const std::vector<engine::NodePtr> made = rows(count);
-  bench::runAgainst(state, smallestSeconds() * count / kSmallest, [&] { fill(made); });
+  bench::runAgainst(state, smallestSeconds(end) * count / kSmallest, [&] { fill(made, end); });
   state.counters["rows"] = count;
 }
+
+void BM_ListViewFill(benchmark::State& state) { run(state, End::Back); }
 BENCHMARK(BM_ListViewFill)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// Every row inserted at index 0 (a list shown newest first).
+void BM_ListViewFillFromTheFront(benchmark::State& state) { run(state, End::Front); }
+BENCHMARK(BM_ListViewFillFromTheFront)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -143,7 +143,9 @@ void ClientContext::loadTables() {
   if (tablesLoaded_) return;
   tablesLoaded_ = true;
   auto read = [&resources = resources()](const std::string& path) { return resources.readFile(path); };
-  config_->loadAll(read);
+  // The data files are compared where they lie with the split the build made of them.
+  config_->loadAll(config::locatingReader(
+      read, [&resources = resources()](const std::string& path) { return resources.fullPath(path); }));
   texts_->loadAll(read);
 }
 

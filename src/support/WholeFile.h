@@ -5,10 +5,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace support {
 
 // The file's bytes; nothing when it cannot be opened or a read fails (a folder, say).
 std::optional<std::string> readWholeFile(const std::string& path);
+
+// Whether the file holds exactly `bytes`, read a piece at a time into a small buffer
+// (no copy of a large file is kept); nothing when it cannot be opened or read.
+std::optional<bool> fileHolds(const std::string& path, std::string_view bytes);
 
 }  // namespace support

@@ -134,6 +134,40 @@ TEST_F(WidgetBehaviourTest, ListViewPlacesInsertedItemsBeforeTheNextDrawAndTouch
   EXPECT_EQ(tapped, std::vector<int>{1});
 }
 
+// Insertions at the head wait apart from the rest until the list is placed; every
+// read, removal and insertion elsewhere sees them in list order.
+TEST_F(WidgetBehaviourTest, ListViewKeepsListOrderForItemsInsertedAtTheHead) {
+  auto list = ListView::create();
+  list->setContentSize({100, 100});
+  std::vector<NodePtr> rows;
+  for (int i = 0; i < 6; ++i) {
+    rows.push_back(Node::create());
+    rows.back()->setContentSize({100, 10});
+  }
+  list->insertCustomItem(rows[3], 0);
+  list->insertCustomItem(rows[1], 0);
+  list->pushBackCustomItem(rows[5]);
+  list->insertCustomItem(rows[0], 0);
+  list->insertCustomItem(rows[2], 2);  // between waiting head items and the rest
+  list->insertCustomItem(rows[4], 4);
+  EXPECT_EQ(list->items(), rows);
+  EXPECT_EQ(list->item(0)->position(), (Vec2{0, 90}));
+  EXPECT_EQ(list->item(5)->position(), (Vec2{0, 40}));
+
+  NodePtr head = Node::create();
+  list->insertCustomItem(head, 0);
+  list->removeItem(1);  // rows[0], behind the waiting head item
+  EXPECT_EQ(list->item(0), head);
+  EXPECT_EQ(list->item(1), rows[1]);
+  EXPECT_EQ(list->items().size(), 6u);
+
+  list->insertCustomItem(Node::create(), 0);
+  list->removeAllItems();
+  EXPECT_TRUE(list->items().empty());
+  EXPECT_EQ(list->innerContainer().childCount(), 0u);
+  EXPECT_EQ(rows[3]->parent(), nullptr);
+}
+
 TEST_F(WidgetBehaviourTest, PageViewSnapsToTheNearestPageAfterADrag) {
   auto pages = PageView::create();
   pages->setContentSize({200, 100});

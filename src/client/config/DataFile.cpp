@@ -1,5 +1,6 @@
 #include "client/config/DataFile.h"
 
+#include "client/config/PresplitTables.h"
 #include "support/Console.h"
 
 namespace client::config {
@@ -10,11 +11,18 @@ void reportBadDataFile(const std::string& path, std::string_view reason) {
 
 std::optional<TsvTable> readDataFile(const FileReader& read, const std::string& fileName) {
   std::string path = "config/" + fileName;
+  // A reader that compares in place never copies a file the build split.
+  if (read.comparesInPlace()) {
+    auto split =
+        presplitTable(fileName, [&](std::string_view text) { return read.holds(path, text) == true; });
+    if (split) return split;
+  }
   std::optional<std::string> text = read ? read(path) : std::nullopt;
   if (!text) {
     reportBadDataFile(path, "file missing");
     return std::nullopt;
   }
+  if (auto split = presplitTable(fileName, *text)) return split;
   std::string error;
   auto table = TsvTable::parse(std::move(*text), &error);
   if (!table) reportBadDataFile(path, error);

@@ -25,6 +25,7 @@ class RowReader {
   // The whole number in a cell; an empty cell is 0; anything else marks the reader failed.
   int integer(size_t row, int column) {
     if (column < 0) return 0;
+    if (const std::optional<int> number = table_.presplitNumber(row, column)) return *number;
     const std::string_view cell = table_.cell(row, column);
     if (cell.empty()) return 0;
     if (const std::optional<int> value = parseInt(cell)) return *value;

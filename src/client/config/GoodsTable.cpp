@@ -1,53 +1,87 @@
 #include "client/config/GoodsTable.h"
 
+#include <algorithm>
+
 #include "client/config/DataFile.h"
 
 namespace client::config {
 
-bool GoodsTable::load(const FileReader& read) {
-  std::unordered_map<int, Goods> rows;
-  bool ok = loadDataFile(read, "goods.tsv", [&](const TsvTable& table, RowReader& cells) {
-    const int id = cells.column("id"), goodsType = cells.column("goods_type"),
-              name = cells.column("goods_name"), desc = cells.column("desc"), type = cells.column("type"),
-              subtype = cells.column("subtype"), color = cells.column("color"), lv = cells.column("lv"),
-              career = cells.column("career"), icon = cells.column("icon_id"),
-              useType = cells.column("useType"), fabao = cells.column("fabao_exp"),
-              canSell = cells.column("can_sell"), overlap = cells.column("max_overlap"),
-              price = cells.column("price"), priceType = cells.column("price_type"),
-              sellPrice = cells.column("sell_price"), sex = cells.column("sex"),
-              attrs = cells.column("attrs");
-    if (cells.failed()) return;
-    rows.reserve(table.rowCount());
-    for (size_t r = 0; r < table.rowCount() && !cells.failed(); ++r) {
-      Goods goods;
-      goods.goods_type = cells.integer(r, goodsType);
-      goods.goods_name = cells.text(r, name);
-      goods.desc = cells.text(r, desc);
-      goods.type = cells.integer(r, type);
-      goods.subtype = cells.integer(r, subtype);
-      goods.color = cells.integer(r, color);
-      goods.lv = cells.integer(r, lv);
-      goods.career = cells.integer(r, career);
-      goods.icon_id = cells.integer(r, icon);
-      goods.useType = cells.integer(r, useType);
-      goods.fabao_exp = cells.integer(r, fabao);
-      goods.can_sell = cells.integer(r, canSell);
-      goods.max_overlap = cells.integer(r, overlap);
-      goods.price = cells.integer(r, price);
-      goods.price_type = cells.integer(r, priceType);
-      goods.sell_price = cells.integer(r, sellPrice);
-      goods.sex = cells.integer(r, sex);
-      forEachPart(cells.text(r, attrs), ':', [&](std::string_view pair) {
-        size_t eq = pair.find('=');
-        auto value = eq == std::string_view::npos ? std::nullopt : parseInt(pair.substr(eq + 1));
-        if (!value || !goods.setAttribute(pair.substr(0, eq), *value))
-          cells.fail("bad attribute in row " + std::to_string(r + 1));
-      });
-      rows.emplace(cells.integer(r, id), std::move(goods));
-    }
+namespace {
+
+// The row's numbers into `goods` (its texts cannot be wrong); a bad cell marks `cells` failed.
+template <class Columns>
+void fillNumbers(const Columns& at, size_t r, RowReader& cells, Goods& goods) {
+  goods.goods_type = cells.integer(r, at.goodsType);
+  goods.type = cells.integer(r, at.type);
+  goods.subtype = cells.integer(r, at.subtype);
+  goods.color = cells.integer(r, at.color);
+  goods.lv = cells.integer(r, at.lv);
+  goods.career = cells.integer(r, at.career);
+  goods.icon_id = cells.integer(r, at.icon);
+  goods.useType = cells.integer(r, at.useType);
+  goods.fabao_exp = cells.integer(r, at.fabao);
+  goods.can_sell = cells.integer(r, at.canSell);
+  goods.max_overlap = cells.integer(r, at.overlap);
+  goods.price = cells.integer(r, at.price);
+  goods.price_type = cells.integer(r, at.priceType);
+  goods.sell_price = cells.integer(r, at.sellPrice);
+  goods.sex = cells.integer(r, at.sex);
+  forEachPart(cells.text(r, at.attrs), ':', [&](std::string_view pair) {
+    size_t eq = pair.find('=');
+    auto value = eq == std::string_view::npos ? std::nullopt : parseInt(pair.substr(eq + 1));
+    if (!value || !goods.setAttribute(pair.substr(0, eq), *value))
+      cells.fail("bad attribute in row " + std::to_string(r + 1));
   });
-  rows_ = ok ? std::move(rows) : std::unordered_map<int, Goods>();
-  return ok;
+}
+
+}  // namespace
+
+bool GoodsTable::load(const FileReader& read) {
+  file_.reset();
+  index_.clear();
+  built_.clear();
+  const std::string fileName = "goods.tsv";
+  auto file = readDataFile(read, fileName);
+  if (!file) return false;
+  RowReader cells(*file);
+  Columns at{cells.column("id"),         cells.column("goods_type"),  cells.column("goods_name"),
+             cells.column("desc"),       cells.column("type"),        cells.column("subtype"),
+             cells.column("color"),      cells.column("lv"),          cells.column("career"),
+             cells.column("icon_id"),    cells.column("useType"),     cells.column("fabao_exp"),
+             cells.column("can_sell"),   cells.column("max_overlap"), cells.column("price"),
+             cells.column("price_type"), cells.column("sell_price"),  cells.column("sex"),
+             cells.column("attrs")};
+  std::vector<Entry> index;
+  index.reserve(file->rowCount());
+  Goods scratch;  // every row's numbers are read once to check them, into one reused row
+  for (size_t r = 0; r < file->rowCount() && !cells.failed(); ++r) {
+    index.push_back({cells.integer(r, at.id), static_cast<std::uint32_t>(r)});
+    fillNumbers(at, r, cells, scratch);
+  }
+  if (cells.failed()) {
+    reportBadDataFile("config/" + fileName, cells.error());
+    return false;
+  }
+  // The usual file is in id order already; otherwise sort, and keep the first row of an id.
+  const auto notAfter = [](const Entry& l, const Entry& r) { return l.id >= r.id; };
+  if (std::adjacent_find(index.begin(), index.end(), notAfter) != index.end()) {
+    std::stable_sort(index.begin(), index.end(), [](const Entry& l, const Entry& r) { return l.id < r.id; });
+    index.erase(
+        std::unique(index.begin(), index.end(), [](const Entry& l, const Entry& r) { return l.id == r.id; }),
+        index.end());
+  }
+  file_ = std::move(file);
+  columns_ = at;
+  index_ = std::move(index);
+  built_.resize(index_.size());
+  return true;
+}
+
+std::vector<int> GoodsTable::ids() const {
+  std::vector<int> ids;
+  ids.reserve(index_.size());
+  for (const Entry& entry : index_) ids.push_back(entry.id);
+  return ids;
 }
 
 std::optional<Goods> GoodsTable::record(int goodsId) const {
@@ -57,8 +91,18 @@ std::optional<Goods> GoodsTable::record(int goodsId) const {
 }
 
 const Goods* GoodsTable::row(int goodsId) const {
-  auto it = rows_.find(goodsId);
-  return it == rows_.end() ? nullptr : &it->second;
+  auto it = std::lower_bound(index_.begin(), index_.end(), goodsId,
+                             [](const Entry& entry, int id) { return entry.id < id; });
+  if (it == index_.end() || it->id != goodsId) return nullptr;
+  std::unique_ptr<Goods>& built = built_[static_cast<size_t>(it - index_.begin())];
+  if (!built) {
+    built = std::make_unique<Goods>();
+    RowReader cells(*file_);  // checked when loaded: cannot fail now
+    fillNumbers(columns_, it->row, cells, *built);
+    built->goods_name = cells.text(it->row, columns_.name);
+    built->desc = cells.text(it->row, columns_.desc);
+  }
+  return built.get();
 }
 
 int GoodsTable::kind(int goodsId) const {

@@ -37,16 +37,17 @@ void forEachBreak(std::string_view text, At&& at) {
 
 std::optional<TsvTable> TsvTable::parse(std::string text, std::string* error) {
   TsvTable table;
-  table.text_ = std::make_unique<std::string>(std::move(text));
-  const std::string_view all(*table.text_);
+  table.owned_ = std::make_unique<std::string>(std::move(text));
+  table.text_ = *table.owned_;
+  const std::string_view all = table.text_;
   // Offsets are 32-bit: a data file of 4 GiB is no data file.
   if (all.size() > std::numeric_limits<std::uint32_t>::max()) {
     if (error) *error = "file too large";
     return std::nullopt;
   }
   // Room for a cell every four bytes, so the list never grows while the file is split.
-  table.cells_.reserve(all.size() / 4 + 16);
-  std::vector<CellSpan>& cells = table.cells_;
+  table.split_.reserve(all.size() / 4 + 16);
+  std::vector<CellSpan>& cells = table.split_;
   auto span = [](size_t start, size_t end) {
     return CellSpan{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)};
   };
@@ -89,7 +90,32 @@ std::optional<TsvTable> TsvTable::parse(std::string text, std::string* error) {
     if (error) *error = "no header line";
     return std::nullopt;
   }
+  table.cells_ = cells.data();
+  table.cellCount_ = cells.size();
   return table;
+}
+
+TsvTable TsvTable::presplit(std::string text, const Split& split) {
+  TsvTable table;
+  table.owned_ = std::make_unique<std::string>(std::move(text));
+  table.text_ = *table.owned_;
+  table.setSplit(split);
+  return table;
+}
+
+TsvTable TsvTable::presplit(std::string_view text, const Split& split) {
+  TsvTable table;
+  table.text_ = text;
+  table.setSplit(split);
+  return table;
+}
+
+void TsvTable::setSplit(const Split& split) {
+  cells_ = split.cells;
+  numbers_ = split.numbers;
+  cellCount_ = split.cellCount;
+  header_ = split.header;
+  rowCount_ = split.header == 0 ? 0 : split.cellCount / split.header - 1;
 }
 
 int TsvTable::column(std::string_view name) const {

@@ -14,8 +14,26 @@ namespace client::config {
 
 class TsvTable {
  public:
+  // Where a cell lies in the text: half the size of a view, as the list of a large
+  // file is as long as the file itself.
+  struct CellSpan {
+    std::uint32_t start = 0, size = 0;
+  };
+  // In a split made ahead of time, the number of a cell that is not a whole number.
+  static constexpr std::int32_t kNotANumber = std::numeric_limits<std::int32_t>::min();
+  // A file split ahead of time: its cells (the header's first) and each cell's number.
+  struct Split {
+    const CellSpan* cells = nullptr;
+    const std::int32_t* numbers = nullptr;
+    size_t cellCount = 0, header = 0;
+  };
+
   // Splits `text`; nothing when it has no header line or a row's cell count differs from the header's.
   static std::optional<TsvTable> parse(std::string text, std::string* error);
+  // The table of `text` as `split` cut it, which must be what parse(text) gives; a view is
+  // not copied and must outlive the table (the built-in splits' own text).
+  static TsvTable presplit(std::string text, const Split& split);
+  static TsvTable presplit(std::string_view text, const Split& split);
 
   TsvTable(TsvTable&&) = default;
   TsvTable& operator=(TsvTable&&) = default;
@@ -23,24 +41,35 @@ class TsvTable {
   // Index of the named column, or -1.
   int column(std::string_view name) const;
   size_t rowCount() const { return rowCount_; }
-  std::string_view cell(size_t row, int column) const {
-    return at((row + 1) * header_ + static_cast<size_t>(column));
+  std::string_view cell(size_t row, int column) const { return at(index(row, column)); }
+  // The cell's number when the table was split ahead of time and the cell holds one (an
+  // empty cell holds 0); otherwise nothing, and the caller parses the text.
+  std::optional<int> presplitNumber(size_t row, int column) const {
+    if (!numbers_) return std::nullopt;
+    const std::int32_t number = numbers_[index(row, column)];
+    if (number == kNotANumber) return std::nullopt;
+    return number;
   }
+  // Every cell, the header's first, row after row, and the cells a line.
+  size_t cellCount() const { return cellCount_; }
+  CellSpan span(size_t index) const { return cells_[index]; }
+  size_t header() const { return header_; }
 
  private:
   TsvTable() = default;
-  // Held on the heap so that the views stay valid when the table moves.
-  std::unique_ptr<std::string> text_;
-  // Where a cell lies in the text: half the size of a view, as the list of a large
-  // file is as long as the file itself.
-  struct CellSpan {
-    std::uint32_t start = 0, size = 0;
-  };
-  std::string_view at(size_t index) const {
-    return std::string_view(*text_).substr(cells_[index].start, cells_[index].size);
-  }
-  // Every cell, the header's first, row after row: one allocation for the whole file.
-  std::vector<CellSpan> cells_;
+  size_t index(size_t row, int column) const { return (row + 1) * header_ + static_cast<size_t>(column); }
+  void setSplit(const Split& split);
+  // The text the cells lie in: owned_ (on the heap, so that views stay valid when the
+  // table moves) or text that outlives the table.
+  std::unique_ptr<std::string> owned_;
+  std::string_view text_;
+  std::string_view at(size_t index) const { return text_.substr(cells_[index].start, cells_[index].size); }
+  // Every cell, the header's first, row after row: split_ when parsed here (one
+  // allocation for the whole file), or the cells of a split made ahead of time.
+  std::vector<CellSpan> split_;
+  const CellSpan* cells_ = nullptr;
+  const std::int32_t* numbers_ = nullptr;
+  size_t cellCount_ = 0;
   size_t header_ = 0;  // cells a line
   size_t rowCount_ = 0;
 };

@@ -239,18 +239,33 @@ std::shared_ptr<ListView> ListView::create() {
 }
 
 void ListView::pushBackCustomItem(NodePtr item) {
-  insertCustomItem(std::move(item), static_cast<int>(items_.size()));
+  insertCustomItem(std::move(item), static_cast<int>(items_.size() + front_.size()));
 }
 
 void ListView::insertCustomItem(NodePtr item, int index) {
   if (!item) return;
-  index = std::clamp(index, 0, static_cast<int>(items_.size()));
-  items_.insert(items_.begin() + index, item);
+  const int count = static_cast<int>(items_.size() + front_.size());
+  index = std::clamp(index, 0, count);
+  if (index == count) {
+    items_.push_back(item);
+  } else if (index == 0) {
+    front_.push_back(item);
+  } else {
+    joinFront();
+    items_.insert(items_.begin() + index, item);
+  }
   addContentChild(std::move(item));
   placeLater();
 }
 
+void ListView::joinFront() {
+  if (front_.empty()) return;
+  items_.insert(items_.begin(), front_.rbegin(), front_.rend());
+  front_.clear();
+}
+
 void ListView::removeItem(int index) {
+  joinFront();
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   items_[static_cast<std::size_t>(index)]->removeFromParent();
   items_.erase(items_.begin() + index);
@@ -258,8 +273,14 @@ void ListView::removeItem(int index) {
 }
 
 void ListView::removeAllItems() {
-  // The last first: each comes off the end of the inner container's children.
-  for (auto item = items_.rbegin(); item != items_.rend(); ++item) (*item)->removeFromParent();
+  joinFront();
+  if (innerContainer().childCount() == items_.size()) {
+    // Only items in the container: all off its end, whatever order they were inserted in.
+    innerContainer().removeAllChildren();
+  } else {
+    // The last first: each comes off the end of the inner container's children.
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) (*item)->removeFromParent();
+  }
   items_.clear();
   placeLater();
 }
@@ -292,6 +313,7 @@ void ListView::onEnter() {
 
 void ListView::refreshView() {
   placing_ = false;
+  joinFront();
   bool vertical = direction() != ScrollDirection::Horizontal;
   float total = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {

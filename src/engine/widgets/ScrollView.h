@@ -102,7 +102,8 @@ class PageView : public ScrollView {
 // Items stacked top-down (vertical) or left to right (horizontal) with a gap; the inner size follows them.
 // Inserting and removing items place them once, when the list is next stepped,
 // drawn, tapped or asked about (item(), items(), the inner size and position,
-// scrolling), so filling a list of N items costs O(N); refreshView() places them at once.
+// scrolling), so filling a list of N items costs O(N), from the back or from the front;
+// refreshView() places them at once.
 class ListView : public ScrollView {
  public:
   static std::shared_ptr<ListView> create();
@@ -126,7 +127,12 @@ class ListView : public ScrollView {
 
  private:
   void placeLater();
+  // Moves the items waiting in front_ to the head of items_.
+  void joinFront();
   std::vector<NodePtr> items_;
+  // Items inserted at the head since the list was last placed, the latest last: they
+  // join items_ in one move, so N insertions at index 0 cost O(N) rather than O(N^2).
+  std::vector<NodePtr> front_;
   float margin_ = 0;
   bool placing_ = false;  // the items wait to be placed
 };

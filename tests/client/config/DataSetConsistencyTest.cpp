@@ -36,7 +36,8 @@ TEST_F(DataSetConsistency, EveryNamedGoodsIdHasARow) {
 TEST_F(DataSetConsistency, EquipmentCoversEverySlotJobLevelBandAndQuality) {
   std::set<std::tuple<int, int, int>> slotJobQuality;
   std::set<int> levels;
-  for (const auto& [id, goods] : config.Goods().rows()) {
+  for (int id : config.Goods().ids()) {
+    const Goods& goods = *config.Goods().row(id);
     EXPECT_EQ(goods.goods_type, id);
     if (goods.type != kEquip) continue;
     EXPECT_GE(goods.subtype, 1) << id;

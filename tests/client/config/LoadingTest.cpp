@@ -28,10 +28,15 @@ TEST(Loading, RecordLookUpChecksGoodsTypeWhileDirectReadFindsTheRow) {
   data.files["config/goods.tsv"] =
       "id\tgoods_type\tgoods_name\tdesc\ttype\tsubtype\tcolor\tlv\tcareer\ticon_id\tuseType\tfabao_exp\t"
       "can_sell\tmax_overlap\tprice\tprice_type\tsell_price\tsex\tattrs\n"
+      "6\t6\t铁剑\t\t1\t1\t1\t20\t1\t8\t0\t0\t1\t1\t0\t1\t0\t0\tatt=12:hit=3\n"
       "5\t6\t错号\t\t2\t0\t1\t0\t0\t7\t1\t0\t1\t1\t0\t1\t0\t0\t\n"
-      "6\t6\t铁剑\t\t1\t1\t1\t20\t1\t8\t0\t0\t1\t1\t0\t1\t0\t0\tatt=12:hit=3\n";
+      "6\t6\t重号\t\t1\t1\t1\t20\t1\t8\t0\t0\t1\t1\t0\t1\t0\t0\t\n";
   Config config;
   ASSERT_TRUE(config.loadUnit("config_goods", data.reader()));
+  // Out of id order, and an id twice: the rows come in id order, the first of an id kept.
+  ASSERT_EQ(config.Goods().size(), 2u);
+  EXPECT_EQ(config.Goods().ids(), (std::vector<int>{5, 6}));
+  EXPECT_EQ(config.Goods().row(6)->goods_name, "铁剑");
   EXPECT_FALSE(config.Goods().record(5));
   ASSERT_NE(config.Goods().row(5), nullptr);
   EXPECT_EQ(config.Goods().row(5)->goods_name, "错号");
