@@ -12,11 +12,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/render/PixelImage.h"
 
 namespace e2e {
 
@@ -120,13 +124,102 @@ class DevserverRun : public ::testing::Test {
     return res;
   }
 
-  // Runs the client offscreen in real time on `script` with `res`; its exit status.
-  int runClient(const fs::path& res, const std::string& script) {
+  // Runs the client offscreen on `script` with `res`; its exit status. In real time, or with
+  // `realtime` false on game time, frame after frame: the devserver answers within a frame or two,
+  // and the script's `waitfor` steps wait for what it brings.
+  int runClient(const fs::path& res, const std::string& script, bool realtime = true) {
     std::ofstream(dir / "script.txt") << script;
     std::string command = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=offscreen '" + client.string() +
-                          "' --offscreen --realtime --data-dir data --res-dir '" + res.string() +
-                          "' --script script.txt > output.txt 2>&1";
+                          "' --offscreen" + (realtime ? " --realtime" : "") + " --data-dir data --res-dir '" +
+                          res.string() + "' --script script.txt > output.txt 2>&1";
     return std::system(command.c_str());
+  }
+
+  // The script steps that log a new role in on `account`: the second server of the list, the
+  // confirmation that makes a role, the creation screen's defaults, then the login notice (shown
+  // once on a device that never ran) and the main screen's first-open tip closed. The new
+  // player's slide-in tip may still take the next tap. `atNotice` are steps run while the notice shows.
+  static std::string newRoleLogin(const std::string& account, const std::string& atNotice = "") {
+    const std::string login = "UI_GROUP/loginView/";
+    const std::string server = login + "serverList/list/innerContainer/rows/server_2/button";
+    const std::string notice = "UI_UP_GROUP/loginNotice/Panel_1/Button_3";
+    const std::string tip = "UI_UP_GROUP/root[3]/panel";
+    std::ostringstream steps;
+    steps << "waitfor " << login << "main/selectServer 60\n"
+          << "tap " << login << "main/selectServer\n"
+          << "waitfor " << server << " 30\n"
+          << "tap " << server << "\n"
+          << "wait 0.5\n"
+          << "type " << login << "main/accountInput " << account << "\n"
+          << "tap " << login << "main/login\n"
+          << "waitfor alertDialog/box/confirm 30\n"
+          << "tap alertDialog/box/confirm\n"
+          << "waitfor UI_GROUP/creatRole/create 30\n"
+          << "tap UI_GROUP/creatRole/create\n"
+          << "waitfor " << notice << " 30\n"
+          << atNotice << "tap " << notice << "\n"
+          << "wait 1\n"
+          << "waitfor " << tip << "/hint 10\n"  // it closes once it shows its hint
+          << "tap " << tip << "\n"
+          << "wait 0.5\n";
+    return steps.str();
+  }
+
+  // The devserver log `served` shows every id of `ids` received, in this order.
+  static void expectReceivedInOrder(const std::string& served, std::initializer_list<int> ids,
+                                    const std::string& log) {
+    std::size_t at = 0;
+    for (int id : ids) {
+      const std::size_t found = served.find("received " + std::to_string(id), at);
+      ASSERT_NE(found, std::string::npos) << id << " missing or out of order:\n"
+                                          << served << "\nclient:\n"
+                                          << log;
+      at = found + 1;
+    }
+  }
+
+  // Every one of `shots` in the run's folder is a screenshot of the whole design size.
+  void expectScreenshots(std::initializer_list<const char*> shots) const {
+    for (const char* shot : shots) {
+      auto image = engine::loadPixelImage((dir / shot).string());
+      ASSERT_TRUE(image) << shot;
+      EXPECT_EQ(image->width, 640) << shot;
+      EXPECT_EQ(image->height, 1136) << shot;
+    }
+  }
+
+  // Calls `visit` for every node on show in the dumped tree `dump` (a dump lists a hidden node
+  // without its children).
+  static void forEachShown(const std::string& dump, const std::function<void(const nlohmann::json&)>& visit) {
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+      if (!node.value("visible", false)) return;
+      visit(node);
+      if (node.contains("children"))
+        for (const nlohmann::json& child : node["children"]) walk(child);
+    };
+    nlohmann::json tree = nlohmann::json::parse(dump, nullptr, false);
+    if (!tree.is_discarded()) walk(tree);
+  }
+  // Whether the dumped tree holds a node `name` on show.
+  static bool shown(const std::string& dump, const std::string& name) {
+    bool found = false;
+    forEachShown(dump, [&](const nlohmann::json& node) { found = found || node.value("name", "") == name; });
+    return found;
+  }
+  // The texts (a bar's percentage) of the nodes `name` on show, in drawing order.
+  static std::vector<std::string> shownTexts(const std::string& dump, const std::string& name) {
+    std::vector<std::string> texts;
+    forEachShown(dump, [&](const nlohmann::json& node) {
+      if (node.value("name", "") == name)
+        texts.push_back(node.contains("percent") ? node["percent"].dump() : node.value("text", ""));
+    });
+    return texts;
+  }
+
+  // The client's console `log` has no error line.
+  static void expectNoErrorLines(const std::string& log) {
+    for (const char* error : {"missing child", "handler read", "read past", "Try to bind", "ERROR", "error"})
+      EXPECT_EQ(log.find(error), std::string::npos) << error << ":\n" << log;
   }
 
   std::string output() const { return read(dir / "output.txt"); }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "e2e/DevserverRun.h"
-#include "engine/render/PixelImage.h"
 
 namespace {
 
@@ -25,23 +24,9 @@ TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup
   int port = startDevserver(33000);
   ASSERT_GT(port, 0) << "the devserver did not start";
   fs::path res = resourcesFor(port);
-  const std::string login = "UI_GROUP/loginView/";
   const std::string grid = "UI_GROUP/bag/Panel_grid/ScrollView_1/innerContainer/";
   std::ostringstream script;
-  script << "wait 5\n"
-         << "tap " << login << "main/selectServer\n"
-         << "wait 0.5\n"
-         << "tap " << login << "serverList/list/innerContainer/rows/server_2/button\n"
-         << "wait 0.5\n"
-         << "type " << login << "main/accountInput 背包测试\n"
-         << "tap " << login << "main/login\n"
-         << "wait 4\n"
-         << "tap alertDialog/box/confirm\n"
-         << "wait 0.5\n"
-         << "tap UI_GROUP/creatRole/create\n"
-         << "wait 8\n"
-         << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_3\n"
-         << "wait 0.5\n"
+  script << newRoleLogin("背包测试")
          // The new player's slide-in tip may take the first tap.
          << "tap MENU_GROUP/menu/Button_4\n"
          << "wait 1\n"
@@ -89,16 +74,8 @@ TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup
 
   stopDevserver();
   std::string served = read(dir / "devserver.txt");
-  std::size_t at = 0;
-  for (int id : {15001, 16000, 15001, 15001, 16021, 16020, 16030}) {
-    std::size_t found = served.find("received " + std::to_string(id), at);
-    ASSERT_NE(found, std::string::npos) << id << " missing or out of order:\n"
-                                        << served << "\nclient:\n"
-                                        << log;
-    at = found + 1;
-  }
-  for (const char* error : {"missing child", "handler read", "read past", "Try to bind", "ERROR", "error"})
-    EXPECT_EQ(log.find(error), std::string::npos) << error << ":\n" << log;
+  expectReceivedInOrder(served, {15001, 16000, 15001, 15001, 16021, 16020, 16030}, log);
+  expectNoErrorLines(log);
 
   std::string bag = read(dir / "bag.json");
   for (const char* label : {"装备", "物品", "铭文", "/60"})
@@ -109,11 +86,7 @@ TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup
   std::string items = read(dir / "items.json");
   for (const char* label : {"强化石", "洗炼锁"}) EXPECT_NE(items.find(label), std::string::npos) << label;
   EXPECT_NE(read(dir / "wash.json").find("洗炼"), std::string::npos);
-  for (const char* shot : {"bag.png", "tips.png", "worn.png", "strength.png", "wash.png", "items.png"}) {
-    auto image = engine::loadPixelImage((dir / shot).string());
-    ASSERT_TRUE(image) << shot;
-    EXPECT_EQ(image->width, 640);
-  }
+  expectScreenshots({"bag.png", "tips.png", "worn.png", "strength.png", "wash.png", "items.png"});
 }
 
 }  // namespace

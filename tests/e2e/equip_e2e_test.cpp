@@ -9,7 +9,6 @@
 #include <string>
 
 #include "e2e/DevserverRun.h"
-#include "engine/render/PixelImage.h"
 
 namespace {
 
@@ -24,24 +23,10 @@ TEST_F(EquipEndToEndTest, WearFromTheChangeListThenStrengthenAndWashTheWornItem)
   int port = startDevserver(38000);
   ASSERT_GT(port, 0) << "the devserver did not start";
   fs::path res = resourcesFor(port);
-  const std::string login = "UI_GROUP/loginView/";
   const std::string slot = "tap UI_GROUP/figure/Panel_main/figureEquip/equip5\nwait 1\n";
   const std::string popup = "UI_UP_GROUP/goodsTips/node/";
   std::ostringstream script;
-  script << "wait 5\n"
-         << "tap " << login << "main/selectServer\n"
-         << "wait 0.5\n"
-         << "tap " << login << "serverList/list/innerContainer/rows/server_2/button\n"
-         << "wait 0.5\n"
-         << "type " << login << "main/accountInput 装备测试\n"
-         << "tap " << login << "main/login\n"
-         << "wait 4\n"
-         << "tap alertDialog/box/confirm\n"
-         << "wait 0.5\n"
-         << "tap UI_GROUP/creatRole/create\n"
-         << "wait 8\n"
-         << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_3\n"
-         << "wait 0.5\n"
+  script << newRoleLogin("装备测试")
          // The new player's slide-in tip may take the first tap.
          << "tap MENU_GROUP/menu/Button_2\n"
          << "wait 1\n"
@@ -77,14 +62,8 @@ TEST_F(EquipEndToEndTest, WearFromTheChangeListThenStrengthenAndWashTheWornItem)
 
   stopDevserver();
   std::string served = read(dir / "devserver.txt");
-  std::size_t at = 0;
-  for (int id : {15001, 16000, 15001, 16021, 16020, 16021, 16030}) {
-    at = served.find("received " + std::to_string(id), at);
-    ASSERT_NE(at, std::string::npos) << id << " missing or out of order:\n" << served;
-    ++at;
-  }
-  for (const char* error : {"missing child", "handler read", "read past", "Try to bind", "ERROR", "error"})
-    EXPECT_EQ(log.find(error), std::string::npos) << error << ":\n" << log;
+  expectReceivedInOrder(served, {15001, 16000, 15001, 16021, 16020, 16021, 16030}, log);
+  expectNoErrorLines(log);
 
   EXPECT_NE(read(dir / "change.json").find("穿戴"), std::string::npos);
   std::string strength = read(dir / "strength.json");
@@ -93,11 +72,7 @@ TEST_F(EquipEndToEndTest, WearFromTheChangeListThenStrengthenAndWashTheWornItem)
   std::string wash = read(dir / "wash.json");
   for (const char* label : {"装备总评分", "equipWashView"})
     EXPECT_NE(wash.find(label), std::string::npos) << label;
-  for (const char* shot : {"change.png", "strength.png", "wash.png"}) {
-    auto image = engine::loadPixelImage((dir / shot).string());
-    ASSERT_TRUE(image) << shot;
-    EXPECT_EQ(image->width, 640);
-  }
+  expectScreenshots({"change.png", "strength.png", "wash.png"});
 }
 
 }  // namespace

@@ -19,8 +19,10 @@
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/resources/Resources.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "support/Console.h"
 
@@ -36,6 +38,34 @@ constexpr const char* kBannerImage = "fight/res/find_font.png";
 constexpr std::pair<int, int> kChestKeys[] = {{10201, 10102}, {10202, 10103}, {10203, 10104}};
 
 std::string rich(int palette, const std::string& text) { return ColorUtils::formatRichText(palette, text); }
+
+// One of the two strips of floor that scroll under the fighters: the ground art, or where the
+// resources hold none, a drawn floor (earth, a light edge at the back, furrows across it and
+// seams along it) whose movement still reads.
+engine::NodePtr floorStrip(ClientContext& ctx) {
+  constexpr const char* kArt = "fight/runbg.jpg";
+  constexpr float kWidth = 1000, kHeight = 250;
+  if (ctx.resources().imageSize(kArt)) {
+    auto art = engine::Sprite::create(ctx.resources(), kArt);
+    art->setAnchorPoint({0, 0});
+    art->setContentSize({kWidth, kHeight});
+    return art;
+  }
+  auto band = [](engine::Color3 color, float x, float y, float width, float height) {
+    auto panel = engine::Panel::create();
+    panel->setBackgroundColor(color);
+    panel->setAnchorPoint({0, 0});
+    panel->setContentSize({width, height});
+    panel->setPosition(x, y);
+    return panel;
+  };
+  auto strip = band({78, 66, 46}, 0, 0, kWidth, kHeight);
+  strip->setName("floor");
+  for (float y : {40.0f, 95.0f, 150.0f, 200.0f}) strip->addChild(band({66, 56, 38}, 0, y, kWidth, 3));
+  for (float x = 60; x < kWidth; x += 125) strip->addChild(band({60, 50, 34}, x, 0, 4, kHeight));
+  strip->addChild(band({122, 106, 74}, 0, kHeight - 8, kWidth, 8));
+  return strip;
+}
 
 }  // namespace
 
@@ -55,9 +85,7 @@ FightView::FightView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 
   if (auto ground = groundNode_) {
     for (float x : {0.0f, 1000.0f}) {
-      auto copy = engine::Sprite::create(ctx.resources(), "fight/runbg.jpg");
-      copy->setAnchorPoint({0, 0});
-      copy->setContentSize({1000, 250});
+      engine::NodePtr copy = floorStrip(ctx);
       copy->setPosition(x, 25);
       ground->addChild(copy);
       ground_.push_back(copy);

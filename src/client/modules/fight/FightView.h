@@ -107,7 +107,7 @@ class FightView : public ScreenBase, public RunObject {
   std::vector<std::unique_ptr<FightAvatar>> attack_;
   std::vector<std::unique_ptr<FightAvatar>> defense_;
   std::unique_ptr<FightReportUtils> utils_;
-  std::vector<std::shared_ptr<engine::Sprite>> ground_;
+  std::vector<engine::NodePtr> ground_;
   std::shared_ptr<engine::ImageView> banner_;
   std::shared_ptr<engine::Label> number_;
   std::shared_ptr<engine::Label> mapName_;
