@@ -1,13 +1,18 @@
 // The cost of one bag list (15001, location 2) of full equipment records: the
 // client reads every record, files it by id, runs the candidate step and the
-// role check and fires the goods update; and the same with the bag screen
-// open, whose grid is refilled and whose cells are drawn ten per runner tick.
-// For 20, 200 and 2,000 records; both should grow linearly with the count.
+// role check and fires the goods update; the same with the bag screen open,
+// whose grid is refilled and whose cells are drawn ten per runner tick; and
+// that refill alone. For 20, 200 and 2,000 records; each should grow linearly
+// with the count.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
+#include "client/modules/GlobalConfigType.h"
+#include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/bag/BagView.h"
@@ -66,33 +71,47 @@ platform::MessageWriter bagListOf(int count) {
   return platform::recordMessage(15001, bag);
 }
 
-void BM_BagListOfFullEquipment(benchmark::State& state) {
-  auto client = clientInPlay();
-  platform::MessageWriter message = bagListOf(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    client->deliver(message);
-    client->console().clear();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_BagListOfFullEquipment)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+// What one run measures: the list read with no screen open, the list read while
+// the bag screen is open (the goods update refills the grid, whose cells the
+// runner then fills ten per tick until all are drawn), or that refill alone
+// from the list already held.
+enum class Measure { kRead, kReadAndRefill, kRefill };
 
-// The same list read while the bag screen is open: the goods update refills the
-// grid, whose cells the runner then fills ten per tick until all are drawn.
-void BM_BagListAndScreenRefill(benchmark::State& state) {
+void runBagList(benchmark::State& state, Measure measure) {
   auto client = clientInPlay();
   platform::MessageWriter message = bagListOf(static_cast<int>(state.range(0)));
   client->deliver(message);
-  client::BagController& bag = client::BagController::getInstance(client->ctx());
-  bag.onEnter();
-  client::BagView& view = *bag.view();
+  client::BagView* view = nullptr;
+  if (measure != Measure::kRead) {
+    client::BagController& bag = client::BagController::getInstance(client->ctx());
+    bag.onEnter();
+    view = bag.view();
+  }
   for (auto _ : state) {
-    client->deliver(message);
-    while (view.filling()) view.Update(0, 0);
+    if (measure == Measure::kRefill) {
+      client->ctx().globalEvents().FireWith(client::GlobalEventType::GOODS_UPDATE,
+                                            client::GlobalConfigType::LOCATION_BAG);
+    } else {
+      client->deliver(message);
+    }
+    while (view && view->filling()) view->Update(0, 0);
     client->console().clear();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_BagListOfFullEquipment(benchmark::State& state) { runBagList(state, Measure::kRead); }
+void BM_BagListAndScreenRefill(benchmark::State& state) { runBagList(state, Measure::kReadAndRefill); }
+void BM_BagScreenRefill(benchmark::State& state) { runBagList(state, Measure::kRefill); }
+BENCHMARK(BM_BagListOfFullEquipment)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BagListAndScreenRefill)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BagScreenRefill)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -49,13 +49,19 @@ double residentMiB(pid_t pid) {
 
 const std::string kLogin = "UI_GROUP/loginView/";
 
-// From the start to the main screen: a new account, a new role, the login notice closed.
+// The new player's first tip takes the first tap after play starts; it is closed
+// so that the fight tab's tap reaches the menu.
+std::string closeFirstTip() {
+  return "waitfor UI_UP_GROUP/root[3]/panel 10\ntap UI_UP_GROUP/root[3]/panel\nwait 0.5\n";
+}
+
+// From the start to the main screen: a new account, a new role, the login notice and the first tip closed.
 std::string toMainScreen() {
   return "waitfor " + kLogin + "main/selectServer 60\n" + "tap " + kLogin + "main/selectServer\nwait 0.5\n" +
          "tap " + kLogin + "serverList/list/innerContainer/rows/server_2/button\nwait 0.5\n" + "type " +
          kLogin + "main/accountInput 空闲测试\n" + "tap " + kLogin + "main/login\nwait 4\n" +
          "tap alertDialog/box/confirm\nwait 0.5\n" + "tap UI_GROUP/creatRole/create\nwait 8\n" +
-         "tap UI_UP_GROUP/loginNotice/Panel_1/Button_3\nwait 1\n";
+         "tap UI_UP_GROUP/loginNotice/Panel_1/Button_3\nwait 1\n" + closeFirstTip();
 }
 
 // Runs the client through `toPlace`, then measures the 60 s it sits there.

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,17 +39,18 @@ const std::vector<std::uint8_t>& typicalStream() {
   return stream;
 }
 
-// The baseline: copying the stream's bytes once.
+// Copies the stream's bytes once: the baseline of every decoding benchmark.
+void copyStream(std::vector<std::uint8_t>& copy) {
+  const std::vector<std::uint8_t>& stream = typicalStream();
+  copy.resize(stream.size());
+  std::memcpy(copy.data(), stream.data(), stream.size());
+  benchmark::ClobberMemory();
+}
+
 double copySeconds() {
   static const double seconds = [] {
-    const std::vector<std::uint8_t>& stream = typicalStream();
-    std::vector<std::uint8_t> copy(stream.size());
-    return bench::secondsPerCall(
-        [&] {
-          std::memcpy(copy.data(), stream.data(), stream.size());
-          benchmark::ClobberMemory();
-        },
-        2000);
+    std::vector<std::uint8_t> copy;
+    return bench::secondsPerCall([&] { copyStream(copy); }, 2000);
   }();
   return seconds;
 }
@@ -72,14 +74,17 @@ struct ItemRow {
   }
 };
 
-// The same row and message as records declare them (platform/net/Record.h).
+// The same row and message as records declare them (platform/net/Record.h); the
+// text either kept in a string of the record's own or, as a handler that reads,
+// uses and drops its record can declare it, viewed in the message body.
+template <class Text>
 struct ItemRecord {
   std::int32_t key = 0;
   std::uint16_t count = 0;
   std::int16_t level = 0;
   std::int8_t colour = 0;
   std::uint32_t amount = 0;
-  std::string name;
+  Text name;
   template <class V>
   void visit(V& v) {
     v("key", key);
@@ -91,9 +96,10 @@ struct ItemRecord {
   }
 };
 
+template <class Text>
 struct BagRecord {
   std::int8_t result = 0;
-  std::vector<ItemRecord> items;
+  std::vector<ItemRecord<Text>> items;
   template <class V>
   void visit(V& v) {
     v("result", result);
@@ -149,73 +155,33 @@ BENCHMARK(BM_DecodeStreamIntoRecords);
 
 // Every message read whole into one record kept across messages (its rows and
 // texts keep their storage), as a controller's handler reads its message.
-void BM_DecodeStreamWithRecords(benchmark::State& state) {
-  BagRecord bag;
+template <class Text>
+void decodeWithRecords(benchmark::State& state) {
+  BagRecord<Text> bag;
   bench::runAgainst(state, copySeconds(), [&] {
     benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
       if (!platform::readRecord(reader, bag)) return std::int64_t{0};
       std::int64_t sum = bag.result;
-      for (const ItemRecord& item : bag.items) sum += item.key + static_cast<std::int64_t>(item.name.size());
-      return sum;
-    }));
-  });
-  reportBytes(state);
-}
-BENCHMARK(BM_DecodeStreamWithRecords);
-
-// The same record with its text read as a view into the message body, as a
-// handler that reads, uses and drops its record can declare it: no row or text
-// storage survives from one message to the next, and none is needed.
-struct ViewedItemRecord {
-  std::int32_t key = 0;
-  std::uint16_t count = 0;
-  std::int16_t level = 0;
-  std::int8_t colour = 0;
-  std::uint32_t amount = 0;
-  std::string_view name;
-  template <class V>
-  void visit(V& v) {
-    v("key", key);
-    v("count", count);
-    v("level", level);
-    v("colour", colour);
-    v("amount", amount);
-    v("name", name);
-  }
-};
-
-struct ViewedBagRecord {
-  std::int8_t result = 0;
-  std::vector<ViewedItemRecord> items;
-  template <class V>
-  void visit(V& v) {
-    v("result", result);
-    v("items", items);
-  }
-};
-
-void BM_DecodeStreamWithViewRecords(benchmark::State& state) {
-  ViewedBagRecord bag;
-  bench::runAgainst(state, copySeconds(), [&] {
-    benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
-      if (!platform::readRecord(reader, bag)) return std::int64_t{0};
-      std::int64_t sum = bag.result;
-      for (const ViewedItemRecord& item : bag.items)
+      for (const ItemRecord<Text>& item : bag.items)
         sum += item.key + static_cast<std::int64_t>(item.name.size());
       return sum;
     }));
   });
   reportBytes(state);
 }
+
+// Texts copied into the kept strings.
+void BM_DecodeStreamWithRecords(benchmark::State& state) { decodeWithRecords<std::string>(state); }
+BENCHMARK(BM_DecodeStreamWithRecords);
+
+// Texts viewed in the message body: no row or text storage survives from one
+// message to the next, and none is needed.
+void BM_DecodeStreamWithViewRecords(benchmark::State& state) { decodeWithRecords<std::string_view>(state); }
 BENCHMARK(BM_DecodeStreamWithViewRecords);
 
 void BM_CopySameBytes(benchmark::State& state) {
-  const std::vector<std::uint8_t>& stream = typicalStream();
-  std::vector<std::uint8_t> copy(stream.size());
-  bench::runAgainst(state, copySeconds(), [&] {
-    std::memcpy(copy.data(), stream.data(), stream.size());
-    benchmark::ClobberMemory();
-  });
+  std::vector<std::uint8_t> copy;
+  bench::runAgainst(state, copySeconds(), [&] { copyStream(copy); });
   reportBytes(state);
 }
 BENCHMARK(BM_CopySameBytes);

@@ -67,6 +67,7 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
          << "tap UI_GROUP/creatRole/create\n"
          << "wait 8\n"
          // The first menu entry showed the login notice, which has not been seen on this device.
+         << "dump notice.json\n"
          << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_3\n"
          << "wait 0.5\n"
          // The main screen's first-open tip lies over it and goes with any tap (this one lands on the tip).
@@ -117,6 +118,10 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
   for (const char* error : {"missing child", "handler read", "read past", "Try to bind", "ERROR", "error"})
     EXPECT_EQ(log.find(error), std::string::npos) << error << ":\n" << log;
 
+  // The notice window shows the devserver's notice lines.
+  std::string notice = read(dir / "notice.json");
+  EXPECT_TRUE(shown(notice, "loginNotice"));
+  EXPECT_NE(notice.find("本地演示服务器公告"), std::string::npos);
   std::string main = read(dir / "mainui.json");
   for (const char* label : {"战 斗", "竞技场", "Lv.1"})
     EXPECT_NE(main.find(label), std::string::npos) << label;

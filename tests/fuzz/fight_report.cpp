@@ -1,7 +1,9 @@
 // Any bytes as the body of a fight report: it is read, and when the reader
 // takes it, bound to two rows of three avatars and played on the virtual
-// clock for up to 60 seconds, shown or not by the first byte. Nothing may
-// crash, read out of bounds or hang. One client serves every input.
+// clock for up to 60 seconds in frames of a slow device, shown or not by the
+// first byte. Nothing may crash, read out of bounds or hang. One client serves
+// every input, so this target runs at a whole client's rate; fight_reader
+// fuzzes the reading alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "platform/net/MessageReader.h"
 #include "support/Console.h"
 #include "tests/support/HeadlessClient.h"
+#include "tests/support/WholeClientFuzzing.h"
 
 namespace {
 
@@ -35,7 +38,17 @@ struct Stage {
   }
 };
 
+// A frame of a slow device: playback must hold at any frame time, and a
+// report plays through in a fifth of the frames of a 20-per-second clock.
+constexpr double kFrameSeconds = 0.25;
+constexpr int kMostFrames = 240;  // 60 s
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  test_support::useWholeClientFuzzDefaults(argc, argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static console::Capture quiet;
@@ -51,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       report->attackers, report->defensers, report->rewards, report->reports, {stage->attack, stage->defense},
       [&] { ended = true; }, true, false, [](const std::string&) {});
   stage->utils.playReport();
-  for (int step = 0; step < 1200 && !ended && stage->utils.isPlaying(); ++step)
-    stage->headless.director.step(0.05);
+  for (int frame = 0; frame < kMostFrames && !ended && stage->utils.isPlaying(); ++frame)
+    stage->headless.director.step(kFrameSeconds);
   stage->utils.forceStop();
   return 0;
 }

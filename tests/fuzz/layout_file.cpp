@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::testing::FakeResources resources;
   static engine::FixedTextMetrics metrics;
-  engine::LayoutLoader loader({resources, metrics});
+  static const engine::LayoutLoader loader({resources, metrics});
   std::string text(reinterpret_cast<const char*>(data), size);
   engine::LayoutResult result = loader.parse(text, "fuzz.layout");
   if (result) {

@@ -1,6 +1,7 @@
 // Reads an arbitrary body with an arbitrary format: the first byte gives the
 // format's length, the format's bytes follow, the rest is the body. A format
-// byte of 'L' reads a list of the letters after it.
+// byte of 'L' reads a list of the letters after it (no record has a row of
+// no fields, so an empty row format reads rows of one 'C').
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
@@ -12,7 +13,8 @@
 #include "support/Console.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  console::Capture quiet;
+  static console::Capture quiet;
+  quiet.clear();
   if (size == 0) return 0;
   const std::size_t formatLength = std::min<std::size_t>(data[0] % 32, size - 1);
   const std::string_view format(reinterpret_cast<const char*>(data + 1), formatLength);
@@ -24,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     assert(fields.size() == format.size());
   } else {
     reader.readFmt(format.substr(0, list));
-    reader.readList(format.substr(list + 1));
+    const std::string_view row = format.substr(list + 1);
+    reader.readList(row.empty() ? std::string_view("C") : row);
   }
   assert(reader.consumed() <= reader.size());
   assert(reader.remaining() == reader.size() - reader.consumed());

@@ -1,5 +1,7 @@
 // The publisher's answers at start-up (version record, server list, notice):
 // any bytes read as a record or as nothing, and what is read keeps its promises.
+// The first byte picks the reader (0 version record, 1 server list, 2 notice,
+// by its value modulo 3); the rest is the answer's body.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +12,9 @@
 #include "client/startup/ServerListReader.h"
 #include "client/startup/VersionRecordReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view body(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void checkVersionRecord(std::string_view body) {
   if (auto record = client::readVersionRecord(body)) {
     client::DownloadProgress progress;
     double pending = 0;
@@ -29,11 +32,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
   }
+}
+
+void checkServerList(std::string_view body) {
   if (auto servers = client::readServerList(body)) {
     for (std::size_t i = 1; i < servers->size(); ++i) {
       if ((*servers)[i - 1].idNumber() < (*servers)[i].idNumber()) std::abort();
     }
   }
-  client::readNotice(body);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  std::string_view body(reinterpret_cast<const char*>(data) + 1, size - 1);
+  switch (data[0] % 3) {
+    case 0:
+      checkVersionRecord(body);
+      break;
+    case 1:
+      checkServerList(body);
+      break;
+    default:
+      client::readNotice(body);
+  }
   return 0;
 }

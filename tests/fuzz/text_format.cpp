@@ -69,7 +69,8 @@ void fuzzTable(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  console::Capture quiet;
+  static console::Capture quiet;
+  quiet.clear();
   std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] % 2 == 0) {
     fuzzFormat(input);

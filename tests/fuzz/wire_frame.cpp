@@ -12,7 +12,8 @@
 #include "support/Console.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  console::Capture quiet;
+  static console::Capture quiet;
+  quiet.clear();
   if (size == 0) return 0;
   const std::size_t chunk = 1 + data[0] % 64;
   std::span<const std::uint8_t> stream(data + 1, size - 1);

@@ -53,6 +53,7 @@ bool WindowInput::poll(const std::function<void()>& redraw) {
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
+        renderer_.forgetFrame();  // the canvas is lost: the next frame is drawn whole
         redraw();
         break;
       default:

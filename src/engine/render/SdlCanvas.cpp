@@ -29,6 +29,21 @@ void SdlCanvas::quad(const Affine& transform, const RectF& local, SDL_Texture* t
       {toCanvas(transform, right, bottom, height_), vertexColor, {coords.u1, coords.v1}},
       {toCanvas(transform, left, bottom, height_), vertexColor, {coords.u0, coords.v1}},
   };
+  SDL_FPoint corners[4] = {vertices[0].position, vertices[1].position, vertices[2].position,
+                           vertices[3].position};
+  noteExtent(corners, 4);
+  if (texture != nullptr && transform.b == 0 && transform.c == 0) {
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float fromWidth = std::fabs(coords.u1 - coords.u0) * static_cast<float>(textureWidth);
+    const float fromHeight = std::fabs(coords.v1 - coords.v0) * static_cast<float>(textureHeight);
+    const float toWidth = std::fabs(transform.a * local.width),
+                toHeight = std::fabs(transform.d * local.height);
+    constexpr float kSameSize = 1e-3f;
+    if (std::fabs(fromWidth - toWidth) > kSameSize || std::fabs(fromHeight - toHeight) > kSameSize)
+      stretched_ = true;
+  }
+  if (measuring_) return;
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
@@ -39,6 +54,11 @@ void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& po
   vertices.reserve(points.size());
   for (const ColoredPoint& p : points)
     vertices.push_back(SDL_Vertex{toCanvas(transform, p.x, p.y, height_), sdlColor(p.color), {0, 0}});
+  std::vector<SDL_FPoint> corners;
+  corners.reserve(vertices.size());
+  for (const SDL_Vertex& v : vertices) corners.push_back(v.position);
+  noteExtent(corners.data(), static_cast<int>(corners.size()));
+  if (measuring_) return;
   std::vector<int> indices;
   indices.reserve((points.size() - 2) * 3);
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
@@ -53,13 +73,15 @@ void SdlCanvas::crossedBox(const Affine& transform, const RectF& local, Color4 c
   SDL_FPoint bottomRight = toCanvas(transform, right, bottom, height_);
   SDL_FPoint bottomLeft = toCanvas(transform, left, bottom, height_);
   SDL_FPoint outline[5] = {topLeft, topRight, bottomRight, bottomLeft, topLeft};
+  noteExtent(outline, 4);
+  if (measuring_) return;
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderDrawLinesF(renderer_, outline, 5);
   SDL_RenderDrawLineF(renderer_, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
   SDL_RenderDrawLineF(renderer_, topRight.x, topRight.y, bottomLeft.x, bottomLeft.y);
 }
 
-void SdlCanvas::pushClip(const Affine& transform, const RectF& local) {
+PixelBox SdlCanvas::clipBox(const Affine& transform, const RectF& local, const PixelBox& outer) const {
   float left = local.x, right = local.x + local.width, bottom = local.y, top = local.y + local.height;
   SDL_FPoint corners[4] = {toCanvas(transform, left, top, height_), toCanvas(transform, right, top, height_),
                            toCanvas(transform, right, bottom, height_),
@@ -69,36 +91,62 @@ void SdlCanvas::pushClip(const Affine& transform, const RectF& local) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
-  Box outer = clips_.empty() ? Box{0, 0, width_, height_} : clips_.back();
   auto clampTo = [](float v, int lo, int hi) { return std::clamp(static_cast<int>(std::lround(v)), lo, hi); };
-  Box box{clampTo(minX, outer.x0, outer.x1), clampTo(minY, outer.y0, outer.y1),
-          clampTo(maxX, outer.x0, outer.x1), clampTo(maxY, outer.y0, outer.y1)};
-  clips_.push_back(box);
-  applyClip();
+  return PixelBox{clampTo(minX, outer.x0, outer.x1), clampTo(minY, outer.y0, outer.y1),
+                  clampTo(maxX, outer.x0, outer.x1), clampTo(maxY, outer.y0, outer.y1)};
 }
 
-void SdlCanvas::popClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  applyClip();
-}
-
-void SdlCanvas::applyClip() {
-  if (clips_.empty()) {
+void SdlCanvas::setClip(const PixelBox& box) {
+  if (box == whole()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const Box& b = clips_.back();
   // An empty clip must still cut everything: SDL takes a zero-size rectangle as "no clip".
-  SDL_Rect rect{b.x0, b.y0, std::max(b.x1 - b.x0, 0), std::max(b.y1 - b.y0, 0)};
+  SDL_Rect rect{box.x0, box.y0, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0)};
   if (rect.w == 0 || rect.h == 0) rect = SDL_Rect{-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+void SdlCanvas::fillBox(const PixelBox& box, Color4 color) {
+  setClip(box);
+  SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
 void SdlCanvas::clear(Color4 color) {
-  clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
+}
+
+PixelBox SdlCanvas::takeExtent(bool& stretched) {
+  PixelBox taken = extent_;
+  stretched = stretched_;
+  extent_ = PixelBox{};
+  stretched_ = false;
+  return taken;
+}
+
+void SdlCanvas::noteExtent(const SDL_FPoint* points, int count) {
+  if (count <= 0) return;
+  float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
+    minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
+  }
+  // A pixel more on each side covers how the rasteriser rounds edges; far-off points are held to the canvas.
+  auto bound = [](float v, int limit) {
+    if (std::isnan(v)) return -1;
+    return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f));
+  };
+  PixelBox box{bound(std::floor(minX), width_) - 1, bound(std::floor(minY), height_) - 1,
+               bound(std::ceil(maxX), width_) + 1, bound(std::ceil(maxY), height_) + 1};
+  extent_ = unite(extent_, intersect(box, whole()));
 }
 
 }  // namespace engine

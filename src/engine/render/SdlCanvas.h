@@ -1,14 +1,18 @@
 #pragma once
 // Drawing primitives over an SDL renderer whose target is a design-size
 // canvas (640 x 1136 pixels): design points go in (origin bottom-left, y up),
-// canvas pixels come out (origin top-left). Keeps the clip stack.
+// canvas pixels come out (origin top-left). Notes the canvas box each drawing
+// touches (its extent), and can be told to measure only: then it notes the
+// extent and draws nothing.
 
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FPoint;
 
 namespace engine {
 
@@ -35,22 +39,35 @@ class SdlCanvas {
   void fan(const Affine& transform, const std::vector<ColoredPoint>& points);
   // The outline of `local` with both diagonals.
   void crossedBox(const Affine& transform, const RectF& local, Color4 color);
-  // Cuts following drawing to `local` (its bounding box on the canvas) within the current clip.
-  void pushClip(const Affine& transform, const RectF& local);
-  void popClip();
+  // The canvas box `local` mapped through `transform` covers (rounded), within `outer`.
+  PixelBox clipBox(const Affine& transform, const RectF& local, const PixelBox& outer) const;
+  // Cuts following drawing to `box`; the whole canvas is no cut at all.
+  void setClip(const PixelBox& box);
+  // Fills `box` with `color`, replacing what was there (no blending).
+  void fillBox(const PixelBox& box, Color4 color);
   void clear(Color4 color);
+  PixelBox whole() const { return PixelBox{0, 0, width_, height_}; }
+
+  // The extent: the box of every drawing since the last takeExtent(), a pixel wider on each side;
+  // `stretched` tells whether one of them was an image copied at another size, not turned.
+  PixelBox takeExtent(bool& stretched);
+  PixelBox takeExtent() {
+    bool stretched = false;
+    return takeExtent(stretched);
+  }
+  // While measuring, drawing calls only note their extent.
+  void setMeasuring(bool measuring) { measuring_ = measuring; }
   int width() const { return width_; }
   int height() const { return height_; }
 
  private:
-  struct Box {
-    int x0, y0, x1, y1;
-  };
-  void applyClip();
+  void noteExtent(const SDL_FPoint* points, int count);
 
   SDL_Renderer* renderer_;
   int width_, height_;
-  std::vector<Box> clips_;
+  PixelBox extent_;
+  bool stretched_ = false;
+  bool measuring_ = false;
 };
 
 }  // namespace engine

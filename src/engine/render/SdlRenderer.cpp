@@ -97,6 +97,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(Resources& resources, TtfFontCa
 
 bool SdlRenderer::open(const SdlRendererOptions& options) {
   theme_.crosses = options.placeholderCrosses;
+  redrawChanges_ = options.redrawChanges;
   canvasWidth_ = options.canvasWidth;
   canvasHeight_ = options.canvasHeight;
   if (!options.window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -137,13 +138,118 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::draw(const DrawList& list) {
   if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
-  canvas_->clear(Color4{0, 0, 0, 255});
-  for (const DrawCommand& command : list) drawCommand(command);
+  collectPieces(list);
+  bool whole = false;
+  std::vector<PixelBox> boxes = damagedBoxes(whole);
+  if (boxes.empty()) {  // the very pixels of the last frame: nothing to draw or show
+    damage_.keep(pieces_);
+    return;
+  }
+  lastClip_ = PixelBox{-1, -1, -1, -1};
+  for (const PixelBox& box : boxes) drawBox(box, whole);
+  damage_.keep(pieces_);
   texts_->endFrame();
   if (window_ != nullptr) {
     present();
   } else {
     SDL_RenderFlush(renderer_);
+  }
+}
+
+void SdlRenderer::collectPieces(const DrawList& list) {
+  pieces_.clear();
+  clips_.clear();
+  const PixelBox whole = canvas_->whole();
+  for (const DrawCommand& command : list) {
+    if (command.kind == DrawKind::PushClip) {
+      clips_.push_back(
+          canvas_->clipBox(command.transform, command.local, clips_.empty() ? whole : clips_.back()));
+    } else if (command.kind == DrawKind::PopClip) {
+      if (!clips_.empty()) clips_.pop_back();
+    } else {
+      const PixelBox clip = clips_.empty() ? whole : clips_.back();
+      pieces_.push_back(FramePiece{&command, clip, {}, pieceHash(command, clip), false});
+    }
+  }
+  covered_ = false;
+  for (std::size_t i = pieces_.size(); i-- > 0;) {
+    if (coversCanvas(pieces_[i])) {
+      pieces_.erase(pieces_.begin(), pieces_.begin() + static_cast<std::ptrdiff_t>(i));
+      covered_ = true;
+      break;
+    }
+  }
+}
+
+// A plain fill or an opaque image, not turned, over the whole canvas and not clipped.
+bool SdlRenderer::coversCanvas(const FramePiece& piece) {
+  const DrawCommand& c = *piece.command;
+  if (piece.clip != canvas_->whole() || c.color.a != 255) return false;
+  if (c.kind != DrawKind::FilledRect && c.kind != DrawKind::Image) return false;
+  const Affine& m = c.transform;
+  if (m.b != 0 || m.c != 0) return false;
+  const float left = m.a * c.local.x + m.tx, right = m.a * (c.local.x + c.local.width) + m.tx;
+  const float bottom = m.d * c.local.y + m.ty, top = m.d * (c.local.y + c.local.height) + m.ty;
+  if (std::min(left, right) > 0 || std::max(left, right) < static_cast<float>(canvasWidth_) ||
+      std::min(bottom, top) > 0 || std::max(bottom, top) < static_cast<float>(canvasHeight_))
+    return false;
+  if (c.kind == DrawKind::FilledRect) return true;
+  if (c.capLeft > 0 || c.capRight > 0 || c.capTop > 0 || c.capBottom > 0) return false;
+  auto source = locateImage(resources_, c.image);
+  if (!source) return false;
+  LoadedTexture texture = textures_->get(source->file);
+  return texture.texture != nullptr && texture.width > 0 && texture.height > 0 && texture.opaque;
+}
+
+std::vector<PixelBox> SdlRenderer::damagedBoxes(bool& whole) {
+  std::vector<PixelBox> boxes = damage_.compare(pieces_);
+  whole = !redrawChanges_ || !damage_.hasFrame();
+  if (!whole) {
+    canvas_->setMeasuring(true);
+    for (FramePiece& piece : pieces_) {
+      if (piece.known) continue;
+      canvas_->takeExtent();
+      drawCommand(*piece.command);
+      piece.bounds = intersect(canvas_->takeExtent(piece.whole), piece.clip);
+      piece.known = true;
+      if (!piece.bounds.empty()) boxes.push_back(piece.bounds);
+    }
+    canvas_->setMeasuring(false);
+    boxes = mergeDamage(std::move(boxes));
+    if (!holdWholePieces(boxes, pieces_)) boxes.assign(1, canvas_->whole());
+    long long area = 0;
+    for (const PixelBox& box : boxes) area += box.area();
+    // Beyond about half the canvas, one whole redraw costs less than the boxes.
+    whole = area * 2 > canvas_->whole().area();
+  }
+  if (whole) boxes.assign(1, canvas_->whole());
+  return boxes;
+}
+
+void SdlRenderer::drawBox(const PixelBox& box, bool whole) {
+  if (!covered_) {
+    if (whole) {
+      canvas_->clear(Color4{0, 0, 0, 255});
+    } else {
+      canvas_->fillBox(box, Color4{0, 0, 0, 255});
+    }
+    lastClip_ = PixelBox{-1, -1, -1, -1};
+  }
+  for (FramePiece& piece : pieces_) {
+    if (piece.known && !overlaps(piece.bounds, box)) continue;
+    const PixelBox clip = intersect(piece.clip, box);
+    if (!clip.empty()) {
+      if (!(clip == lastClip_)) {
+        canvas_->setClip(clip);
+        lastClip_ = clip;
+      }
+      canvas_->takeExtent();
+      drawCommand(*piece.command);
+    }
+    if (!piece.known) {  // drawn whole for the first time: what it touched is its bounds
+      piece.bounds = clip.empty() ? PixelBox{} : intersect(canvas_->takeExtent(piece.whole), piece.clip);
+      piece.known = true;
+    }
   }
 }
 
@@ -162,11 +268,8 @@ void SdlRenderer::drawCommand(const DrawCommand& command) {
       drawText(command);
       break;
     case DrawKind::PushClip:
-      canvas_->pushClip(command.transform, command.local);
-      break;
     case DrawKind::PopClip:
-      canvas_->popClip();
-      break;
+      break;  // taken into each piece's clip when collecting
   }
 }
 

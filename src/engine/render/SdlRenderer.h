@@ -3,11 +3,19 @@
 // (640 x 1136); a window shows the canvas stretched to its whole client area
 // (exact fit, the aspect ratio is not kept); offscreen there is only the
 // canvas. Screenshots are the canvas, so they are design size in both modes.
+//
+// The canvas is kept from frame to frame: only the boxes where the new frame's
+// commands differ from the last frame's are cleared and drawn again (every
+// command that touches them, under a clip), which gives the very pixels a
+// whole redraw gives. A command that covers the whole canvas with opaque
+// pixels hides everything drawn before it: those commands are not drawn.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/FlatTheme.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Geometry.h"
 #include "support/Console.h"
@@ -32,6 +40,7 @@ struct SdlRendererOptions {
   std::string title = "client";
   int canvasWidth = 640, canvasHeight = 1136;
   bool placeholderCrosses = false;  // debugging: missing art also shows an outlined cross
+  bool redrawChanges = true;        // false: every frame is drawn whole
 };
 
 class SdlRenderer final : public Renderer {
@@ -47,6 +56,8 @@ class SdlRenderer final : public Renderer {
 
   // Shows the last frame again (after the window was exposed or resized).
   void present();
+  // The canvas was lost (the render targets were reset): the next frame is drawn whole.
+  void forgetFrame() { damage_.forget(); }
   // The design point under window pixel (x, y).
   Vec2 windowToDesign(int x, int y) const;
   std::size_t cachedTextLines() const;
@@ -54,6 +65,11 @@ class SdlRenderer final : public Renderer {
  private:
   SdlRenderer(Resources& resources, TtfFontCache& fonts, const TextMetrics& metrics);
   bool open(const SdlRendererOptions& options);
+  void collectPieces(const DrawList& list);
+  bool coversCanvas(const FramePiece& piece);
+  // The boxes to draw again, measuring the pieces that are new; empty when nothing changed.
+  std::vector<PixelBox> damagedBoxes(bool& whole);
+  void drawBox(const PixelBox& box, bool whole);
   void drawCommand(const DrawCommand& command);
   void drawImage(const DrawCommand& command);
   void drawMissing(const DrawCommand& command);
@@ -73,6 +89,12 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlTextCache> texts_;
   console::OncePerCause missing_;
   FlatThemeOptions theme_;
+  bool redrawChanges_ = true;
+  FrameDamage damage_;
+  std::vector<FramePiece> pieces_;  // this frame's drawing commands from the last that covers the canvas
+  bool covered_ = false;            // pieces_ begins with a command that covers the whole canvas
+  std::vector<PixelBox> clips_;     // scratch: the clip stack while collecting
+  PixelBox lastClip_;
 };
 
 // Design point under window pixel (x, y) of a window `width` x `height` showing a design canvas stretched.

@@ -4,6 +4,31 @@
 #include <SDL_image.h>
 
 namespace engine {
+namespace {
+
+bool isOpaque(SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  if (!SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_HasColorKey(surface))
+    return true;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb == nullptr) return false;
+  bool opaque = SDL_LockSurface(argb) == 0;
+  for (int y = 0; opaque && y < argb->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) != 0xff) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return opaque;
+}
+
+}  // namespace
 
 SdlTextureCache::~SdlTextureCache() {
   for (auto& [path, loaded] : textures_) {
@@ -18,6 +43,7 @@ LoadedTexture SdlTextureCache::get(const std::string& fullPath) {
     loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     loaded.width = surface->w;
     loaded.height = surface->h;
+    loaded.opaque = isOpaque(surface);
     SDL_FreeSurface(surface);
   }
   if (loaded.texture == nullptr) {

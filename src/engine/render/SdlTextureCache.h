@@ -16,6 +16,7 @@ namespace engine {
 struct LoadedTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  bool opaque = false;  // every pixel fully opaque
 };
 
 class SdlTextureCache {

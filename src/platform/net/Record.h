@@ -207,3 +207,26 @@ MessageWriter recordMessage(int messageId, const T& record) {
 }
 
 }  // namespace platform
+
+// Lists a record for the round-trip test, one line after its declaration, at
+// namespace scope:
+//
+//   PLATFORM_RECORD(RoleRecord);
+//   PLATFORM_RECORD_AS(RankAllList, RankListRecord<RankAllVo>);  // a template's use, under a name
+//
+// A row or part read only inside another record of its header needs no line.
+// The test that reads every record back defines PLATFORM_LIST_RECORDS and
+// platform::listRecord before it includes the record headers; everywhere else
+// the line only checks that the type declares its fields.
+#define PLATFORM_RECORD(Name) PLATFORM_RECORD_AS(Name, Name)
+#ifdef PLATFORM_LIST_RECORDS
+namespace platform {
+template <Record T>
+bool listRecord(const char* type);
+}  // namespace platform
+#define PLATFORM_RECORD_AS(Name, ...) \
+  inline const bool platformRecordListed_##Name = ::platform::listRecord<__VA_ARGS__>(#__VA_ARGS__)
+#else
+#define PLATFORM_RECORD_AS(Name, ...) \
+  static_assert(::platform::Record<__VA_ARGS__>, #__VA_ARGS__ " declares no fields")
+#endif

@@ -20,9 +20,9 @@ TEST(GameNetTest, ThreeRefusedConnectsThenSuccessResetTheRetriesAndLogInOnce) {
   client.ctx().channel().connectGame();
   ASSERT_TRUE(client.pumpUntil([&] { return client.net().is_game_connected; }));
   EXPECT_EQ(client.net().try_count, 0);
-  EXPECT_EQ(client.console().count("Try connect ..."), 3);
+  EXPECT_EQ(client.server().connectAttempts(), 4);  // the first and three retries
   ASSERT_TRUE(client.server().waitForMessage(10000));
-  EXPECT_EQ(client.console().count("send MSG to Game: 10000"), 1);
+  EXPECT_EQ(client.server().count(10000), 1);
   EXPECT_TRUE(client.alerts().shown().empty());
 }
 
@@ -47,8 +47,10 @@ TEST(GameNetTest, WithNetworkDialogsOffUsedUpRetriesEndSilently) {
   client.net().network_alert = false;
   client.server().refuseConnections(4);
   client.ctx().channel().connectGame();
-  ASSERT_TRUE(client.pumpUntil([&] { return client.console().count("Try connect ...3") == 1; }));
-  EXPECT_TRUE(client.alerts().shown().empty());
+  ASSERT_TRUE(client.pumpUntil([&] { return client.server().connectAttempts() == 4; }));
+  // The last refusal is reported and nothing follows it: no dialog, no fifth attempt.
+  EXPECT_FALSE(client.pumpUntil(
+      [&] { return !client.alerts().shown().empty() || client.server().connectAttempts() > 4; }));
   EXPECT_EQ(client.net().try_count, GameNet::MAX_COUNT);
 }
 
@@ -85,7 +87,7 @@ TEST(GameNetTest, AReconnectThatFailsTwiceShowsTheNetworkDialog) {
   client.alerts().confirmLast();
   ASSERT_TRUE(client.pumpUntil([&] { return !client.alerts().shown().empty(); }));
   EXPECT_EQ(client.alerts().shown().back().text, kNetworkUnstable);
-  EXPECT_EQ(client.console().count("Try connect ..."), 2);
+  EXPECT_EQ(client.server().connectAttempts(), 3);  // the login's, then the reconnect's two
   client.alerts().confirmLast();
   EXPECT_TRUE(client.ctx().quitRequested());
 }

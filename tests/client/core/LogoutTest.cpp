@@ -12,7 +12,9 @@
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/fight/FightController.h"
+#include "client/modules/login/GameStart.h"
 #include "client/modules/login/LoginController.h"
+#include "client/modules/login/LoginView.h"
 #include "client/modules/mainUI/ActivityIconRow.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
@@ -48,12 +50,15 @@ class LogoutTest : public ::testing::Test {
 TEST_F(LogoutTest, DuringTheLoadingBarShowsNoGameScreenAndReturnsToLogin) {
   client.advance(1.0);
   ASSERT_NE(client.gameState().loadingView(), nullptr);
-  int loginEntries = client.console().count("LoginState create...");
+  GameStart* serverList = LoginController::getInstance(client.ctx()).view()->gameStart();
+  ASSERT_NE(serverList, nullptr);
+  LoginController::getInstance(client.ctx()).onExit();  // as the game scene's start hides it
+  ASSERT_FALSE(serverList->isShown());
   client.ctx().gameContrl().logout();
   EXPECT_EQ(client.gameState().loadingView(), nullptr);
+  // Through the connect state into a new login state, which shows the server list again.
   EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
-  EXPECT_EQ(client.console().count("LoginState create..."), loginEntries + 1);
-  EXPECT_EQ(client.console().count("ConnectState create..."), 2);
+  EXPECT_TRUE(serverList->isShown());
   EXPECT_EQ(client.serverList().fetches(), 1);
   EXPECT_EQ(client.serverList().lastVersionRecordId(), 79);
   EXPECT_EQ(client.ctx().mainScene().currentBackground(), "main");

@@ -1,6 +1,11 @@
 // Every message record the features declare reads back from its own writer,
-// field for field, with nothing left over. A new record joins the table below;
-// a record header's record missing from it fails the last test.
+// field for field, with nothing left over. A record joins the list with one
+// PLATFORM_RECORD line beside its declaration; a record of a record header
+// that is neither listed nor a row of another record of its header fails the
+// last test.
+
+// Before anything includes platform/net/Record.h: the record lines list their records here.
+#define PLATFORM_LIST_RECORDS
 
 #include <gtest/gtest.h>
 
@@ -9,31 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "client/modules/activenessAward/ActivenessRecords.h"
-#include "client/modules/activity/ActivityRecords.h"
-#include "client/modules/bag/BagRecords.h"
-#include "client/modules/dailyGift/DailyGiftRecords.h"
-#include "client/modules/element/ElementRecords.h"
-#include "client/modules/fight/FieldPkRecords.h"
-#include "client/modules/guild/GuildRecords.h"
-#include "client/modules/login/LoginRecords.h"
-#include "client/modules/magicJewel/MagicJewelRecords.h"
-#include "client/modules/mail/MailRecords.h"
-#include "client/modules/peakArena/PeakArenaRecords.h"
-#include "client/modules/purgatory/PurgatoryRecords.h"
-#include "client/modules/purgatory/TowerRecords.h"
-#include "client/modules/rank/RankRecords.h"
-#include "client/modules/recharge/RechargeRecords.h"
-#include "client/modules/redPacket/RedPacketRecords.h"
-#include "client/modules/role/RoleRecords.h"
-#include "client/modules/skill/SkillRecords.h"
-#include "client/modules/tianGong/TianGongRecords.h"
-#include "client/modules/title/TitleRecords.h"
-#include "client/modules/worldBoss/WorldBossRecords.h"
 #include "platform/net/Record.h"
 
 namespace client {
@@ -65,43 +50,60 @@ class SampleFiller {
   int seed_ = 0;
 };
 
-template <class T>
-class RecordRoundTripTest : public ::testing::Test {};
-
-using DeclaredRecords = ::testing::Types<
-    GodPropRow, RoleRecord, ExpPushRecord, CurrencyPushRecord, OtherRoleRequest, OtherRoleRecord, TextRecord,
-    ResultRecord, MapChangeRecord, PaymentPushRecord, GoodsRecord, ItemListRequest, ItemListRecord, GoodsKey,
-    GoodsResultRecord, GoodsIdRequest, WholeSaleRequest, WholeSaleRecord, BagExpandRequest, BagExpandRecord,
-    UseGoodsRequest, SellRecord, GainRecord, GodPassRequest, GodPassRecord, GodEatRequest, GoodsChangeRecord,
-    StrengthRecord, StrengthNeedRecord, WashRequest, WashRecord, WashConfirmRequest, TitleListRecord,
-    TitleWearRequest, TitleChangeRecord, CrossTitleListRecord, RankListRecord<RankAllVo>, RankJobRequest,
-    RankFightNumListRecord, RankListRecord<RankGuildVo>, RankListRecord<RankExpVo>, DoubleFlagsRecord,
-    ActivityListRecord, GiftPackListRecord, BigWheelRecord, RebateRecord, DailyRechargeRecord,
-    RebateWheelRecord, GuildVoRecord, MailListHead, DailyGiftListRecord, ActivenessRecord,
-    InscriptionDrawRecord, VipRecord, TianGongStatusRecord, RedPacketRecord, RedPacketKeyRequest,
-    RedPacketOpenAnswer, RedPacketTakerRow, RedPacketTakersAnswer, RedPacketTakenRecord, MagicJewelRecord,
-    PeakArenaStateRecord, ElementStateRecord, AccountLoginRequest, LoginHead, ChannelLoginPair,
-    ChannelLoginTriple, LoginTokenAnswer, LoginJsonAnswer, LoginAccountAnswer, RoleListRow, RoleListAnswer,
-    CreateRoleRequest, CreateRoleAnswer, EnterGameRequest, EnterGameAnswer, KickRecord, WorldBossVo,
-    WorldBossAttVo, WorldBossRankRecord, WorldBossResultRecord, WorldBossAutoJoinRequest, WorldBossPushRecord,
-    PkRoleRow, PkListRecord, PkResultRecord, PkBuyCountRecord, PkTargetRequest, PurgatoryStateRecord,
-    PurgatorySweepRecord, PurgatoryResultRecord, HellChallengeRequest, TowerListRecord, TowerRequest,
-    TowerInfoRecord, TowerGiftRequest, TowerGiftListRecord, TowerClaimRequest, TowerChallengeRequest,
-    TowerPacketRecord, TowerBossRecord, TowerBossFightHead>;
-TYPED_TEST_SUITE(RecordRoundTripTest, DeclaredRecords);
-
-TYPED_TEST(RecordRoundTripTest, ReadsBackWhatItWrote) {
-  TypeParam sent{};
+// Writes a record filled with samples, reads it back and compares the fields.
+template <platform::Record T>
+void readsBackWhatItWrote() {
+  T sent{};
   SampleFiller filler;
   sent.visit(filler);
   platform::MessageWriter writer = platform::recordMessage(1, sent);
   ASSERT_TRUE(writer.ok());
   platform::MessageReader reader(1, writer.body());
-  TypeParam got{};
+  T got{};
   ASSERT_TRUE(platform::readRecord(reader, got));
   EXPECT_EQ(reader.remaining(), 0u);
   EXPECT_EQ(platform::recordFields(got), platform::recordFields(sent));
 }
+
+struct ListedRecord {
+  std::string type;  // as the record line names it
+  void (*roundTrip)();
+};
+
+void PrintTo(const ListedRecord& record, std::ostream* out) { *out << record.type; }
+
+std::vector<ListedRecord>& listedRecords() {
+  static std::vector<ListedRecord> records;
+  return records;
+}
+
+}  // namespace
+}  // namespace client
+
+template <platform::Record T>
+bool platform::listRecord(const char* type) {
+  client::listedRecords().push_back({type, &client::readsBackWhatItWrote<T>});
+  return true;
+}
+
+// Every record header under src/client (made by the build).
+#include "AllRecordHeaders.h"
+
+namespace client {
+namespace {
+
+class RecordRoundTripTest : public ::testing::TestWithParam<ListedRecord> {};
+
+TEST_P(RecordRoundTripTest, ReadsBackWhatItWrote) { GetParam().roundTrip(); }
+
+std::string testName(const ::testing::TestParamInfo<ListedRecord>& info) {
+  std::string name = info.param.type;
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, RecordRoundTripTest, ::testing::ValuesIn(listedRecords()), testName);
 
 std::string fileText(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -136,7 +138,8 @@ std::vector<DeclaredRecord> recordsDeclaredIn(const std::string& header) {
     const std::size_t nameEnd =
         std::find_if_not(header.begin() + static_cast<std::ptrdiff_t>(at), header.end(), isNameChar) -
         header.begin();
-    const std::size_t open = header.find_first_not_of(" \n", nameEnd);
+    std::size_t open = header.find_first_not_of(" \n", nameEnd);
+    if (open != std::string::npos && header[open] == ':') open = header.find_first_of("{;", open);  // a base
     if (nameEnd == at || open == std::string::npos || header[open] != '{') continue;  // a declaration only
     std::string name = header.substr(at, nameEnd - at);
     at = open + 1;
@@ -150,10 +153,8 @@ std::vector<DeclaredRecord> recordsDeclaredIn(const std::string& header) {
 
 TEST(RecordTableTest, EveryRecordOfARecordHeaderIsInTheTable) {
   const std::filesystem::path root = std::filesystem::path(CLIENT_SOURCE_RES_DIR).parent_path();
-  const std::string source = fileText(root / "tests" / "client" / "records" / "RecordRoundTripTest.cpp");
-  const std::size_t from = source.find("using DeclaredRecords");
-  ASSERT_NE(from, std::string::npos);
-  const std::string table = source.substr(from, source.find(';', from) - from);
+  std::string listed;
+  for (const ListedRecord& record : listedRecords()) listed += record.type + "\n";
   const std::filesystem::path clientSources = root / "src" / "client";
   std::vector<std::string> missing;
   int headers = 0;
@@ -167,11 +168,11 @@ TEST(RecordTableTest, EveryRecordOfARecordHeaderIsInTheTable) {
       const bool part = std::any_of(records.begin(), records.end(), [&](const DeclaredRecord& other) {
         return other.name != record.name && namesWord(other.body, record.name);
       });
-      if (!part && !namesWord(table, record.name)) missing.push_back(record.name + " (" + name + ")");
+      if (!part && !namesWord(listed, record.name)) missing.push_back(record.name + " (" + name + ")");
     }
   }
   EXPECT_GT(headers, 10);
-  EXPECT_TRUE(missing.empty()) << "records missing from DeclaredRecords: "
+  EXPECT_TRUE(missing.empty()) << "records with no PLATFORM_RECORD line: "
                                << ::testing::PrintToString(missing);
 }
 

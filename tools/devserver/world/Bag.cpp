@@ -227,6 +227,7 @@ void teachWash(BagTeacher& bag, BagWorld& world) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachBag);
 void teachBag(World& world, peers::MessageTable& table) {
   BagTeacher bag(world, table);
   teachLists(bag);

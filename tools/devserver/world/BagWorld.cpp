@@ -271,6 +271,9 @@ int BagWorld::wash(RoleBag& bag, DemoRole& role, const client::WashRequest& requ
   if (!item) return kEquipMissing;
   if (!demoEquipType(item->type_id)) return kWashOnlyEquip;
   if (item->color < 1) return kWashGreenOrBetter;
+  if (std::none_of(item->props.begin(), item->props.end(),
+                   [](const client::GoodsPropRow& prop) { return prop.kind == kWashProp; }))
+    return kWashNoLines;
   const int results = request.type == 2 ? 5 : 1;
   const int cost = 200 * results;
   const int locks = static_cast<int>(request.locks.size());

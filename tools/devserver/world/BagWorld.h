@@ -67,6 +67,7 @@ enum BagCode {
   kWashOnlyEquip = 17,
   kWashGreenOrBetter = 19,
   kWashNothingToKeep = 20,
+  kWashNoLines = 20,  // the same text: no wash line to replace
   kWashNoLocks = 22,
   kEquipTooHigh = 24,
   kGodPassNotGod = 25,

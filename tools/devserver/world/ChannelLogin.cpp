@@ -66,6 +66,7 @@ platform::MessageWriter acceptedHead(World& world, const peers::ReceivedMessage&
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachChannelLogin);
 void teachChannelLogin(World& world, peers::MessageTable& table) {
   table.teach(10101, "android channel login", "sss",
               [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {

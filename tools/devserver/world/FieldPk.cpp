@@ -129,6 +129,7 @@ std::optional<fightreport::SimFighter> takeQueuedPlunder(World& world, int roleI
   return std::nullopt;
 }
 
+DEVSERVER_TEACHES(teachFieldPk);
 void teachFieldPk(World& world, peers::MessageTable& table) {
   teachPaid(world, table, 12110, "field PK list",
             [&world](peers::GameServer& server, int connection, const DemoRole& role, int) {

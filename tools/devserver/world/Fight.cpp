@@ -259,6 +259,7 @@ void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachFight);
 void teachFight(World& login, peers::MessageTable& table) {
   const char* seed = std::getenv("DEVSERVER_FIGHT_SEED");
   FightWorld* world = &login.fight;

@@ -1,25 +1,28 @@
 #include "tools/devserver/world/GameWorld.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/Console.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/MessageTable.h"
 
 namespace devserver {
 
 void teachGameWorld(World& world, peers::MessageTable& table) {
-  // One call per feature, in the order the features were built.
-  teachLogin(world, table);
-  teachRole(world, table);
-  teachRoleStatus(world, table);
-  teachTitles(world, table);
-  teachRankings(world, table);
-  teachBag(world, table);
-  teachChannelLogin(world, table);
-  teachFight(world, table);
-  teachWorldBoss(world, table);
-  teachFieldPk(world, table);
-  teachRedPackets(world, table);
-  teachPurgatory(world, table);
-  teachTowers(world, table);
+  std::vector<RegisteredTeaching> teachings = registeredTeachings();
+  std::sort(teachings.begin(), teachings.end(), [](const RegisteredTeaching& a, const RegisteredTeaching& b) {
+    return std::strcmp(a.name, b.name) < 0;
+  });
+  for (const RegisteredTeaching& teaching : teachings) {
+    const std::size_t before = table.retaught().size();
+    teaching.teach(world, table);
+    for (std::size_t i = before; i < table.retaught().size(); ++i)
+      console::print(std::string("devserver: ") + teaching.name + " teaches message " +
+                     std::to_string(table.retaught()[i]) + " again; its answer replaces the earlier one");
+  }
 }
 
 }  // namespace devserver

@@ -1,8 +1,15 @@
 #pragma once
 // The game server's side of the demo world: every feature teaches the message
 // table its messages in a file of its own under world/ (world/Bag.cpp,
-// world/Login.cpp, ...), each handed the one World, and teachGameWorld()
-// calls each of them.
+// world/Login.cpp, ...), each handed the one World, and registers its teaching
+// function with one line beside it:
+//
+//   void teachMail(World& world, peers::MessageTable& table) { ... }
+//   DEVSERVER_TEACHES(teachMail);
+//
+// teachGameWorld() calls every registered one.
+
+#include <vector>
 
 namespace peers {
 class GameServer;
@@ -13,8 +20,30 @@ namespace devserver {
 
 struct World;
 
-// Teaches `table` every feature's messages over `world`, which must outlive the table.
+// Teaches `table` every feature's messages over `world`, which must outlive the table: each
+// registered teaching function, in the order of their names. A message taught by two of them is a
+// console line (the later one's answer stands).
 void teachGameWorld(World& world, peers::MessageTable& table);
+
+using Teaching = void (*)(World& world, peers::MessageTable& table);
+struct RegisteredTeaching {
+  const char* name;
+  Teaching teach;
+};
+// Every teaching function registered with DEVSERVER_TEACHES (in no particular order).
+inline std::vector<RegisteredTeaching>& registeredTeachings() {
+  static std::vector<RegisteredTeaching> teachings;
+  return teachings;
+}
+inline bool registerTeaching(const char* name, Teaching teach) {
+  registeredTeachings().push_back({name, teach});
+  return true;
+}
+// Registers `function` (declared before the line, at namespace devserver's scope) for teachGameWorld.
+#define DEVSERVER_TEACHES(function) \
+  static const bool devserverTeaches_##function = ::devserver::registerTeaching(#function, &function)
+
+// The teaching functions of the features, each registered in its own file.
 
 // The login road for any account (10000, 10002-10004).
 void teachLogin(World& world, peers::MessageTable& table);

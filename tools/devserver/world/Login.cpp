@@ -144,6 +144,7 @@ void teachEnterGame(World& world, peers::MessageTable& table) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachLogin);
 void teachLogin(World& world, peers::MessageTable& table) {
   const char* key = std::getenv("DEVSERVER_LOGIN_KEY");
   world.signingKey = key != nullptr && *key != '\0' ? key : kDefaultLoginKey;

@@ -4,6 +4,7 @@
 #include "support/Console.h"
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/world/AccountWorld.h"
+#include "tools/devserver/world/LoginNotice.h"
 #include "tools/devserver/world/UpdateOffer.h"
 #include "tools/peers/http/HttpServices.h"
 
@@ -45,13 +46,6 @@ platform::Json serverList(int gamePort) {
   return list;
 }
 
-platform::Json notice() {
-  return {{"content1", "欢迎来到本地演示服务器。\n所有服务器都连接到本机的游戏服务。"},
-          {"content2", "好久不见，欢迎回来！"},
-          {"new", "本地演示服务器已开放"},
-          {"assert", "服务器维护中，请稍后再来"}};
-}
-
 }  // namespace
 
 void servePublisher(peers::HttpServices& http, const DevServerOptions& options) {
@@ -59,7 +53,7 @@ void servePublisher(peers::HttpServices& http, const DevServerOptions& options) 
               peers::HttpAnswer::ok(platform::dumpJson(versionRecord(options, http))));
   http.answer(peers::paths::kServerList,
               peers::HttpAnswer::ok(platform::dumpJson(serverList(options.gamePort))));
-  http.answer(peers::paths::kNotice, peers::HttpAnswer::ok(platform::dumpJson(notice())));
+  http.answer(peers::paths::kNotice, peers::HttpAnswer::ok(platform::dumpJson(loginNotice())));
   serveAccounts(http);
 }
 

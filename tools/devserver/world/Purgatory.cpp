@@ -144,6 +144,7 @@ void teachSweepAndReset(World& world, peers::MessageTable& table) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachPurgatory);
 void teachPurgatory(World& world, peers::MessageTable& table) {
   {
     std::lock_guard<std::mutex> lock(world.mutex);

@@ -45,6 +45,7 @@ client::RankFightNumVo fightRow(const OtherPlayer& player, int place) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachRankings);
 void teachRankings(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.role;

@@ -58,6 +58,7 @@ void offerRedPackets(peers::GameServer& server, int connection) {
               platform::recordMessage(64150, client::RedPacketRecord{2, kGuildKey, "帮主大人", 3, 0}));
 }
 
+DEVSERVER_TEACHES(teachRedPackets);
 void teachRedPackets(World& world, peers::MessageTable& table) {
   table.teach(64151, "open red packet", "h", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
     auto asked = keyOf(m);

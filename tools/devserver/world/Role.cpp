@@ -51,6 +51,7 @@ void rename(World& login, int connection, const std::string& name) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachRole);
 void teachRole(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.role;

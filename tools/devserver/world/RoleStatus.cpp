@@ -56,6 +56,7 @@ client::GuildVoRecord demoGuild() {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   table.teach(18004, "own guild", "", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
     platform::MessageWriter reply(18004);

@@ -43,6 +43,7 @@ client::TitleListRecord titleList(int worn) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachTitles);
 void teachTitles(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.role;

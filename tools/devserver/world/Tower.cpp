@@ -307,6 +307,7 @@ void teachTowerSweep(World& world, peers::MessageTable& table) {
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachTowers);
 void teachTowers(World& world, peers::MessageTable& table) {
   teachTowerState(world, table);
   teachTowerGifts(world, table);

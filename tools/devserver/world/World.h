@@ -1,14 +1,18 @@
 #pragma once
 // The devserver's one demo world: the accounts and their roles, and each
 // feature's own part (a struct of its own, declared in the feature's world
-// file and held here by value). Every feature's teaching function is handed
-// this one object. Answers run on the game server's thread; the lock keeps
-// the world whole if a test reads it meanwhile.
+// header and found by its type: `world.part<MailWorld>()`, made on first use).
+// Every feature's teaching function is handed this one object. Answers run on
+// the game server's thread; the lock keeps the world whole if a test reads it
+// meanwhile.
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "tools/devserver/world/BagWorld.h"
@@ -45,13 +49,28 @@ struct World {
   std::map<int, DemoRole> enteredByConnection;
   int nextRoleId = 1001;
 
-  // Each feature's part, one line each.
-  BagWorld bag;
-  FightWorld fight;
-  FieldPkWorld fieldPk;
-  RoleWorld role;
-  WorldBossWorld worldBoss;
-  PurgatoryWorld purgatory;
+  // The feature's part of the world of type `Part` (default-made on first use, then the same one for
+  // the world's life). A part keeps its own lock for what its answers read and change.
+  template <class Part>
+  Part& part() {
+    std::lock_guard<std::mutex> lock(partsMutex_);
+    std::shared_ptr<void>& held = parts_[std::type_index(typeid(Part))];
+    if (!held) held = std::make_shared<Part>();
+    return *static_cast<Part*>(held.get());
+  }
+
+ private:
+  std::mutex partsMutex_;
+  std::map<std::type_index, std::shared_ptr<void>> parts_;
+
+ public:
+  // The parts of the first features under the names their answers use.
+  BagWorld& bag = part<BagWorld>();
+  FightWorld& fight = part<FightWorld>();
+  FieldPkWorld& fieldPk = part<FieldPkWorld>();
+  RoleWorld& role = part<RoleWorld>();
+  WorldBossWorld& worldBoss = part<WorldBossWorld>();
+  PurgatoryWorld& purgatory = part<PurgatoryWorld>();
 
   // The role entered on `connection`, if any.
   std::optional<DemoRole> entered(int connection) {

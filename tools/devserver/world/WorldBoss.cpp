@@ -142,6 +142,7 @@ void teachAttack(World& world, peers::MessageTable& table, int id, bool strong) 
 
 }  // namespace
 
+DEVSERVER_TEACHES(teachWorldBoss);
 void teachWorldBoss(World& world, peers::MessageTable& table) {
   table.teach(31000, "world boss", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
     std::optional<DemoRole> role = world.entered(m.connection);

@@ -14,6 +14,7 @@ std::string sizeOnly(const ReceivedMessage& message) {
 }  // namespace
 
 void MessageTable::teach(int messageId, std::string name, std::string format, Answer answer) {
+  if (knows(messageId)) retaught_.push_back(messageId);
   entries_[messageId] = Entry{std::move(name), std::move(format), std::move(answer)};
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/peers/game/ReceivedMessage.h"
 
@@ -24,6 +25,8 @@ class MessageTable {
   // Teaches the table message `messageId`; a later entry for the same id replaces it.
   void teach(int messageId, std::string name, std::string format, Answer answer = {});
   bool knows(int messageId) const { return entries_.count(messageId) > 0; }
+  // The ids taught again after their first entry, in the order it happened.
+  const std::vector<int>& retaught() const { return retaught_; }
   // Prints the message's line and runs its answer, if any.
   void handle(GameServer& server, const ReceivedMessage& message) const;
   // The console line for `message`.
@@ -36,6 +39,7 @@ class MessageTable {
     Answer answer;
   };
   std::map<int, Entry> entries_;
+  std::vector<int> retaught_;
 };
 
 }  // namespace peers

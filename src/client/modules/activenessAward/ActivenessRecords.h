@@ -51,5 +51,6 @@ struct ActivenessRecord {
     v("boxes", boxes);
   }
 };
+PLATFORM_RECORD(ActivenessRecord);
 
 }  // namespace client

@@ -27,6 +27,7 @@ struct DoubleFlagsRecord {
     v("flags", flags);
   }
 };
+PLATFORM_RECORD(DoubleFlagsRecord);
 
 // 30090: the activity list.
 struct ActivityRow {
@@ -47,6 +48,7 @@ struct ActivityListRecord {
     v("activities", activities);
   }
 };
+PLATFORM_RECORD(ActivityListRecord);
 
 // 30000: the limited-purchase packs.
 struct GiftPackRow {
@@ -75,6 +77,7 @@ struct GiftPackListRecord {
     v("packs", packs);
   }
 };
+PLATFORM_RECORD(GiftPackListRecord);
 
 // 30070: the big wheel.
 struct WheelSlotRow {
@@ -101,6 +104,7 @@ struct BigWheelRecord {
     v("slots", slots);
   }
 };
+PLATFORM_RECORD(BigWheelRecord);
 
 // 30120: the red-packet rebate.
 struct RebateRecord {
@@ -118,6 +122,7 @@ struct RebateRecord {
     v("num", num);
   }
 };
+PLATFORM_RECORD(RebateRecord);
 
 // 30150: the daily recharge.
 struct DailyRechargeRow {
@@ -144,6 +149,7 @@ struct DailyRechargeRecord {
     v("gift_list", gift_list);
   }
 };
+PLATFORM_RECORD(DailyRechargeRecord);
 
 // 30160: the rebate wheel.
 struct RebateWheelRecord {
@@ -157,5 +163,6 @@ struct RebateWheelRecord {
     v("needGold", needGold);
   }
 };
+PLATFORM_RECORD(RebateWheelRecord);
 
 }  // namespace client

@@ -90,6 +90,7 @@ struct GoodsRecord {
     v("refine_lv", refine_lv);
   }
 };
+PLATFORM_RECORD(GoodsRecord);
 
 // 15001 request: the location whose list is asked (1 worn, 2 bag, 3 pets).
 struct ItemListRequest {
@@ -99,6 +100,7 @@ struct ItemListRequest {
     v("location", location);
   }
 };
+PLATFORM_RECORD(ItemListRequest);
 
 // 15001 answer: the list of one location and the bag's numbers.
 struct ItemListRecord {
@@ -118,6 +120,7 @@ struct ItemListRecord {
     v("bagUpNeedGolds", bagUpNeedGolds);
   }
 };
+PLATFORM_RECORD(ItemListRecord);
 
 // An item's key: the triple the requests address it by.
 struct GoodsKey {
@@ -131,6 +134,7 @@ struct GoodsKey {
     v("plat_id", plat_id);
   }
 };
+PLATFORM_RECORD(GoodsKey);
 
 // An answer that is its one result byte (1 success, other codes index a result table).
 struct GoodsResultRecord {
@@ -140,6 +144,7 @@ struct GoodsResultRecord {
     v("result", result);
   }
 };
+PLATFORM_RECORD(GoodsResultRecord);
 
 // A request that carries one item id (16020).
 struct GoodsIdRequest {
@@ -149,6 +154,7 @@ struct GoodsIdRequest {
     v("id", id);
   }
 };
+PLATFORM_RECORD(GoodsIdRequest);
 
 // 15002 request: bulk sale of the bag equipment of one colour (0 white to 3 purple).
 struct WholeSaleRequest {
@@ -158,6 +164,7 @@ struct WholeSaleRequest {
     v("color", color);
   }
 };
+PLATFORM_RECORD(WholeSaleRequest);
 
 // 15002 answer: how many items went and the coins they brought.
 struct WholeSaleRecord {
@@ -169,12 +176,14 @@ struct WholeSaleRecord {
     v("coins", coins);
   }
 };
+PLATFORM_RECORD(WholeSaleRecord);
 
 // 15003 request: no fields.
 struct BagExpandRequest {
   template <class V>
   void visit(V&) {}
 };
+PLATFORM_RECORD(BagExpandRequest);
 
 // 15003 answer: the result, the new capacity, the next expansion's price and the diamonds left.
 struct BagExpandRecord {
@@ -190,6 +199,7 @@ struct BagExpandRecord {
     v("golds", golds);
   }
 };
+PLATFORM_RECORD(BagExpandRecord);
 
 // 15004 request: use `num` of the item `id`.
 struct UseGoodsRequest {
@@ -201,6 +211,7 @@ struct UseGoodsRequest {
     v("num", num);
   }
 };
+PLATFORM_RECORD(UseGoodsRequest);
 
 // 15005 answer: the result, the coins the sale brought and the role's coins after it.
 struct SellRecord {
@@ -214,6 +225,7 @@ struct SellRecord {
     v("totalCoins", totalCoins);
   }
 };
+PLATFORM_RECORD(SellRecord);
 
 // One item gained (15006).
 struct GainRow {
@@ -234,6 +246,7 @@ struct GainRecord {
     v("goods", goods);
   }
 };
+PLATFORM_RECORD(GainRecord);
 
 // 16014 request: the god item that passes its level on, then the item that receives it.
 struct GodPassRequest {
@@ -245,6 +258,7 @@ struct GodPassRequest {
     v("target", target);
   }
 };
+PLATFORM_RECORD(GodPassRequest);
 
 // 16014 success: the god item after passing on, then the receiving item.
 struct GodPassRecord {
@@ -258,6 +272,7 @@ struct GodPassRecord {
     v("target", target);
   }
 };
+PLATFORM_RECORD(GodPassRecord);
 
 // 16015 and 16016 request: the god item and the items it eats.
 struct GodEatRequest {
@@ -269,6 +284,7 @@ struct GodEatRequest {
     v("foods", foods);
   }
 };
+PLATFORM_RECORD(GodEatRequest);
 
 // 16015 and 16016 success, 16031 for every code: a result and one item record.
 struct GoodsChangeRecord {
@@ -280,6 +296,7 @@ struct GoodsChangeRecord {
     v("goods", goods);
   }
 };
+PLATFORM_RECORD(GoodsChangeRecord);
 
 // 16020 answer, for every code: stones and coins the role holds afterwards, and the item.
 struct StrengthRecord {
@@ -295,6 +312,7 @@ struct StrengthRecord {
     v("goods", goods);
   }
 };
+PLATFORM_RECORD(StrengthRecord);
 
 // 16021 answer: what the next strengthening costs and the main property's gain in percent.
 struct StrengthNeedRecord {
@@ -308,6 +326,7 @@ struct StrengthNeedRecord {
     v("add", add);
   }
 };
+PLATFORM_RECORD(StrengthNeedRecord);
 
 // A locked wash line: its property code and slot.
 struct WashLock {
@@ -332,6 +351,7 @@ struct WashRequest {
     v("type", type);
   }
 };
+PLATFORM_RECORD(WashRequest);
 
 // One line of a wash result.
 struct WashLine {
@@ -375,6 +395,7 @@ struct WashRecord {
     v("coins", coins);
   }
 };
+PLATFORM_RECORD(WashRecord);
 
 // 16031 request: keep result `index` of the last wash of item `id`.
 struct WashConfirmRequest {
@@ -386,5 +407,6 @@ struct WashConfirmRequest {
     v("index", index);
   }
 };
+PLATFORM_RECORD(WashConfirmRequest);
 
 }  // namespace client

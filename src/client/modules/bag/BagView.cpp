@@ -122,7 +122,7 @@ void BagView::refill(int kind, int entry) {
   kind_ = kind;
   if (shown.empty()) {
     list_.clear();
-    for (const auto& cell : cells_) cell->getRoot().setVisible(false);
+    for (std::size_t i = 0; i < cells_.size(); ++i) showCell(i, false);
     return;
   }
   list_ = kind == kInscriptionTab ? BagUtils::sortFun(ctx(), shown)
@@ -130,7 +130,7 @@ void BagView::refill(int kind, int entry) {
   const auto rows = static_cast<float>((list_.size() + kColumns - 1) / kColumns);
   innerHeight_ = std::max(kMinInnerHeight, kRowHeight * rows);
   scroll_->setInnerContainerSize({kInnerWidth, innerHeight_});
-  for (std::size_t i = list_.size(); i < cells_.size(); ++i) cells_[i]->getRoot().setVisible(false);
+  for (std::size_t i = list_.size(); i < cells_.size(); ++i) showCell(i, false);
   if (!running_) running_ = ctx().runner().AddRunObj(this, kRunPriority);
 }
 
@@ -153,13 +153,23 @@ void BagView::fillCell(std::size_t index) {
         [this](engine::Widget&, engine::TouchEventType) { touchDownMs_ = ctx().clockSeconds() * 1000; });
     scroll_->addContentChild(cell->root);
     cells_.push_back(std::move(cell));
+    placed_.push_back({-1, cells_.back()->getRoot().isVisible()});
   }
   GoodsItem& cell = *cells_[index];
-  const auto column = static_cast<float>(index % kColumns);
-  const auto row = static_cast<float>(index / kColumns);
-  cell.getRoot().setPosition(66 + 117 * column, innerHeight_ - kRowHeight * row - 58);
+  if (placed_[index].innerHeight != innerHeight_) {
+    const auto column = static_cast<float>(index % kColumns);
+    const auto row = static_cast<float>(index / kColumns);
+    cell.getRoot().setPosition(66 + 117 * column, innerHeight_ - kRowHeight * row - 58);
+    placed_[index].innerHeight = innerHeight_;
+  }
   cell.setGoodsInfo(item, showName);
-  cell.getRoot().setVisible(true);
+  showCell(index, true);
+}
+
+void BagView::showCell(std::size_t index, bool shown) {
+  if (placed_[index].shown == shown) return;
+  cells_[index]->getRoot().setVisible(shown);
+  placed_[index].shown = shown;
 }
 
 void BagView::tapCell(std::size_t index, engine::Widget& panel) {

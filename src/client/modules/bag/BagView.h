@@ -83,6 +83,14 @@ class BagView : public ScreenBase, public RunObject {
   int filter_ = 17;
   std::vector<GoodsPtr> list_;
   std::vector<std::unique_ptr<GoodsItem>> cells_;
+  // Where each cell was last put, so that a refill of a long grid leaves the cells that
+  // stay where they are alone.
+  struct Placed {
+    float innerHeight = -1;  // the grid height it was placed for
+    bool shown = false;
+  };
+  std::vector<Placed> placed_;
+  void showCell(std::size_t index, bool shown);
   std::size_t next_ = 0;
   bool running_ = false;
   float innerHeight_ = kMinInnerHeight;

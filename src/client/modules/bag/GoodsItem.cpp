@@ -97,9 +97,8 @@ void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName) {
   removeNewSign();
   showRuneStone(record.get());
   showRefineInfo(record.get());
-  left_lv->setVisible(false);
-  left_up->setVisible(false);
   if (!record) {
+    showMarks(false, {});
     goodsInfo.reset();
     baseInfo.reset();
     clearToEmpty();
@@ -152,28 +151,50 @@ void GoodsItem::clearToEmpty() {
 
 void GoodsItem::showInscriptionMarks(int typeId, const config::Goods* row) {
   std::optional<int> grade = BagUtils::isInscription(typeId);
-  if (!grade) return;
+  if (!grade) return showMarks(false, {});
   GoodsUtils& goods = GoodsUtils::getInstance(ctx_);
-  if (goods.inscriptionCanLearn && goods.inscriptionCanLearn(typeId)) left_up->setVisible(true);
+  const bool canLearn = goods.inscriptionCanLearn && goods.inscriptionCanLearn(typeId);
+  std::string levelImage;
   if (goods.inscriptionLearned && goods.inscriptionLearned(typeId)) {
-    left_lv->loadTexture("bag/res/item/learn.png");
-    left_lv->setVisible(true);
+    levelImage = "bag/res/item/learn.png";
   } else if (row) {
     int career = row->career == 0 ? 1 : row->career;
-    left_lv->loadTexture("bag/res/item/job" + std::to_string(career) + "_" + std::to_string(*grade) + ".png");
-    left_lv->setVisible(true);
+    levelImage = "bag/res/item/job" + std::to_string(career) + "_" + std::to_string(*grade) + ".png";
   }
+  showMarks(canLearn, std::move(levelImage));
+}
+
+// The marks are redrawn only when they change: a grid redrawn after every list
+// then leaves the nodes of its unchanged cells alone.
+void GoodsItem::showMarks(bool canLearn, std::string levelImage) {
+  if (canLearn != shown_.canLearn) left_up->setVisible(canLearn);
+  shown_.canLearn = canLearn;
+  if (levelImage == shown_.levelImage) return;
+  if (!levelImage.empty()) left_lv->loadTexture(levelImage);
+  left_lv->setVisible(!levelImage.empty());
+  shown_.levelImage = std::move(levelImage);
 }
 
 void GoodsItem::showRuneStone(const GoodsVo* record) {
-  for (const auto& dot : runeDots_) dot->setVisible(false);
+  // The stones of the open sockets, compared in place with those on show.
+  std::size_t open = 0;
+  bool same = true;
+  if (record) {
+    for (const GoodsRune& rune : record->rune_array) {
+      if (!rune.isOpen()) continue;
+      same = same && open < shown_.stones.size() && shown_.stones[open] == rune.type_id;
+      ++open;
+    }
+  }
+  if (same && open == shown_.stones.size()) return;
+  shown_.stones.clear();
+  for (const RuneDot& rune : runeDots_) rune.dot->setVisible(false);
   if (!record) return;
-  std::vector<const GoodsRune*> open;
-  for (const GoodsRune& rune : record->rune_array)
-    if (rune.isOpen()) open.push_back(&rune);
-  const float n = static_cast<float>(open.size());
+  const float n = static_cast<float>(open);
   engine::Resources& resources = ctx_.director().resources();
-  for (std::size_t i = 0; i < open.size(); ++i) {
+  for (const GoodsRune& rune : record->rune_array) {
+    if (!rune.isOpen()) continue;
+    const std::size_t i = shown_.stones.size();
     if (i == runeDots_.size()) {
       auto dot = engine::ImageView::create(resources, kRuneDotImage);
       dot->setContentSize({64, 64});
@@ -185,32 +206,33 @@ void GoodsItem::showRuneStone(const GoodsVo* record) {
       icon->setScale(0.62f);
       dot->addChild(icon);
       root->addChild(dot, 1);
-      runeDots_.push_back(dot);
+      runeDots_.push_back({dot, icon});
     }
-    engine::ImageView& dot = *runeDots_[i];
-    dot.setPosition(static_cast<float>(i) * kRuneStep - (n - 1) * kRuneStep / 2, kRuneY);
-    dot.setVisible(true);
-    auto icon = std::dynamic_pointer_cast<engine::ImageView>(dot.childByName("icon"));
-    const config::Goods* stone = ctx_.config().Goods().row(open[i]->type_id);
-    if (icon) {
-      icon->loadTexture(stone ? iconPath(stone->icon_id) : "");
-      icon->setVisible(stone != nullptr);
-    }
+    const RuneDot& shown = runeDots_[i];
+    shown.dot->setPosition(static_cast<float>(i) * kRuneStep - (n - 1) * kRuneStep / 2, kRuneY);
+    shown.dot->setVisible(true);
+    const config::Goods* stone = ctx_.config().Goods().row(rune.type_id);
+    shown.icon->loadTexture(stone ? iconPath(stone->icon_id) : "");
+    shown.icon->setVisible(stone != nullptr);
+    shown_.stones.push_back(rune.type_id);
   }
 }
 
 int GoodsItem::runeDotsShown() const {
-  return static_cast<int>(
-      std::count_if(runeDots_.begin(), runeDots_.end(), [](const auto& dot) { return dot->isVisible(); }));
+  return static_cast<int>(std::count_if(runeDots_.begin(), runeDots_.end(),
+                                        [](const RuneDot& rune) { return rune.dot->isVisible(); }));
 }
 
 void GoodsItem::showRefineInfo(const GoodsVo* record) {
-  img_refine_star->setVisible(false);
-  if (!record || record->refine_lv <= 0) return;
-  const config::Goods* row = ctx_.config().Goods().row(record->type_id);
-  if (!row || row->type != GoodsUtils::EQUIP || row->lv < kRefineStarLevel) return;
-  refineLevel->setString(std::to_string(record->refine_lv));
-  img_refine_star->setVisible(true);
+  int level = 0;  // none on show
+  if (record && record->refine_lv > 0) {
+    const config::Goods* row = ctx_.config().Goods().row(record->type_id);
+    if (row && row->type == GoodsUtils::EQUIP && row->lv >= kRefineStarLevel) level = record->refine_lv;
+  }
+  if (level == shown_.refineLevel) return;
+  if (level > 0) refineLevel->setString(std::to_string(level));
+  img_refine_star->setVisible(level > 0);
+  shown_.refineLevel = level;
 }
 
 std::shared_ptr<engine::Sprite> GoodsItem::loopAnimation(const char* sheet, const char* prefix, int last,
@@ -243,8 +265,7 @@ void GoodsItem::effHandler(int godEquip, int godType) {
 void GoodsItem::setBaseGoodsInfo(const std::optional<BaseGoods>& record, bool glow) {
   baseInfo = record;
   goodsInfo.reset();
-  left_lv->setVisible(false);
-  left_up->setVisible(false);
+  showMarks(false, {});
   setGlow(glow);
   if (!record) {
     clearToEmpty();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/base/ChildRef.h"
@@ -114,6 +115,8 @@ class GoodsItem {
   void initView();
   void clearToEmpty();
   void showInscriptionMarks(int typeId, const config::Goods* row);
+  // The "can learn" mark and the level mark (`levelImage`, "" for none).
+  void showMarks(bool canLearn, std::string levelImage);
   void setGlow(bool on);
   // The flat theme's look of the icon (its name) and of the frame (its quality colour).
   void setLooks(const std::string& itemName, int color);
@@ -126,7 +129,20 @@ class GoodsItem {
   std::optional<BaseGoods> baseInfo;
   TouchFun clickFun;
   TouchFun beganFun;
-  std::vector<std::shared_ptr<engine::ImageView>> runeDots_;
+  // A rune dot and the stone icon on it.
+  struct RuneDot {
+    std::shared_ptr<engine::ImageView> dot;
+    std::shared_ptr<engine::ImageView> icon;
+  };
+  std::vector<RuneDot> runeDots_;
+  // What the marks show now (the layout's start: all hidden).
+  struct Shown {
+    std::vector<int> stones;  // the stone of each rune dot on show
+    int refineLevel = 0;      // 0: no refine star
+    bool canLearn = false;
+    std::string levelImage;  // "": no level mark
+  };
+  Shown shown_;
   std::shared_ptr<engine::Sprite> godEffect_;
   std::shared_ptr<engine::Sprite> edgeEffect_;
   std::shared_ptr<engine::Sprite> glowEffect_;

@@ -12,6 +12,7 @@
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipViews.h"
+#include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
@@ -152,8 +153,7 @@ void GoodsTips::buttonHandler(int n) {
       } else if (location == GlobalConfigType::LOCATION_BAG) {
         sell();
       } else {
-        console::print(
-            "GoodsTips: taking off a pet's item is the pet feature's (22006), not part of this client yet");
+        refuseNotOpen(ctx());  // taking off a pet's item is the pet screens' (22006)
       }
       break;
     case 6:
@@ -174,19 +174,12 @@ void GoodsTips::buttonHandler(int n) {
     case 8:
       openScreen("EquipGodPassView");
       break;
-    case 9: {
-      RoleController* roles = RoleController::Instance(ctx());
-      int level = roles && roles->model.mainRole ? roles->model.mainRole->level : 0;
-      if (level < kRuneLevel) {
-        std::string_view format = ctx().texts().text("other_lang", "levelContent1").value_or("");
-        if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(fillText(format, kRuneLevel));
-        return;  // the popup stays open
-      }
-      console::print("GoodsTips: the rune sockets are not part of this client yet");
+    case 9:
+      if (refusedBelow(ctx(), kRuneLevel)) return;  // the popup stays open
+      refuseNotOpen(ctx());                         // the rune sockets' screen
       break;
-    }
     case 10:
-      console::print("GoodsTips: refining is not part of this client yet");
+      refuseNotOpen(ctx());  // the refining screen
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 #include "client/modules/bag/BagUtils.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/pet/PetController.h"
+#include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/modules/shop/ShopController.h"
@@ -282,7 +283,7 @@ void GoodsUse::buttonHandler(int n) {
     return;
   }
   if (!bulk && useType == kUseUpgrade) {
-    console::print("GoodsUse: rune upgrading is not part of this client yet");
+    refuseNotOpen(ctx());  // the rune upgrading screen
     return;
   }
   use(count);
@@ -292,7 +293,7 @@ void GoodsUse::use(int count) {
   if (!owned_) return;
   const int typeId = owned_->type_id;
   if (BagUtils::isInscription(typeId)) {
-    console::print("GoodsUse: inscription learning is not part of this client yet");
+    refuseNotOpen(ctx());  // the inscription screens
     return;
   }
   if (typeId == kRoleRenameCard || typeId == kGuildRenameCard) {

@@ -1,5 +1,7 @@
 #include "client/modules/bag/GoodsVo.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "platform/net/Record.h"
@@ -13,6 +15,15 @@ constexpr int kGodLightPropKind = 5;
 }  // namespace
 
 GoodsVo::GoodsVo(GoodsRecord record) : GoodsRecord(std::move(record)) {
+  // Each kind's list is sized once: a long bag list is read without regrowing them.
+  std::array<std::uint16_t, 256> counts{};  // by the kind's byte; a list holds at most 32,767 rows
+  for (const GoodsPropRow& row : props) ++counts[static_cast<std::uint8_t>(row.kind)];
+  for (const GoodsPropRow& row : props) {
+    std::uint16_t& count = counts[static_cast<std::uint8_t>(row.kind)];
+    if (count == 0) continue;
+    prop_array[row.kind].reserve(count);
+    count = 0;
+  }
   for (const GoodsPropRow& row : props) {
     double value = row.value;
     if (row.kind == kGodPropKind || row.kind == kGodLightPropKind) value /= 10;

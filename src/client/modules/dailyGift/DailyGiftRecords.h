@@ -26,5 +26,6 @@ struct DailyGiftListRecord {
     v("gifts", gifts);
   }
 };
+PLATFORM_RECORD(DailyGiftListRecord);
 
 }  // namespace client

@@ -61,5 +61,6 @@ struct ElementStateRecord {
     v("gold", gold);
   }
 };
+PLATFORM_RECORD(ElementStateRecord);
 
 }  // namespace client

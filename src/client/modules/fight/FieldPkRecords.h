@@ -31,6 +31,7 @@ struct PkRoleRow {
     v("name", name);
   }
 };
+PLATFORM_RECORD(PkRoleRow);
 
 // 12110 answer: the plunders left, the own protection, the prices and the players met.
 struct PkListRecord {
@@ -48,6 +49,7 @@ struct PkListRecord {
     v("roleList", roleList);
   }
 };
+PLATFORM_RECORD(PkListRecord);
 
 // The result byte that begins every field PK answer but the list.
 struct PkResultRecord {
@@ -57,6 +59,7 @@ struct PkResultRecord {
     v("result", result);
   }
 };
+PLATFORM_RECORD(PkResultRecord);
 
 // What follows the result of 12112 unless it is 2: the plunders now and the next price.
 struct PkBuyCountRecord {
@@ -68,6 +71,7 @@ struct PkBuyCountRecord {
     v("needgoldBuy", needgoldBuy);
   }
 };
+PLATFORM_RECORD(PkBuyCountRecord);
 
 // 12114 and 12115 requests: the player to plunder or to take revenge on.
 struct PkTargetRequest {
@@ -81,5 +85,6 @@ struct PkTargetRequest {
     v("plat_id", plat_id);
   }
 };
+PLATFORM_RECORD(PkTargetRequest);
 
 }  // namespace client

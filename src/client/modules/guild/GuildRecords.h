@@ -45,5 +45,6 @@ struct GuildVoRecord {
     v("guildJoinFightNum", guildJoinFightNum);
   }
 };
+PLATFORM_RECORD(GuildVoRecord);
 
 }  // namespace client

@@ -25,6 +25,7 @@ struct AccountLoginRequest {
     v("sign", sign);
   }
 };
+PLATFORM_RECORD(AccountLoginRequest);
 
 // The head of every account-login answer; the whole answer to 10000.
 struct LoginHead {
@@ -38,6 +39,7 @@ struct LoginHead {
     v("unused_i", unused_i);
   }
 };
+PLATFORM_RECORD(LoginHead);
 
 // A channel login request of two or three texts (ticket, sid, uid, … and the channel id as text).
 struct ChannelLoginPair {
@@ -49,6 +51,7 @@ struct ChannelLoginPair {
     v("second", second);
   }
 };
+PLATFORM_RECORD(ChannelLoginPair);
 struct ChannelLoginTriple {
   std::string first;
   std::string second;
@@ -60,6 +63,7 @@ struct ChannelLoginTriple {
     v("third", third);
   }
 };
+PLATFORM_RECORD(ChannelLoginTriple);
 
 // 10100, 10120: the head, the account id and the access token.
 struct LoginTokenAnswer {
@@ -73,6 +77,7 @@ struct LoginTokenAnswer {
     v("access_token", access_token);
   }
 };
+PLATFORM_RECORD(LoginTokenAnswer);
 
 // 10101, 10193 to 10199: the head, the account id and the channel's JSON text.
 struct LoginJsonAnswer {
@@ -86,6 +91,7 @@ struct LoginJsonAnswer {
     v("json", json);
   }
 };
+PLATFORM_RECORD(LoginJsonAnswer);
 
 // 10102 to 10111: the head and the account id.
 struct LoginAccountAnswer {
@@ -97,6 +103,7 @@ struct LoginAccountAnswer {
     v("account_id", account_id);
   }
 };
+PLATFORM_RECORD(LoginAccountAnswer);
 
 // One role of the 10002 answer.
 struct RoleListRow {
@@ -114,6 +121,7 @@ struct RoleListRow {
     v("turn_level", turn_level);
   }
 };
+PLATFORM_RECORD(RoleListRow);
 
 // 10002 answer: the account's roles on this server (the request has no fields).
 struct RoleListAnswer {
@@ -123,6 +131,7 @@ struct RoleListAnswer {
     v("roles", roles);
   }
 };
+PLATFORM_RECORD(RoleListAnswer);
 
 // 10003: create a role.
 struct CreateRoleRequest {
@@ -144,6 +153,7 @@ struct CreateRoleRequest {
     v("platform", platform);
   }
 };
+PLATFORM_RECORD(CreateRoleRequest);
 
 // 10003 answer: the result (1 created) and the new role's id.
 struct CreateRoleAnswer {
@@ -155,6 +165,7 @@ struct CreateRoleAnswer {
     v("role_id", role_id);
   }
 };
+PLATFORM_RECORD(CreateRoleAnswer);
 
 // 10004: enter the game with a role, signed with the login key.
 struct EnterGameRequest {
@@ -168,6 +179,7 @@ struct EnterGameRequest {
     v("sign", sign);
   }
 };
+PLATFORM_RECORD(EnterGameRequest);
 
 // 10004 answer: the result (1 entered).
 struct EnterGameAnswer {
@@ -177,6 +189,7 @@ struct EnterGameAnswer {
     v("result", result);
   }
 };
+PLATFORM_RECORD(EnterGameAnswer);
 
 // 10008 push: kicked out, with the reason and what to do (0 reconnect, 1 quit).
 struct KickRecord {
@@ -188,5 +201,6 @@ struct KickRecord {
     v("action", action);
   }
 };
+PLATFORM_RECORD(KickRecord);
 
 }  // namespace client

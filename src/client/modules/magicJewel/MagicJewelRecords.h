@@ -38,5 +38,6 @@ struct MagicJewelRecord {
     v("rate", rate);
   }
 };
+PLATFORM_RECORD(MagicJewelRecord);
 
 }  // namespace client

@@ -15,5 +15,6 @@ struct MailListHead {
     v("count", count);
   }
 };
+PLATFORM_RECORD(MailListHead);
 
 }  // namespace client

@@ -17,5 +17,6 @@ struct PeakArenaStateRecord {
     v("seconds", seconds);
   }
 };
+PLATFORM_RECORD(PeakArenaStateRecord);
 
 }  // namespace client

@@ -44,6 +44,7 @@ struct PurgatoryStateRecord {
     v("cdTime", cdTime);
   }
 };
+PLATFORM_RECORD(PurgatoryStateRecord);
 
 struct SweepItemRow {
   std::int32_t goodsID = 0;
@@ -77,6 +78,7 @@ struct PurgatorySweepRecord {
     v("entries", entries);
   }
 };
+PLATFORM_RECORD(PurgatorySweepRecord);
 
 // The result byte that opens the answers to 12202 to 12204 and to the tower actions.
 struct PurgatoryResultRecord {
@@ -86,6 +88,7 @@ struct PurgatoryResultRecord {
     v("result", result);
   }
 };
+PLATFORM_RECORD(PurgatoryResultRecord);
 
 // 12204 request: the floor to challenge.
 struct HellChallengeRequest {
@@ -95,5 +98,6 @@ struct HellChallengeRequest {
     v("floor", floor);
   }
 };
+PLATFORM_RECORD(HellChallengeRequest);
 
 }  // namespace client

@@ -5,6 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/modules/bag/GoodsItem.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
@@ -16,11 +17,6 @@
 #include "engine/widgets/ScrollView.h"
 
 namespace client {
-namespace {
-
-constexpr float kCellSize = 100;
-
-}  // namespace
 
 TowerGift::TowerGift(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(loadLayout(kLayout), 1);
@@ -46,11 +42,8 @@ TowerGiftItem& TowerGift::rowAt(std::size_t index) {
     row.contents = ctx().uiTools().createRichLabel(options);
     row.contents->setPosition(140 + kContentsWidth / 2, 90);
     child<engine::Node>(*row.node, kPanel)->addChild(row.contents);
-    auto cell = engine::ImageView::create(ctx().resources());
-    cell->setContentSize({kCellSize, kCellSize});
-    cell->setAnchorPoint({0.5f, 0.5f});
-    child<engine::Node>(*row.node, kCell)->addChild(cell);
-    row.cell = cell;
+    row.cell = std::make_shared<GoodsItem>(ctx());
+    child<engine::Node>(*row.node, kCell)->addChild(row.cell->root);
     ctx().uiTools().initButtonEvent(*child<engine::Widget>(*row.node, kClaim),
                                     [this, at](engine::Widget&, engine::TouchEventType) { tapClaim(at); });
     rows_.push_back(row);
@@ -74,15 +67,13 @@ void TowerGift::initView(const std::map<int, TowerGiftRow>& gifts) {
   scroll->jumpToTop();
 }
 
-void TowerGift::showCell(TowerGiftItem& row, const std::string& image) {
-  auto cell = std::static_pointer_cast<engine::ImageView>(row.cell);
-  cell->loadTexture(image);
-  cell->setContentSize({kCellSize, kCellSize});
-  cell->setVisible(!image.empty());
+void TowerGift::showCell(TowerGiftItem& row, const config::Goods* gift) {
+  row.cell->setBaseGoodsInfo(gift ? std::optional<BaseGoods>(BaseGoods{*gift, 1, 0, 0}) : std::nullopt);
+  row.cell->getRoot().setVisible(gift != nullptr);
 }
 
 void TowerGift::clearContents(TowerGiftItem& row) {
-  showCell(row, "");
+  showCell(row, nullptr);
   child<engine::Label>(*row.node, kText)->setString("");
   row.contents->setLabelString("");
 }
@@ -105,7 +96,7 @@ void TowerGift::refresh(TowerGiftItem& row, const TowerGiftRow& gift) {
   std::string contents;
   for (const config::TextSegment& segment : config::giftLine(ctx().config().Gift(), goods, gift.id, job))
     contents += ColorUtils::formatRichText(segment.palette, segment.text, segment.fontSize);
-  showCell(row, goods.iconPath(gift.id));
+  showCell(row, record);
   child<engine::Label>(*row.node, kText)->setString(record->desc);
   row.contents->setLabelString(contents);
 }
@@ -141,9 +132,10 @@ std::string TowerGift::rowText(std::size_t index) const {
   return child<engine::Label>(*rows_[index].node, kText)->text() + "|" + rows_[index].contents->labelString();
 }
 
-std::string TowerGift::cellImage(std::size_t index) const {
-  return index < rows_.size() ? std::static_pointer_cast<engine::ImageView>(rows_[index].cell)->texture()
-                              : "";
+int TowerGift::cellGoods(std::size_t index) const {
+  if (index >= rows_.size() || !rows_[index].cell->getRoot().isVisible()) return 0;
+  const std::optional<BaseGoods>& shown = rows_[index].cell->getBaseGoodsInfo();
+  return shown ? shown->row.goods_type : 0;
 }
 
 std::string TowerGift::title() const { return child<engine::Label>(kTitle)->text(); }

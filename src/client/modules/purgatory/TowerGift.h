@@ -12,13 +12,17 @@
 
 namespace client {
 
+class GoodsItem;
 class RichLabel;
+namespace config {
+struct Goods;
+}
 
 // One gift row, reused for whatever gift stands at its place.
 struct TowerGiftItem {
   engine::NodePtr node;
   std::shared_ptr<RichLabel> contents;
-  std::shared_ptr<engine::Node> cell;
+  std::shared_ptr<GoodsItem> cell;
   TowerGiftRow gift;
 };
 
@@ -49,14 +53,16 @@ class TowerGift : public ScreenBase {
   bool claimShown(std::size_t index) const;
   std::string signImage(std::size_t index) const;
   std::string rowText(std::size_t index) const;
-  std::string cellImage(std::size_t index) const;
+  // The catalogue id the row's item cell shows, 0 for none.
+  int cellGoods(std::size_t index) const;
   std::string title() const;
   void tapClaim(std::size_t index);
 
  private:
   TowerGiftItem& rowAt(std::size_t index);
   void clearContents(TowerGiftItem& row);
-  void showCell(TowerGiftItem& row, const std::string& image);
+  // The item cell of `gift`; hidden for none.
+  void showCell(TowerGiftItem& row, const config::Goods* gift);
 
   std::vector<TowerGiftItem> rows_;
 };

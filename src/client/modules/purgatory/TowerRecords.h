@@ -31,6 +31,7 @@ struct TowerListRecord {
     v("towers", towers);
   }
 };
+PLATFORM_RECORD(TowerListRecord);
 
 // 55202, 55209, 55211 and 55212 requests: a tower.
 struct TowerRequest {
@@ -40,6 +41,7 @@ struct TowerRequest {
     v("towerId", towerId);
   }
 };
+PLATFORM_RECORD(TowerRequest);
 
 struct TowerFloorRow {
   std::int8_t id = 0;
@@ -77,6 +79,7 @@ struct TowerInfoRecord {
     v("floors", floors);
   }
 };
+PLATFORM_RECORD(TowerInfoRecord);
 
 // 55203 request: a tower and which gifts (3 all, 1 or 2 one type).
 struct TowerGiftRequest {
@@ -88,6 +91,7 @@ struct TowerGiftRequest {
     v("selector", selector);
   }
 };
+PLATFORM_RECORD(TowerGiftRequest);
 
 struct TowerGiftRow {
   std::int8_t type = 0;
@@ -111,6 +115,7 @@ struct TowerGiftListRecord {
     v("gifts", gifts);
   }
 };
+PLATFORM_RECORD(TowerGiftListRecord);
 
 // 55205 and 55206 requests: a tower and the gift's count.
 struct TowerClaimRequest {
@@ -122,6 +127,7 @@ struct TowerClaimRequest {
     v("count", count);
   }
 };
+PLATFORM_RECORD(TowerClaimRequest);
 
 // 55207 and 55208 requests: a tower and the floor to challenge.
 struct TowerChallengeRequest {
@@ -133,6 +139,7 @@ struct TowerChallengeRequest {
     v("floor", floor);
   }
 };
+PLATFORM_RECORD(TowerChallengeRequest);
 
 struct TowerIdRow {
   std::int8_t id = 0;
@@ -150,6 +157,7 @@ struct TowerPacketRecord {
     v("towers", towers);
   }
 };
+PLATFORM_RECORD(TowerPacketRecord);
 
 // 55211 answer: the mystery boss waiting in the tower (monster id 0: none).
 struct TowerBossRecord {
@@ -165,6 +173,7 @@ struct TowerBossRecord {
     v("monCount", monCount);
   }
 };
+PLATFORM_RECORD(TowerBossRecord);
 
 // 55212 answer, before its one fight report: the result and the reward.
 struct TowerBossFightHead {
@@ -178,5 +187,6 @@ struct TowerBossFightHead {
     v("count", count);
   }
 };
+PLATFORM_RECORD(TowerBossFightHead);
 
 }  // namespace client

@@ -111,6 +111,9 @@ struct RankListRecord {
     v("rows", rows);
   }
 };
+PLATFORM_RECORD_AS(RankAllListRecord, RankListRecord<RankAllVo>);
+PLATFORM_RECORD_AS(RankGuildListRecord, RankListRecord<RankGuildVo>);
+PLATFORM_RECORD_AS(RankExpListRecord, RankListRecord<RankExpVo>);
 
 // 23002: the job filter (0 all jobs, 1 to 3 one job), as asked and as answered before the rows.
 struct RankJobRequest {
@@ -120,6 +123,7 @@ struct RankJobRequest {
     v("job", job);
   }
 };
+PLATFORM_RECORD(RankJobRequest);
 struct RankFightNumListRecord {
   std::int8_t job = 0;
   std::vector<RankFightNumVo> rows;
@@ -129,5 +133,6 @@ struct RankFightNumListRecord {
     v("rows", rows);
   }
 };
+PLATFORM_RECORD(RankFightNumListRecord);
 
 }  // namespace client

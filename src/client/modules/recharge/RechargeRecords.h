@@ -20,5 +20,6 @@ struct VipRecord {
     v("vip_times", vip_times);
   }
 };
+PLATFORM_RECORD(VipRecord);
 
 }  // namespace client

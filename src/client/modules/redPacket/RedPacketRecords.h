@@ -25,6 +25,7 @@ struct RedPacketRecord {
     v("vipLevel", vipLevel);
   }
 };
+PLATFORM_RECORD(RedPacketRecord);
 
 // The packet to open (64151) or whose takers to list (64152).
 struct RedPacketKeyRequest {
@@ -34,6 +35,7 @@ struct RedPacketKeyRequest {
     v("key", key);
   }
 };
+PLATFORM_RECORD(RedPacketKeyRequest);
 
 // result 0 all taken, 4 the day's packets used up; else the diamonds grabbed.
 struct RedPacketOpenAnswer {
@@ -45,6 +47,7 @@ struct RedPacketOpenAnswer {
     v("amount", amount);
   }
 };
+PLATFORM_RECORD(RedPacketOpenAnswer);
 
 struct RedPacketTakerRow {
   std::string name;
@@ -59,6 +62,7 @@ struct RedPacketTakerRow {
     v("isBestLucky", isBestLucky);
   }
 };
+PLATFORM_RECORD(RedPacketTakerRow);
 
 struct RedPacketTakersAnswer {
   std::int16_t total = 0;
@@ -69,6 +73,7 @@ struct RedPacketTakersAnswer {
     v("takers", takers);
   }
 };
+PLATFORM_RECORD(RedPacketTakersAnswer);
 
 // Someone took a share of the player's own packet (64153).
 struct RedPacketTakenRecord {
@@ -80,5 +85,6 @@ struct RedPacketTakenRecord {
     v("count", count);
   }
 };
+PLATFORM_RECORD(RedPacketTakenRecord);
 
 }  // namespace client

@@ -21,9 +21,39 @@ struct GodPropRow {
     v("value", value);
   }
 };
+PLATFORM_RECORD(GodPropRow);
+
+// The attribute block both role records carry in the same place: life, magic,
+// the five base attributes, the defences and rates, and the fight power.
+struct RoleAttributes {
+  std::int32_t hp_max = 0, hp = 0, mp_max = 0, mp = 0, att = 0;
+  std::int32_t str = 0, agi = 0, int_ = 0, sta = 0, def = 0;
+  std::int32_t a_def = 0, m_def = 0, dot = 0, crit = 0, hit = 0, ten = 0;
+  std::int32_t fight_num = 0;
+  template <class V>
+  void visit(V& v) {
+    v("hp_max", hp_max);
+    v("hp", hp);
+    v("mp_max", mp_max);
+    v("mp", mp);
+    v("att", att);
+    v("str", str);
+    v("agi", agi);
+    v("int", int_);
+    v("sta", sta);
+    v("def", def);
+    v("a_def", a_def);
+    v("m_def", m_def);
+    v("dot", dot);
+    v("crit", crit);
+    v("hit", hit);
+    v("ten", ten);
+    v("fight_num", fight_num);
+  }
+};
 
 // 13001 answer: the player's own role record, then the server time.
-struct RoleRecord {
+struct RoleRecord : RoleAttributes {
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -41,10 +71,6 @@ struct RoleRecord {
   std::int16_t scene_id = 0;
   std::uint32_t current_exp = 0;
   std::uint32_t max_exp = 0;
-  std::int32_t hp_max = 0, hp = 0, mp_max = 0, mp = 0, att = 0;
-  std::int32_t str = 0, agi = 0, int_ = 0, sta = 0, def = 0;
-  std::int32_t a_def = 0, m_def = 0, dot = 0, crit = 0, hit = 0, ten = 0;
-  std::int32_t fight_num = 0;
   std::int8_t vip_level = 0;
   std::int8_t title_type = 0;
   std::vector<GodPropRow> god_prop;
@@ -70,23 +96,7 @@ struct RoleRecord {
     v("scene_id", scene_id);
     v("current_exp", current_exp);
     v("max_exp", max_exp);
-    v("hp_max", hp_max);
-    v("hp", hp);
-    v("mp_max", mp_max);
-    v("mp", mp);
-    v("att", att);
-    v("str", str);
-    v("agi", agi);
-    v("int", int_);
-    v("sta", sta);
-    v("def", def);
-    v("a_def", a_def);
-    v("m_def", m_def);
-    v("dot", dot);
-    v("crit", crit);
-    v("hit", hit);
-    v("ten", ten);
-    v("fight_num", fight_num);
+    RoleAttributes::visit(v);
     v("vip_level", vip_level);
     v("title_type", title_type);
     v("god_prop", god_prop);
@@ -94,6 +104,7 @@ struct RoleRecord {
     v("server_time", server_time);
   }
 };
+PLATFORM_RECORD(RoleRecord);
 
 // 13002 push: experience, and the level when the role gained one.
 struct ExpGainRow {
@@ -122,6 +133,7 @@ struct ExpPushRecord {
     v("level", level);
   }
 };
+PLATFORM_RECORD(ExpPushRecord);
 
 // 13003 push: the four currencies.
 struct CurrencyPushRecord {
@@ -137,6 +149,7 @@ struct CurrencyPushRecord {
     v("honour", honour);
   }
 };
+PLATFORM_RECORD(CurrencyPushRecord);
 
 // 13004 request: the three ids of another player.
 struct OtherRoleRequest {
@@ -150,9 +163,10 @@ struct OtherRoleRequest {
     v("plat_id", plat_id);
   }
 };
+PLATFORM_RECORD(OtherRoleRequest);
 
 // 13004 answer: another player's record with the items the player wears.
-struct OtherRoleRecord {
+struct OtherRoleRecord : RoleAttributes {
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -162,10 +176,6 @@ struct OtherRoleRecord {
   std::int8_t realm = 0;
   std::int8_t turn = 0;
   std::int16_t turn_lv = 0;
-  std::int32_t hp_max = 0, hp = 0, mp_max = 0, mp = 0, att = 0;
-  std::int32_t str = 0, agi = 0, int_ = 0, sta = 0, def = 0;
-  std::int32_t a_def = 0, m_def = 0, dot = 0, crit = 0, hit = 0, ten = 0;
-  std::int32_t fight_num = 0;
   std::vector<GoodsRecord> equip_list;
   std::int8_t vip_level = 0;
   std::int8_t magic_jewel_lv = 0;
@@ -180,28 +190,13 @@ struct OtherRoleRecord {
     v("realm", realm);
     v("turn", turn);
     v("turn_lv", turn_lv);
-    v("hp_max", hp_max);
-    v("hp", hp);
-    v("mp_max", mp_max);
-    v("mp", mp);
-    v("att", att);
-    v("str", str);
-    v("agi", agi);
-    v("int", int_);
-    v("sta", sta);
-    v("def", def);
-    v("a_def", a_def);
-    v("m_def", m_def);
-    v("dot", dot);
-    v("crit", crit);
-    v("hit", hit);
-    v("ten", ten);
-    v("fight_num", fight_num);
+    RoleAttributes::visit(v);
     v("equip_list", equip_list);
     v("vip_level", vip_level);
     v("magic_jewel_lv", magic_jewel_lv);
   }
 };
+PLATFORM_RECORD(OtherRoleRecord);
 
 // One text field: the fight settings (13010 answer, 13011 request) and the two renames (13014, 18021).
 struct TextRecord {
@@ -211,6 +206,7 @@ struct TextRecord {
     v("text", text);
   }
 };
+PLATFORM_RECORD(TextRecord);
 
 // One result byte: 13011, 13014 and 18021 answers.
 struct ResultRecord {
@@ -220,6 +216,7 @@ struct ResultRecord {
     v("result", result);
   }
 };
+PLATFORM_RECORD(ResultRecord);
 
 // 13012 push: 1 a map to move to after the running fight, 2 the arena changed.
 struct MapChangeRecord {
@@ -231,6 +228,7 @@ struct MapChangeRecord {
     v("value", value);
   }
 };
+PLATFORM_RECORD(MapChangeRecord);
 
 // 13013 push: the diamonds after a payment.
 struct PaymentPushRecord {
@@ -244,5 +242,6 @@ struct PaymentPushRecord {
     v("order", order);
   }
 };
+PLATFORM_RECORD(PaymentPushRecord);
 
 }  // namespace client

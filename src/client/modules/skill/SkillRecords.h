@@ -22,5 +22,6 @@ struct InscriptionDrawRecord {
     v("price2", price2);
   }
 };
+PLATFORM_RECORD(InscriptionDrawRecord);
 
 }  // namespace client

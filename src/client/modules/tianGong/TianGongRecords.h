@@ -17,5 +17,6 @@ struct TianGongStatusRecord {
     v("open", open);
   }
 };
+PLATFORM_RECORD(TianGongStatusRecord);
 
 }  // namespace client

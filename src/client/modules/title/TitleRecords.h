@@ -46,6 +46,7 @@ struct TitleListRecord {
     v("titles", titles);
   }
 };
+PLATFORM_RECORD(TitleListRecord);
 
 // 33001 request: the title type to wear, 0 for none (the answer is one result byte).
 struct TitleWearRequest {
@@ -55,6 +56,7 @@ struct TitleWearRequest {
     v("type", type);
   }
 };
+PLATFORM_RECORD(TitleWearRequest);
 
 // 33002 push: a title gained (gained above 0) or lost.
 struct TitleChangeRecord {
@@ -66,6 +68,7 @@ struct TitleChangeRecord {
     v("type", type);
   }
 };
+PLATFORM_RECORD(TitleChangeRecord);
 
 // 30174 answer: the seats of the cross-server titles; ids 0, 0, 0 is a vacant seat.
 struct CrossTitleSeat {
@@ -95,5 +98,6 @@ struct CrossTitleListRecord {
     v("seats", seats);
   }
 };
+PLATFORM_RECORD(CrossTitleListRecord);
 
 }  // namespace client

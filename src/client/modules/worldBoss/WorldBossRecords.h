@@ -54,6 +54,7 @@ struct WorldBossVo {
     v("att_type", att_type);
   }
 };
+PLATFORM_RECORD(WorldBossVo);
 
 // One row of the damage ranking.
 struct WorldBossAttVo {
@@ -75,6 +76,7 @@ struct WorldBossAttVo {
     v("attNum", attNum);
   }
 };
+PLATFORM_RECORD(WorldBossAttVo);
 
 // 31001 answer: the ranking in server order, then who dealt the last blow ("" when none).
 struct WorldBossRankRecord {
@@ -86,6 +88,7 @@ struct WorldBossRankRecord {
     v("killer", killer);
   }
 };
+PLATFORM_RECORD(WorldBossRankRecord);
 
 // The one result byte of the join, attack and auto-join answers (31002 to 31005).
 struct WorldBossResultRecord {
@@ -95,6 +98,7 @@ struct WorldBossResultRecord {
     v("result", result);
   }
 };
+PLATFORM_RECORD(WorldBossResultRecord);
 
 // 31005 request: the auto-join switch.
 struct WorldBossAutoJoinRequest {
@@ -104,6 +108,7 @@ struct WorldBossAutoJoinRequest {
     v("on", on);
   }
 };
+PLATFORM_RECORD(WorldBossAutoJoinRequest);
 
 // 31006 push: 0 when the event is over; any value asks for the boss again.
 struct WorldBossPushRecord {
@@ -113,5 +118,6 @@ struct WorldBossPushRecord {
     v("value", value);
   }
 };
+PLATFORM_RECORD(WorldBossPushRecord);
 
 }  // namespace client

@@ -2,10 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
-#include "client/utils/ColorUtils.h"
-#include "engine/scene/Director.h"
-#include "engine/widgets/ImageView.h"
-#include "engine/widgets/Label.h"
+#include "client/modules/bag/GoodsItem.h"
 
 namespace client {
 
@@ -22,37 +19,21 @@ WorldBossReward rewardOfPlace(int place) {
   return {30, 20};
 }
 
-WorldBossRewardCell::WorldBossRewardCell(ClientContext& ctx) : ctx_(ctx) {
-  engine::Resources& resources = ctx.director().resources();
-  frame_ = engine::ImageView::create(resources, "commonUI/res/quality_0.png");
-  frame_->setContentSize({kSize, kSize});
-  frame_->setAnchorPoint({0.5f, 0.5f});
-  icon_ = engine::ImageView::create(resources);
-  icon_->setContentSize({kSize - 14, kSize - 14});
-  icon_->setPosition(kSize / 2, kSize / 2);
-  frame_->addChild(icon_);
-  name_ = engine::Label::create(ctx.director().metrics(), "", 16);
-  name_->setPosition(kSize / 2, kSize / 2 + 8);
-  frame_->addChild(name_, 1);
-  count_ = engine::Label::create(ctx.director().metrics(), "", 18);
-  count_->setAnchorPoint({1, 0});
-  count_->setPosition(kSize - 6, 4);
-  count_->enableOutline({0, 0, 0}, 2);
-  frame_->addChild(count_, 2);
-}
+WorldBossRewardCell::WorldBossRewardCell(ClientContext& ctx)
+    : ctx_(ctx), cell_(std::make_unique<GoodsItem>(ctx)) {}
+
+WorldBossRewardCell::~WorldBossRewardCell() = default;
 
 void WorldBossRewardCell::setGoods(int goodsId, int count) {
   goodsId_ = goodsId;
   const config::Goods* row = ctx_.config().Goods().row(goodsId);
-  const int quality = row != nullptr ? row->color : 0;
-  frame_->loadTexture("commonUI/res/quality_" + std::to_string(quality) + ".png");
-  icon_->setVisible(row != nullptr);
-  if (row != nullptr) icon_->loadTexture(ctx_.config().Goods().iconPath(goodsId));
-  name_->setString(row != nullptr ? row->goods_name : "");
-  name_->setTextColor(ColorUtils::engineColor(quality + 1));
-  count_->setString(std::to_string(count));
+  cell_->setBaseGoodsInfo(row != nullptr ? std::optional<BaseGoods>(BaseGoods{*row, count, 0, 0})
+                                         : std::nullopt);
+  if (row == nullptr) cell_->setGoodsNum(count);
 }
 
-std::string WorldBossRewardCell::countText() const { return count_->text(); }
+engine::Node& WorldBossRewardCell::node() const { return cell_->getRoot(); }
+
+std::string WorldBossRewardCell::countText() const { return cell_->goodNumTxt->text(); }
 
 }  // namespace client

@@ -1,23 +1,17 @@
 #pragma once
 // What a place of the world boss's damage ranking earns: prestige (item 1002)
 // and gem stones (item 63001); the last blow has a reward of its own. A
-// reward shows as a cell: the catalogue item's frame by quality, its icon,
-// name and count.
+// reward shows in the item cell, with its count.
 
 #include <memory>
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "engine/widgets/ImageView.h"
-
-namespace engine {
-class ImageView;
-class Label;
-}  // namespace engine
 
 namespace client {
 
 class ClientContext;
+class GoodsItem;
 
 struct WorldBossReward {
   int prestige = 0;
@@ -32,21 +26,21 @@ WorldBossReward rewardOfPlace(int place);
 // The reward of the player who deals the last blow.
 inline constexpr WorldBossReward kLastBlowReward{200, 160};
 
+// The item cell of a reward.
 class WorldBossRewardCell {
  public:
-  static constexpr float kSize = 90;
   explicit WorldBossRewardCell(ClientContext& ctx);
+  ~WorldBossRewardCell();
 
   // Shows `count` of catalogue item `goodsId`; an id without a row shows the count alone.
   void setGoods(int goodsId, int count);
-  engine::Node& node() const { return *frame_; }
+  engine::Node& node() const;
   int goodsId() const { return goodsId_; }
   std::string countText() const;
 
  private:
   ClientContext& ctx_;
-  std::shared_ptr<engine::ImageView> frame_, icon_;
-  std::shared_ptr<engine::Label> name_, count_;
+  std::unique_ptr<GoodsItem> cell_;
   int goodsId_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "client/common/WidgetFixture.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/utils/ColorUtils.h"
+#include "engine/widgets/Panel.h"
 
 namespace client {
 namespace {
@@ -8,6 +9,16 @@ namespace {
 class AlertViewTest : public testing::WidgetFixture {
  protected:
   void tapPanel() { tap(centreOf(*tip.panel())); }
+  struct WorldRect {
+    engine::Vec2 low, high;
+    bool overlaps(const WorldRect& o) const {
+      return low.x < o.high.x && o.low.x < high.x && low.y < o.high.y && o.low.y < high.y;
+    }
+  };
+  static WorldRect worldRect(const engine::Node& node) {
+    engine::Size size = node.contentSize();
+    return {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, size.height})};
+  }
   AlertView tip{layouts, tools, *scene};
   std::string line = ColorUtils::formatRichText(1, "熔炼可以提升装备", 24);
 };
@@ -47,6 +58,25 @@ TEST_F(AlertViewTest, AFirstTapDuringTheOpeningCompletesItAndTheNextCloses) {
   EXPECT_EQ(tip.picture()->position(), (engine::Vec2{145, 617}));  // the opening went on
   tapPanel();
   EXPECT_FALSE(tip.isOpen());
+}
+
+// The tip veils the screen, so the taps it takes are plainly its own; its background
+// lies on its content layer and the picture leaves the lines readable.
+TEST_F(AlertViewTest, TheTipVeilsTheScreenAndItsPartsStayInTheirPlaces) {
+  auto* veil = dynamic_cast<engine::Panel*>(tip.panel());
+  ASSERT_NE(veil, nullptr);
+  EXPECT_TRUE(veil->backgroundColor().has_value());
+  EXPECT_GT(veil->backgroundColorOpacity(), 0);
+  EXPECT_LT(veil->backgroundColorOpacity(), 255);
+  tip.showAlertView({ColorUtils::formatRichText(1, "点击战斗按钮，立即投身三界之战吧！", 24)});
+  advance(0.02, 70);
+  WorldRect content = worldRect(*tip.content());
+  WorldRect background = worldRect(*tip.content()->childByName("contentBg"));
+  EXPECT_EQ(background.low, content.low);
+  EXPECT_EQ(background.high, content.high);
+  WorldRect picture = worldRect(*tip.picture());
+  for (const auto& label : tip.rich_list()) EXPECT_FALSE(worldRect(*label).overlaps(picture));
+  EXPECT_FALSE(worldRect(*tip.hint()).overlaps(picture));
 }
 
 TEST_F(AlertViewTest, TheTipIsReusedAndShorterTipsKeepTheSurplusLabels) {

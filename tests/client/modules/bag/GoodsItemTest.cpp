@@ -130,6 +130,46 @@ TEST_F(GoodsItemTest, AnUnchangedRecordKeepsItsDrawingAndAChangedCountRedraws) {
   EXPECT_EQ(cell->goodNumTxt->text(), "x6");
 }
 
+// The shortcut keeps the icon and texts, but sockets and refining that changed under the same
+// id, count and strengthening still show.
+TEST_F(GoodsItemTest, TheShortcutStillRedrawsChangedSocketsAndRefining) {
+  auto stoneIcon = [this](std::size_t dot) {
+    std::size_t seen = 0;
+    for (const engine::NodePtr& child : cell->root->children()) {
+      auto* image = dynamic_cast<engine::ImageView*>(child.get());
+      if (!image || image->texture() != "commonUI/res/comm_checkbox1.png" || !image->isVisible()) continue;
+      if (seen++ != dot) continue;
+      auto icon = std::dynamic_pointer_cast<engine::ImageView>(image->childByName("icon"));
+      return icon && icon->isVisible() ? icon->texture() : std::string("none");
+    }
+    return std::string("no dot");
+  };
+  GoodsRecord blade = item(1, kBlade160Orange);
+  blade.refine_lv = 1;
+  blade.runes = {{1, 2, 0, 0, 0}, {2, 1, 0, 0, 0}};
+  cell->setGoodsInfo(owned(blade));
+  ASSERT_EQ(cell->runeDotsShown(), 1);
+  EXPECT_EQ(stoneIcon(0), "none");
+
+  blade.refine_lv = 2;
+  blade.runes = {{1, 2, 400101, 7, 5}, {2, 2, 0, 0, 0}};
+  cell->setGoodsInfo(owned(blade));
+  EXPECT_EQ(cell->runeDotsShown(), 2);
+  EXPECT_NE(stoneIcon(0), "none");
+  EXPECT_EQ(stoneIcon(1), "none");
+  EXPECT_EQ(cell->refineLevel->text(), "2");
+
+  cell->setGoodsInfo(owned(blade));  // unchanged: the same drawing
+  EXPECT_EQ(cell->runeDotsShown(), 2);
+  EXPECT_TRUE(cell->img_refine_star->isVisible());
+
+  blade.refine_lv = 0;
+  blade.runes.clear();
+  cell->setGoodsInfo(owned(blade));
+  EXPECT_EQ(cell->runeDotsShown(), 0);
+  EXPECT_FALSE(cell->img_refine_star->isVisible());
+}
+
 TEST_F(GoodsItemTest, ATapRunsTheCallbackThenTellsTheMarkAndDropsIt) {
   std::vector<bool> told;
   ctx().globalEvents().Bind(GlobalEventType::EQUIP_NEW_SIGN,

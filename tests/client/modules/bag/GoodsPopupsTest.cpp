@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
@@ -19,6 +21,7 @@ constexpr int kBlade140Orange = 2011074;
 constexpr int kStarterGift = 300001;  // a gift of 100 diamonds
 constexpr int kRandomGift = 10101;    // its entries carry weights
 constexpr int kRuneStone = 400101;    // use type 3
+constexpr int kInscription = 522107;
 
 class GoodsPopupsTest : public BagFixture {
  protected:
@@ -99,6 +102,52 @@ TEST_F(GoodsPopupsTest, WearAndRuneGate) {
   EXPECT_TRUE(tips.isShown());  // refused: the popup stays
   client_.advance(1);
   EXPECT_EQ(client_.floatingTexts(), std::vector<std::string>{"功能50级开启"});
+}
+
+// The rune sockets, refining, a pet's take-off, rune upgrading and inscription learning belong to
+// screens this client does not have: the player is told so, and nothing is sent.
+TEST_F(GoodsPopupsTest, ActionsWithoutTheirScreensTellThePlayer) {
+  deliverRole(roleRecord(50));
+  GoodsTips& tips = bag().tips();
+  GoodsUse& use = bag().goodsUse();
+  const std::pair<const char*, std::function<void()>> actions[] = {
+      {"rune sockets",
+       [&] {
+         tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800)), 2);
+         tips.buttonHandler(9);
+       }},
+      {"refining",
+       [&] {
+         tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800)), 1);
+         tips.buttonHandler(10);
+       }},
+      {"pet take-off",
+       [&] {
+         tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800, 3)), 3);
+         tips.buttonHandler(5);
+       }},
+      {"rune upgrading",
+       [&] {
+         use.setGoodsInfo(stack(41, kRuneStone, 1), GoodsUse::kUse);
+         use.buttonHandler(2);
+       }},
+      {"inscription learning",
+       [&] {
+         use.setGoodsInfo(stack(42, kInscription, 1), GoodsUse::kUse);
+         use.buttonHandler(2);
+       }},
+  };
+  for (const auto& [name, act] : actions) {
+    client_.advance(1);
+    client_.clearFloatingTexts();
+    std::size_t from = sentCount();
+    act();
+    client_.advance(1);
+    EXPECT_EQ(client_.floatingTexts(), std::vector<std::string>{"功能尚未开启"}) << name;
+    EXPECT_TRUE(sentIdsFrom(from).empty()) << name;
+    EXPECT_FALSE(tips.isShown()) << name;
+    EXPECT_FALSE(use.isShown()) << name;
+  }
 }
 
 TEST_F(GoodsPopupsTest, AnEmptySlotOpensTheChangeListWithoutThePopup) {

@@ -315,6 +315,8 @@ TEST_F(TowerTest, GiftRowsShowTheirOwnGiftOnly) {
   ASSERT_TRUE(gifts.isShown());
   EXPECT_EQ(gifts.title(), "当前累计星数:2");
   ASSERT_EQ(gifts.shownRows(), 2u);
+  EXPECT_EQ(gifts.cellGoods(0), 300003);  // in the item cell
+  EXPECT_EQ(gifts.cellGoods(1), 320102);
   // Job 2 sees the entries for any job and its own, not those of jobs 1 and 3.
   const std::string contents = gifts.rowText(0);
   EXPECT_NE(contents.find(client.ctx().config().Goods().name(150504)), std::string::npos);
@@ -337,7 +339,7 @@ TEST_F(TowerTest, GiftRowsShowTheirOwnGiftOnly) {
   // The first row now holds a gift the tables do not know: nothing of the last gift stays.
   deliver(55203, TowerGiftListRecord{{{1, 999999, 10, 0}}});
   EXPECT_EQ(gifts.rowText(0), "|");
-  EXPECT_EQ(gifts.cellImage(0), "");
+  EXPECT_EQ(gifts.cellGoods(0), 0);
   // A list of type 2 alone shows no row.
   purgatory().giftResult.clear();
   deliver(55203, TowerGiftListRecord{{{2, 320102, 20, 1}}});

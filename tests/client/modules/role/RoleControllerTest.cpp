@@ -107,6 +107,28 @@ TEST_F(RoleControllerTest, LevelChangesFireRoleUpLevelAndALevelUpPushReportsToTh
   EXPECT_EQ(client_.sent(13001).size(), before + 1);
 }
 
+// The store's statistics record of a level-up goes out in App Store builds only, with the new level.
+TEST_F(RoleControllerTest, ALevelUpPushSendsTheStoreRecordOnlyInAppStoreBuilds) {
+  struct StoreChannel : DevelopmentChannel {
+    using DevelopmentChannel::DevelopmentChannel;
+    void uploadLevelUpInfo(const UserInfoReport& report) override { levels.push_back(report.level); }
+    std::vector<int> levels;
+  };
+  for (const char* sdk : {"appstore", ""}) {
+    auto owned = std::make_unique<StoreChannel>(ctx());
+    StoreChannel& channel = *owned;
+    ctx().setChannelService(std::move(owned));
+    ctx().build().VARNOLT_SDK_TYPE = sdk;
+    deliverRole(roleRecord(57));
+    ExpPushRecord up;
+    up.level_up = 1;
+    up.level = 58;
+    ASSERT_TRUE(client_.deliver(platform::recordMessage(13002, up)));
+    EXPECT_EQ(channel.levels, std::string(sdk).empty() ? std::vector<int>{} : std::vector<int>{58}) << sdk;
+    EXPECT_EQ(channel.reports().size(), 1u) << sdk;
+  }
+}
+
 TEST_F(RoleControllerTest, PushesWithoutARecordAreIgnored) {
   ASSERT_FALSE(role().model.mainRole);
   ASSERT_TRUE(client_.deliver(platform::recordMessage(13003, CurrencyPushRecord{1, 2, 3, 4})));

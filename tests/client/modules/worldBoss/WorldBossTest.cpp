@@ -276,7 +276,7 @@ TEST_F(WorldBossTest, TheRankingShowsTwentyRowsWithTheirRewardsAndTheLastBlow) {
   EXPECT_EQ(rows[2]->title(), "3 玩家3");
   EXPECT_EQ(rows[2]->damage(), "9997(4%)");
   const std::pair<int, std::pair<std::string, std::string>> rewards[] = {
-      {0, {"240", "200"}}, {2, {"200", "160"}}, {3, {"180", "140"}}, {10, {"100", "80"}}};
+      {0, {"x240", "x200"}}, {2, {"x200", "x160"}}, {3, {"x180", "x140"}}, {10, {"x100", "x80"}}};
   for (const auto& [index, counts] : rewards) {
     EXPECT_EQ(rows[static_cast<std::size_t>(index)]->cell(0).countText(), counts.first) << index;
     EXPECT_EQ(rows[static_cast<std::size_t>(index)]->cell(1).countText(), counts.second) << index;

@@ -122,7 +122,7 @@ TEST(ChannelLoginTest, ASingleSDKLoginWithoutCidNeverLeadsTo10101) {
   // The connection opened at once; loginGame finds no cid and opens the channel's login again.
   ASSERT_TRUE(
       client.pumpUntil([&] { return client.callCount(bridge::kAndroidActivity, bridge::kGameLogin) == 2; }));
-  EXPECT_EQ(client.console().count("send MSG to Game: 10101"), 0);
+  EXPECT_EQ(client.server().count(10101), 0);
 }
 
 TEST(ChannelLoginTest, ShowCenterOpensTheUserCentreExceptOn2003) {
