@@ -1,5 +1,6 @@
-// What drawing costs: a full offscreen frame of the title layout, and a frame
-// of a still screen (stepped, nothing redrawn).
+// What drawing costs: a full offscreen frame of the title layout, a frame of
+// it where one small label moved (only the changed boxes drawn), and a frame of
+// a still screen (stepped, nothing redrawn).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "engine/resources/FileResources.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TtfTextMetrics.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 
@@ -29,20 +31,38 @@ struct TitleStage {
   }
 };
 
-void BM_OffscreenFrameOfTheTitleScreen(benchmark::State& state) {
+std::unique_ptr<engine::SdlRenderer> offscreenRenderer(TitleStage& stage, bool changesOnly) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  TitleStage stage;
   engine::SdlRendererOptions options;
   options.window = false;
-  auto renderer = engine::SdlRenderer::create(stage.resources, stage.fonts, *stage.metrics, options);
-  if (!renderer) {
-    state.SkipWithError("no SDL");
-    return;
-  }
+  options.redrawChanges = changesOnly;
+  return engine::SdlRenderer::create(stage.resources, stage.fonts, *stage.metrics, options);
+}
+
+void BM_OffscreenFrameOfTheTitleScreen(benchmark::State& state) {
+  TitleStage stage;
+  auto renderer = offscreenRenderer(stage, false);
+  if (!renderer) return state.SkipWithError("no SDL");
   engine::DrawList list = stage.director.render();
   for (auto _ : state) renderer->draw(list);
 }
 BENCHMARK(BM_OffscreenFrameOfTheTitleScreen)->Unit(benchmark::kMillisecond);
+
+// A counter-sized label that moves by three points every frame, over the title screen.
+void BM_OffscreenFrameWithOneLabelMoved(benchmark::State& state) {
+  TitleStage stage;
+  auto renderer = offscreenRenderer(stage, true);
+  if (!renderer) return state.SkipWithError("no SDL");
+  auto label = engine::Label::create(*stage.metrics, "12345", 24);
+  stage.director.runningScene()->addChild(label);
+  float x = 300;
+  for (auto _ : state) {
+    x = x == 300 ? 303 : 300;
+    label->setPosition(x, 600);
+    renderer->draw(stage.director.render());
+  }
+}
+BENCHMARK(BM_OffscreenFrameWithOneLabelMoved)->Unit(benchmark::kMillisecond);
 
 void BM_StillScreenFrame(benchmark::State& state) {
   TitleStage stage;

@@ -119,6 +119,11 @@ void roundedBox(SdlCanvas& canvas, const Affine& transform, RectF box, float rx,
   canvas.fan(transform, points);
 }
 
+ArtRole roleOf(const DrawCommand& command, float scaleX, float scaleY) {
+  if (command.art.role != ArtRole::Guess) return command.art.role;
+  return guessArtRole(command.image, command.local.width * scaleX, command.local.height * scaleY);
+}
+
 // The icon's first character, drawn white in the middle of its tile.
 DrawCommand glyphCommand(const DrawCommand& command) {
   DrawCommand text;
@@ -152,14 +157,18 @@ ArtRole guessArtRole(std::string_view image, float screenWidth, float screenHeig
   return ArtRole::Plain;
 }
 
+bool flatShowsGlyph(const DrawCommand& command) {
+  const Affine& m = command.transform;
+  return !command.art.glyph.empty() &&
+         roleOf(command, std::hypot(m.a, m.b), std::hypot(m.c, m.d)) == ArtRole::Icon;
+}
+
 void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,
               const std::function<void(const DrawCommand&)>& drawText) {
   const Affine& m = command.transform;
   float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
   if (scaleX <= 1e-6f || scaleY <= 1e-6f || command.color.a == 0) return;
-  ArtRole role = command.art.role;
-  if (role == ArtRole::Guess)
-    role = guessArtRole(command.image, command.local.width * scaleX, command.local.height * scaleY);
+  ArtRole role = roleOf(command, scaleX, scaleY);
   Style style = styleOf(role);
   bool accented = command.art.accentAlpha > 0;
   Rgb accent{command.art.accentR, command.art.accentG, command.art.accentB};

@@ -23,6 +23,10 @@ struct FlatThemeOptions {
   bool crosses = false;  // debugging: also draw the old outlined cross over every piece
 };
 
+// True when `command` drawn in the theme shows its icon's character (drawn as text through drawFlat's
+// `drawText`); otherwise every pixel it draws is of its own flat colours.
+bool flatShowsGlyph(const DrawCommand& command);
+
 // Draws `command` (a Placeholder, or an Image whose file did not load) in the theme; the icon's character
 // goes through `drawText` as a Text command.
 void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,

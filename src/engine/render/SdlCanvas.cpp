@@ -8,15 +8,16 @@
 namespace engine {
 namespace {
 
-SDL_FPoint toCanvas(const Affine& m, float x, float y, int canvasHeight) {
-  float designX = m.a * x + m.c * y + m.tx;
-  float designY = m.b * x + m.d * y + m.ty;
-  return SDL_FPoint{designX, static_cast<float>(canvasHeight) - designY};
-}
-
 SDL_Color sdlColor(Color4 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 }  // namespace
+
+SDL_FPoint SdlCanvas::point(const Affine& m, float x, float y) const {
+  float designX = m.a * x + m.c * y + m.tx;
+  float designY = m.b * x + m.d * y + m.ty;
+  return SDL_FPoint{designX - static_cast<float>(originX_),
+                    static_cast<float>(height_) - designY - static_cast<float>(originY_)};
+}
 
 void SdlCanvas::quad(const Affine& transform, const RectF& local, SDL_Texture* texture, TexCoords coords,
                      Color4 color) {
@@ -24,10 +25,10 @@ void SdlCanvas::quad(const Affine& transform, const RectF& local, SDL_Texture* t
   SDL_Color vertexColor = sdlColor(color);
   float left = local.x, right = local.x + local.width, bottom = local.y, top = local.y + local.height;
   SDL_Vertex vertices[4] = {
-      {toCanvas(transform, left, top, height_), vertexColor, {coords.u0, coords.v0}},
-      {toCanvas(transform, right, top, height_), vertexColor, {coords.u1, coords.v0}},
-      {toCanvas(transform, right, bottom, height_), vertexColor, {coords.u1, coords.v1}},
-      {toCanvas(transform, left, bottom, height_), vertexColor, {coords.u0, coords.v1}},
+      {point(transform, left, top), vertexColor, {coords.u0, coords.v0}},
+      {point(transform, right, top), vertexColor, {coords.u1, coords.v0}},
+      {point(transform, right, bottom), vertexColor, {coords.u1, coords.v1}},
+      {point(transform, left, bottom), vertexColor, {coords.u0, coords.v1}},
   };
   SDL_FPoint corners[4] = {vertices[0].position, vertices[1].position, vertices[2].position,
                            vertices[3].position};
@@ -53,7 +54,7 @@ void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& po
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(points.size());
   for (const ColoredPoint& p : points)
-    vertices.push_back(SDL_Vertex{toCanvas(transform, p.x, p.y, height_), sdlColor(p.color), {0, 0}});
+    vertices.push_back(SDL_Vertex{point(transform, p.x, p.y), sdlColor(p.color), {0, 0}});
   std::vector<SDL_FPoint> corners;
   corners.reserve(vertices.size());
   for (const SDL_Vertex& v : vertices) corners.push_back(v.position);
@@ -68,10 +69,9 @@ void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& po
 
 void SdlCanvas::crossedBox(const Affine& transform, const RectF& local, Color4 color) {
   float left = local.x, right = local.x + local.width, bottom = local.y, top = local.y + local.height;
-  SDL_FPoint topLeft = toCanvas(transform, left, top, height_),
-             topRight = toCanvas(transform, right, top, height_);
-  SDL_FPoint bottomRight = toCanvas(transform, right, bottom, height_);
-  SDL_FPoint bottomLeft = toCanvas(transform, left, bottom, height_);
+  SDL_FPoint topLeft = point(transform, left, top), topRight = point(transform, right, top);
+  SDL_FPoint bottomRight = point(transform, right, bottom);
+  SDL_FPoint bottomLeft = point(transform, left, bottom);
   SDL_FPoint outline[5] = {topLeft, topRight, bottomRight, bottomLeft, topLeft};
   noteExtent(outline, 4);
   if (measuring_) return;
@@ -83,9 +83,8 @@ void SdlCanvas::crossedBox(const Affine& transform, const RectF& local, Color4 c
 
 PixelBox SdlCanvas::clipBox(const Affine& transform, const RectF& local, const PixelBox& outer) const {
   float left = local.x, right = local.x + local.width, bottom = local.y, top = local.y + local.height;
-  SDL_FPoint corners[4] = {toCanvas(transform, left, top, height_), toCanvas(transform, right, top, height_),
-                           toCanvas(transform, right, bottom, height_),
-                           toCanvas(transform, left, bottom, height_)};
+  SDL_FPoint corners[4] = {point(transform, left, top), point(transform, right, top),
+                           point(transform, right, bottom), point(transform, left, bottom)};
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (const SDL_FPoint& p : corners) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -122,6 +121,18 @@ void SdlCanvas::clear(Color4 color) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::addExtent(const PixelBox& box, bool stretched) {
+  extent_ = unite(extent_, box);
+  stretched_ = stretched_ || stretched;
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, const PixelBox& box) {
+  addExtent(box, false);
+  if (measuring_) return;
+  SDL_Rect to{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  SDL_RenderCopy(renderer_, texture, nullptr, &to);
 }
 
 PixelBox SdlCanvas::takeExtent(bool& stretched) {

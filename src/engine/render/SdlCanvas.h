@@ -55,8 +55,16 @@ class SdlCanvas {
     bool stretched = false;
     return takeExtent(stretched);
   }
+  // Copies `texture` pixel for pixel onto `box`.
+  void copy(SDL_Texture* texture, const PixelBox& box);
+  void addExtent(const PixelBox& box, bool stretched);
+  // Draws as if the canvas began at canvas pixel (x, y): a canvas over a texture that holds that part.
+  void setOrigin(int x, int y) { originX_ = x, originY_ = y; }
   // While measuring, drawing calls only note their extent.
   void setMeasuring(bool measuring) { measuring_ = measuring; }
+  bool measuring() const { return measuring_; }
+  // The canvas point of node point (x, y) under `m`.
+  SDL_FPoint point(const Affine& m, float x, float y) const;
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -68,6 +76,7 @@ class SdlCanvas {
   PixelBox extent_;
   bool stretched_ = false;
   bool measuring_ = false;
+  int originX_ = 0, originY_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/render/FlatTheme.h"
 #include "engine/render/SdlCanvas.h"
+#include "engine/render/SdlFlatArtCache.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/resources/ImageSource.h"
@@ -123,10 +124,12 @@ bool SdlRenderer::open(const SdlRendererOptions& options) {
   canvas_ = std::make_unique<SdlCanvas>(renderer_, canvasWidth_, canvasHeight_);
   textures_ = std::make_unique<SdlTextureCache>(renderer_);
   texts_ = std::make_unique<SdlTextCache>(renderer_, fonts_);
+  if (options.keepFlatArt) flat_ = std::make_unique<SdlFlatArtCache>(renderer_, theme_);
   return true;
 }
 
 SdlRenderer::~SdlRenderer() {
+  flat_.reset();
   texts_.reset();
   textures_.reset();
   if (target_ != nullptr) SDL_DestroyTexture(target_);
@@ -149,6 +152,7 @@ void SdlRenderer::draw(const DrawList& list) {
   for (const PixelBox& box : boxes) drawBox(box, whole);
   damage_.keep(pieces_);
   texts_->endFrame();
+  if (flat_) flat_->endFrame();
   if (window_ != nullptr) {
     present();
   } else {
@@ -297,6 +301,7 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
 }
 
 void SdlRenderer::drawMissing(const DrawCommand& command) {
+  if (flat_ && flat_->draw(*canvas_, command)) return;
   drawFlat(*canvas_, command, theme_, [this](const DrawCommand& text) { drawText(text); });
 }
 

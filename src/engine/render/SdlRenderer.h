@@ -7,7 +7,8 @@
 // The canvas is kept from frame to frame: only the boxes where the new frame's
 // commands differ from the last frame's are cleared and drawn again (every
 // command that touches them, under a clip), which gives the very pixels a
-// whole redraw gives. A command that covers the whole canvas with opaque
+// whole redraw gives (SdlFlatArtCache.h keeps still missing art as textures).
+// A command that covers the whole canvas with opaque
 // pixels hides everything drawn before it: those commands are not drawn.
 
 #include <memory>
@@ -33,6 +34,7 @@ class TtfFontCache;
 class SdlCanvas;
 class SdlTextureCache;
 class SdlTextCache;
+class SdlFlatArtCache;
 
 struct SdlRendererOptions {
   bool window = true;  // false: the offscreen canvas only (SDL's offscreen video driver)
@@ -41,6 +43,7 @@ struct SdlRendererOptions {
   int canvasWidth = 640, canvasHeight = 1136;
   bool placeholderCrosses = false;  // debugging: missing art also shows an outlined cross
   bool redrawChanges = true;        // false: every frame is drawn whole
+  bool keepFlatArt = true;          // false: missing art is rasterised each time it is drawn
 };
 
 class SdlRenderer final : public Renderer {
@@ -87,6 +90,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlTextureCache> textures_;
   std::unique_ptr<SdlTextCache> texts_;
+  std::unique_ptr<SdlFlatArtCache> flat_;
   console::OncePerCause missing_;
   FlatThemeOptions theme_;
   bool redrawChanges_ = true;

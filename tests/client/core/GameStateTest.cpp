@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/ClientContext.h"
 #include "client/core/ClientHarness.h"
 #include "client/core/display/Display.h"
@@ -139,16 +141,16 @@ TEST_F(GameStateTest, TheFirstRoleRecordSendsTheLoginRequests) {
   EXPECT_EQ((*worn)[0].asInt(), 1);
   EXPECT_EQ((*bag)[0].asInt(), 2);
   ASSERT_TRUE(client.server().waitForMessage(13010));
-  EXPECT_FALSE(client.console().contains("send MSG to Game: 18004"));
+  EXPECT_EQ(client.server().count(18004), 0);
   client.advance(1.0);
   ASSERT_TRUE(client.pumpUntil([&] { return client.server().count(37000) > 0; }));
+  const std::vector<int> laterIds{18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000};
   std::vector<int> later;
-  for (const auto& line : client.console().lines()) {
-    for (int id : {18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}) {
-      if (line == "send MSG to Game: " + std::to_string(id) + "  ") later.push_back(id);
-    }
+  for (const auto& sent : client.client().sent()) {
+    if (std::find(laterIds.begin(), laterIds.end(), sent.messageId) != laterIds.end() && sent.body.empty())
+      later.push_back(sent.messageId);
   }
-  EXPECT_EQ(later, (std::vector<int>{18004, 22001, 28000, 17000, 41000, 55210, 14000, 37000}));
+  EXPECT_EQ(later, laterIds);
   auto& role = RoleController::getInstance(client.ctx());
   ASSERT_TRUE(role.model.mainRole);
   EXPECT_EQ(role.model.mainRole->uid, "735_312");
@@ -168,7 +170,7 @@ TEST_F(GameStateTest, ATruncatedRoleRecordIsRefusedWithOneLineAndActsOnNothing) 
   EXPECT_FALSE(role.model.mainRole);
   EXPECT_EQ(client.gameState().init_num, 0);
   EXPECT_EQ(client.console().count("message 13001: read past the end"), 1);
-  EXPECT_FALSE(client.console().contains("send MSG to Game: 13010"));
+  EXPECT_EQ(client.server().count(13010), 0);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(LoginFixture, KickOutShowsTheReasonWithoutReconnectQuestion) {
   EXPECT_EQ(client.alerts().shown()[0].text, "您的账号在别处登录");
   EXPECT_TRUE(client.alerts().shown()[0].confirmOnly);
   client.server().close(client.server().newestConnection());
-  client.pumpUntil([&] { return client.console().contains("OnNetDisconnect"); });
+  ASSERT_TRUE(client.pumpUntil([&] { return !client.net().is_game_connected; }));
   client.advance(0.1);
   EXPECT_EQ(client.alerts().shown().size(), 1u);
   ASSERT_TRUE(client.alerts().confirmLast());

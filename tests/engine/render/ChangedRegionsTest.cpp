@@ -1,6 +1,7 @@
-// The renderer draws only the boxes that changed; these tests check that the
-// canvas it keeps holds, after every frame, the very pixels of a renderer that
-// draws every frame whole.
+// The renderer draws only the boxes that changed, and keeps still missing art
+// as textures; these tests check that the canvas it keeps holds, after every
+// frame, the very pixels of a renderer that draws every frame whole and
+// rasterises all of it each time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +35,7 @@ class ChangedRegionsTest : public ::testing::Test {
     SdlRendererOptions options;
     options.window = false;
     options.redrawChanges = changesOnly;
+    options.keepFlatArt = changesOnly;
     return SdlRenderer::create(stage.resources, stage.fonts, *stage.metrics, options);
   }
 
@@ -75,6 +77,8 @@ TEST_F(ChangedRegionsTest, EveryKindOfChangeLeavesThePixelsOfAWholeRedraw) {
   auto nine = placed(NineSliceSprite::create(stage.resources, "render/quad.png", CapInsets{4, 4, 4, 4}),
                      50.4f, 600.6f, scene);
   nine->setContentSize({101.3f, 61.7f});
+  auto floor = placed(Sprite::create(stage.resources, "render/no_panel_bg.png"), 30.3f, 250.6f, scene);
+  floor->setContentSize({560.5f, 220.25f});  // still missing art under what moves
   auto button = placed(Sprite::create(stage.resources, "render/no_btn.png"), 60, 380, scene);
   button->setContentSize({150, 60});
   auto icon = placed(Sprite::create(stage.resources, "icon/goods/none.png"), 240, 380, scene);
@@ -103,6 +107,10 @@ TEST_F(ChangedRegionsTest, EveryKindOfChangeLeavesThePixelsOfAWholeRedraw) {
       {"a small label moved over a turned image", [&] { tag->setPosition(310.5f, 230.5f); }},
       {"a small label moved over a nine-slice", [&] { tag->setPosition(90.5f, 620.5f); }},
       {"a small label moved over clipped art", [&] { tag->setPosition(440.5f, 480.5f); }},
+      {"a small label moved onto still missing art", [&] { tag->setPosition(100.5f, 300.5f); }},
+      {"the same, once more", [&] { tag->setPosition(120.25f, 310.5f); }},
+      {"the same, with the art kept", [&] { tag->setPosition(140.75f, 320.5f); }},
+      {"still missing art moved", [&] { floor->setPosition(31.7f, 251.1f); }},
       {"a label's text changed", [&] { name->setString("另一个名字"); }},
       {"a wrapped block's text changed", [&] { block->setString("短"); }},
       {"a turned sprite turned further", [&] { turned->setRotation(31); }},

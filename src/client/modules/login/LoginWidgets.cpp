@@ -1,7 +1,6 @@
 #include "client/modules/login/LoginWidgets.h"
 
 #include "client/ClientContext.h"
-#include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/core/ports/AlertService.h"
 #include "client/language/TextTables.h"
@@ -29,19 +28,10 @@ void LoginWidgets::showMsg(const std::string& text) {
 }
 
 void LoginWidgets::showNotice(const std::string& text) {
-  if (auto* dialog = dynamic_cast<Alert*>(&ctx_.alerts())) {
-    AlertOptions options;
-    options.content = text;
-    options.title = "提  示";
-    options.confirmOnly = true;
-    options.confirmTitle = "确 认";
-    options.confirm = [] {};
-    dialog->showAlert(std::move(options));
-    return;
-  }
   AlertRequest request;
   request.text = text;
   request.confirmOnly = true;
+  request.confirmTitle = "确 认";
   ctx_.alerts().showAlert(std::move(request));
 }
 

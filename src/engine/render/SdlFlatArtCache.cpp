@@ -1,0 +1,102 @@
+#include "engine/render/SdlFlatArtCache.h"
+
+#include <SDL.h>
+
+#include "engine/render/SdlCanvas.h"
+
+namespace engine {
+
+SdlFlatArtCache::~SdlFlatArtCache() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  }
+}
+
+// Opaque, without an icon character, and wholly on the canvas (so the pixel offsets are exact).
+bool SdlFlatArtCache::keepable(const SdlCanvas& canvas, const DrawCommand& command) const {
+  if (canvas.measuring() || theme_.crosses || command.color.a != 255 || flatShowsGlyph(command)) return false;
+  const RectF& l = command.local;
+  if (!(l.width > 0 && l.height > 0)) return false;
+  const float xs[2] = {l.x, l.x + l.width}, ys[2] = {l.y, l.y + l.height};
+  for (float x : xs) {
+    for (float y : ys) {
+      const SDL_FPoint p = canvas.point(command.transform, x, y);
+      if (!(p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(canvas.width()) &&
+            p.y <= static_cast<float>(canvas.height())))
+        return false;
+    }
+  }
+  return true;
+}
+
+bool SdlFlatArtCache::draw(SdlCanvas& canvas, const DrawCommand& command) {
+  if (!keepable(canvas, command)) return false;
+  const uint64_t key = pieceHash(command, PixelBox{});
+  Entry* entry = nullptr;
+  for (auto [at, end] = entries_.equal_range(key); at != end; ++at) {
+    if (at->second.command == command) {
+      entry = &at->second;
+      break;
+    }
+  }
+  if (entry == nullptr) {  // first sight: drawn as it is; a second one keeps it
+    entries_.emplace(key, Entry{command, nullptr, {}, frame_, false});
+    return false;
+  }
+  entry->lastUsed = frame_;
+  if (entry->texture == nullptr) {
+    if (entry->tried) return false;
+    entry->tried = true;
+    entry->texture = rasterise(canvas, command, entry->box);
+    if (entry->texture == nullptr) return false;
+  }
+  canvas.copy(entry->texture, entry->box);
+  return true;
+}
+
+SDL_Texture* SdlFlatArtCache::rasterise(SdlCanvas& canvas, const DrawCommand& command, PixelBox& box) {
+  auto noText = [](const DrawCommand&) {};
+  SdlCanvas measure(renderer_, canvas.width(), canvas.height());
+  measure.setMeasuring(true);
+  drawFlat(measure, command, theme_, noText);
+  box = measure.takeExtent();
+  if (box.empty() || pixels_ + box.area() > kMostPixels) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           box.x1 - box.x0, box.y1 - box.y0);
+  if (texture == nullptr) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SdlCanvas part(renderer_, canvas.width(), canvas.height());
+  part.setOrigin(box.x0, box.y0);
+  drawFlat(part, command, theme_, noText);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  pixels_ += box.area();
+  return texture;
+}
+
+void SdlFlatArtCache::endFrame() {
+  ++frame_;
+  constexpr uint64_t kSweepEvery = 30;
+  if (frame_ % kSweepEvery != 0) return;
+  for (auto at = entries_.begin(); at != entries_.end();) {
+    if (at->second.lastUsed + kKeepFrames >= frame_) {
+      ++at;
+      continue;
+    }
+    if (at->second.texture != nullptr) {
+      SDL_DestroyTexture(at->second.texture);
+      pixels_ -= at->second.box.area();
+    }
+    at = entries_.erase(at);
+  }
+}
+
+}  // namespace engine
