@@ -1,9 +1,9 @@
 #include "platform/sound/MixerSoundPlayer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/sound/AudioOutputProbe.h"
+#include "platform/sound/MixerLibrary.h"
 #include "platform/sound/NullSoundPlayer.h"
 #include "support/Console.h"
 
@@ -22,24 +22,26 @@ std::unique_ptr<MixerSoundPlayer> MixerSoundPlayer::open(SoundPathResolver resol
     console::print("sound: no audio device");
     return nullptr;
   }
+  const MixerLibrary* mix = mixerLibrary();
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    console::print(std::string("sound: no audio device: ") + Mix_GetError());
+  mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    console::print(std::string("sound: no audio device: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(16);
-  return std::unique_ptr<MixerSoundPlayer>(new MixerSoundPlayer(std::move(resolver)));
+  mix->AllocateChannels(16);
+  return std::unique_ptr<MixerSoundPlayer>(new MixerSoundPlayer(*mix, std::move(resolver)));
 }
 
 MixerSoundPlayer::~MixerSoundPlayer() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
-  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_.HaltChannel(-1);
+  mix_.HaltMusic();
+  if (music_) mix_.FreeMusic(music_);
+  for (auto& [path, chunk] : chunks_) mix_.FreeChunk(chunk);
+  mix_.CloseAudio();
+  mix_.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -47,34 +49,34 @@ void MixerSoundPlayer::playMusic(const std::string& path, bool loop) {
   stopMusic();
   auto file = resolver_(path);
   if (!file) return;
-  music_ = Mix_LoadMUS(file->c_str());
+  music_ = mix_.LoadMUS(file->c_str());
   if (music_ == nullptr) {
     console::print("sound: cannot play " + path);
     return;
   }
-  Mix_VolumeMusic(mixerVolume(musicVolume_));
-  Mix_PlayMusic(music_, loop ? -1 : 1);
+  mix_.VolumeMusic(mixerVolume(musicVolume_));
+  mix_.PlayMusic(music_, loop ? -1 : 1);
 }
 
 void MixerSoundPlayer::stopMusic() {
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
+  mix_.HaltMusic();
+  if (music_) mix_.FreeMusic(music_);
   music_ = nullptr;
 }
 
-void MixerSoundPlayer::pauseMusic() { Mix_PauseMusic(); }
-void MixerSoundPlayer::resumeMusic() { Mix_ResumeMusic(); }
+void MixerSoundPlayer::pauseMusic() { mix_.PauseMusic(); }
+void MixerSoundPlayer::resumeMusic() { mix_.ResumeMusic(); }
 
 void MixerSoundPlayer::setMusicVolume(double volume) {
   musicVolume_ = clampVolume(volume);
-  Mix_VolumeMusic(mixerVolume(musicVolume_));
+  mix_.VolumeMusic(mixerVolume(musicVolume_));
 }
 
 Mix_Chunk* MixerSoundPlayer::chunkFor(const std::string& path) {
   auto found = chunks_.find(path);
   if (found != chunks_.end()) return found->second;
   auto file = resolver_(path);
-  Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
+  Mix_Chunk* chunk = file ? mix_.LoadWAV(file->c_str()) : nullptr;
   if (chunk == nullptr) console::print("sound: cannot play " + path);
   chunks_[path] = chunk;  // a missing sound is remembered as missing
   return chunk;
@@ -83,9 +85,9 @@ Mix_Chunk* MixerSoundPlayer::chunkFor(const std::string& path) {
 int MixerSoundPlayer::playEffect(const std::string& path) {
   Mix_Chunk* chunk = chunkFor(path);
   if (chunk == nullptr) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, 0);
+  int channel = mix_.PlayChannel(-1, chunk, 0);
   if (channel < 0) return 0;
-  Mix_Volume(channel, mixerVolume(effectsVolume_));
+  mix_.Volume(channel, mixerVolume(effectsVolume_));
   int id = nextEffect_++;
   std::erase_if(channels_, [channel](const auto& entry) { return entry.second == channel; });
   channels_[id] = channel;
@@ -95,18 +97,18 @@ int MixerSoundPlayer::playEffect(const std::string& path) {
 void MixerSoundPlayer::stopEffect(int id) {
   auto found = channels_.find(id);
   if (found == channels_.end()) return;
-  Mix_HaltChannel(found->second);
+  mix_.HaltChannel(found->second);
   channels_.erase(found);
 }
 
 void MixerSoundPlayer::stopAllEffects() {
-  Mix_HaltChannel(-1);
+  mix_.HaltChannel(-1);
   channels_.clear();
 }
 
 void MixerSoundPlayer::setEffectsVolume(double volume) {
   effectsVolume_ = clampVolume(volume);
-  Mix_Volume(-1, mixerVolume(effectsVolume_));
+  mix_.Volume(-1, mixerVolume(effectsVolume_));
 }
 
 }  // namespace platform

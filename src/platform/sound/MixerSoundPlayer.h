@@ -1,6 +1,7 @@
 #pragma once
-// The player of window builds, over SDL2_mixer. Paths are turned into files by
-// the resolver given (the engine's resource search); sounds load on first use.
+// The player of window builds, over SDL2_mixer (opened when the player is). Paths are
+// turned into files by the resolver given (the engine's resource search); sounds load
+// on first use.
 
 #include <functional>
 #include <map>
@@ -13,6 +14,8 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
+
+struct MixerLibrary;
 
 using SoundPathResolver = std::function<std::optional<std::string>(const std::string& path)>;
 
@@ -35,9 +38,11 @@ class MixerSoundPlayer final : public SoundPlayer {
   double effectsVolume() const override { return effectsVolume_; }
 
  private:
-  explicit MixerSoundPlayer(SoundPathResolver resolver) : resolver_(std::move(resolver)) {}
+  MixerSoundPlayer(const MixerLibrary& mix, SoundPathResolver resolver)
+      : mix_(mix), resolver_(std::move(resolver)) {}
   Mix_Chunk* chunkFor(const std::string& path);
 
+  const MixerLibrary& mix_;
   SoundPathResolver resolver_;
   Mix_Music* music_ = nullptr;
   std::map<std::string, Mix_Chunk*> chunks_;
