@@ -14,14 +14,17 @@ struct BracketGroup {
   size_t close;  // index of the "]" that balances it
 };
 
+// One flag a byte of the text (bytes, not a bit vector: the parser reads them at every step).
+using EscapeMarks = std::vector<char>;
+
 // True at every "[", "]" or "\\" that a backslash escapes (the backslash itself is not marked).
-std::vector<bool> escapedPositions(std::string_view text) {
-  std::vector<bool> escaped(text.size(), false);
+EscapeMarks escapedPositions(std::string_view text) {
+  EscapeMarks escaped(text.size(), 0);
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != '\\') continue;
     char next = text[i + 1];
     if (next == '[' || next == ']' || next == '\\') {
-      escaped[i + 1] = true;
+      escaped[i + 1] = 1;
       ++i;
     }
   }
@@ -30,7 +33,7 @@ std::vector<bool> escapedPositions(std::string_view text) {
 
 // Groups from left to right by balanced matching; a "[" that is never balanced starts none.
 // Escaped brackets are text.
-std::vector<BracketGroup> bracketGroups(std::string_view text, const std::vector<bool>& escaped) {
+std::vector<BracketGroup> bracketGroups(std::string_view text, const EscapeMarks& escaped) {
   std::vector<size_t> partner(text.size(), std::string_view::npos);
   std::vector<size_t> opened;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -53,7 +56,7 @@ std::vector<BracketGroup> bracketGroups(std::string_view text, const std::vector
 }
 
 // The first unescaped `closing` at or after `from`.
-size_t findClosing(std::string_view text, const std::vector<bool>& escaped, const std::string& closing,
+size_t findClosing(std::string_view text, const EscapeMarks& escaped, const std::string& closing,
                    size_t from) {
   for (size_t at = text.find(closing, from); at != std::string_view::npos; at = text.find(closing, at + 1)) {
     if (!escaped[at]) return at;
@@ -62,7 +65,7 @@ size_t findClosing(std::string_view text, const std::vector<bool>& escaped, cons
 }
 
 // Text with its escapes resolved.
-std::string unescape(std::string_view text, const std::vector<bool>& escaped, size_t offset) {
+std::string unescape(std::string_view text, const EscapeMarks& escaped, size_t offset) {
   std::string plain;
   plain.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -157,7 +160,7 @@ Color3B richTextColor(std::string_view value, Color3B fallback) {
 }
 
 std::vector<RichSegment> parseRichText(std::string_view text, Color3B defaultColor) {
-  std::vector<bool> escaped = escapedPositions(text);
+  EscapeMarks escaped = escapedPositions(text);
   std::vector<BracketGroup> tags;
   for (const BracketGroup& group : bracketGroups(text, escaped)) {
     if (isOpeningTag(text, group)) tags.push_back(group);
