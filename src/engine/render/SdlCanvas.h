@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FPoint;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -70,6 +71,7 @@ class SdlCanvas {
 
  private:
   void noteExtent(const SDL_FPoint* points, int count);
+  void fanInBands(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
   SDL_Renderer* renderer_;
   int width_, height_;
