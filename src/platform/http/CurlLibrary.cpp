@@ -5,9 +5,12 @@
 #include <string>
 #include <thread>
 
-#include "platform/library/DynamicLibrary.h"
+#include "support/DynamicLibrary.h"
 
 namespace platform {
+
+using support::openFirstLibrary;
+using support::takeSymbol;
 
 namespace {
 

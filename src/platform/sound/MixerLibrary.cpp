@@ -2,10 +2,13 @@
 
 #include <string>
 
-#include "platform/library/DynamicLibrary.h"
 #include "support/Console.h"
+#include "support/DynamicLibrary.h"
 
 namespace platform {
+
+using support::openFirstLibrary;
+using support::takeSymbol;
 
 namespace {
 

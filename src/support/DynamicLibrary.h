@@ -1,6 +1,7 @@
 #pragma once
 // Libraries opened with dlopen when first wanted instead of linked (the mixer,
-// curl): the first name that opens, and its functions with their own types.
+// curl, the image codecs): the first name that opens, and its functions with
+// their own types.
 
 #include <dlfcn.h>
 
@@ -8,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace platform {
+namespace support {
 
 // The first of `names` that opens (RTLD_NOW, local); nullptr when none does, with the
 // loader's reason for the last one in `why`.
@@ -31,4 +32,4 @@ bool takeSymbol(void* library, const char* name, Function& function) {
   return symbol != nullptr;
 }
 
-}  // namespace platform
+}  // namespace support
