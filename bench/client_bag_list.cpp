@@ -94,6 +94,7 @@ void runBagList(benchmark::State& state, Measure measure) {
     client::BagController& bag = client::BagController::getInstance(client->ctx());
     bag.onEnter();
     view = bag.view();
+    while (view->filling()) view->Update(0, 0);  // the cells are built once, before timing
   }
   for (auto _ : state) {
     if (measure == Measure::kRefill) {
