@@ -15,12 +15,12 @@ struct Placement {
   int depth;   // below 0: behind the button
 };
 
-// Flames rise from the top edges, the glow lies behind the guild button's middle, the lava pools in the
+// Flames rise from the top edges, the glow spreads from behind the guild button, the lava pools in the
 // team-fight button's bottom corners.
 constexpr Placement kPlacements[] = {
-    {1, "effect/ps/fire3.plist", 85, 104, 3},  {2, "effect/ps/fire2.plist", 85, 104, 3},
-    {4, "effect/ps/fire1.plist", 30, 108, 3},  {4, "effect/ps/fire1.plist", 85, 112, 3},
-    {4, "effect/ps/fire1.plist", 140, 108, 3}, {5, "effect/ps/back1.plist", 85, 60, -1},
+    {1, "effect/ps/fire3.plist", 85, 102, 3},  {2, "effect/ps/fire2.plist", 85, 102, 3},
+    {4, "effect/ps/fire1.plist", 30, 104, 3},  {4, "effect/ps/fire1.plist", 85, 108, 3},
+    {4, "effect/ps/fire1.plist", 140, 104, 3}, {5, "effect/ps/back1.plist", 85, 60, -1},
     {6, "effect/ps/lava.plist", 22, 14, 3},    {6, "effect/ps/lava.plist", 148, 14, 3},
 };
 
