@@ -11,12 +11,11 @@ namespace engine {
 namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+// Particles move 25 times a second: smooth to the eye at half the frames' drawing.
+constexpr double kStepSeconds = 0.04;
 // How far past the screen's edge an emitter may stand and still step (its particles fly in).
 constexpr float kOffScreenMargin = 200;
-// A dot is a faint halo of the particle's size with a core of this share of it.
-constexpr float kCoreShare = 0.6f;
-constexpr float kHaloAlpha = 0.4f;
-// How much an additive particle's core is lightened towards white.
+// How much an additive particle's colour is lightened towards white (its light adds up where it overlaps).
 constexpr float kAdditiveLight = 0.4f;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -48,7 +47,7 @@ void ParticleEmitter::onEnter() {
           if (self->isShown()) self->update(dt);
         }
       },
-      0);
+      kStepSeconds);
 }
 
 bool ParticleEmitter::isShown() const {
@@ -164,19 +163,14 @@ void ParticleEmitter::draw(DrawContext& context) const {
 }
 
 void ParticleEmitter::drawDot(DrawContext& context, const Particle& p) const {
-  ArtLook dot;
-  dot.role = ArtRole::Dot;
-  const float half = p.size / 2;
-  Color4 colour{byteOf(p.color.r), byteOf(p.color.g), byteOf(p.color.b), byteOf(p.color.a * kHaloAlpha)};
-  context.add(DrawKind::Placeholder, RectF{p.position.x - half, p.position.y - half, p.size, p.size}, colour)
-      .art = dot;
-  const float core = p.size * kCoreShare;
   const float light = description_.blend == ParticleBlend::Additive ? kAdditiveLight : 0;
   auto lit = [light](float c) { return byteOf(c + (1 - c) * light); };
-  Color4 centre{lit(p.color.r), lit(p.color.g), lit(p.color.b), byteOf(p.color.a)};
-  context
-      .add(DrawKind::Placeholder, RectF{p.position.x - core / 2, p.position.y - core / 2, core, core}, centre)
-      .art = std::move(dot);
+  Color4 colour{lit(p.color.r), lit(p.color.g), lit(p.color.b), byteOf(p.color.a)};
+  const float half = p.size / 2;
+  DrawCommand& command =
+      context.add(DrawKind::Image, RectF{p.position.x - half, p.position.y - half, p.size, p.size}, colour);
+  command.image = kSoftDot;
+  command.art.role = ArtRole::Dot;
 }
 
 void ParticleEmitter::drawPicture(DrawContext& context, const Particle& p) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A node that emits particles as its description says and draws them in its
-// own space: the picture of the description's texture, or soft round dots of
-// the particles' colours without one. Randomness comes from the emitter's own
+// own space: the picture of the description's texture, or without one soft
+// round dots of the particles' colours (the white dot picture kSoftDot tinted;
+// where that is missing, the flat theme's round dot). Randomness comes from the emitter's own
 // seed, so the same emitter stepped the same way draws the same frames.
 //
 // An emitter steps only while it is shown: visible with all its parents, near
@@ -37,6 +38,9 @@ class ParticleRandom {
 
 class ParticleEmitter : public Node {
  public:
+  // A white dot whose light fades from its middle to its rim.
+  static constexpr const char* kSoftDot = "effect/ps/dot.png";
+
   static std::shared_ptr<ParticleEmitter> create(ParticleDescription description, uint32_t seed = 1);
 
   // Stops emitting; live particles finish their lives.
@@ -53,7 +57,7 @@ class ParticleEmitter : public Node {
   // Whether the emitter steps now (see above).
   bool isShown() const;
 
-  // Advances the particles by `dt` seconds (scheduled every pass while running and shown).
+  // Advances the particles by `dt` seconds (scheduled 25 times a second while running and shown).
   void update(double dt);
   void draw(DrawContext& context) const override;
 

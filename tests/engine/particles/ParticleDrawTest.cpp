@@ -53,7 +53,7 @@ TEST(ParticleDrawTest, AStillParticleIsASoftRoundDot) {
   PixelImage shot = shoot(*renderer, "dot.png");
   const int ground = brightness(shot.atDesign(20, 20));
   const int centre = brightness(shot.atDesign(320, 568));
-  const int rim = brightness(shot.atDesign(320 + 26, 568));
+  const int rim = brightness(shot.atDesign(320 + 20, 568));
   EXPECT_GT(rim, ground + 50);
   EXPECT_GT(centre, rim + 100);
   EXPECT_EQ(brightness(shot.atDesign(320 + 28, 568 + 28)), ground);  // round: the box's corner stays bare

@@ -128,10 +128,10 @@ TEST_F(ParticleEmitterTest, EmitsUpToItsCountStopsAndRemovesItselfWhenDone) {
   advance(kFrameInterval, 50);
   EXPECT_GT(emitter->particleCount(), 30u);
   EXPECT_LE(emitter->particleCount(), 40u);
-  // Each particle is a halo and a core, drawn as round dots in the flat theme.
+  // Each particle is one soft dot, a flat round dot where its picture is missing.
   std::vector<DrawCommand> drawn = particleCommands(director.render());
-  EXPECT_EQ(drawn.size(), 2 * emitter->particleCount());
-  EXPECT_EQ(drawn.front().kind, DrawKind::Placeholder);
+  EXPECT_EQ(drawn.size(), emitter->particleCount());
+  EXPECT_EQ(drawn.front().image, ParticleEmitter::kSoftDot);
   emitter->stopSystem();
   advance(kFrameInterval, 40);
   EXPECT_EQ(emitter->particleCount(), 0u);
