@@ -59,12 +59,16 @@ class LocalWorld {
   // The client's command line in `mode` ("--headless" or "--offscreen", and any
   // further flags) running script.txt, with a fresh data folder each run.
   std::string client(const std::string& mode) const {
-    const std::string data = (dir_ / "data").string();
-    // exec: the shell's process becomes the client's, so its id is the client's.
-    return "rm -rf '" + data + "' && cd '" + dir_.string() + "' && exec '" +
-           (fs::path(CLIENT_BINARY_DIR) / "client").string() + "' " + mode + " --data-dir '" + data +
-           "' --res-dir '" + (dir_ / "res").string() + "' --script script.txt > client.txt 2>&1";
+    return "rm -rf '" + dataDir().string() + "' && " + clientOnData(mode);
   }
+  // The same on the data folder as it stands (remove dataDir() first for a first start).
+  std::string clientOnData(const std::string& mode) const {
+    // exec: the shell's process becomes the client's, so its id is the client's.
+    return "cd '" + dir_.string() + "' && exec '" + (fs::path(CLIENT_BINARY_DIR) / "client").string() + "' " +
+           mode + " --data-dir '" + dataDir().string() + "' --res-dir '" + (dir_ / "res").string() +
+           "' --script script.txt > client.txt 2>&1";
+  }
+  fs::path dataDir() const { return dir_ / "data"; }
   std::string log() const { return readAll(dir_ / "client.txt"); }
 
  private:

@@ -3,11 +3,17 @@
 // role check and fires the goods update; the same with the bag screen open,
 // whose grid is refilled and whose cells are drawn ten per runner tick; and
 // that refill alone. For 20, 200 and 2,000 records; each should grow linearly
-// with the count.
+// with the count. Last, a frame-time probe: the longest list of bare records a
+// frame can carry, read while the bag screen shows its item tab, and every
+// frame after it until all cells are filled.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
@@ -17,6 +23,8 @@
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/bag/BagView.h"
 #include "client/modules/role/RoleRecords.h"
+#include "engine/scene/Director.h"
+#include "platform/net/WireFormat.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
 
@@ -113,5 +121,76 @@ BENCHMARK(BM_BagScreenRefill)
     ->Arg(2000)
     ->Arg(4000)
     ->Unit(benchmark::kMicrosecond);
+
+// Peak resident memory of this process in MiB.
+double peakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+// A record with nothing but its id: no properties, no sockets, no catalogue row.
+client::GoodsRecord bareItem(int id) {
+  client::GoodsRecord item;
+  item.id = id;
+  item.location = 2;
+  item.num = 1;
+  return item;
+}
+
+// As many bare records as one frame's body holds (a 15001 of 32,767 of them is longer than a frame).
+platform::MessageWriter longestBareList() {
+  client::ItemListRecord empty;
+  empty.location = 2;
+  const std::size_t head = platform::recordMessage(15001, empty).body().size();
+  client::GoodsRecord one = bareItem(1);
+  const std::size_t row = platform::recordMessage(15001, one).body().size();
+  const std::size_t fits = std::min<std::size_t>(0x7FFF, (platform::wire::kMaxBodyBytes - head) / row);
+  client::ItemListRecord bag;
+  bag.location = 2;
+  for (std::size_t id = 1; id <= fits; ++id) bag.goods.push_back(bareItem(static_cast<int>(id)));
+  bag.bagUseNum = static_cast<std::int16_t>(fits);
+  bag.bagMaxNum = 0x7FFF;
+  return platform::recordMessage(15001, bag);
+}
+
+void BM_FrameGapOverTheLongestBagList(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto client = clientInPlay();
+    client->advance(5);  // past the loading screen, which closes what is open when it ends
+    client::BagController& bag = client::BagController::getInstance(client->ctx());
+    bag.onEnter();
+    client::BagView& view = *bag.view();
+    view.tabbar().changeIndex(client::BagView::kItemTab);
+    platform::MessageWriter message = longestBareList();
+    double worst = 0;
+    int frames = 0;
+    auto last = Clock::now();
+    auto step = [&] {
+      client->frame();
+      client->director().render();
+      client->console().clear();
+      const auto now = Clock::now();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(now - last).count());
+      last = now;
+      ++frames;
+    };
+    client->deliver(message);
+    step();
+    while (view.filling()) step();
+    state.counters["shown"] = view.isShown() ? 1 : 0;
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["frames"] = frames;
+    state.counters["cells"] = static_cast<double>(view.visibleCells());
+    state.counters["listed"] = static_cast<double>(view.shownList().size());
+    state.counters["body_kib"] = static_cast<double>(message.body().size()) / 1024;
+    state.counters["peak_rss_mib"] = peakResidentMiB();
+  }
+}
+BENCHMARK(BM_FrameGapOverTheLongestBagList)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

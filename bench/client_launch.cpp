@@ -2,13 +2,15 @@
 // against a devserver on loopback with a script that waits for the login button
 // and quits, against a bare SDL program that starts video the same way and draws
 // one frame (bench/baseline). Whole processes, wall clock, best of a few runs
-// each; `ratio` = baseline time / client time (0.5 = twice the baseline).
+// each; `ratio` = baseline time / client time (0.5 = twice the baseline). Each
+// client run is a first start: its data folder is removed before, untimed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "bench/LocalWorld.h"
@@ -28,9 +30,10 @@ double runSeconds(const std::string& command) {
   return status == 0 ? took.count() : -1;
 }
 
-double bestOf(const std::string& command) {
+double bestOf(const std::string& command, const std::function<void()>& before = {}) {
   double best = 1e30;
   for (int run = 0; run < kRuns; ++run) {
+    if (before) before();
     const double seconds = runSeconds(command);
     if (seconds < 0) return -1;
     best = std::min(best, seconds);
@@ -49,7 +52,8 @@ void launchToLogin(benchmark::State& state, const std::string& mode) {
   if (!world.ready()) return state.SkipWithError("the devserver did not start");
   const double baseline = bareSdlSeconds();
   double own = -1;
-  for (auto _ : state) own = bestOf(world.client(mode));
+  const auto firstStart = [&world] { fs::remove_all(world.dataDir()); };
+  for (auto _ : state) own = bestOf(world.clientOnData(mode), firstStart);
   if (own < 0 || baseline < 0) return state.SkipWithError(("a run failed:\n" + world.log()).c_str());
   state.counters["baseline_ms"] = baseline * 1e3;
   state.counters["own_ms"] = own * 1e3;

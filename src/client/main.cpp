@@ -23,6 +23,7 @@
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/files/LocalFileUtils.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/http/CurlLibrary.h"
 #include "platform/net/TcpSocketManager.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
@@ -114,6 +115,8 @@ struct RunningClient {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Curl opens on a worker thread while fonts, settings and the first screens load.
+  platform::startOpeningCurl();
   std::unique_ptr<RunningClient> running;
   engine::App app(argc, argv, {std::string(kStartupSettingsFlag) + "="});
   int code = app.run([&running](engine::AppContext& context) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
@@ -163,27 +164,43 @@ std::vector<GoodsPtr>& GoodsUtils::sortEquip(std::vector<GoodsPtr>& list, int mo
                      [](const GoodsPtr& a, const GoodsPtr& b) { return a->fight_num > b->fight_num; });
     return list;
   }
-  struct Keys {
+  std::vector<const config::Goods*> rows;
+  rows.reserve(list.size());
+  for (const GoodsPtr& item : list) rows.push_back(row(item->type_id));
+  sortEquipByRows(list, rows);
+  return list;
+}
+
+void GoodsUtils::sortEquipByRows(std::vector<GoodsPtr>& list, std::vector<const config::Goods*>& rows) {
+  // The keys and the place each item came from are sorted, not the shared records.
+  struct Keyed {
     int god = 0, color = 0, subtype = 0, lv = 0;
+    std::uint32_t from = 0;
   };
-  auto keysOf = [this](const GoodsVo& item) {
-    const config::Goods* found = row(item.type_id);
-    return Keys{item.god_equip, item.color, found ? found->subtype : 0, found ? found->lv : 0};
-  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const config::Goods* found = i < rows.size() ? rows[i] : nullptr;
+    keyed.push_back(Keyed{list[i]->god_equip, list[i]->color, found ? found->subtype : 0,
+                          found ? found->lv : 0, static_cast<std::uint32_t>(i)});
+  }
   // Left before right: god equipment, then higher quality, then lower slot, then higher level.
-  auto before = [](const Keys& a, const Keys& b) {
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.god != b.god) return a.god > b.god;
     if (a.color != b.color) return a.color > b.color;
     if (a.subtype != b.subtype) return a.subtype < b.subtype;
     return a.lv > b.lv;
-  };
-  std::vector<std::pair<Keys, GoodsPtr>> keyed;
-  keyed.reserve(list.size());
-  for (GoodsPtr& item : list) keyed.emplace_back(keysOf(*item), std::move(item));
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
-  for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
-  return list;
+  });
+  std::vector<GoodsPtr> sorted;
+  std::vector<const config::Goods*> sortedRows;
+  sorted.reserve(list.size());
+  sortedRows.reserve(list.size());
+  for (const Keyed& entry : keyed) {
+    sorted.push_back(std::move(list[entry.from]));
+    sortedRows.push_back(entry.from < rows.size() ? rows[entry.from] : nullptr);
+  }
+  list = std::move(sorted);
+  rows = std::move(sortedRows);
 }
 
 // --- Better equipment ---

@@ -26,7 +26,7 @@ class GoodsUtils : public Controller<GoodsUtils> {
   // Item types (the catalogue's `type`; BOOK is a subtype of PET).
   static constexpr int EQUIP = 1, MATERIAL = 2, JEWEL = 3, MEDICINE = 4, GIFT = 5, PET = 6, STATUS = 21,
                        BUFF = 22, HORSE = 32, ARMY = 40, BOOK = 41, SPECIAL = 61, VIP = 63;
-  // Property kinds (the keys of GoodsVo::prop_array; 6 to 8 title the attribute panel's sections).
+  // Property kinds (GoodsProp::kind; 6 to 8 title the attribute panel's sections).
   static constexpr int GoodsMainProp = 1, GoodsSecondProp = 2, GoodsWashProp = 3, GoodsGodProp = 4,
                        GoodsGodLightProp = 5, GoodsGemProp = 6, GoodsRuneProp = 7, GoodsHallowsProp = 8;
   static constexpr int SORT_FIGHT_NUM = 1;
@@ -83,6 +83,9 @@ class GoodsUtils : public Controller<GoodsUtils> {
   // Sorts `list` in place and returns it: mode SORT_FIGHT_NUM by fight number, highest first; any other
   // mode god equipment first, then higher quality, lower slot, higher level (equal items keep their order).
   std::vector<GoodsPtr>& sortEquip(std::vector<GoodsPtr>& list, int mode = 0) const;
+  // The order of mode 0 from catalogue rows already looked up: `rows[i]` is the row of `list[i]`
+  // (nullptr for none); both are put in that order.
+  static void sortEquipByRows(std::vector<GoodsPtr>& list, std::vector<const config::Goods*>& rows);
 
   // --- Better equipment ---
   // Marks each slot where the bag's candidate beats what the role wears; may set flag 99.

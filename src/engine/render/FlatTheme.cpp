@@ -1,8 +1,11 @@
 #include "engine/render/FlatTheme.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +93,7 @@ Rgb darker(Rgb c, int percent) {
 // The rounded rectangle `box` (node space) with corner radii (rx, ry) in node units, filled from `top`
 // to `bottom` colour.
 void roundedBox(SdlCanvas& canvas, const Affine& transform, RectF box, float rx, float ry, Color4 top,
-                Color4 bottom) {
+                Color4 bottom, const PixelBox* hidden = nullptr) {
   if (box.width <= 0 || box.height <= 0) return;
   rx = std::clamp(rx, 0.0f, box.width / 2);
   ry = std::clamp(ry, 0.0f, box.height / 2);
@@ -118,7 +121,25 @@ void roundedBox(SdlCanvas& canvas, const Affine& transform, RectF box, float rx,
       if (rx == 0 && ry == 0) break;
     }
   }
-  canvas.fan(transform, points);
+  canvas.fan(transform, points, hidden);
+}
+
+// The canvas pixels the rounded box `box` (corner width rx, node units) surely paints over
+// whole when it is opaque and not turned: its middle band, two pixels in from each side.
+// Nothing otherwise.
+std::optional<PixelBox> surelyCovered(const SdlCanvas& canvas, const Affine& transform, RectF box, float rx,
+                                      Color4 top, Color4 bottom) {
+  if (transform.b != 0 || transform.c != 0 || top.a != 255 || bottom.a != 255) return std::nullopt;
+  if (!(box.width > 0 && box.height > 0)) return std::nullopt;
+  rx = std::clamp(rx, 0.0f, box.width / 2);
+  const SDL_FPoint a = canvas.point(transform, box.x + rx, box.y);
+  const SDL_FPoint b = canvas.point(transform, box.x + box.width - rx, box.y + box.height);
+  constexpr float kSpare = 2;
+  const float x0 = std::ceil(std::min(a.x, b.x) + kSpare), x1 = std::floor(std::max(a.x, b.x) - kSpare);
+  const float y0 = std::ceil(std::min(a.y, b.y) + kSpare), y1 = std::floor(std::max(a.y, b.y) - kSpare);
+  const float limit = 1 << 20;
+  if (!(x1 > x0 && y1 > y0) || x0 < -limit || y0 < -limit || x1 > limit || y1 > limit) return std::nullopt;
+  return PixelBox{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
 }
 
 ArtRole roleOf(const DrawCommand& command, float scaleX, float scaleY) {
@@ -189,12 +210,17 @@ void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOpti
   float radius = style.radius < 0 ? shorter / 2 : std::min(style.radius, shorter / 2);
   Color4 tint = command.color;
   if (style.borderWidth > 0) {
-    roundedBox(canvas, m, box, radius / scaleX, radius / scaleY, tinted(style.border, tint),
-               tinted(style.border, tint));
     float bx = std::min(style.borderWidth / scaleX, box.width / 2),
           by = std::min(style.borderWidth / scaleY, box.height / 2);
-    box = RectF{box.x + bx, box.y + by, box.width - 2 * bx, box.height - 2 * by};
-    radius = std::max(0.0f, radius - style.borderWidth);
+    const RectF inside{box.x + bx, box.y + by, box.width - 2 * bx, box.height - 2 * by};
+    const float insideRadius = std::max(0.0f, radius - style.borderWidth);
+    // The border's pixels under the opaque inside are painted over at once: they are skipped.
+    const std::optional<PixelBox> under = surelyCovered(canvas, m, inside, insideRadius / scaleX,
+                                                        tinted(style.top, tint), tinted(style.bottom, tint));
+    roundedBox(canvas, m, box, radius / scaleX, radius / scaleY, tinted(style.border, tint),
+               tinted(style.border, tint), under ? &*under : nullptr);
+    box = inside;
+    radius = insideRadius;
   }
   roundedBox(canvas, m, box, radius / scaleX, radius / scaleY, tinted(style.top, tint),
              tinted(style.bottom, tint));

@@ -1,9 +1,10 @@
 #include "engine/render/PixelImage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+
+#include "engine/resources/ImageLibrary.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ Color4 PixelImage::at(int x, int y) const {
 }
 
 std::optional<PixelImage> loadPixelImage(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = loadImageFile(path.c_str());
   if (loaded == nullptr) return std::nullopt;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

@@ -49,7 +49,8 @@ void SdlCanvas::quad(const Affine& transform, const RectF& local, SDL_Texture* t
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& points) {
+void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& points,
+                    const PixelBox* hidden) {
   if (points.size() < 3) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(points.size());
@@ -63,8 +64,78 @@ void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& po
   std::vector<int> indices;
   indices.reserve((points.size() - 2) * 3);
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    fanInBands(vertices, indices, hidden);
+    return;
+  }
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+// SDL's software rasteriser visits every pixel of a triangle's bounding box, and a
+// fan's triangles are slivers whose boxes span the whole shape: each triangle is
+// drawn band by band, cut to the part of the band it crosses (and to the clip in
+// force). A cut changes no pixel a triangle gives, only the pixels visited.
+void SdlCanvas::fanInBands(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                           const PixelBox* hidden) {
+  constexpr int kBandRows = 16;
+  // Opaque corners give opaque pixels: written, not blended, they are the same and cost less.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  const bool opaque =
+      std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_Rect outer{};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(renderer_, &outer);
+  for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
+    const SDL_FPoint p[3] = {vertices[static_cast<std::size_t>(indices[k])].position,
+                             vertices[static_cast<std::size_t>(indices[k + 1])].position,
+                             vertices[static_cast<std::size_t>(indices[k + 2])].position};
+    const float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
+    if (!std::isfinite(top) || !std::isfinite(bottom)) continue;
+    // Rows and columns off the target are never visited: far-off points cost nothing.
+    const float firstRow = std::max(std::floor(top) - 1, -1.0f);
+    const float lastRow = std::min(bottom + 1, static_cast<float>(height_) + 1);
+    for (float row = firstRow; row <= lastRow; row += kBandRows) {
+      // The triangle's columns between a row above the band and a row below it.
+      const float above = row - 1, below = row + kBandRows + 1;
+      float left = 1e9f, right = -1e9f;
+      for (int e = 0; e < 3; ++e) {
+        const SDL_FPoint a = p[e], b = p[(e + 1) % 3];
+        if (a.y >= above && a.y <= below) left = std::min(left, a.x), right = std::max(right, a.x);
+        for (float y : {above, below}) {
+          if ((a.y - y) * (b.y - y) < 0) {
+            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            left = std::min(left, x), right = std::max(right, x);
+          }
+        }
+      }
+      if (left > right) continue;
+      const float x0 = std::clamp(std::floor(left) - 2, -1.0f, static_cast<float>(width_) + 1);
+      const float x1 = std::clamp(std::ceil(right) + 2, -1.0f, static_cast<float>(width_) + 1);
+      SDL_Rect band{static_cast<int>(x0), static_cast<int>(row), static_cast<int>(x1 - x0), kBandRows};
+      if (clipped && SDL_IntersectRect(&band, &outer, &band) == SDL_FALSE) continue;
+      if (band.w <= 0 || band.h <= 0) continue;
+      // A band wholly within the hidden rows is drawn on both sides of the hidden box only.
+      SDL_Rect pieces[2] = {band, {0, 0, 0, 0}};
+      if (hidden != nullptr && band.y >= hidden->y0 && band.y + band.h <= hidden->y1) {
+        const int bandRight = band.x + band.w;
+        pieces[0].w = std::min(bandRight, hidden->x0) - band.x;
+        pieces[1] = SDL_Rect{std::max(band.x, hidden->x1), band.y, 0, band.h};
+        pieces[1].w = bandRight - pieces[1].x;
+      }
+      for (const SDL_Rect& piece : pieces) {
+        if (piece.w <= 0 || piece.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &piece);
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           &indices[k], 3);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, blend);
 }
 
 void SdlCanvas::crossedBox(const Affine& transform, const RectF& local, Color4 color) {

@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FPoint;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -36,7 +37,9 @@ class SdlCanvas {
   void quad(const Affine& transform, const RectF& local, SDL_Texture* texture, TexCoords coords,
             Color4 color);
   // Fills the convex polygon `points` (node space, in order around it) mapped through `transform`.
-  void fan(const Affine& transform, const std::vector<ColoredPoint>& points);
+  // The pixels of `hidden`, when given, may be left as they are: what is drawn next covers them.
+  void fan(const Affine& transform, const std::vector<ColoredPoint>& points,
+           const PixelBox* hidden = nullptr);
   // The outline of `local` with both diagonals.
   void crossedBox(const Affine& transform, const RectF& local, Color4 color);
   // The canvas box `local` mapped through `transform` covers (rounded), within `outer`.
@@ -70,6 +73,8 @@ class SdlCanvas {
 
  private:
   void noteExtent(const SDL_FPoint* points, int count);
+  void fanInBands(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                  const PixelBox* hidden);
 
   SDL_Renderer* renderer_;
   int width_, height_;

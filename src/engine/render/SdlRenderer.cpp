@@ -1,7 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <array>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "engine/render/SdlFlatArtCache.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/resources/ImageLibrary.h"
 #include "engine/resources/ImageSource.h"
 #include "engine/text/TextMetrics.h"
 #include "engine/widgets/TextWrap.h"
@@ -369,7 +369,7 @@ bool SdlRenderer::screenshot(const std::string& pngPath) {
   bool read =
       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (target_ != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
-  bool saved = read && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+  bool saved = read && savePngFile(shot, pngPath.c_str()) == 0;
   SDL_FreeSurface(shot);
   if (!saved) console::print("render: cannot write screenshot " + pngPath);
   return saved;

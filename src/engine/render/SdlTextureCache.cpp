@@ -1,7 +1,8 @@
 #include "engine/render/SdlTextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/resources/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,7 @@ SdlTextureCache::~SdlTextureCache() {
 LoadedTexture SdlTextureCache::get(const std::string& fullPath) {
   if (auto found = textures_.find(fullPath); found != textures_.end()) return found->second;
   LoadedTexture loaded;
-  if (SDL_Surface* surface = IMG_Load(fullPath.c_str())) {
+  if (SDL_Surface* surface = loadImageFile(fullPath.c_str())) {
     loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     loaded.width = surface->w;
     loaded.height = surface->h;
@@ -47,7 +48,7 @@ LoadedTexture SdlTextureCache::get(const std::string& fullPath) {
     SDL_FreeSurface(surface);
   }
   if (loaded.texture == nullptr) {
-    failures_.print(fullPath, "render: cannot load image " + fullPath + ": " + IMG_GetError());
+    failures_.print(fullPath, "render: cannot load image " + fullPath + ": " + SDL_GetError());
   } else {
     SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
   }

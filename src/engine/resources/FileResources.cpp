@@ -1,10 +1,11 @@
 #include "engine/resources/FileResources.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/resources/ImageLibrary.h"
 #include "engine/resources/SheetPlist.h"
 #include "support/WholeFile.h"
 
@@ -28,7 +29,7 @@ std::optional<ImageSize> pngHeaderSize(const std::string& bytes) {
 
 // Any other format SDL_image reads: decode it once for its size.
 std::optional<ImageSize> decodedSize(const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  SDL_Surface* surface = loadImageFile(path.c_str());
   if (surface == nullptr) return std::nullopt;
   ImageSize size{surface->w, surface->h};
   SDL_FreeSurface(surface);

@@ -1,8 +1,13 @@
 #include "engine/text/TtfFontCache.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -33,6 +38,9 @@ TtfFontCache::~TtfFontCache() {
   for (auto& [key, font] : fonts_) {
     if (font != nullptr) TTF_CloseFont(font);
   }
+  for (auto& [file, bytes] : files_) {
+    if (bytes.data != nullptr) munmap(const_cast<void*>(bytes.data), bytes.size);
+  }
   if (initialised_) TTF_Quit();
 }
 
@@ -50,7 +58,13 @@ TTF_Font* TtfFontCache::font(const std::string& fontPath, int pixelSize, int out
 TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline) {
   auto key = std::make_tuple(file, pixelSize, outline);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  TTF_Font* font = initialised_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+  TTF_Font* font = nullptr;
+  if (initialised_) {
+    const MappedFile& bytes = mapped(file);
+    font = bytes.data != nullptr
+               ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1, pixelSize)
+               : TTF_OpenFont(file.c_str(), pixelSize);
+  }
   if (font == nullptr) {
     failures_.print(file, "text: cannot open font " + file);
   } else if (outline > 0) {
@@ -58,6 +72,19 @@ TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline
   }
   fonts_.emplace(key, font);
   return font;
+}
+
+const TtfFontCache::MappedFile& TtfFontCache::mapped(const std::string& file) {
+  if (auto found = files_.find(file); found != files_.end()) return found->second;
+  MappedFile bytes;
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT32_MAX) {
+    void* data = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data != MAP_FAILED) bytes = MappedFile{data, static_cast<std::size_t>(info.st_size)};
+  }
+  if (fd >= 0) ::close(fd);
+  return files_.emplace(file, bytes).first->second;
 }
 
 }  // namespace engine

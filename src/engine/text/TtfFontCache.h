@@ -2,7 +2,10 @@
 // The TTF fonts in use, opened once per (file, pixel size, outline width) and
 // shared by text measuring and drawing. Owns SDL_ttf's initialisation for its
 // lifetime. A file that does not open is reported once and gives nullptr.
+// Each file is mapped into memory once and every size is opened from there:
+// read through a file stream, the font library seeks before every read.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,11 +35,19 @@ class TtfFontCache {
   const std::string& systemFont() const { return systemFont_; }
 
  private:
+  // A font file's bytes, mapped read-only (data is nullptr when the file cannot be mapped).
+  struct MappedFile {
+    const void* data = nullptr;
+    std::size_t size = 0;
+  };
+
   _TTF_Font* open(const std::string& file, int pixelSize, int outline);
+  const MappedFile& mapped(const std::string& file);
 
   std::string systemFont_;
   bool initialised_ = false;
   std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
+  std::map<std::string, MappedFile> files_;
   console::OncePerCause failures_;
 };
 

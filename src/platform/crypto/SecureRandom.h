@@ -14,7 +14,9 @@ class SecureRandom {
   virtual std::optional<std::string> bytes(std::size_t count) = 0;
 };
 
-// The system generator (OpenSSL's RAND_bytes).
+// The kernel's generator (getrandom), which the TLS library seeds from too: taken
+// directly, a start-up does not set up that library's own generator and read its
+// configuration for the device id.
 class SystemSecureRandom final : public SecureRandom {
  public:
   std::optional<std::string> bytes(std::size_t count) override;

@@ -1,16 +1,17 @@
 #include "platform/http/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <cassert>
 #include <vector>
+
+#include "platform/http/CurlLibrary.h"
+#include "support/Console.h"
 
 namespace platform {
 
 struct CurlHttpClient::Transfer {
   HttpRequest request;
   HttpDone done;
-  CURL* easy = nullptr;
+  CURL* easy = nullptr;  // nullptr while the request waits for the library
   curl_slist* headers = nullptr;
   std::string body;
   bool tooLong = false;
@@ -40,82 +41,118 @@ int noteProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, 
   return 0;
 }
 
-void release(CURLM* multi, CurlHttpClient::Transfer& transfer) {
-  curl_multi_remove_handle(multi, transfer.easy);
-  curl_easy_cleanup(transfer.easy);
-  curl_slist_free_all(transfer.headers);
+void release(const CurlLibrary& curl, CURLM* multi, CurlHttpClient::Transfer& transfer) {
+  if (transfer.easy == nullptr) return;
+  curl.multiRemoveHandle(multi, transfer.easy);
+  curl.easyCleanup(transfer.easy);
+  curl.slistFreeAll(transfer.headers);
   transfer.easy = nullptr;
   transfer.headers = nullptr;
 }
 
-struct CurlGlobal {
-  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
-
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
-  static CurlGlobal once;  // curl's own process-wide set-up; holds no state of ours
-  (void)once;
-  multi_ = curl_multi_init();
-  assert(multi_ != nullptr);
-}
+CurlHttpClient::CurlHttpClient() { startOpeningCurl(); }
 
 CurlHttpClient::~CurlHttpClient() {
-  for (auto& [id, transfer] : transfers_) release(static_cast<CURLM*>(multi_), *transfer);
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (curl_ == nullptr) return;
+  for (auto& [id, transfer] : transfers_) release(*curl_, static_cast<CURLM*>(multi_), *transfer);
+  curl_->multiCleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpRequestId CurlHttpClient::send(HttpRequest request, HttpDone done) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::move(request);
   transfer->done = std::move(done);
-  CURL* easy = curl_easy_init();
-  assert(easy != nullptr);
-  transfer->easy = easy;
-  const HttpRequest& r = transfer->request;
-  curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, noteProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-  if (r.method == HttpMethod::Post) {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
-    std::string type = "Content-Type: " + r.contentType;
-    transfer->headers = curl_slist_append(nullptr, type.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-  }
+  if (libraryReady()) start(*transfer);
   HttpRequestId id = nextId_++;
-  curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
   transfers_.emplace(id, std::move(transfer));
   return id;
+}
+
+bool CurlHttpClient::libraryReady() {
+  if (curl_ != nullptr) return true;
+  if (failed_) return false;
+  CurlState state = CurlState::Opening;
+  const char* why = nullptr;
+  const CurlLibrary* curl = curlLibraryIfOpen(state, &why);
+  if (state == CurlState::Failed) {
+    failed_ = true;
+    console::print(std::string("http: ") + why + "; no request can be sent");
+    return false;
+  }
+  if (curl == nullptr) return false;
+  CURLM* multi = curl->multiInit();
+  assert(multi != nullptr);
+  curl_ = curl;
+  multi_ = multi;
+  for (auto& [id, transfer] : transfers_) start(*transfer);  // the waiting ones, in the order sent
+  return true;
+}
+
+void CurlHttpClient::start(Transfer& transfer) {
+  const CurlLibrary& curl = *curl_;
+  CURL* easy = curl.easyInit();
+  assert(easy != nullptr);
+  transfer.easy = easy;
+  const HttpRequest& r = transfer.request;
+  curl.easySetopt(easy, CURLOPT_URL, r.url.c_str());
+  curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
+  curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout.count()));
+  curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, collectBody);
+  curl.easySetopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl.easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl.easySetopt(easy, CURLOPT_XFERINFOFUNCTION, noteProgress);
+  curl.easySetopt(easy, CURLOPT_XFERINFODATA, &transfer);
+  curl.easySetopt(easy, CURLOPT_PRIVATE, &transfer);
+  if (r.method == HttpMethod::Post) {
+    curl.easySetopt(easy, CURLOPT_POST, 1L);
+    curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
+    curl.easySetopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
+    std::string type = "Content-Type: " + r.contentType;
+    transfer.headers = curl.slistAppend(nullptr, type.c_str());
+    curl.easySetopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+  }
+  curl.multiAddHandle(static_cast<CURLM*>(multi_), easy);
 }
 
 void CurlHttpClient::cancel(HttpRequestId id) {
   auto found = transfers_.find(id);
   if (found == transfers_.end()) return;
-  release(static_cast<CURLM*>(multi_), *found->second);
+  if (curl_ != nullptr) release(*curl_, static_cast<CURLM*>(multi_), *found->second);
   transfers_.erase(found);
 }
 
 std::size_t CurlHttpClient::pending() const { return transfers_.size(); }
 
+// Without a library every request is answered with nothing, from pump as any answer.
+void CurlHttpClient::failWaiting() {
+  std::vector<HttpRequestId> waiting;
+  for (auto& [id, transfer] : transfers_) waiting.push_back(id);
+  for (HttpRequestId id : waiting) {
+    auto found = transfers_.find(id);
+    if (found == transfers_.end()) continue;  // cancelled by an earlier handler
+    std::unique_ptr<Transfer> transfer = std::move(found->second);
+    transfers_.erase(found);
+    transfer->done(std::nullopt);
+  }
+}
+
 void CurlHttpClient::pump() {
+  if (!libraryReady()) {
+    if (failed_) failWaiting();
+    return;
+  }
+  const CurlLibrary& curl = *curl_;
   int running = 0;
-  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+  curl.multiPerform(static_cast<CURLM*>(multi_), &running);
 
   // Collect first, deliver after: a handler may start or cancel requests.
   std::vector<std::pair<HttpRequestId, bool>> finished;
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+  while (CURLMsg* message = curl.multiInfoRead(static_cast<CURLM*>(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     for (auto& [id, transfer] : transfers_) {
       if (transfer->easy == message->easy_handle) {
@@ -149,8 +186,8 @@ void CurlHttpClient::finish(HttpRequestId id, bool transferOk) {
   std::unique_ptr<Transfer> transfer = std::move(found->second);
   transfers_.erase(found);
   long status = 0;
-  curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
-  release(static_cast<CURLM*>(multi_), *transfer);
+  curl_->easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+  release(*curl_, static_cast<CURLM*>(multi_), *transfer);
   bool ok = transferOk && !transfer->tooLong && status >= 200 && status <= 299;
   if (ok) {
     transfer->done(std::move(transfer->body));

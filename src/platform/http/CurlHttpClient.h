@@ -1,6 +1,8 @@
 #pragma once
 // The HTTP client over libcurl's multi interface: pump() drives every
-// transfer without blocking, so answers arrive on the caller's thread.
+// transfer without blocking, so answers arrive on the caller's thread. Curl is
+// opened on a worker thread (CurlLibrary.h); requests sent before it is open
+// start, in the order sent, on the first pump after it is.
 
 #include <map>
 #include <memory>
@@ -8,6 +10,8 @@
 #include "platform/http/HttpClient.h"
 
 namespace platform {
+
+struct CurlLibrary;
 
 class CurlHttpClient final : public HttpClient {
  public:
@@ -24,9 +28,14 @@ class CurlHttpClient final : public HttpClient {
   struct Transfer;  // one request under way (defined in the .cpp)
 
  private:
+  bool libraryReady();
+  void failWaiting();
+  void start(Transfer& transfer);
   void finish(HttpRequestId id, bool transferOk);
 
-  void* multi_ = nullptr;  // CURLM*
+  const CurlLibrary* curl_ = nullptr;  // set once the library is open
+  bool failed_ = false;                // the library could not be opened
+  void* multi_ = nullptr;              // CURLM*
   HttpRequestId nextId_ = 1;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
 };

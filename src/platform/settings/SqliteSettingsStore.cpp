@@ -1,6 +1,12 @@
 #include "platform/settings/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
 
 #include "support/Console.h"
 
@@ -17,9 +23,41 @@ struct Statement {
   Statement& operator=(const Statement&) = delete;
 };
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+bool syncPath(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  return (::close(fd) == 0) && synced;
+}
+
+// A new store file is made whole under a passing name with no sync per step, synced once
+// and moved into place, never over a file already there: a crash leaves no store or a whole
+// one, and a first start syncs twice instead of once for every step of making it.
+void createStoreFile(const std::string& path) {
+  const std::string temporary = path + ".new-" + std::to_string(std::random_device{}());
+  sqlite3* db = nullptr;
+  bool made = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK;
+  for (const char* sql : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=WAL", kCreateTable})
+    made = made && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  made = (sqlite3_close(db) == SQLITE_OK) && made;  // the last connection folds its log into the file
+  made = made && syncPath(temporary, O_RDONLY);
+  made = made && renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+  if (made) {
+    syncPath(std::filesystem::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+    return;
+  }
+  for (const char* end : {"", "-wal", "-shm", "-journal"}) ::unlink((temporary + end).c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) createStoreFile(path);  // open() tells a failure
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
@@ -29,11 +67,10 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
   }
   std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db));
   sqlite3_busy_timeout(db, 2000);
+  // Closing leaves the log as it is: every flush synced it already, and the next open reads it.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   bool ready = store->execute("PRAGMA journal_mode=WAL") && store->execute("PRAGMA synchronous=FULL") &&
-               store->execute(
-                   "CREATE TABLE IF NOT EXISTS settings ("
-                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-               store->loadAll();
+               store->execute(kCreateTable) && store->loadAll();
   if (!ready) {
     console::print("settings: cannot read " + path);
     return nullptr;

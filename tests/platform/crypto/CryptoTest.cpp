@@ -56,6 +56,19 @@ class CountingRandom final : public SecureRandom {
   bool fail = false;
 };
 
+TEST(CryptoTest, SystemRandomGivesTheCountAskedFreshEachTime) {
+  SystemSecureRandom random;
+  EXPECT_EQ(random.bytes(0), std::string());
+  for (std::size_t count : {1u, 16u, 300u, 70000u}) {
+    auto first = random.bytes(count), second = random.bytes(count);
+    ASSERT_TRUE(first && second) << count;
+    EXPECT_EQ(first->size(), count);
+    if (count >= 16) {
+      EXPECT_NE(*first, *second) << count;
+    }
+  }
+}
+
 TEST(CryptoTest, SealedTextsOpenOnlyUnchangedUnderTheirKeyAndContext) {
   SystemSecureRandom random;
   std::string key = *random.bytes(kSealKeyBytes);

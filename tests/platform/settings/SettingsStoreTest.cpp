@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/TempFolder.h"
@@ -86,6 +87,29 @@ TEST(SettingsStoreTest, SqliteStoreKeepsFlushedValuesOnlyAcrossReopen) {
   EXPECT_FALSE(reopened->has("gone"));
   EXPECT_EQ(reopened->getText("never_flushed"), "x");
   EXPECT_FALSE(reopened->has("after_last_flush"));
+}
+
+// A first open makes the file whole before taking it: only the store and its log are left,
+// and an open beside it takes the store as it stands.
+TEST(SettingsStoreTest, SqliteStoreMadeOnFirstOpenLeavesNoPassingFiles) {
+  platform_test::TempFolder folder;
+  std::string path = folder / "settings.db";
+  {
+    auto store = SqliteSettingsStore::open(path);
+    ASSERT_TRUE(store);
+    store->setText("kept", "yes");
+    ASSERT_TRUE(store->flush());
+    auto second = SqliteSettingsStore::open(path);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getText("kept"), "yes");
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "settings.db" || name == "settings.db-wal" || name == "settings.db-shm") << name;
+  }
+  auto reopened = SqliteSettingsStore::open(path);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->getText("kept"), "yes");
 }
 
 TEST(SettingsStoreTest, SqliteStoreRefusesAFileThatIsNoStore) {

@@ -163,14 +163,16 @@ void BagController::response15001() {
   std::vector<GoodsPtr>& filed = model.lists[location][uid];
   if (location == GlobalConfigType::LOCATION_BAG) resetSigns();
   dropListed(location, filed);
+  // The previous records go before the new ones are made: a long list is never held twice
+  // here, and the new records take the places the old ones leave.
+  filed.clear();
+  filed.reserve(answer->goods.size());
   if (location == GlobalConfigType::LOCATION_FIGURE) equip_list.emplace();
 
-  std::vector<GoodsPtr> list;
-  list.reserve(answer->goods.size());
   const config::GoodsTable& catalogue = ctx().config().Goods();
   for (GoodsRecord& record : answer->goods) {
     GoodsPtr item = makeGoods(std::move(record));
-    list.push_back(item);
+    filed.push_back(item);
     goods_list[item->id] = item;
     if (location == GlobalConfigType::LOCATION_BAG && own) fileCandidate(item, *own);
     if (location == GlobalConfigType::LOCATION_FIGURE) {
@@ -186,7 +188,6 @@ void BagController::response15001() {
   model.bagMaxNum = answer->bagMaxNum;
   model.fireValue = answer->fireValue;
   model.bagUpNeedGolds = answer->bagUpNeedGolds;
-  filed = std::move(list);
   if (location == GlobalConfigType::LOCATION_BAG) bagListArrived_ = true;
 
   if (!oneTimeSign) {
@@ -391,7 +392,7 @@ void BagController::response16030() {
     GoodsPropMap& lines = results[group.index];
     for (const WashLine& line : group.lines)
       lines[line.kind].push_back(
-          GoodsProp{line.code, static_cast<double>(line.value), line.color, line.slot, line.lock});
+          GoodsProp{line.code, static_cast<double>(line.value), line.color, line.slot, line.lock, line.kind});
   }
   bagEventDispatcher.FireWith(BagEventType::EQUIP_WASH, std::move(results));
   const RoleVo* own = role();

@@ -27,7 +27,7 @@ class BagView;
 class GoodsTips;
 class GoodsUse;
 
-// A property map: kind -> entries in message order (the shape of GoodsVo::prop_array).
+// A property map: kind -> entries in message order (a wash answer's result lines).
 using GoodsPropMap = std::map<int, std::vector<GoodsProp>>;
 // EQUIP_WASH: result index -> that result's lines by kind (each entry's `lock` set).
 using WashResults = std::map<int, GoodsPropMap>;

@@ -44,6 +44,7 @@ struct GoodsRuneRow {
     v("type", type);
     v("value", value);
   }
+  bool isOpen() const { return state == 2; }
 };
 
 // One owned item as the server describes it.

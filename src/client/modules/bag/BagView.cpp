@@ -104,18 +104,17 @@ void BagView::refill(int kind, int entry) {
   updateFill();
   const config::GoodsTable& catalogue = ctx().config().Goods();
   std::vector<GoodsPtr> shown;
+  rows_.clear();
   for (const GoodsPtr& item : BagController::getInstance(ctx()).currentList(GlobalConfigType::LOCATION_BAG)) {
     const config::Goods* row = catalogue.row(item->type_id);
     item->type = row ? row->type : 0;
     item->subtype = row ? row->subtype : 0;
     const bool equipment = item->type == GoodsUtils::EQUIP;
     const bool inscription = BagUtils::isInscription(item->type_id).has_value();
-    if (kind == kEquipTab && equipment && BagUtils::matchesFilter(entry, item->subtype, item->color)) {
+    if ((kind == kEquipTab && equipment && BagUtils::matchesFilter(entry, item->subtype, item->color)) ||
+        (kind == kItemTab && !equipment && !inscription) || (kind == kInscriptionTab && inscription)) {
       shown.push_back(item);
-    } else if (kind == kItemTab && !equipment && !inscription) {
-      shown.push_back(item);
-    } else if (kind == kInscriptionTab && inscription) {
-      shown.push_back(item);
+      rows_.push_back(row);
     }
   }
   // The tab becomes the current kind even when it is empty, so the next refill stays on it.
@@ -125,8 +124,14 @@ void BagView::refill(int kind, int entry) {
     for (std::size_t i = 0; i < cells_.size(); ++i) showCell(i, false);
     return;
   }
-  list_ = kind == kInscriptionTab ? BagUtils::sortFun(ctx(), shown)
-                                  : std::move(GoodsUtils::getInstance(ctx()).sortEquip(shown));
+  if (kind == kInscriptionTab) {
+    list_ = BagUtils::sortFun(ctx(), shown);
+    rows_.clear();
+    for (const GoodsPtr& item : list_) rows_.push_back(catalogue.row(item->type_id));
+  } else {
+    GoodsUtils::sortEquipByRows(shown, rows_);
+    list_ = std::move(shown);
+  }
   const auto rows = static_cast<float>((list_.size() + kColumns - 1) / kColumns);
   innerHeight_ = std::max(kMinInnerHeight, kRowHeight * rows);
   scroll_->setInnerContainerSize({kInnerWidth, innerHeight_});
@@ -162,7 +167,7 @@ void BagView::fillCell(std::size_t index) {
     cell.getRoot().setPosition(66 + 117 * column, innerHeight_ - kRowHeight * row - 58);
     placed_[index].innerHeight = innerHeight_;
   }
-  cell.setGoodsInfo(item, showName);
+  cell.setGoodsInfo(item, showName, rows_[index]);
   showCell(index, true);
 }
 

@@ -82,6 +82,8 @@ class BagView : public ScreenBase, public RunObject {
   int kind_ = kEquipTab;
   int filter_ = 17;
   std::vector<GoodsPtr> list_;
+  // The catalogue row of each entry of list_ (nullptr for none), looked up once a refill.
+  std::vector<const config::Goods*> rows_;
   std::vector<std::unique_ptr<GoodsItem>> cells_;
   // Where each cell was last put, so that a refill of a long grid leaves the cells that
   // stay where they are alone.

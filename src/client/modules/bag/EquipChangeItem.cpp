@@ -98,8 +98,8 @@ void EquipChangeItem::setItemInfo(const GoodsPtr& item) {
 
 void EquipChangeItem::addSections(const GoodsVo& item) {
   for (int kind = GoodsUtils::GoodsMainProp; kind <= GoodsUtils::GoodsGodLightProp; ++kind) {
-    auto found = item.prop_array.find(kind);
-    if (found == item.prop_array.end() || found->second.empty()) continue;
+    const std::span<const GoodsProp> entries = item.propsOf(kind);
+    if (entries.empty()) continue;
     if (kind != GoodsUtils::GoodsGodLightProp) {
       EquipTextLine header{
           kind == GoodsUtils::GoodsGodProp
@@ -109,7 +109,7 @@ void EquipChangeItem::addSections(const GoodsVo& item) {
       placeLine(header, kTextX, startY - static_cast<float>(itemLen + 1) * kLineHeight - 3, 20);
       ++itemLen;
     }
-    for (const GoodsProp& entry : found->second) {
+    for (const GoodsProp& entry : entries) {
       EquipTextLine line;
       switch (kind) {
         case GoodsUtils::GoodsWashProp:

@@ -100,9 +100,7 @@ void EquipWashView::showTitles(const GoodsVo& item) {
   }
   lines.push_back(EquipTexts::score(ctx(), item));
   for (int kind : {GoodsUtils::GoodsMainProp, GoodsUtils::GoodsSecondProp}) {
-    auto found = item.prop_array.find(kind);
-    if (found == item.prop_array.end()) continue;
-    for (const GoodsProp& entry : found->second)
+    for (const GoodsProp& entry : item.propsOf(kind))
       lines.push_back({EquipTexts::prop(entry.type, entry.value), 1});
   }
   auto panel = child<engine::Widget>(kPanel);

@@ -152,8 +152,8 @@ void GoodsInfo::initText(const config::Goods& row) {
 }
 
 void GoodsInfo::getProp(int kind) {
-  const std::vector<GoodsProp>* entries = goodsInfo->propsOf(kind);
-  if (!entries || entries->empty()) return;
+  const std::span<const GoodsProp> entries = goodsInfo->propsOf(kind);
+  if (entries.empty()) return;
   if (kind == GoodsUtils::GoodsGodProp) {
     nextLine(0, kGodColor, fillText(text(kInfoTexts, "content6"), goodsInfo->god_lv));
   } else if (kind != GoodsUtils::GoodsGodLightProp) {
@@ -161,7 +161,7 @@ void GoodsInfo::getProp(int kind) {
   }
   const config::ShengTable& sheng = ctx_.config().Sheng();
   std::size_t bonus = 0;
-  for (const GoodsProp& prop : *entries) {
+  for (const GoodsProp& prop : entries) {
     std::string line = propName(prop.type) + " +" + valueText(prop.value);
     switch (kind) {
       case GoodsUtils::GoodsMainProp:
@@ -261,7 +261,7 @@ void GoodsInfo::setRuneProp() {
   for (const auto& dot : runeDots_) dot->setVisible(false);
   for (const auto& label : runeTexts_) label->setVisible(false);
   std::vector<const GoodsRune*> open;
-  for (const GoodsRune& rune : goodsInfo->rune_array)
+  for (const GoodsRune& rune : goodsInfo->runes)
     if (rune.isOpen()) open.push_back(&rune);
   rune_len = static_cast<int>(open.size());
   if (open.empty()) return;

@@ -94,9 +94,13 @@ void GoodsItem::setClickFun(TouchFun click, TouchFun began) {
 // --- Owned records ---
 
 void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName) {
+  setGoodsInfo(record, showName, record ? ctx_.config().Goods().row(record->type_id) : nullptr);
+}
+
+void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName, const config::Goods* row) {
   removeNewSign();
   showRuneStone(record.get());
-  showRefineInfo(record.get());
+  showRefineInfo(record.get(), row);
   if (!record) {
     showMarks(false, {});
     goodsInfo.reset();
@@ -105,7 +109,6 @@ void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName) {
     return;
   }
   const int typeId = record->type_id;
-  const config::Goods* row = ctx_.config().Goods().row(typeId);
   showInscriptionMarks(typeId, row);
   if (goodsInfo && record->id != 0 && record->id == goodsInfo->id && record->num == goodsInfo->num &&
       record->upgrade_level == goodsInfo->upgrade_level) {
@@ -180,7 +183,7 @@ void GoodsItem::showRuneStone(const GoodsVo* record) {
   std::size_t open = 0;
   bool same = true;
   if (record) {
-    for (const GoodsRune& rune : record->rune_array) {
+    for (const GoodsRune& rune : record->runes) {
       if (!rune.isOpen()) continue;
       same = same && open < shown_.stones.size() && shown_.stones[open] == rune.type_id;
       ++open;
@@ -192,7 +195,7 @@ void GoodsItem::showRuneStone(const GoodsVo* record) {
   if (!record) return;
   const float n = static_cast<float>(open);
   engine::Resources& resources = ctx_.director().resources();
-  for (const GoodsRune& rune : record->rune_array) {
+  for (const GoodsRune& rune : record->runes) {
     if (!rune.isOpen()) continue;
     const std::size_t i = shown_.stones.size();
     if (i == runeDots_.size()) {
@@ -223,10 +226,9 @@ int GoodsItem::runeDotsShown() const {
                                         [](const RuneDot& rune) { return rune.dot->isVisible(); }));
 }
 
-void GoodsItem::showRefineInfo(const GoodsVo* record) {
+void GoodsItem::showRefineInfo(const GoodsVo* record, const config::Goods* row) {
   int level = 0;  // none on show
   if (record && record->refine_lv > 0) {
-    const config::Goods* row = ctx_.config().Goods().row(record->type_id);
     if (row && row->type == GoodsUtils::EQUIP && row->lv >= kRefineStarLevel) level = record->refine_lv;
   }
   if (level == shown_.refineLevel) return;

@@ -62,6 +62,8 @@ class GoodsItem {
 
   // Draws an owned record; nullptr makes the cell an empty slot.
   void setGoodsInfo(const GoodsPtr& record, bool showName = false);
+  // The same with the record's catalogue row already looked up (nullptr: it has none).
+  void setGoodsInfo(const GoodsPtr& record, bool showName, const config::Goods* row);
   // Draws a catalogue record; nothing makes the cell an empty slot.
   void setBaseGoodsInfo(const std::optional<BaseGoods>& record, bool glow = false);
   // -1 the empty-slot image, else the catalogue icon `iconId`.
@@ -71,7 +73,7 @@ class GoodsItem {
   // "" for no count or 1, else "x" and the count.
   void setGoodsNum(std::optional<int> num);
   void showRuneStone(const GoodsVo* record);
-  void showRefineInfo(const GoodsVo* record);
+  void showRefineInfo(const GoodsVo* record, const config::Goods* row);
   // Adds or removes the god-equipment animations.
   void effHandler(int godEquip, int godType);
 

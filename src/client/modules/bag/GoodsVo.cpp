@@ -1,7 +1,6 @@
 #include "client/modules/bag/GoodsVo.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
 #include <utility>
 
 #include "platform/net/Record.h"
@@ -12,26 +11,24 @@ namespace {
 constexpr int kGodPropKind = 4;
 constexpr int kGodLightPropKind = 5;
 
+struct ByKind {
+  bool operator()(const GoodsProp& a, const GoodsProp& b) const { return a.kind < b.kind; }
+  bool operator()(const GoodsProp& prop, int kind) const { return prop.kind < kind; }
+  bool operator()(int kind, const GoodsProp& prop) const { return kind < prop.kind; }
+};
+
 }  // namespace
 
 GoodsVo::GoodsVo(GoodsRecord record) : GoodsRecord(std::move(record)) {
-  // Each kind's list is sized once: a long bag list is read without regrowing them.
-  std::array<std::uint16_t, 256> counts{};  // by the kind's byte; a list holds at most 32,767 rows
-  for (const GoodsPropRow& row : props) ++counts[static_cast<std::uint8_t>(row.kind)];
-  for (const GoodsPropRow& row : props) {
-    std::uint16_t& count = counts[static_cast<std::uint8_t>(row.kind)];
-    if (count == 0) continue;
-    prop_array[row.kind].reserve(count);
-    count = 0;
-  }
+  prop_list.reserve(props.size());
   for (const GoodsPropRow& row : props) {
     double value = row.value;
     if (row.kind == kGodPropKind || row.kind == kGodLightPropKind) value /= 10;
-    prop_array[row.kind].push_back(GoodsProp{row.type, value, row.a, row.b});
+    prop_list.push_back(GoodsProp{row.type, value, row.a, row.b, 0, row.kind});
   }
-  rune_array.reserve(runes.size());
-  for (const GoodsRuneRow& row : runes)
-    rune_array.push_back(GoodsRune{row.pos, row.state, row.type_id, row.type, row.value});
+  // Servers list the kinds in order; entries of one kind keep their message order either way.
+  if (!std::is_sorted(prop_list.begin(), prop_list.end(), ByKind{}))
+    std::stable_sort(prop_list.begin(), prop_list.end(), ByKind{});
 }
 
 std::shared_ptr<GoodsVo> GoodsVo::readFmt(platform::MessageReader& reader) {
@@ -40,9 +37,9 @@ std::shared_ptr<GoodsVo> GoodsVo::readFmt(platform::MessageReader& reader) {
   return makeGoods(std::move(record));
 }
 
-const std::vector<GoodsProp>* GoodsVo::propsOf(int kind) const {
-  auto found = prop_array.find(kind);
-  return found == prop_array.end() ? nullptr : &found->second;
+std::span<const GoodsProp> GoodsVo::propsOf(int kind) const {
+  auto [first, last] = std::equal_range(prop_list.begin(), prop_list.end(), kind, ByKind{});
+  return {first, last};
 }
 
 GoodsPtr makeGoods(GoodsRecord record) { return std::make_shared<GoodsVo>(std::move(record)); }

@@ -12,9 +12,7 @@ namespace client {
 
 WashEntries washLinesOf(const GoodsVo& item) {
   WashEntries lines;
-  auto found = item.prop_array.find(GoodsUtils::GoodsWashProp);
-  if (found == item.prop_array.end()) return lines;
-  for (const GoodsProp& entry : found->second)
+  for (const GoodsProp& entry : item.propsOf(GoodsUtils::GoodsWashProp))
     lines.push_back({entry.type, entry.value, entry.a, entry.b, 0});
   return lines;
 }

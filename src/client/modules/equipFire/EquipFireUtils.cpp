@@ -15,7 +15,7 @@ const config::GoodsTable& catalogue(ClientContext& ctx) { return ctx.config().Go
 
 bool checkRuneStone(const GoodsVo* item) {
   if (item == nullptr) return false;
-  return std::any_of(item->rune_array.begin(), item->rune_array.end(),
+  return std::any_of(item->runes.begin(), item->runes.end(),
                      [](const GoodsRune& rune) { return rune.type_id > 0; });
 }
 

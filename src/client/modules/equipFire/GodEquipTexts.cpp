@@ -12,15 +12,15 @@
 namespace client::GodEquipTexts {
 
 std::optional<std::string> godLine(const GoodsVo& item, int n) {
-  const std::vector<GoodsProp>* entries = item.propsOf(GoodsUtils::GoodsGodProp);
+  const std::span<const GoodsProp> entries = item.propsOf(GoodsUtils::GoodsGodProp);
   auto index = static_cast<std::size_t>(n - 1);
-  if (entries == nullptr || entries->size() <= index) {
+  if (entries.size() <= index) {
     if (item.god_type >= n)
       console::print("god item " + std::to_string(item.id) + ": god type " + std::to_string(item.god_type) +
                      " without god attribute " + std::to_string(n));
     return std::nullopt;
   }
-  const GoodsProp& entry = (*entries)[index];
+  const GoodsProp& entry = entries[index];
   return EquipTexts::prop(entry.type, entry.value) + "%";
 }
 
