@@ -40,6 +40,7 @@ TEST(ParticleDrawTest, AStillParticleIsASoftRoundDot) {
   Stage stage{false};
   ParticleDescription still;
   still.maxParticles = 1;
+  still.emissionRate = 100;
   still.life = 10;
   still.startSize = 60;
   still.startColor = {1, 0.5f, 0.1f, 1};

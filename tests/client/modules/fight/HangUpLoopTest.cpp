@@ -124,6 +124,7 @@ TEST_F(HangUpLoopTest, AWonReportPlaysLogsTheRewardsAndAsksForTheBag) {
 }
 
 TEST_F(HangUpLoopTest, ABossDefenderBurnsUntilTheResultStampAndAnOrdinaryOneNever) {
+  fight().onEnter();  // the fight tab is open: its flames burn only while it is shown
   FightReport report = fightreport::plainReport(2);
   report.defensers[0].type = kFighterMonster;
   report.defensers[0].mid = 11009;  // a boss of the monster table
