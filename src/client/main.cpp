@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
                                           engine::FirstCall::AtOnce, 1);
     return ctx.mainScene().scene();
   });
+  platform::waitForCurl();
   std::fflush(stdout);
   return code;
 }

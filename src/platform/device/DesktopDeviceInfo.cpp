@@ -26,7 +26,8 @@ std::string loadOrMakeId(FileUtils& files, SecureRandom& random) {
   auto bytes = random.bytes(16);
   if (!bytes) return {};
   std::string id = toHex(*bytes);
-  if (!files.writeFile(path, id + "\n")) console::print("device: cannot store the device id");
+  // Not waited for on the disk: a crash before it is synced at worst makes a new id next time.
+  if (!files.writeFileSyncedLater(path, id + "\n")) console::print("device: cannot store the device id");
   return id;
 }
 

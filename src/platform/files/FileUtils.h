@@ -25,6 +25,12 @@ class FileUtils {
   // Replaces the file as a whole (temporary file, then rename): a reader sees the
   // old content or the new one, never a mix. False when it could not be written.
   virtual bool writeFile(const std::string& path, std::string_view content) = 0;
+  // As writeFile, but the content reaches the disk after the call returns, without the caller
+  // waiting for it. A crash before then may lose the file or leave it empty or short: only for a
+  // file whose reader checks it and can make it again.
+  virtual bool writeFileSyncedLater(const std::string& path, std::string_view content) {
+    return writeFile(path, content);
+  }
 };
 
 }  // namespace platform

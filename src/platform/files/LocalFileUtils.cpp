@@ -21,6 +21,13 @@ std::string withSlash(std::string path) {
   return path;
 }
 
+void syncToDisk(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 Environment processEnvironment() {
@@ -40,7 +47,7 @@ std::string desktopWritablePath(const std::string& app, const std::string& chose
   return withSlash(fs::temp_directory_path().string()) + app + "/";
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view content) {
+bool writeFileAtomically(const std::string& path, std::string_view content, bool syncFirst) {
   std::random_device seed;
   std::string temporary = path + ".tmp-" + std::to_string(seed());
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -57,7 +64,7 @@ bool writeFileAtomically(const std::string& path, std::string_view content) {
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  ok = ok && ::fsync(fd) == 0;
+  ok = ok && (!syncFirst || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());
@@ -100,6 +107,19 @@ std::optional<std::string> LocalFileUtils::readFile(const std::string& path) con
 
 bool LocalFileUtils::writeFile(const std::string& path, std::string_view content) {
   return writeFileAtomically(path, content);
+}
+
+bool LocalFileUtils::writeFileSyncedLater(const std::string& path, std::string_view content) {
+  if (!writeFileAtomically(path, content, false)) return false;
+  syncs_.emplace_back([path] {
+    syncToDisk(path, O_RDONLY);
+    syncToDisk(fs::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);  // the rename
+  });
+  return true;
+}
+
+LocalFileUtils::~LocalFileUtils() {
+  for (std::thread& sync : syncs_) sync.join();
 }
 
 }  // namespace platform

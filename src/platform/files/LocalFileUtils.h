@@ -2,6 +2,8 @@
 // The files of this machine, with the writable folder chosen at start.
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "platform/files/FileUtils.h"
 
@@ -11,6 +13,9 @@ class LocalFileUtils final : public FileUtils {
  public:
   // `writable` is the writable folder (created when missing).
   explicit LocalFileUtils(std::string writable);
+  ~LocalFileUtils() override;  // waits for the syncs still under way
+  LocalFileUtils(const LocalFileUtils&) = delete;
+  LocalFileUtils& operator=(const LocalFileUtils&) = delete;
 
   std::string writablePath() const override;
   bool fileExists(const std::string& path) const override;
@@ -19,9 +24,12 @@ class LocalFileUtils final : public FileUtils {
   bool removeDirectory(const std::string& path) override;
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFile(const std::string& path, std::string_view content) override;
+  // Synced on a worker thread, one a file.
+  bool writeFileSyncedLater(const std::string& path, std::string_view content) override;
 
  private:
   std::string writable_;
+  std::vector<std::thread> syncs_;
 };
 
 // Reads one environment variable; nothing when unset. Injected so tests choose the environment.
@@ -32,7 +40,8 @@ Environment processEnvironment();
 // $XDG_DATA_HOME/<app>/, else $HOME/.local/share/<app>/, else a folder under the temporary folder.
 std::string desktopWritablePath(const std::string& app, const std::string& chosen, const Environment& env);
 
-// Writes `content` to `path` through a temporary file beside it and a rename.
-bool writeFileAtomically(const std::string& path, std::string_view content);
+// Writes `content` to `path` through a temporary file beside it and a rename; the
+// temporary file is synced to disk first unless `syncFirst` is false.
+bool writeFileAtomically(const std::string& path, std::string_view content, bool syncFirst = true);
 
 }  // namespace platform

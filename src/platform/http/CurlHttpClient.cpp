@@ -55,6 +55,7 @@ void release(const CurlLibrary& curl, CURLM* multi, CurlHttpClient::Transfer& tr
 CurlHttpClient::CurlHttpClient() { startOpeningCurl(); }
 
 CurlHttpClient::~CurlHttpClient() {
+  waitForCurl();
   if (curl_ == nullptr) return;
   for (auto& [id, transfer] : transfers_) release(*curl_, static_cast<CURLM*>(multi_), *transfer);
   curl_->multiCleanup(static_cast<CURLM*>(multi_));
@@ -64,15 +65,16 @@ HttpRequestId CurlHttpClient::send(HttpRequest request, HttpDone done) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::move(request);
   transfer->done = std::move(done);
-  if (libraryReady()) start(*transfer);
+  if (libraryReady(false)) start(*transfer);
   HttpRequestId id = nextId_++;
   transfers_.emplace(id, std::move(transfer));
   return id;
 }
 
-bool CurlHttpClient::libraryReady() {
+bool CurlHttpClient::libraryReady(bool waitForIt) {
   if (curl_ != nullptr) return true;
   if (failed_) return false;
+  if (waitForIt) waitForCurl();
   CurlState state = CurlState::Opening;
   const char* why = nullptr;
   const CurlLibrary* curl = curlLibraryIfOpen(state, &why);
@@ -141,7 +143,9 @@ void CurlHttpClient::failWaiting() {
 }
 
 void CurlHttpClient::pump() {
-  if (!libraryReady()) {
+  // Requests that wait for the library hold the pump until it is open: time does not run on
+  // past a request that was never sent.
+  if (!libraryReady(!transfers_.empty())) {
     if (failed_) failWaiting();
     return;
   }

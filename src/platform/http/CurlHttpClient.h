@@ -2,7 +2,8 @@
 // The HTTP client over libcurl's multi interface: pump() drives every
 // transfer without blocking, so answers arrive on the caller's thread. Curl is
 // opened on a worker thread (CurlLibrary.h); requests sent before it is open
-// start, in the order sent, on the first pump after it is.
+// start, in the order sent, on the next pump, which waits for it. When it cannot
+// be opened, every request is answered with nothing from pump().
 
 #include <map>
 #include <memory>
@@ -28,7 +29,7 @@ class CurlHttpClient final : public HttpClient {
   struct Transfer;  // one request under way (defined in the .cpp)
 
  private:
-  bool libraryReady();
+  bool libraryReady(bool waitForIt);
   void failWaiting();
   void start(Transfer& transfer);
   void finish(HttpRequestId id, bool transferOk);

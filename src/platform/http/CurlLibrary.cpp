@@ -1,6 +1,7 @@
 #include "platform/http/CurlLibrary.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -38,7 +39,17 @@ class CurlOpener {
   }
 
   void start() {
-    std::call_once(started_, [this] { worker_ = std::thread([this] { open(); }); });
+    std::call_once(started_, [this] {
+      std::lock_guard<std::mutex> lock(mutex_);
+      running_ = true;
+      worker_ = std::thread([this] { open(); });
+    });
+  }
+
+  // Returns once the opening started has ended (at once when none was started).
+  void wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    opened_.wait(lock, [this] { return !running_; });
   }
 
   const CurlLibrary* library(CurlState& state, const char** why) const {
@@ -67,9 +78,15 @@ class CurlOpener {
       }
     }
     state_.store(state, std::memory_order_release);
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_ = false;
+    opened_.notify_all();
   }
 
   std::once_flag started_;
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool running_ = false;  // under mutex_
   std::thread worker_;
   std::atomic<CurlState> state_{CurlState::Opening};
   std::string why_;  // written by the worker before state_ leaves Opening
@@ -84,6 +101,8 @@ CurlOpener& opener() {
 }  // namespace
 
 void startOpeningCurl() { opener().start(); }
+
+void waitForCurl() { opener().wait(); }
 
 const CurlLibrary* curlLibraryIfOpen(CurlState& state, const char** why) {
   startOpeningCurl();

@@ -2,8 +2,8 @@
 // libcurl, opened on a worker thread instead of linked: curl and the TLS, name,
 // compression and directory libraries it brings are a quarter of the libraries a
 // start-up would load, and the login screen is drawn long before the first
-// answer is needed. The opening overlaps the rest of the start-up; requests made
-// meanwhile wait in the HTTP client until it is done.
+// answer is needed. The opening overlaps the rest of the start-up; requests sent
+// meanwhile wait in the HTTP client, whose next pump waits for the opening.
 
 #include <curl/curl.h>
 
@@ -29,6 +29,10 @@ enum class CurlState { Opening, Open, Failed };
 
 // Starts opening curl on a worker thread, once a process; later calls return at once.
 void startOpeningCurl();
+
+// Returns once an opening started has ended, opened or not (at once when none was started). A
+// process waits before it ends, so no exit takes the loader or the TLS library down under it.
+void waitForCurl();
 
 // Never waits: the library once opened (state Open), nullptr while it opens or when it could not
 // be opened (state Failed, with the reason in `why` when given).

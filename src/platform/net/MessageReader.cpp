@@ -13,6 +13,7 @@ Fields MessageReader::readFmt(std::string_view format) {
 }
 
 void MessageReader::negativeCount(std::int16_t count) {
+  if (poisoned_ || quiet_) return poison({});
   poison("negative list count " + std::to_string(count));
 }
 
@@ -46,17 +47,29 @@ FieldValue MessageReader::readField(char letter) {
 }
 
 void MessageReader::overrun(std::size_t bytes, char letter) {
-  if (poisoned_) return;
-  const std::string what = letter == 's' ? std::string("a text") : std::string("'") + letter + "'";
-  poison("read past the end: " + what + " of " + std::to_string(bytes) + " bytes at " +
-         std::to_string(offset_) + " of " + std::to_string(body_.size()));
+  if (poisoned_ || quiet_) return poison({});
+  // One string for the reason: a hostile stream overruns once a message.
+  std::string why = "read past the end: ";
+  why.reserve(80);
+  if (letter == 's') {
+    why.append("a text");
+  } else {
+    why.append(1, '\'').append(1, letter).append(1, '\'');
+  }
+  why.append(" of ").append(std::to_string(bytes)).append(" bytes at ").append(std::to_string(offset_));
+  why.append(" of ").append(std::to_string(body_.size()));
+  poison(why);
 }
 
 void MessageReader::poison(std::string_view why) {
   if (poisoned_) return;
   poisoned_ = true;
   offset_ = body_.size();
-  if (!quiet_) console::print("message " + std::to_string(messageId_) + ": " + std::string(why));
+  if (quiet_) return;
+  std::string line = "message ";
+  line.reserve(24 + why.size());
+  line.append(std::to_string(messageId_)).append(": ").append(why);
+  console::print(line);
 }
 
 }  // namespace platform

@@ -100,6 +100,10 @@ TEST(RichTextMarkup, MalformedMarkupStaysInsideTheText) {
   auto stray = parseRichText("[[fontColor=ff0000]x[/fontColor]", kWhite);
   ASSERT_EQ(stray.size(), 1u);
   EXPECT_EQ(stray[0].text, "x");
+  // A tag inside a bracket pair that does balance is that pair's text.
+  auto enclosed = parseRichText("[/ [fontColor=ff0000]x[/fontColor] ]", kWhite);
+  ASSERT_EQ(enclosed.size(), 1u);
+  EXPECT_FALSE(enclosed[0].color);
   EXPECT_FALSE(parseRichText("[=][/][ =]", kWhite).empty());
 }
 

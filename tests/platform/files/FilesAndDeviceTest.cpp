@@ -67,6 +67,18 @@ TEST(FilesTest, FoldersAndFilesRoundTrip) {
   EXPECT_TRUE(files.removeDirectory(base + "never-there"));
 }
 
+// A write synced later is in place at once, whole, with no temporary file beside it.
+TEST(FilesTest, AWriteSyncedLaterIsReadBackAtOnce) {
+  platform_test::TempFolder root;
+  LocalFileUtils files(root / "w");
+  const std::string path = files.writablePath() + "id";
+  EXPECT_TRUE(files.writeFileSyncedLater(path, "first"));
+  EXPECT_TRUE(files.writeFileSyncedLater(path, std::string("second\0", 7)));
+  EXPECT_EQ(files.readFile(path), std::string("second\0", 7));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.writablePath()), {}), 1);
+  EXPECT_FALSE(files.writeFileSyncedLater(files.writablePath() + "missing/id", "x"));
+}
+
 TEST(DeviceInfoTest, DeviceIdIsMadeOnceAndKeptAcrossRuns) {
   platform_test::TempFolder root;
   LocalFileUtils files(root / "w");

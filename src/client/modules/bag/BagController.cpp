@@ -169,9 +169,13 @@ void BagController::response15001() {
   filed.reserve(answer->goods.size());
   if (location == GlobalConfigType::LOCATION_FIGURE) equip_list.emplace();
 
+  // The records of one list live side by side in one block, which lasts while any of them is
+  // held: a long list is made, read and let go in a sweep rather than record by record.
+  auto block = std::make_shared<std::vector<GoodsVo>>();
+  block->reserve(answer->goods.size());  // never moved: each record is pointed at
   const config::GoodsTable& catalogue = ctx().config().Goods();
   for (GoodsRecord& record : answer->goods) {
-    GoodsPtr item = makeGoods(std::move(record));
+    GoodsPtr item(block, &block->emplace_back(std::move(record)));
     filed.push_back(item);
     goods_list[item->id] = item;
     if (location == GlobalConfigType::LOCATION_BAG && own) fileCandidate(item, *own);

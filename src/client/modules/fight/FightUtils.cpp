@@ -10,6 +10,22 @@ namespace {
 // A list count: negative counts read as 0.
 int readCount(platform::MessageReader& reader) { return std::max<int>(0, reader.readInt16()); }
 
+// Room for the rows of a list of `count` rows of at least `rowBytes` bytes each, never more than
+// the bytes left can carry: a forged count reserves nothing the message cannot fill.
+template <typename Row>
+void reserveRows(std::vector<Row>& rows, int count, const platform::MessageReader& reader,
+                 std::size_t rowBytes) {
+  rows.reserve(std::min(static_cast<std::size_t>(count), reader.remaining() / rowBytes));
+}
+
+// The fewest bytes a row takes on the wire (every text empty, every list empty).
+constexpr std::size_t kFighterBytes = 37;
+constexpr std::size_t kEntryBytes = 33;
+constexpr std::size_t kActionBytes = kEntryBytes + 2;
+constexpr std::size_t kGoodsBytes = 14;
+constexpr std::size_t kSoldBytes = 10;
+constexpr std::size_t kBuffBytes = 3;
+
 }  // namespace
 
 FighterVo FightUtils::readFighter(platform::MessageReader& r) {
@@ -35,6 +51,7 @@ FighterVo FightUtils::readFighter(platform::MessageReader& r) {
 std::vector<FighterVo> FightUtils::readAttackers(platform::MessageReader& reader) {
   const int count = readCount(reader);
   std::vector<FighterVo> fighters;
+  reserveRows(fighters, std::min(count, kMaxFightersPerSide), reader, kFighterBytes);
   for (int i = 0; i < count && !reader.overran(); ++i) {
     FighterVo fighter = readFighter(reader);
     if (static_cast<int>(fighters.size()) < kMaxFightersPerSide) fighters.push_back(std::move(fighter));
@@ -48,6 +65,7 @@ FightRewards FightUtils::readRewards(platform::MessageReader& r) {
   rewards.exps = r.readInt32();
   rewards.coins = r.readInt32();
   const int goods = readCount(r);
+  reserveRows(rewards.goods, goods, r, kGoodsBytes);
   for (int i = 0; i < goods && !r.overran(); ++i) {
     RewardGoods row;
     row.id = r.readInt32();
@@ -57,6 +75,7 @@ FightRewards FightUtils::readRewards(platform::MessageReader& r) {
     rewards.goods.push_back(row);
   }
   const int sold = readCount(r);
+  reserveRows(rewards.sellgoods, sold, r, kSoldBytes);
   for (int i = 0; i < sold && !r.overran(); ++i) {
     SellGoods row;
     row.id = r.readInt32();
@@ -87,6 +106,7 @@ FightVo FightUtils::readFmt(platform::MessageReader& r) {
     if (!r.overran()) vo.hurt[type].push_back(amount);
   }
   const int buffs = readCount(r);
+  reserveRows(vo.buff, buffs, r, kBuffBytes);
   for (int i = 0; i < buffs && !r.overran(); ++i) {
     FightBuff buff;
     buff.id = r.readInt16();
@@ -100,10 +120,12 @@ std::pair<std::vector<FightAction>, int> FightUtils::readReports(platform::Messa
   std::vector<FightAction> actions;
   int round = 0;
   const int count = readCount(reader);
+  reserveRows(actions, count, reader, kActionBytes);
   for (int i = 0; i < count && !reader.overran(); ++i) {
     FightAction action;
     action.attack = readFmt(reader);
     const int targets = readCount(reader);
+    reserveRows(action.defense_list, targets, reader, kEntryBytes);
     for (int t = 0; t < targets && !reader.overran(); ++t) action.defense_list.push_back(readFmt(reader));
     round = action.attack.round;
     actions.push_back(std::move(action));
