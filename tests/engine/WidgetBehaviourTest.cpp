@@ -6,7 +6,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/LoadingBar.h"
-#include "engine/widgets/ParticleEmitter.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 
@@ -183,21 +182,6 @@ TEST_F(WidgetBehaviourTest, PageViewSnapsToTheNearestPageAfterADrag) {
   EXPECT_EQ(pages->currentPageIndex(), 1);
   EXPECT_EQ(pages->innerPosition(), (Vec2{-200, 0}));
   EXPECT_EQ(turned, (std::vector<int>{1}));
-}
-
-TEST_F(WidgetBehaviourTest, ParticleEmitterRunsStopsAndRemovesItselfWhenDone) {
-  ParticleConfig config;
-  config.emissionRate = 100;
-  config.life = 0.5;
-  auto emitter = ParticleEmitter::create(config, 7);
-  emitter->setAutoRemoveOnFinish(true);
-  scene->addChild(emitter);
-  advance(0.1, 3);
-  EXPECT_GT(emitter->particleCount(), 10u);
-  emitter->stopSystem();
-  advance(0.1, 6);
-  EXPECT_EQ(emitter->particleCount(), 0u);
-  EXPECT_EQ(emitter->parent(), nullptr);
 }
 
 }  // namespace

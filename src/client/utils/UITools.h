@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/utils/RichLabel.h"
+#include "engine/particles/ParticleLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -32,7 +33,8 @@ class UITools {
   static constexpr double kOpenFadeSeconds = 0.12;
   static constexpr int kOpenDepth = 3;
 
-  UITools(engine::WidgetContext context, AudioManager& audio) : context_(context), audio_(audio) {}
+  UITools(engine::WidgetContext context, AudioManager& audio)
+      : context_(context), audio_(audio), particles_(context.resources) {}
 
   // Shared feedback: press grows by 1.1 and tints grey, release on the node restores it, clicks
   // (unless effects are off) and runs `released`; a release outside restores it and runs `cancelled`.
@@ -59,6 +61,12 @@ class UITools {
                                                 int first, int last, std::function<void()> onEnd = {},
                                                 double frameSeconds = 0.1, bool loop = false) const;
 
+  // An emitter of the particle file at `path` (read once a run); it emits nothing when the file is
+  // missing or malformed.
+  std::shared_ptr<engine::ParticleEmitter> createParticle(const std::string& path, uint32_t seed = 1) {
+    return particles_.emitter(path, seed);
+  }
+
   // Re-attaches `node` to its parent at depth 3 (actions kept) and fades it in from 50 over 0.12 s.
   static void showAnimate(engine::Node& node);
   // Anchor (0.5, 0.5) at the centre of the design screen.
@@ -72,6 +80,7 @@ class UITools {
   void attach(engine::Widget& widget, ButtonActions actions, bool scales) const;
   engine::WidgetContext context_;
   AudioManager& audio_;
+  engine::ParticleLibrary particles_;
 };
 
 }  // namespace client

@@ -26,6 +26,7 @@ enum class ArtRole : uint8_t {
   CheckMark,       // its tick
   ItemFrame,       // an item frame, in its quality colour
   Icon,            // an icon: a tinted tile with the first character of its name
+  Dot,             // a round dot of the command's colour (a particle)
 };
 
 struct ArtLook {

@@ -60,6 +60,8 @@ Style styleOf(ArtRole role) {
       return {{30, 34, 42}, {24, 27, 34}, kNeutralFrame, 3, 6};
     case ArtRole::Icon:
       return {{96, 110, 132}, {70, 82, 100}, {40, 46, 56}, 1, 8};
+    case ArtRole::Dot:
+      return {{255, 255, 255}, {255, 255, 255}, {0, 0, 0}, 0, -1};
     case ArtRole::Guess:
     case ArtRole::Plain:
       break;

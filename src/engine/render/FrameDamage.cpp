@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <map>
 #include <string_view>
 
 namespace engine {
@@ -111,6 +112,14 @@ std::vector<PixelBox> mergeDamage(std::vector<PixelBox> boxes, std::size_t most)
   std::erase_if(boxes, [](const PixelBox& box) { return box.empty(); });
   constexpr std::size_t kMostToPair = 64;  // beyond this many, pairing costs more than it saves
   constexpr long long kSlack = 32 * 32;    // a merge may add this much area besides the boxes' own
+  if (boxes.size() > kMostToPair) {        // many small boxes (particles): those of one grid cell first
+    constexpr int kCell = 128;
+    std::map<std::pair<int, int>, PixelBox> cells;
+    for (const PixelBox& box : boxes)
+      cells[{box.x0 / kCell, box.y0 / kCell}] = unite(cells[{box.x0 / kCell, box.y0 / kCell}], box);
+    boxes.clear();
+    for (const auto& [cell, box] : cells) boxes.push_back(box);
+  }
   if (boxes.size() > kMostToPair) {
     PixelBox all;
     for (const PixelBox& box : boxes) all = unite(all, box);

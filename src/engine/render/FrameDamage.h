@@ -79,6 +79,6 @@ bool holdWholePieces(std::vector<PixelBox>& boxes, const std::vector<FramePiece>
 
 // Joins damaged boxes into a few to draw: boxes that touch or lie close are
 // merged while the merge adds little area; more than `most` left become one.
-std::vector<PixelBox> mergeDamage(std::vector<PixelBox> boxes, std::size_t most = 8);
+std::vector<PixelBox> mergeDamage(std::vector<PixelBox> boxes, std::size_t most = 16);
 
 }  // namespace engine

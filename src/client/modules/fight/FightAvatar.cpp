@@ -13,11 +13,11 @@
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
-#include "engine/widgets/ParticleEmitter.h"
 #include "engine/widgets/Sprite.h"
 
 namespace client {
@@ -229,10 +229,7 @@ void FightAvatar::showParticle(bool on) {
     return;
   }
   if (particle_ || !img_) return;
-  engine::ParticleConfig fire;
-  fire.startColor = {255, 120, 20, 220};
-  fire.endColor = {255, 40, 0, 0};
-  particle_ = engine::ParticleEmitter::create(fire);
+  particle_ = ctx_.uiTools().createParticle(kBossFlame);
   particle_->setPosition(30, 0);
   particle_->setScale(0.5f, 0.4f);
   img_->addChild(particle_, 1);

@@ -29,6 +29,8 @@ class FightAvatar {
  public:
   static constexpr const char* kAttackerLayout = "fight/attacker.layout";
   static constexpr const char* kDefenderLayout = "fight/defenser.layout";
+  // The flame that marks a boss, on its head image.
+  static constexpr const char* kBossFlame = "effect/ps/fire3.plist";
   static constexpr ChildRef kRole{"role"}, kImage{"img"}, kLevel{"lv"}, kName{"name"}, kBar{"bar"},
       kHp{"bar/hp"}, kMp{"bar/mp"}, kHpBar{"bar/hp/hpBar"}, kWhiteBar{"bar/hp/hpBar2"},
       kMpBar{"bar/mp/mpBar"};
@@ -59,6 +61,7 @@ class FightAvatar {
   void showBuffer(const std::vector<FightBuff>& buffs);
   void clearBuffers();
   void doKillAction();
+  // The boss flame on the head image, or off.
   void showParticle(bool on);
 
   void setDefaultPos(engine::Vec2 point) { def_pos = point; }

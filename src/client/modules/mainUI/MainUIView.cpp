@@ -1,6 +1,7 @@
 #include "client/modules/mainUI/MainUIView.h"
 
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/scene/MainScene.h"
@@ -17,6 +18,7 @@
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/mail/MailController.h"
+#include "client/modules/mainUI/ButtonEffects.h"
 #include "client/modules/mainUI/RoleBarFormat.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/purgatory/PurgatoryController.h"
@@ -98,6 +100,9 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   vipBadge_->setPosition(child<engine::Button>(kVip)->position());
   root->addChild(vipBadge_, 2);
   addNamePlates();
+  addButtonEffects(
+      ctx.uiTools(), [this](int n) -> engine::Button& { return button(n); }, *child<engine::Button>(kFight),
+      [this] { return isOnTop(); });
   child<engine::Label>(kText5)->setVisible(false);
   setInfo();
   bindEvents();
@@ -175,6 +180,11 @@ void MainUIView::addNamePlates() {
   glow->setScale(1.4f);
   glow->setPosition(button(3).contentSize().width / 2, button(3).contentSize().height / 2);
   button(3).addChild(glow, 1);
+}
+
+bool MainUIView::isOnTop() const {
+  const std::vector<BaseView*>& open = ctx().modules().getAllView();
+  return open.empty() || open.back() == this;
 }
 
 void MainUIView::placeForReview() {

@@ -82,6 +82,8 @@ class MainUIView : public ScreenBase {
  private:
   void wireButtons();
   void placeForReview();
+  // True while no recorded screen was opened over this one.
+  bool isOnTop() const;
   // The name plates of buttons 1 to 6 and the coins' glow on button 3, where their art is installed
   // (without it the buttons' own titles name them).
   void addNamePlates();

@@ -9,6 +9,7 @@
 #include "client/modules/fight/FightStats.h"
 #include "client/modules/fight/FightView.h"
 #include "client/utils/RichTextMarkup.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "tests/support/TestClient.h"
 #include "tools/fightreport/FightReportWriter.h"
 #include "tools/fightreport/SampleReports.h"
@@ -29,6 +30,16 @@ std::string plain(const std::string& markup) {
   std::string text;
   for (const RichSegment& s : parseRichText(markup, {})) text += s.text.value_or("");
   return text;
+}
+
+// The emitter of `file` in the subtree of `node`; nullptr when none.
+std::shared_ptr<engine::ParticleEmitter> emitterIn(const engine::Node& node, const std::string& file) {
+  for (const engine::NodePtr& child : node.children()) {
+    auto emitter = std::dynamic_pointer_cast<engine::ParticleEmitter>(child);
+    if (emitter && emitter->name() == file) return emitter;
+    if (auto inner = emitterIn(*child, file)) return inner;
+  }
+  return nullptr;
 }
 
 class HangUpLoopTest : public ::testing::Test {
@@ -110,6 +121,26 @@ TEST_F(HangUpLoopTest, AWonReportPlaysLogsTheRewardsAndAsksForTheBag) {
   EXPECT_EQ(rewards, (std::vector<std::pair<std::int64_t, std::int64_t>>{{120, 45}}));
   EXPECT_EQ(bagAsks(), asked + 1);
   EXPECT_EQ(view().rate, 100);
+}
+
+TEST_F(HangUpLoopTest, ABossDefenderBurnsUntilTheResultStampAndAnOrdinaryOneNever) {
+  fight().onEnter();  // the fight tab is open: its flames burn only while it is shown
+  FightReport report = fightreport::plainReport(2);
+  report.defensers[0].type = kFighterMonster;
+  report.defensers[0].mid = 11009;  // a boss of the monster table
+  answer(report);
+  client.advance(0.5);
+  auto flame = emitterIn(view().defender(0).root(), FightAvatar::kBossFlame);
+  ASSERT_NE(flame, nullptr);
+  EXPECT_GT(flame->particleCount(), 0u);  // our own flame file was read and burns
+  EXPECT_FLOAT_EQ(view().defender(0).root().scaleX(), 1.25f);
+  client.advance(3);
+  ASSERT_TRUE(logHas("战斗胜利"));
+  EXPECT_EQ(emitterIn(view().defender(0).root(), FightAvatar::kBossFlame), nullptr);
+
+  answer(fightreport::plainReport(1));
+  client.advance(0.5);
+  EXPECT_EQ(emitterIn(view().defender(0).root(), FightAvatar::kBossFlame), nullptr);
 }
 
 TEST_F(HangUpLoopTest, TheAvatarsShowTheNamesOfTheReportBeingPlayed) {

@@ -5,10 +5,12 @@
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/figure/FigureController.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/menu/MenuController.h"
 #include "client/utils/NewSigns.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
@@ -87,6 +89,42 @@ TEST_F(MainUIViewTest, GuildSignInBadgesButtonFiveOnlyWhileTheScreenIsShown) {
   MainUIController::getInstance(ctx()).onEnter();
   ctx().globalEvents().Fire(GlobalEventType::GUILD_SIGN_NEW);
   EXPECT_TRUE(NewSigns::getInstance(ctx()).has("guild_boss1"));
+}
+
+// The emitters each button carries, by the file they came from.
+std::vector<std::shared_ptr<engine::ParticleEmitter>> emittersOn(const engine::Node& button) {
+  std::vector<std::shared_ptr<engine::ParticleEmitter>> found;
+  for (const engine::NodePtr& child : button.children())
+    if (auto emitter = std::dynamic_pointer_cast<engine::ParticleEmitter>(child)) found.push_back(emitter);
+  return found;
+}
+
+TEST_F(MainUIViewTest, TheButtonEffectsBurnWhileTheScreenIsOnTopAndStandStillUnderAnother) {
+  startPlay();
+  client_.advance(2);
+  const struct {
+    int button;
+    const char* file;
+    std::size_t count;
+  } placed[] = {
+      {1, "effect/ps/fire3.plist", 1}, {2, "effect/ps/fire2.plist", 1}, {3, "", 0},
+      {4, "effect/ps/fire1.plist", 3}, {5, "effect/ps/back1.plist", 1}, {6, "effect/ps/lava.plist", 2}};
+  for (const auto& p : placed) {
+    auto emitters = emittersOn(view().button(p.button));
+    ASSERT_EQ(emitters.size(), p.count) << p.button;
+    for (const auto& emitter : emitters) {
+      EXPECT_EQ(emitter->name(), p.file);
+      EXPECT_GT(emitter->particleCount(), 0u) << p.file;  // our own file was read and burns
+    }
+  }
+  auto fire = emittersOn(*view().root()->findByPath("btn_fight"));
+  ASSERT_EQ(fire.size(), 1u);
+  EXPECT_EQ(fire[0]->description().maxParticles, 23);
+
+  FigureController::getInstance(ctx()).showRoleInfo();
+  const std::size_t burning = fire[0]->particleCount();
+  client_.advance(1);
+  EXPECT_EQ(fire[0]->particleCount(), burning);
 }
 
 class ReviewMainUIViewTest : public RoleFixture {
