@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/PeakMemory.h"
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalConfigType.h"
@@ -94,6 +94,7 @@ void runBagList(benchmark::State& state, Measure measure) {
     client::BagController& bag = client::BagController::getInstance(client->ctx());
     bag.onEnter();
     view = bag.view();
+    while (view->filling()) view->Update(0, 0);  // the cells are built once, before timing
   }
   for (auto _ : state) {
     if (measure == Measure::kRefill) {
@@ -121,16 +122,6 @@ BENCHMARK(BM_BagScreenRefill)
     ->Arg(2000)
     ->Arg(4000)
     ->Unit(benchmark::kMicrosecond);
-
-// Peak resident memory of this process in MiB.
-double peakResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
 
 // A record with nothing but its id: no properties, no sockets, no catalogue row.
 client::GoodsRecord bareItem(int id) {
@@ -188,7 +179,7 @@ void BM_FrameGapOverTheLongestBagList(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(view.visibleCells());
     state.counters["listed"] = static_cast<double>(view.shownList().size());
     state.counters["body_kib"] = static_cast<double>(message.body().size()) / 1024;
-    state.counters["peak_rss_mib"] = peakResidentMiB();
+    state.counters["peak_rss_mib"] = bench::peakResidentMiB();
   }
 }
 BENCHMARK(BM_FrameGapOverTheLongestBagList)->Iterations(1)->Unit(benchmark::kSecond);

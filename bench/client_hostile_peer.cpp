@@ -11,10 +11,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 
+#include "bench/PeakMemory.h"
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/core/net/GameNet.h"
@@ -31,16 +31,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Peak resident memory of this process in MiB.
-double peakResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
 
 // The whole client at the login screen over real sockets, its console left to the caller.
 struct SocketClient {
@@ -114,7 +104,7 @@ void BM_FrameGapUnderAFloodOfLargestFrames(benchmark::State& state) {
     headless.client.frame();
     flooder.join();
     state.counters["worst_gap_ms"] = worst;
-    state.counters["peak_rss_mib"] = peakResidentMiB();
+    state.counters["peak_rss_mib"] = bench::peakResidentMiB();
     state.counters["flood_mib"] = static_cast<double>(sentBytes.load()) / (1 << 20);
   }
 }
@@ -148,7 +138,7 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
     headless.ctx.gameNet().DisconnectSocket(true);
     headless.client.frame();
     state.counters["worst_gap_ms"] = worst;
-    state.counters["peak_rss_mib"] = peakResidentMiB();
+    state.counters["peak_rss_mib"] = bench::peakResidentMiB();
     state.counters["rows_made"] = panel != nullptr ? static_cast<double>(panel->rows().size()) : -1;
   }
 }

@@ -76,6 +76,13 @@ struct Stage {
     scene->clearTreeChanged();
   }
   std::size_t draw() { return director.render().size(); }
+  // The nodes with a running action: the work of every step, shown beside its time.
+  int busyNodes() const { return busyIn(*scene); }
+  static int busyIn(const engine::Node& node) {
+    int busy = node.numberOfRunningActions() > 0 ? 1 : 0;
+    for (const engine::NodePtr& child : node.children()) busy += busyIn(*child);
+    return busy;
+  }
 };
 
 constexpr int kSmallest = 1000;
@@ -99,6 +106,7 @@ void BM_SceneStep(benchmark::State& state) {
   const double linear = smallestSeconds("step") * stage.nodes / kSmallest;
   bench::runAgainst(state, linear, [&] { stage.step(); });
   state.counters["nodes"] = stage.nodes;
+  state.counters["busy"] = stage.busyNodes();
 }
 BENCHMARK(BM_SceneStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/actions/Composites.h"
@@ -144,6 +145,96 @@ TEST_F(SceneTreeTest, ANodeRemovedDuringAWalkIsSkippedAndFreedAfterIt) {
   advance(0.02);
   EXPECT_EQ(secondRan, 0);
   EXPECT_TRUE(second.expired());
+}
+
+// The ticking list holds plain pointers: a node leaving it mid-pass, before or
+// after its turn, must be let go without a pointer left to it once freed (the
+// sanitizer build catches a later touch), and a node moved within the tree keeps
+// the turn it had in the pass.
+TEST_F(SceneTreeTest, NodesLeavingOrMovingDuringAPassKeepTheirTurnAndAreFreedAfterIt) {
+  for (bool removerFirst : {true, false}) {
+    SCOPED_TRACE(removerFirst ? "removed after the remover's turn" : "removed before the remover's turn");
+    NodePtr remover = Node::create();
+    NodePtr holder = Node::create();
+    scene->addChild(holder);
+    std::weak_ptr<Node> removed;
+    NodePtr moved = Node::create();
+    int removedRan = 0;
+    auto addRemoved = [&] {
+      NodePtr node = Node::create();
+      removed = node;
+      scene->addChild(node);
+      node->schedule([&](double) { ++removedRan; }, 0);
+    };
+    auto addRemover = [&] {
+      scene->addChild(remover);
+      remover->schedule(
+          [&](double) {
+            if (auto node = removed.lock()) node->removeFromParent();
+            if (moved->parent() == scene.get()) {
+              moved->removeFromParent(false);
+              holder->addChild(moved);
+            }
+          },
+          0);
+    };
+    if (removerFirst) addRemover();
+    addRemoved();
+    scene->addChild(moved);
+    moved->runAction(moveBy(0.1, {10, 0}));
+    if (!removerFirst) addRemover();
+    advance(0.05);
+    EXPECT_TRUE(removed.expired());
+    EXPECT_EQ(removedRan, removerFirst ? 0 : 1);
+    EXPECT_FLOAT_EQ(moved->position().x, 5) << "the move took its step in the pass that moved it";
+    advance(0.05, 2);
+    EXPECT_FLOAT_EQ(moved->position().x, 10);
+    scene->removeAllChildren();
+    advance(0.05);
+  }
+}
+
+TEST_F(SceneTreeTest, ASceneReplacedDuringAPassOrADrawIsFreedWhenItEnds) {
+  // A leaf whose drawing runs a callback (a draw that changes the tree).
+  struct Hooked final : Node {
+    std::function<void()> onDraw;
+    void draw(DrawContext& context) const override {
+      context.add(DrawKind::FilledRect, {0, 0, 1, 1});
+      if (onDraw) onDraw();
+    }
+  };
+  for (bool duringDraw : {false, true}) {
+    SCOPED_TRACE(duringDraw ? "during a draw" : "during a pass");
+    std::weak_ptr<Scene> old = scene;
+    std::weak_ptr<Node> worker, sibling;
+    {
+      auto hooked = std::shared_ptr<Hooked>(new Hooked());
+      worker = hooked;
+      auto replace = [&] {
+        director.runWithScene(Scene::create());
+        EXPECT_FALSE(worker.expired()) << "freed in the middle of the walk";
+      };
+      if (duringDraw)
+        hooked->onDraw = replace;
+      else
+        hooked->schedule([replace](double) { replace(); }, 0);
+      scene->addChild(hooked);
+      NodePtr next = Node::create();
+      next->setContentSize({4, 4});
+      sibling = next;
+      scene->addChild(next);
+      next->runAction(moveBy(1, {10, 0}));
+    }
+    scene = nullptr;
+    if (duringDraw) director.render();
+    advance(0.02);
+    EXPECT_TRUE(old.expired());
+    EXPECT_TRUE(worker.expired());
+    EXPECT_TRUE(sibling.expired());
+    advance(0.02);
+    EXPECT_TRUE(director.render().empty());
+    scene = director.runningSceneShared();
+  }
 }
 
 TEST_F(SceneTreeTest, RemovalWithoutCleanupKeepsActionsForWhenTheNodeReturns) {

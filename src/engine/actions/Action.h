@@ -12,6 +12,7 @@ namespace engine {
 
 class Action {
  public:
+  ENGINE_POOLED_IN(forActions)
   virtual ~Action() = default;
 
   // Binds the action to `target` and rewinds it to its start.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace engine {
 
@@ -16,14 +15,12 @@ enum class Goal { To, By, Times };
 // Moves up to three of the target's values from where they stand at the start to an end value.
 class PropertyTween final : public IntervalAction {
  public:
-  using Read = std::function<Values(const Node&)>;
-  using Write = std::function<void(Node&, const Values&)>;
+  // Plain functions (the property accessors below capture nothing): a tween stays
+  // small, and its step calls straight into the setter.
+  using Read = Values (*)(const Node&);
+  using Write = void (*)(Node&, const Values&);
   PropertyTween(double duration, Values goal, Goal mode, Read read, Write write)
-      : IntervalAction(duration),
-        goal_(goal),
-        mode_(mode),
-        read_(std::move(read)),
-        write_(std::move(write)) {}
+      : IntervalAction(duration), goal_(goal), mode_(mode), read_(read), write_(write) {}
 
   void update(double t) override {
     Values now = end_;

@@ -3,6 +3,8 @@
 // list of commands in back-to-front order, and a renderer consumes the list.
 // Coordinates are design space (640 x 1136, origin bottom-left, y up).
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +62,51 @@ struct DrawCommand {
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
-using DrawList = std::vector<DrawCommand>;
+// The commands of one frame. Clearing keeps the commands' storage: the next
+// frame's commands are written over the last ones in place, so a steady scene
+// allocates nothing (a text or path no longer than the one before reuses its
+// buffer) and touches no fresh page to draw.
+class DrawList {
+ public:
+  using const_iterator = std::vector<DrawCommand>::const_iterator;
+  using iterator = std::vector<DrawCommand>::iterator;
+
+  // A command with every field at its default, at the end of the list.
+  DrawCommand& add() {
+    if (size_ == slots_.size()) {
+      slots_.emplace_back();
+    } else {
+      // Move-assigning from a fresh command keeps the strings' buffers.
+      slots_[size_] = DrawCommand{};
+    }
+    return slots_[size_++];
+  }
+  void push_back(DrawCommand command) { add() = std::move(command); }
+  void clear() { size_ = 0; }
+  void swap(DrawList& other) noexcept {
+    slots_.swap(other.slots_);
+    std::swap(size_, other.size_);
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const DrawCommand& operator[](std::size_t i) const { return slots_[i]; }
+  DrawCommand& operator[](std::size_t i) { return slots_[i]; }
+  const DrawCommand& front() const { return slots_.front(); }
+  const DrawCommand& back() const { return slots_[size_ - 1]; }
+  DrawCommand& back() { return slots_[size_ - 1]; }
+  const_iterator begin() const { return slots_.begin(); }
+  const_iterator end() const { return slots_.begin() + static_cast<std::ptrdiff_t>(size_); }
+  iterator begin() { return slots_.begin(); }
+  iterator end() { return slots_.begin() + static_cast<std::ptrdiff_t>(size_); }
+
+  friend bool operator==(const DrawList& l, const DrawList& r) {
+    return l.size_ == r.size_ && std::equal(l.begin(), l.end(), r.begin());
+  }
+
+ private:
+  std::vector<DrawCommand> slots_;
+  std::size_t size_ = 0;
+};
 
 }  // namespace engine

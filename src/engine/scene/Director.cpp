@@ -33,6 +33,7 @@ Director::~Director() {
 
 void Director::runWithScene(std::shared_ptr<Scene> scene) {
   if (scene_) scene_->exitTree();
+  if (scene_ && walking()) keepUntilWalkEnds(scene_);
   scene_ = std::move(scene);
   sceneReplaced_ = true;
   if (scene_) scene_->enterTree(this);
@@ -41,6 +42,7 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
 void Director::end() {
   ended_ = true;
   if (scene_) scene_->exitTree();
+  if (scene_ && walking()) keepUntilWalkEnds(scene_);
   scene_.reset();
 }
 
@@ -50,9 +52,22 @@ void Director::step(double dt) {
   now_ += dt;
   ++pass_;
   inPass_ = true;
+  tickAt_ = 0;
   scheduler_.update(dt);
   tickNodes(dt);
   inPass_ = false;
+  releaseRetired();
+}
+
+void Director::keepUntilWalkEnds(NodePtr node) { retired_.push_back(std::move(node)); }
+
+void Director::releaseRetired() {
+  if (walking()) return;  // a draw asked for during a step: the step still holds them
+  // Freeing a node may run code that retires more: those wait for the next release.
+  std::vector<NodePtr> freed;
+  freed.swap(retired_);
+  freed.clear();
+  if (retired_.empty()) retired_.swap(freed);  // keep the storage
 }
 
 void Director::settleLater(Node& node) { unsettled_.push_back(node.weak_from_this()); }
@@ -69,42 +84,52 @@ void Director::settleLayouts() {
 void Director::track(Node& node) {
   if (node.tracked_) return;
   node.tracked_ = true;
-  ticking_.push_back(node.weak_from_this());
+  node.trackSlot_ = ticking_.size();
+  ticking_.push_back(&node);
+}
+
+void Director::untrack(Node& node) {
+  if (!node.tracked_) return;
+  if (inPass_ && node.trackSlot_ >= tickAt_) return;  // the pass lets it go when it gets there
+  ticking_[node.trackSlot_] = nullptr;
+  node.tracked_ = false;
 }
 
 void Director::tickNodes(double dt) {
-  // Strong references for the whole pass: a node removed meanwhile is skipped, and freed after the pass.
-  std::vector<NodePtr>& pass = tickPass_;
-  pass.clear();
+  // A node that leaves the tree meanwhile stays alive until the pass ends (retired_),
+  // so every slot not emptied holds a live node. One sweep ticks each node and keeps
+  // it, moved down over the empty slots, while it has work left; nodes tracked
+  // during the pass were appended behind and wait for the next one.
   const std::size_t tracked = ticking_.size();
-  for (const auto& weak : ticking_) pass.push_back(weak.lock());
   // A busy node's step follows pointers (the node, its actions, theirs); asking for
-  // the memory of the nodes a few places ahead lets those loads overlap, so a large
-  // scene costs per node about what a small one does.
+  // the memory of the nodes a few places ahead lets those loads overlap.
   constexpr std::size_t kNodeAhead = 24, kListAhead = 16, kActionsAhead = 8;
-  for (std::size_t i = 0; i < pass.size(); ++i) {
-    if (i + kNodeAhead < pass.size() && pass[i + kNodeAhead]) __builtin_prefetch(pass[i + kNodeAhead].get());
-    if (i + kListAhead < pass.size() && pass[i + kListAhead]) pass[i + kListAhead]->prefetchActionList();
-    if (i + kActionsAhead < pass.size() && pass[i + kActionsAhead])
-      pass[i + kActionsAhead]->prefetchActions();
-    Node* node = pass[i].get();
-    if (node && node->director_ == this) node->tick(dt, pass_);
-  }
-  // One sweep over the same references keeps the nodes with work left; nodes
-  // tracked during the pass were appended behind and stay.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tracked; ++i) {
-    Node* node = pass[i].get();
-    if (node && node->director_ == this && node->hasWork()) {
-      if (kept != i) ticking_[kept] = std::move(ticking_[i]);
-      ++kept;
-    } else if (node) {
-      node->tracked_ = false;
-    }
+    if (i + kNodeAhead < tracked && ticking_[i + kNodeAhead]) __builtin_prefetch(ticking_[i + kNodeAhead]);
+    if (i + kListAhead < tracked && ticking_[i + kListAhead]) ticking_[i + kListAhead]->prefetchActionList();
+    if (i + kActionsAhead < tracked && ticking_[i + kActionsAhead])
+      ticking_[i + kActionsAhead]->prefetchActions();
+    tickAt_ = i;
+    Node* node = ticking_[i];
+    if (!node) continue;
+    if (node->director_ == this) node->tick(dt, pass_);
+    keepTicking(*node, kept);
   }
-  ticking_.erase(ticking_.begin() + static_cast<std::ptrdiff_t>(kept),
-                 ticking_.begin() + static_cast<std::ptrdiff_t>(tracked));
-  pass.clear();
+  tickAt_ = tracked;
+  for (std::size_t i = tracked; i < ticking_.size(); ++i) {
+    if (Node* node = ticking_[i]) keepTicking(*node, kept);
+  }
+  ticking_.resize(kept);
+}
+
+void Director::keepTicking(Node& node, std::size_t& kept) {
+  if (node.director_ == this && node.hasWork()) {
+    node.trackSlot_ = kept;
+    ticking_[kept++] = &node;
+  } else {
+    node.tracked_ = false;
+  }
 }
 
 // ---------------------------------------------------------------- input
@@ -175,10 +200,14 @@ const DrawList& Director::render() {
   drawList_.clear();
   lastDiffers_ = true;
   if (!scene_) return drawList_;
+  std::shared_ptr<Scene> scene = scene_;
   walkChildren_.clear();
-  renderNode(*scene_, Inherited{});
+  rendering_ = true;
+  renderNode(*scene, Inherited{});  // a local reference: a draw may replace the scene
+  rendering_ = false;
   walkChildren_.clear();
-  scene_->clearTreeChanged();
+  releaseRetired();
+  if (scene_) scene_->clearTreeChanged();
   sceneReplaced_ = false;
   lastDiffers_ = drawList_ != previousList_;
   return drawList_;
@@ -212,8 +241,7 @@ void Director::renderNode(Node& node, const Inherited& parent) {
   // This node's children go on the shared stack, by index: deeper calls push theirs
   // above and take them off again before returning.
   const std::size_t first = walkChildren_.size();
-  const std::vector<NodePtr>& children = node.children();
-  walkChildren_.insert(walkChildren_.end(), children.begin(), children.end());
+  for (const NodePtr& child : node.children()) walkChildren_.push_back(child.get());
   const std::size_t end = walkChildren_.size();
   std::size_t split = first;
   while (split < end && walkChildren_[split]->localZOrder() < 0) ++split;

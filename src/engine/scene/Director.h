@@ -80,6 +80,13 @@ class Director {
 
   // --- Ticking nodes (Node calls these) ---
   void track(Node& node);
+  // Takes a node leaving the tree off the list of ticking nodes (a pass in
+  // progress lets go of the ones it has not reached yet itself).
+  void untrack(Node& node);
+  // Keeps a node taken out of the tree alive until the pass or draw walk in
+  // progress ends: both hold plain pointers to the nodes they visit.
+  void keepUntilWalkEnds(NodePtr node);
+  bool walking() const { return inPass_ || rendering_; }
   // The number of the pass in progress; 0 outside a pass.
   uint64_t passInProgress() const { return inPass_ ? pass_ : 0; }
 
@@ -87,6 +94,10 @@ class Director {
   void deliverInput();
   void deliver(const InputEvent& event);
   void tickNodes(double dt);
+  // Puts `node` in slot `kept` (and counts it) while it has work; otherwise lets it go.
+  void keepTicking(Node& node, std::size_t& kept);
+  // Lets go of retired_ once nothing walks the tree.
+  void releaseRetired();
   // What a node of the walk inherits from its parent.
   struct Inherited {
     Affine transform;
@@ -104,18 +115,23 @@ class Director {
   TouchDispatcher touches_;
   std::deque<InputEvent> input_;
   std::weak_ptr<Node> focused_;
-  std::vector<std::weak_ptr<Node>> ticking_;
-  std::vector<NodePtr> tickPass_;  // the nodes of the pass in progress; storage kept across passes
+  // The nodes with actions or schedules, in the order they became busy; an empty
+  // slot is a node that left the tree, closed up by the next pass.
+  std::vector<Node*> ticking_;
+  std::size_t tickAt_ = 0;  // the slot the pass in progress has reached
+  // Nodes taken out of the tree during the pass or walk in progress.
+  std::vector<NodePtr> retired_;
   std::vector<std::weak_ptr<Node>> unsettled_;
   DrawList drawList_;
   DrawList previousList_;  // the render before the last, to tell whether drawing it again changes anything
   bool lastDiffers_ = true;
-  // The children of every node on the walk's path, back to back: they stay alive
-  // while the walk runs even when a draw removes them.
-  std::vector<NodePtr> walkChildren_;
+  // The children of every node on the walk's path, back to back (a draw that
+  // removes one leaves it alive in retired_ until the walk ends).
+  std::vector<Node*> walkChildren_;
   double now_ = 0;
   uint64_t pass_ = 0;
   bool inPass_ = false;
+  bool rendering_ = false;
   bool ended_ = false;
   bool sceneReplaced_ = true;
 };

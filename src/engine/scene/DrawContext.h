@@ -20,13 +20,12 @@ struct DrawContext {
   }
   // A command of `kind` over `local`, with this context's transform and tint.
   DrawCommand& add(DrawKind kind, RectF local, Color4 base = {}) {
-    DrawCommand command;
+    DrawCommand& command = list.add();
     command.kind = kind;
     command.transform = transform;
     command.local = local;
     command.color = tinted(base);
-    list.push_back(std::move(command));
-    return list.back();
+    return command;
   }
 };
 

@@ -80,6 +80,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
   NodePtr child = children_[index];  // kept alive until this call ends
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   if (index < sortedCount_) --sortedCount_;
+  if (child->director_ && child->director_->walking()) child->director_->keepUntilWalkEnds(child);
   if (child->director_) child->exitTree();
   if (cleanup) child->cleanupSubtree();
   child->parent_ = nullptr;
@@ -275,6 +276,16 @@ void Node::markChanged() {
 // ---------------------------------------------------------------- transforms
 
 Affine Node::nodeToParentTransform() const {
+  // Most nodes neither turn nor lean: the general product below reduces to this
+  // (the same values, up to the sign of a zero), without its sines and tangents.
+  if (rotation_ == 0 && skewX_ == 0 && skewY_ == 0) {
+    return Affine{scaleX_,
+                  0,
+                  0,
+                  scaleY_,
+                  -anchor_.x * size_.width * scaleX_ + position_.x,
+                  -anchor_.y * size_.height * scaleY_ + position_.y};
+  }
   constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
   float angle = -rotation_ * kDegrees;
   Affine rotate{std::cos(angle), std::sin(angle), -std::sin(angle),
@@ -332,6 +343,7 @@ void Node::exitTree() {
   for (const NodePtr& child : copy)
     if (child->parent_ == this) child->exitTree();
   onExit();
+  if (director_) director_->untrack(*this);
   director_ = nullptr;
 }
 

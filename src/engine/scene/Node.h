@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/CreationOrderPool.h"
 #include "engine/scene/DrawContext.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Timer.h"
@@ -31,6 +32,7 @@ using ScheduleId = int;
 
 class Node : public std::enable_shared_from_this<Node> {
  public:
+  ENGINE_POOLED_IN(forNodes)
   static NodePtr create();
   virtual ~Node();
   Node(const Node&) = delete;
@@ -209,13 +211,14 @@ class Node : public std::enable_shared_from_this<Node> {
   // What a step touches comes first, so a busy node's step reads one cache line of it.
   Director* director_ = nullptr;
   std::vector<ActionPtr> actions_;
-  bool tracked_ = false;  // in the director's list of ticking nodes
+  bool tracked_ = false;  // in the director's list of ticking nodes, at trackSlot_
   uint8_t opacity_ = 255;
   bool visible_ = true;
   bool clipping_ = false;
   bool treeChanged_ = true;
   Color3 color_ = kWhite;
   std::vector<std::shared_ptr<NodeSchedule>> schedules_;
+  std::size_t trackSlot_ = 0;
   Vec2 position_;
   Vec2 anchor_;
   Size size_;
