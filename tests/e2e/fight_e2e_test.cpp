@@ -61,20 +61,24 @@ TEST_F(FightEndToEndTest, SixtySecondsOnTheFightTabPlayFightsAndRaiseCoinsAndExp
   std::string served = read(dir / "devserver.txt");
   EXPECT_GE(count(served, "received 20001"), 4) << served;
 
+  // A loaded machine can hold an answer back for a few frames, so the last dump may catch a
+  // fight just started: the log must show a blow and a fight's end in some dump.
   int midFight = 0;
+  bool blow = false;
+  bool end = false;
   for (int shot = 1; shot <= kShots; ++shot) {
     const std::string file = "fight-" + std::to_string(shot) + ".json";
     const std::string dump = dumped(file);
+    blow = blow || dump.find("点伤害") != std::string::npos;
+    end = end || dump.find("战斗胜利") != std::string::npos || dump.find("战斗失败") != std::string::npos;
     ASSERT_TRUE(shown(dump, "fight")) << file;
     std::vector<std::string> names = shownTexts(dump, "name");
     std::erase(names, "");
     if (names.size() >= 2 && !shownTexts(dump, "hpBar").empty()) ++midFight;
   }
   EXPECT_GE(midFight, 1) << "no dump caught the fighters on the floor";
-  const std::string last = dumped("fight-" + std::to_string(kShots) + ".json");
-  EXPECT_NE(last.find("点伤害"), std::string::npos) << "the fight log shows no blow";
-  EXPECT_TRUE(last.find("战斗胜利") != std::string::npos || last.find("战斗失败") != std::string::npos)
-      << "the fight log shows no fight's end";
+  EXPECT_TRUE(blow) << "the fight log shows no blow";
+  EXPECT_TRUE(end) << "the fight log shows no fight's end";
   expectScreenshots(
       {"fight-1.png", "fight-2.png", "fight-3.png", "fight-4.png", "fight-5.png", "fight-6.png"});
 

@@ -73,6 +73,25 @@ TEST_F(LayoutLoaderTest, BrokenLayoutsFailWithWhereAndWhat) {
   }
 }
 
+TEST_F(LayoutLoaderTest, TheQuickCheckForBrokenTextRefusesNothingTheTreeReaderTakes) {
+  using namespace std::string_literals;
+  const std::string taken[] = {
+      "\xEF\xBB\xBF{\"tag\": 3}",                    // a byte-order mark
+      R"({"tag": 123456789012345678901234567890})",  // an integer beyond 64 bits
+      "{\"tag\": 3}\0trailing bytes"s,               // the text ends at a zero byte
+      " \n{\"tag\": 3}\t\r\n ",
+  };
+  for (const std::string& text : taken) EXPECT_TRUE(parse(text)) << text;
+  const std::string refused[] = {
+      "",     "{\"tag\": 3", "{\"a\": \"\xFF\"}", "{\"a\": tru}", "{\"a\": 1e400}", "{\"a\": \"x\0y\"}"s,
+      "{} {}"};
+  for (const std::string& text : refused) {
+    LayoutResult result = parse(text);
+    EXPECT_FALSE(result) << text;
+    EXPECT_NE(result.error.find("not valid JSON"), std::string::npos) << result.error;
+  }
+}
+
 TEST_F(LayoutLoaderTest, DeepNestingIsRefusedInsteadOfOverflowingTheStack) {
   std::string text;
   for (int i = 0; i < 5000; ++i) text += R"({"children": [)";

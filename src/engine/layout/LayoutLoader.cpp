@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutLoader.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -322,7 +324,44 @@ class LayoutDocument {
 
 namespace {
 
+// The tree reader builds a whole error message and exception object for every text it
+// turns away, even when asked not to throw. Layouts can come in resource updates, so a
+// fast validating pass turns plainly broken text away first. It is only trusted to say
+// "broken" for faults both readers refuse; whatever it refuses for its own limits (a
+// number too large, nesting too deep) goes to the tree reader, which also skips a leading
+// byte-order mark and stops at a zero byte.
+bool plainlyNotJson(const std::string& text) {
+  std::string_view body(text);
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+  body = body.substr(0, body.find('\0'));  // the tree reader ends its input at a zero byte
+  // A kept checker holds buffers sized to the largest text it read: keep one for usual
+  // layouts only, so one huge file leaves nothing behind.
+  constexpr std::size_t kKeptCheckerBytes = 64 * 1024;
+  thread_local simdjson::dom::parser kept;
+  simdjson::dom::parser once;
+  simdjson::dom::parser& checker = body.size() <= kKeptCheckerBytes ? kept : once;
+  simdjson::dom::element root;
+  switch (checker.parse(body.data(), body.size(), /*realloc_if_needed=*/true).get(root)) {
+    case simdjson::TAPE_ERROR:
+    case simdjson::STRING_ERROR:
+    case simdjson::T_ATOM_ERROR:
+    case simdjson::F_ATOM_ERROR:
+    case simdjson::N_ATOM_ERROR:
+    case simdjson::UTF8_ERROR:
+    case simdjson::UNCLOSED_STRING:
+    case simdjson::UNESCAPED_CHARS:
+    case simdjson::EMPTY:
+      return true;
+    default:
+      return false;
+  }
+}
+
 LayoutDocumentPtr parseDocument(const std::string& text, const std::string& origin, std::string& error) {
+  if (plainlyNotJson(text)) {
+    error = origin + ": not valid JSON";
+    return nullptr;
+  }
   Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     error = origin + ": not valid JSON";
