@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
-// Particles move 20 times a second: smooth enough for flames and glows, and each step redraws their
+// Particles move 12.5 times a second: smooth enough for flames and glows, and each step redraws their
 // boxes, so fewer steps keep a screen of effects cheap.
-constexpr double kStepSeconds = 0.05;
+constexpr double kStepSeconds = 0.08;
 // How far past the screen's edge an emitter may stand and still step (its particles fly in).
 constexpr float kOffScreenMargin = 200;
 // How much an additive particle's colour is lightened towards white (its light adds up where it overlaps).

@@ -57,7 +57,7 @@ class ParticleEmitter : public Node {
   // Whether the emitter steps now (see above).
   bool isShown() const;
 
-  // Advances the particles by `dt` seconds (scheduled 20 times a second while running and shown).
+  // Advances the particles by `dt` seconds (scheduled 12.5 times a second while running and shown).
   void update(double dt);
   void draw(DrawContext& context) const override;
 

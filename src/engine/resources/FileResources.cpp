@@ -57,6 +57,7 @@ void FileResources::setSearchPaths(std::vector<std::string> folders) {
 }
 
 void FileResources::forgetCaches() {
+  imagePaths_.clear();
   sizes_.clear();
   sheets_.clear();
 }
@@ -69,6 +70,11 @@ std::optional<std::string> FileResources::fullPath(const std::string& relative) 
     if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> FileResources::imagePath(const std::string& relative) {
+  if (auto cached = imagePaths_.find(relative); cached != imagePaths_.end()) return cached->second;
+  return imagePaths_.emplace(relative, fullPath(relative)).first->second;
 }
 
 std::optional<std::string> FileResources::readFile(const std::string& relative) const {

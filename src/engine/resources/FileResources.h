@@ -1,6 +1,6 @@
 #pragma once
 // Resources read from folders on disk: the writable update folder first, then
-// res/. Image sizes and sheet frames are cached per name (a missing one too)
+// res/. Image paths, image sizes and sheet frames are cached per name (a missing one too)
 // until the search folders change or forgetCaches() is called. Names are
 // relative: an absolute name or one with a ".." step finds nothing.
 
@@ -23,6 +23,7 @@ class FileResources final : public Resources {
   std::vector<std::string> searchPaths() const override { return folders_; }
   std::optional<std::string> fullPath(const std::string& relative) const override;
   std::optional<std::string> readFile(const std::string& relative) const override;
+  std::optional<std::string> imagePath(const std::string& relative) override;
   std::optional<ImageSize> imageSize(const std::string& relative) override;
   std::vector<SheetFrame> sheetFrames(const std::string& plistRelative) override;
 
@@ -31,6 +32,7 @@ class FileResources final : public Resources {
 
  private:
   std::vector<std::string> folders_;
+  std::map<std::string, std::optional<std::string>, std::less<>> imagePaths_;
   std::map<std::string, std::optional<ImageSize>, std::less<>> sizes_;
   std::map<std::string, std::vector<SheetFrame>, std::less<>> sheets_;
   console::OncePerCause missing_;

@@ -29,6 +29,9 @@ class Resources {
   virtual std::vector<std::string> searchPaths() const = 0;
   // Full path of `relative` in the first folder that has it; nothing when none has it.
   virtual std::optional<std::string> fullPath(const std::string& relative) const = 0;
+  // Full path of the image `relative`, as fullPath; a reader may remember it (and its
+  // absence) until the search folders change, since images are looked up every frame.
+  virtual std::optional<std::string> imagePath(const std::string& relative) { return fullPath(relative); }
   // Whole file as bytes; nothing when missing or unreadable.
   virtual std::optional<std::string> readFile(const std::string& relative) const = 0;
   // Pixel size of an image; nothing when the file is missing or not an image

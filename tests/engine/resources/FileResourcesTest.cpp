@@ -37,6 +37,20 @@ TEST_F(FileResourcesTest, TheUpdateFolderWinsOverTheShippedFiles) {
   EXPECT_FALSE(resources.readFile("render/nothing.txt"));
 }
 
+TEST_F(FileResourcesTest, ImagePathsAreRememberedUntilTheSearchFoldersChange) {
+  const std::string shipped = std::string(TEST_DATA_DIR) + "/render/quad.png";
+  EXPECT_EQ(resources.imagePath("render/quad.png"), shipped);
+  EXPECT_FALSE(resources.imagePath("render/later.png"));
+  write("render/quad.png", "updated");
+  write("render/later.png", "new");
+  EXPECT_EQ(resources.imagePath("render/quad.png"), shipped) << "looked up once, not every frame";
+  EXPECT_FALSE(resources.imagePath("render/later.png"));
+  resources.setSearchPaths(resources.searchPaths());  // as after an update is applied
+  EXPECT_EQ(resources.imagePath("render/quad.png"), (update / "render/quad.png").string());
+  EXPECT_EQ(resources.imagePath("render/later.png"), (update / "render/later.png").string());
+  EXPECT_FALSE(resources.imagePath("../render/quad.png"));
+}
+
 TEST_F(FileResourcesTest, NamesThatLeaveTheSearchFoldersFindNothing) {
   write("render/inside.txt", "x");
   for (const char* name : {"../etc/passwd", "render/../../x", "/etc/hostname", "", "render/..", "..\\x"}) {
