@@ -19,21 +19,6 @@ namespace {
 
 using testing::Stage;
 
-std::unique_ptr<SdlRenderer> makeRenderer(Stage& stage, bool changesOnly) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SdlRendererOptions options;
-  options.window = false;
-  options.redrawChanges = changesOnly;
-  options.keepFlatArt = changesOnly;
-  return SdlRenderer::create(stage.resources, stage.fonts, *stage.metrics, options);
-}
-
-PixelImage shoot(SdlRenderer& renderer, const std::string& name) {
-  const std::string file = Stage::tempFile(name);
-  EXPECT_TRUE(renderer.screenshot(file));
-  return loadPixelImage(file).value_or(PixelImage{});
-}
-
 int brightness(Color4 c) { return c.r + c.g + c.b; }
 
 TEST(ParticleDrawTest, AStillParticleIsASoftRoundDot) {
@@ -49,9 +34,9 @@ TEST(ParticleDrawTest, AStillParticleIsASoftRoundDot) {
   dot->setPosition(320, 568);
   stage.scene->addChild(dot);
   stage.director.step(0.1);
-  auto renderer = makeRenderer(stage, false);
+  auto renderer = stage.makeSdlRenderer(false);
   renderer->draw(stage.director.render());
-  PixelImage shot = shoot(*renderer, "dot.png");
+  PixelImage shot = Stage::shoot(*renderer, "dot.png");
   const int ground = brightness(shot.atDesign(20, 20));
   const int centre = brightness(shot.atDesign(320, 568));
   const int rim = brightness(shot.atDesign(320 + 20, 568));
@@ -72,14 +57,14 @@ TEST(ParticleDrawTest, MovingParticlesLeaveThePixelsOfAWholeRedraw) {
   auto fire = ParticleEmitter::create(fireDescription(23), 9);
   fire->setPosition(320, 500);
   stage.scene->addChild(fire);
-  auto changes = makeRenderer(stage, true), whole = makeRenderer(stage, false);
+  auto changes = stage.makeSdlRenderer(true), whole = stage.makeSdlRenderer(false);
   for (int frame = 0; frame < 30; ++frame) {
     stage.director.step(kFrameInterval);
     if (frame % 3 != 2) continue;  // the canvas kept across several frames, compared now and then
     const DrawList& list = stage.director.render();
     changes->draw(list);
     whole->draw(list);
-    PixelImage kept = shoot(*changes, "changes.png"), drawn = shoot(*whole, "whole.png");
+    PixelImage kept = Stage::shoot(*changes, "changes.png"), drawn = Stage::shoot(*whole, "whole.png");
     ASSERT_EQ(kept.rgba, drawn.rgba) << "frame " << frame;
   }
 }

@@ -30,19 +30,9 @@ std::shared_ptr<T> placed(std::shared_ptr<T> node, float x, float y, Node& paren
 
 class ChangedRegionsTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SdlRenderer> make(bool changesOnly) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlRendererOptions options;
-    options.window = false;
-    options.redrawChanges = changesOnly;
-    options.keepFlatArt = changesOnly;
-    return SdlRenderer::create(stage.resources, stage.fonts, *stage.metrics, options);
-  }
-
-  PixelImage shoot(SdlRenderer& renderer, const std::string& name) {
-    const std::string file = Stage::tempFile(name);
-    EXPECT_TRUE(renderer.screenshot(file));
-    return loadPixelImage(file).value_or(PixelImage{});
+  std::unique_ptr<SdlRenderer> make(bool changesOnly) { return stage.makeSdlRenderer(changesOnly); }
+  static PixelImage shoot(SdlRenderer& renderer, const std::string& name) {
+    return Stage::shoot(renderer, name);
   }
 
   // One frame drawn by both renderers, then their canvases compared pixel by pixel.

@@ -3,12 +3,15 @@
 // (offscreen SDL, or none) and an automation driver, for render and
 // automation tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "engine/automation/AutomationDriver.h"
 #include "engine/render/NoneRenderer.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/FileResources.h"
 #include "engine/scene/Director.h"
@@ -26,6 +29,24 @@ struct Stage {
     SdlRendererOptions options;
     options.window = false;
     return SdlRenderer::create(resources, fonts, *metrics, options);
+  }
+
+  // A second offscreen renderer over this stage's resources; `changesOnly` redraws only what
+  // changed and keeps missing art as textures, as the client does.
+  std::unique_ptr<SdlRenderer> makeSdlRenderer(bool changesOnly) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlRendererOptions options;
+    options.window = false;
+    options.redrawChanges = changesOnly;
+    options.keepFlatArt = changesOnly;
+    return SdlRenderer::create(resources, fonts, *metrics, options);
+  }
+
+  // The renderer's canvas as pixels, through a screenshot file.
+  static PixelImage shoot(SdlRenderer& renderer, const std::string& name) {
+    const std::string file = tempFile(name);
+    EXPECT_TRUE(renderer.screenshot(file));
+    return loadPixelImage(file).value_or(PixelImage{});
   }
 
   // A fresh file in the test's temporary folder.
