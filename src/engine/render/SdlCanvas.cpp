@@ -202,8 +202,8 @@ bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, cons
   auto drawWithin = [&](SDL_Rect part) {
     if (SDL_IntersectRect(&part, &outer, &part) == SDL_FALSE || part.w <= 0 || part.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &part);
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
   };
   const int left = static_cast<int>(std::max(std::floor(shape->x) - 2, -2.0f));
   const int top = static_cast<int>(std::max(std::floor(shape->y) - 2, -2.0f));
@@ -221,7 +221,8 @@ bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, cons
   SDL_RenderSetClipRect(renderer_, &inside);
   for (int row = 0; read && row < inside.h;) {
     int end = row + 1;
-    while (end < inside.h && rows[static_cast<std::size_t>(end)] == rows[static_cast<std::size_t>(row)]) ++end;
+    while (end < inside.h && rows[static_cast<std::size_t>(end)] == rows[static_cast<std::size_t>(row)])
+      ++end;
     const Uint32 c = rows[static_cast<std::size_t>(row)];
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
                            static_cast<Uint8>(c), static_cast<Uint8>(c >> 24));

@@ -189,7 +189,8 @@ void SdlRenderer::collectPieces(const DrawList& list) {
 bool SdlRenderer::coversCanvas(const FramePiece& piece) {
   const DrawCommand& c = *piece.command;
   if (piece.clip != canvas_->whole() || c.color.a != 255) return false;
-  if (c.kind != DrawKind::FilledRect && c.kind != DrawKind::Image && c.kind != DrawKind::Placeholder) return false;
+  if (c.kind != DrawKind::FilledRect && c.kind != DrawKind::Image && c.kind != DrawKind::Placeholder)
+    return false;
   const Affine& m = c.transform;
   if (m.b != 0 || m.c != 0) return false;
   const float left = m.a * c.local.x + m.tx, right = m.a * (c.local.x + c.local.width) + m.tx;
