@@ -186,6 +186,10 @@ bool flatShowsGlyph(const DrawCommand& command) {
          roleOf(command, std::hypot(m.a, m.b), std::hypot(m.c, m.d)) == ArtRole::Icon;
 }
 
+void drawFlatGlyph(const DrawCommand& command, const std::function<void(const DrawCommand&)>& drawText) {
+  if (flatShowsGlyph(command)) drawText(glyphCommand(command));
+}
+
 bool flatFillsItsBox(const DrawCommand& command) {
   const Affine& m = command.transform;
   const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
@@ -234,7 +238,7 @@ void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOpti
   }
   roundedBox(canvas, m, box, radius / scaleX, radius / scaleY, tinted(style.top, tint),
              tinted(style.bottom, tint));
-  if (role == ArtRole::Icon && !command.art.glyph.empty()) drawText(glyphCommand(command));
+  drawFlatGlyph(command, drawText);
   if (options.crosses) canvas.crossedBox(m, command.local, command.color);
 }
 

@@ -31,6 +31,10 @@ bool flatShowsGlyph(const DrawCommand& command);
 // fill without a border, at full alpha).
 bool flatFillsItsBox(const DrawCommand& command);
 
+// Draws the icon character `command` shows in the theme, if any, through `drawText`: the last thing
+// drawFlat draws, so a copy of the rest followed by this gives the same pixels.
+void drawFlatGlyph(const DrawCommand& command, const std::function<void(const DrawCommand&)>& drawText);
+
 // Draws `command` (a Placeholder, or an Image whose file did not load) in the theme; the icon's character
 // goes through `drawText` as a Text command.
 void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,

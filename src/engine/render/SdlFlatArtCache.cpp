@@ -12,9 +12,9 @@ SdlFlatArtCache::~SdlFlatArtCache() {
   }
 }
 
-// Opaque, without an icon character, and wholly on the canvas (so the pixel offsets are exact).
+// Opaque and wholly on the canvas (so the pixel offsets are exact).
 bool SdlFlatArtCache::keepable(const SdlCanvas& canvas, const DrawCommand& command) const {
-  if (canvas.measuring() || theme_.crosses || command.color.a != 255 || flatShowsGlyph(command)) return false;
+  if (canvas.measuring() || theme_.crosses || command.color.a != 255) return false;
   const RectF& l = command.local;
   if (!(l.width > 0 && l.height > 0)) return false;
   const float xs[2] = {l.x, l.x + l.width}, ys[2] = {l.y, l.y + l.height};

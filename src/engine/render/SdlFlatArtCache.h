@@ -3,12 +3,13 @@
 // as fans of triangles, and the rasteriser walks each triangle's whole box, so
 // a panel costs many times its area; drawn again under every changed box that
 // touches it, that is most of a frame's cost. An opaque piece of missing art
-// (no icon character, full alpha) drawn a second time with the very same
-// command is rasterised once into a texture of its canvas box, at the same
-// pixel offsets, and copied from it from then on: its pixels are either its
-// own opaque colours or untouched, so the copy gives the very pixels of
-// drawing it. Textures unused for a while are dropped, and their total size
-// is bounded.
+// (full alpha) drawn a second time with the very same command is rasterised
+// once into a texture of its canvas box, at the same pixel offsets, and copied
+// from it from then on: its pixels are either its own opaque colours or
+// untouched, so the copy gives the very pixels of drawing it. An icon's
+// character is not in the texture: the caller draws it over the copy
+// (drawFlatGlyph), last, as the theme does. Textures unused for a while are
+// dropped, and their total size is bounded.
 
 #include <cstdint>
 #include <unordered_map>
@@ -30,7 +31,8 @@ class SdlFlatArtCache {
   SdlFlatArtCache(const SdlFlatArtCache&) = delete;
   SdlFlatArtCache& operator=(const SdlFlatArtCache&) = delete;
 
-  // Draws `command` on `canvas` from its kept texture; false when it has none (the caller draws it).
+  // Draws `command` on `canvas` from its kept texture, all but its icon character; false when it has
+  // none (the caller draws it).
   bool draw(SdlCanvas& canvas, const DrawCommand& command);
   // Ends a frame: drops the textures unused for `kKeepFrames` frames.
   void endFrame();

@@ -1,9 +1,11 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/FlatTheme.h"
 #include "engine/render/SdlCanvas.h"
@@ -73,6 +75,29 @@ void drawNineSlice(SdlCanvas& canvas, const DrawCommand& c, const LoadedTexture&
   }
 }
 
+// Pixels for a canvas of `bytes`, on huge-page boundaries and offered huge pages: a 640 x 1136
+// canvas then costs two page faults instead of some 700 at its first drawing (and as few at exit).
+// The mapping comes zeroed. Nothing when it cannot be mapped.
+struct CanvasMapping {
+  void* mapping = nullptr;
+  std::size_t length = 0;
+  void* pixels = nullptr;
+};
+
+CanvasMapping mapCanvas(std::size_t bytes) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  const std::size_t length = rounded + kHugePage;
+  void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return {};
+  const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+  void* pixels = reinterpret_cast<void*>((start + kHugePage - 1) / kHugePage * kHugePage);
+#ifdef MADV_HUGEPAGE
+  madvise(pixels, rounded, MADV_HUGEPAGE);
+#endif
+  return {mapping, length, pixels};
+}
+
 }  // namespace
 
 Vec2 windowPointToDesign(int x, int y, int width, int height, Size design) {
@@ -114,7 +139,16 @@ bool SdlRenderer::open(const SdlRendererOptions& options) {
                                 canvasHeight_);
     if (target_ == nullptr) return false;
   } else {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int pitch = canvasWidth_ * 4;
+    const CanvasMapping canvas =
+        mapCanvas(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(canvasHeight_));
+    canvasMapping_ = canvas.mapping;
+    canvasMappingBytes_ = canvas.length;
+    surface_ =
+        canvas.pixels != nullptr
+            ? SDL_CreateRGBSurfaceWithFormatFrom(canvas.pixels, canvasWidth_, canvasHeight_, 32, pitch,
+                                                 SDL_PIXELFORMAT_ARGB8888)
+            : SDL_CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) return false;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_ == nullptr) return false;
@@ -134,6 +168,7 @@ SdlRenderer::~SdlRenderer() {
   if (target_ != nullptr) SDL_DestroyTexture(target_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  if (canvasMapping_ != nullptr) munmap(canvasMapping_, canvasMappingBytes_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -303,8 +338,12 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
 }
 
 void SdlRenderer::drawMissing(const DrawCommand& command) {
-  if (flat_ && flat_->draw(*canvas_, command)) return;
-  drawFlat(*canvas_, command, theme_, [this](const DrawCommand& text) { drawText(text); });
+  const auto text = [this](const DrawCommand& glyph) { drawText(glyph); };
+  if (flat_ && flat_->draw(*canvas_, command)) {
+    drawFlatGlyph(command, text);
+    return;
+  }
+  drawFlat(*canvas_, command, theme_, text);
 }
 
 void SdlRenderer::drawText(const DrawCommand& command) {

@@ -83,6 +83,8 @@ class SdlRenderer final : public Renderer {
   const TextMetrics& metrics_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen canvas
+  void* canvasMapping_ = nullptr;   // its pixels, when mapped here
+  std::size_t canvasMappingBytes_ = 0;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;  // window canvas
   bool videoStarted_ = false;

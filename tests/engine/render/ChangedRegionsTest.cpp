@@ -78,6 +78,9 @@ TEST_F(ChangedRegionsTest, EveryKindOfChangeLeavesThePixelsOfAWholeRedraw) {
   button->setContentSize({150, 60});
   auto icon = placed(Sprite::create(stage.resources, "icon/goods/none.png"), 240, 380, scene);
   icon->setContentSize({70, 70});
+  auto lettered = placed(Sprite::create(stage.resources, "icon/head/none.png"), 95.5f, 290.25f, scene);
+  lettered->setContentSize({64, 64});  // an icon tile showing its name's first character
+  lettered->setArtLook(ArtLook{ArtRole::Icon, 0, 0, 0, 0, "剑客"});
   auto name = placed(Label::create(*stage.metrics, "名字 Name", 26), 40.5f, 900.3f, scene);
   name->enableOutline({0, 0, 0}, 2);
   auto block = placed(Label::create(*stage.metrics, "一段会换行的文字，放在框里居中", 22), 320, 860, scene);
