@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/render/SoftwareTriangles.h"
+
 namespace engine {
 namespace {
 
@@ -67,7 +69,8 @@ void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& po
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    if (!fillRowsOfGradient(vertices, indices)) fanInBands(vertices, indices, hidden);
+    if (!fillRowsOfGradient(vertices, indices) && !writeOpaqueFan(vertices, indices, hidden))
+      fanInBands(vertices, indices, hidden);
     return;
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
@@ -233,6 +236,27 @@ bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, cons
   SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   if (!read) fanInBands(vertices, indices, nullptr);  // no read-back: the inside the slow way
+  return true;
+}
+
+// An opaque fan on the software renderer's own surface, written straight into its pixels (the same
+// pixels, a few times faster). False when it is not one (drawn through SDL then).
+bool SdlCanvas::writeOpaqueFan(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                               const PixelBox* hidden) {
+  if (pixels_ == nullptr || pixels_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_GetRenderTarget(renderer_) != nullptr)
+    return false;
+  constexpr float kFarthest = 1 << 20;  // beyond it a point's pixel coordinates would not fit SDL's
+  for (const SDL_Vertex& v : vertices) {
+    if (v.color.a != 255 || !(std::fabs(v.position.x) < kFarthest && std::fabs(v.position.y) < kFarthest))
+      return false;
+  }
+  SDL_Rect clip{0, 0, pixels_->w, pixels_->h};
+  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_RenderFlush(renderer_);  // what was drawn before lies under the fan
+  if (SDL_MUSTLOCK(pixels_) && SDL_LockSurface(pixels_) != 0) return false;
+  writeTriangles(*pixels_, clip, vertices.data(), indices.data(), static_cast<int>(indices.size()), hidden);
+  if (SDL_MUSTLOCK(pixels_)) SDL_UnlockSurface(pixels_);
   return true;
 }
 

@@ -14,6 +14,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FPoint;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -63,6 +64,9 @@ class SdlCanvas {
   void addExtent(const PixelBox& box, bool stretched);
   // Draws as if the canvas began at canvas pixel (x, y): a canvas over a texture that holds that part.
   void setOrigin(int x, int y) { originX_ = x, originY_ = y; }
+  // The surface the software renderer draws into when it draws on no texture: opaque fans are then
+  // written into it directly (SoftwareTriangles.h).
+  void setPixels(SDL_Surface* surface) { pixels_ = surface; }
   // While measuring, drawing calls only note their extent.
   void setMeasuring(bool measuring) { measuring_ = measuring; }
   bool measuring() const { return measuring_; }
@@ -76,6 +80,8 @@ class SdlCanvas {
   void fanInBands(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                   const PixelBox* hidden);
   bool fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+  bool writeOpaqueFan(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                      const PixelBox* hidden);
 
   SDL_Renderer* renderer_;
   int width_, height_;
@@ -83,6 +89,7 @@ class SdlCanvas {
   bool stretched_ = false;
   bool measuring_ = false;
   int originX_ = 0, originY_ = 0;
+  SDL_Surface* pixels_ = nullptr;
 };
 
 }  // namespace engine

@@ -155,6 +155,7 @@ bool SdlRenderer::open(const SdlRendererOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   canvas_ = std::make_unique<SdlCanvas>(renderer_, canvasWidth_, canvasHeight_);
+  canvas_->setPixels(surface_);
   textures_ = std::make_unique<SdlTextureCache>(renderer_);
   texts_ = std::make_unique<SdlTextCache>(renderer_, fonts_);
   if (options.keepFlatArt) flat_ = std::make_unique<SdlFlatArtCache>(renderer_, theme_);

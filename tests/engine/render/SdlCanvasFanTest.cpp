@@ -1,7 +1,7 @@
 // The software canvas draws a filled polygon triangle by triangle, band by band
-// (opaque ones written, not blended), and may leave a box that what follows
-// covers: every case must give the very pixels of the polygon drawn in one
-// piece by SDL.
+// (opaque ones written, not blended), or writes opaque ones straight into the
+// surface's pixels, and may leave a box that what follows covers: every case
+// must give the very pixels of the polygon drawn in one piece by SDL.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "engine/render/SdlCanvas.h"
+#include "engine/render/SoftwareTriangles.h"
 
 namespace engine {
 namespace {
@@ -112,34 +114,77 @@ TEST_F(SdlCanvasFanTest, BandsGiveThePixelsOfTheWholePolygon) {
       {"square corners just inside the sides", {0.4f, 0, 639.3f, 1136}, 0, light, dark, {}},
       {"square corners just beyond the sides", {-0.6f, 3.5f, 641.2f, 1100}, 0, dark, light, {}},
   };
-  for (const Case& c : cases) {
-    Target banded, whole;
-    SdlCanvas canvas(banded.renderer, kWidth, kHeight), reference(whole.renderer, kWidth, kHeight);
-    if (c.clip) {
-      canvas.setClip(*c.clip);
-      reference.setClip(*c.clip);
+  for (const bool direct : {false, true}) {  // through SDL, or written into the surface's pixels
+    for (const Case& c : cases) {
+      Target banded, whole;
+      SdlCanvas canvas(banded.renderer, kWidth, kHeight), reference(whole.renderer, kWidth, kHeight);
+      if (direct) canvas.setPixels(banded.surface);
+      if (c.clip) {
+        canvas.setClip(*c.clip);
+        reference.setClip(*c.clip);
+      }
+      const auto points = roundedPolygon(c.box, c.radius, c.top, c.bottom);
+      canvas.fan(Affine{}, points);
+      drawWhole(whole, reference, points);
+      EXPECT_TRUE(banded.samePixels(whole)) << c.what << (direct ? ", written directly" : "");
     }
-    const auto points = roundedPolygon(c.box, c.radius, c.top, c.bottom);
-    canvas.fan(Affine{}, points);
-    drawWhole(whole, reference, points);
-    EXPECT_TRUE(banded.samePixels(whole)) << c.what;
+  }
+}
+
+// Triangles of every shape (large, small, slivers, on whole and half pixels, partly off the canvas,
+// under a clip), written into the pixels, against SDL drawing each of them.
+TEST_F(SdlCanvasFanTest, WrittenTrianglesGiveSdlsPixels) {
+  std::mt19937 random(2024);
+  std::uniform_real_distribution<float> anyX(-60, kWidth + 60), anyY(-60, kHeight + 60), near(-25, 25);
+  std::uniform_int_distribution<int> level(0, 255);
+  Target sdl, written;
+  int differing = 0;
+  for (int n = 0; n < 400; ++n) {
+    SDL_Vertex v[3];
+    const SDL_FPoint centre{anyX(random), anyY(random)};
+    for (SDL_Vertex& p : v) {
+      p.position = n % 2 == 0 ? SDL_FPoint{anyX(random), anyY(random)}
+                              : SDL_FPoint{centre.x + near(random), centre.y + near(random) * (n % 3 + 1)};
+      if (n % 5 == 0) p.position.x = std::round(p.position.x);
+      if (n % 7 == 0) p.position.y = std::round(p.position.y * 2) / 2;
+      p.color = SDL_Color{static_cast<Uint8>(level(random)), static_cast<Uint8>(level(random)),
+                          static_cast<Uint8>(level(random)), 255};
+      p.tex_coord = SDL_FPoint{0, 0};
+    }
+    const SDL_Rect clip =
+        n % 4 == 0 ? SDL_Rect{level(random), level(random), 300, 500} : SDL_Rect{0, 0, kWidth, kHeight};
+    SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(sdl.renderer, n % 4 == 0 ? &clip : nullptr);
+    static constexpr int kOrder[3] = {0, 1, 2};
+    SDL_RenderGeometry(sdl.renderer, nullptr, v, 3, kOrder, 3);
+    writeTriangles(*written.surface, clip, v, kOrder, 3);
+    if (!sdl.samePixels(written)) {
+      ADD_FAILURE() << "triangle " << n << " (" << v[0].position.x << ", " << v[0].position.y << ") ("
+                    << v[1].position.x << ", " << v[1].position.y << ") (" << v[2].position.x << ", "
+                    << v[2].position.y << ")";
+      if (++differing == 3) break;
+      std::memcpy(written.surface->pixels, sdl.surface->pixels, std::size_t{kWidth} * kHeight * 4);
+    }
   }
 }
 
 TEST_F(SdlCanvasFanTest, AHiddenBoxIsLeftOnlyWhereWhatFollowsCoversIt) {
-  Target banded, whole;
-  SdlCanvas canvas(banded.renderer, kWidth, kHeight), reference(whole.renderer, kWidth, kHeight);
-  const Color4 border{90, 140, 220, 255}, top{60, 110, 200, 255}, bottom{30, 60, 130, 255};
-  const RectF outer{110, 420, 420, 59}, inner{112, 422, 416, 55};
-  const auto outside = roundedPolygon(outer, 10, border, border),
-             inside = roundedPolygon(inner, 8, top, bottom);
-  // The inside's middle band in canvas pixels (y down), two pixels in from each side.
-  const PixelBox hidden{112 + 8 + 2, kHeight - (422 + 55) + 2, 112 + 416 - 8 - 2, kHeight - 422 - 2};
-  canvas.fan(Affine{}, outside, &hidden);
-  canvas.fan(Affine{}, inside);
-  drawWhole(whole, reference, outside);
-  drawWhole(whole, reference, inside);
-  EXPECT_TRUE(banded.samePixels(whole));
+  for (const bool direct : {false, true}) {
+    Target banded, whole;
+    SdlCanvas canvas(banded.renderer, kWidth, kHeight), reference(whole.renderer, kWidth, kHeight);
+    if (direct) canvas.setPixels(banded.surface);
+    const Color4 border{90, 140, 220, 255}, top{60, 110, 200, 255}, bottom{30, 60, 130, 255};
+    const RectF outer{110, 420, 420, 59}, inner{112, 422, 416, 55};
+    const auto outside = roundedPolygon(outer, 10, border, border),
+               inside = roundedPolygon(inner, 8, top, bottom);
+    // The inside's middle band in canvas pixels (y down), two pixels in from each side.
+    const PixelBox hidden{112 + 8 + 2, kHeight - (422 + 55) + 2, 112 + 416 - 8 - 2, kHeight - 422 - 2};
+    canvas.fan(Affine{}, outside, &hidden);
+    canvas.fan(Affine{}, inside);
+    drawWhole(whole, reference, outside);
+    drawWhole(whole, reference, inside);
+    EXPECT_TRUE(banded.samePixels(whole)) << (direct ? "written directly" : "through SDL");
+  }
 }
 
 }  // namespace
