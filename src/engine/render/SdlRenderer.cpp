@@ -12,10 +12,10 @@
 #include "engine/render/SdlFlatArtCache.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/resources/ImageLibrary.h"
 #include "engine/resources/ImageSource.h"
 #include "engine/text/TextMetrics.h"
-#include "engine/widgets/TextWrap.h"
 #include "support/Console.h"
 
 namespace engine {
@@ -158,6 +158,7 @@ bool SdlRenderer::open(const SdlRendererOptions& options) {
   canvas_->setPixels(surface_);
   textures_ = std::make_unique<SdlTextureCache>(renderer_);
   texts_ = std::make_unique<SdlTextCache>(renderer_, fonts_);
+  layouts_ = std::make_unique<TextLayoutCache>(metrics_);
   if (options.keepFlatArt) flat_ = std::make_unique<SdlFlatArtCache>(renderer_, theme_);
   return true;
 }
@@ -187,6 +188,7 @@ void SdlRenderer::draw(const DrawList& list) {
   for (const PixelBox& box : boxes) drawBox(box, whole);
   damage_.keep(pieces_);
   texts_->endFrame();
+  layouts_->endFrame();
   if (flat_) flat_->endFrame();
   if (window_ != nullptr) {
     present();
@@ -348,7 +350,9 @@ void SdlRenderer::drawMissing(const DrawCommand& command) {
 }
 
 void SdlRenderer::drawText(const DrawCommand& command) {
-  std::vector<std::string> lines = wrapText(metrics_, command.text, command.fontSize, command.local.width);
+  const TextLayoutCache::Layout& layout =
+      layouts_->layout(command.text, command.fontSize, command.local.width);
+  const std::vector<std::string>& lines = layout.lines;
   if (lines.empty()) return;
   // Text is rasterised at its size on the screen along its narrower axis, so a label scaled in an action
   // (squashed to a fifth, or grown) keeps whole strokes instead of dropping or doubling pixel rows.
@@ -362,13 +366,10 @@ void SdlRenderer::drawText(const DrawCommand& command) {
   int outline = command.outlineWidth > 0
                     ? std::max(1, static_cast<int>(std::lround(command.outlineWidth * rasterScale)))
                     : 0;
-  float lineHeight = metrics_.lineHeight(command.fontSize);
+  float lineHeight = layout.lineHeight;
   float blockHeight = lineHeight * static_cast<float>(lines.size());
   RectF box = command.local;
-  if (box.width <= 0) {  // one block as wide as its widest line, aligned within itself
-    for (const std::string& line : lines)
-      box.width = std::max(box.width, metrics_.width(line, command.fontSize));
-  }
+  if (box.width <= 0) box.width = std::max(box.width, layout.widest);  // one block as wide as its widest line
   float top = box.y + box.height;
   if (command.valign == TextVAlign::Center) top = box.y + (box.height + blockHeight) / 2;
   if (command.valign == TextVAlign::Bottom || box.height <= 0) top = box.y + blockHeight;

@@ -35,6 +35,7 @@ class SdlCanvas;
 class SdlTextureCache;
 class SdlTextCache;
 class SdlFlatArtCache;
+class TextLayoutCache;
 
 struct SdlRendererOptions {
   bool window = true;  // false: the offscreen canvas only (SDL's offscreen video driver)
@@ -92,6 +93,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlTextureCache> textures_;
   std::unique_ptr<SdlTextCache> texts_;
+  std::unique_ptr<TextLayoutCache> layouts_;
   std::unique_ptr<SdlFlatArtCache> flat_;
   console::OncePerCause missing_;
   FlatThemeOptions theme_;
