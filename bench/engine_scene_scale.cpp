@@ -32,7 +32,7 @@ class Cell final : public engine::Node {
   static engine::NodePtr create() { return engine::NodePtr(new Cell()); }
   void draw(engine::DrawContext& context) const override {
     engine::DrawCommand& image = context.add(engine::DrawKind::Image, {0, 0, 60, 60});
-    image.image = "ui/common/item_frame_blue.png";
+    context.list.setImage(image, "ui/common/item_frame_blue.png");
   }
 };
 
