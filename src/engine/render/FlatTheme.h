@@ -27,6 +27,10 @@ struct FlatThemeOptions {
 // drawFlat's `drawText`); otherwise every pixel it draws is of its own flat colours.
 bool flatShowsGlyph(const DrawList& list, const DrawCommand& command);
 
+// True when `command` of `list` drawn in the theme paints every pixel of its box opaque (a
+// square-cornered fill without a border, at full alpha).
+bool flatFillsItsBox(const DrawList& list, const DrawCommand& command);
+
 // Draws `command` of `list` (a Placeholder, or an Image whose file did not load) in the theme; the icon's
 // character goes through `drawText` as a Text command and its details.
 void drawFlat(SdlCanvas& canvas, const DrawList& list, const DrawCommand& command,
