@@ -110,6 +110,10 @@ void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName, const config
   }
   const int typeId = record->type_id;
   showInscriptionMarks(typeId, row);
+  // Every record the cell holds carries its catalogue name and level, also when
+  // the cell's look stays as it is.
+  record->lv = row ? row->lv : 0;
+  record->name = row ? row->goods_name : "";
   if (goodsInfo && record->id != 0 && record->id == goodsInfo->id && record->num == goodsInfo->num &&
       record->upgrade_level == goodsInfo->upgrade_level) {
     goodsInfo = record;
@@ -117,8 +121,6 @@ void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName, const config
     return;
   }
   if (!row) console::print("GoodsItem: item " + std::to_string(typeId) + " has no catalogue row");
-  record->lv = row ? row->lv : 0;
-  record->name = row ? row->goods_name : "";
   goodsInfo = record;
   baseInfo.reset();
   setGoodsImg(row ? row->icon_id : -1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientContext.h"
+#include "client/config/Config.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/bag/GoodsItem.h"
@@ -122,9 +123,13 @@ TEST_F(GoodsItemTest, AnUnchangedRecordKeepsItsDrawingAndAChangedCountRedraws) {
   cell->setGoodsInfo(owned(stack));
   cell->goodNumTxt->setString("drawn");
   cell->addNewSign();
-  cell->setGoodsInfo(owned(stack));
+  const GoodsPtr fresh = owned(stack);  // as a new bag list brings it: no name or level yet
+  cell->setGoodsInfo(fresh);
   EXPECT_EQ(cell->goodNumTxt->text(), "drawn");  // the shortcut
   EXPECT_FALSE(cell->hasNewSign());
+  EXPECT_EQ(cell->getGoodsInfo(), fresh);
+  EXPECT_FALSE(fresh->name.empty());  // still named from the catalogue, for the tips it opens
+  EXPECT_EQ(fresh->lv, ctx().config().Goods().row(kStone)->lv);
   stack.num = 6;
   cell->setGoodsInfo(owned(stack));
   EXPECT_EQ(cell->goodNumTxt->text(), "x6");
