@@ -3,6 +3,7 @@
 // the running scene.
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/sound/MixerSoundPlayer.h"
 #include "platform/sound/NullSoundPlayer.h"
+#include "platform/tasks/ProcessWorker.h"
 #include "platform/tasks/ThreadTasks.h"
 #include "support/Console.h"
 
@@ -115,11 +117,13 @@ struct RunningClient {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Curl opens on a worker thread while fonts, settings and the first screens load.
-  platform::startOpeningCurl();
   std::unique_ptr<RunningClient> running;
   engine::App app(argc, argv, {std::string(kStartupSettingsFlag) + "="});
   int code = app.run([&running](engine::AppContext& context) {
+    // Curl opens on the process's worker while the settings, the tables and the first screens
+    // load. Not before the renderer is made: SDL's video start-up opens a library of its own,
+    // and would wait for the loader until curl had loaded.
+    platform::startOpeningCurl();
     running = std::make_unique<RunningClient>(context);
     context.atShutdown([&running] { running.reset(); });
     client::ClientContext& ctx = *running->ctx;
@@ -127,7 +131,11 @@ int main(int argc, char** argv) {
                                           engine::FirstCall::AtOnce, 1);
     return ctx.mainScene().scene();
   });
+  // By now the running client has stored its settings, and the worker has synced what was
+  // written to be synced later. Leave without the libraries' exit handlers (curl's and the TLS
+  // library's teardown of memory the kernel frees anyway).
   platform::waitForCurl();
-  std::fflush(stdout);
-  return code;
+  platform::drainProcessWorker();
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

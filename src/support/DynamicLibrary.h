@@ -11,12 +11,38 @@
 
 namespace support {
 
+// How a library's own references are bound when it opens.
+enum class LibraryBinding {
+  Usual,  // the process's libraries first, then the library's own
+  // The library's own dependencies first: each of its symbols is looked up among its few
+  // dependencies instead of behind every library the process loaded at start, which is most
+  // of a large library's opening. Only for a library that nothing in the process interposes
+  // on; a sanitizer build (whose runtime interposes the allocator and refuses such an
+  // opening) binds as usual.
+  OwnFirst,
+};
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kSanitizerRuntime = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+inline constexpr bool kSanitizerRuntime = true;
+#else
+inline constexpr bool kSanitizerRuntime = false;
+#endif
+#else
+inline constexpr bool kSanitizerRuntime = false;
+#endif
+
 // The first of `names` that opens (RTLD_NOW, local); nullptr when none does, with the
 // loader's reason for the last one in `why`.
-inline void* openFirstLibrary(std::initializer_list<const char*> names, std::string& why) {
+inline void* openFirstLibrary(std::initializer_list<const char*> names, std::string& why,
+                              LibraryBinding binding = LibraryBinding::Usual) {
+  int flags = RTLD_NOW | RTLD_LOCAL;
+  if (binding == LibraryBinding::OwnFirst && !kSanitizerRuntime) flags |= RTLD_DEEPBIND;
   why = "no library name";
   for (const char* name : names) {
-    if (void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL)) return library;
+    if (void* library = dlopen(name, flags)) return library;
     const char* error = dlerror();
     why = error != nullptr ? error : name;
   }

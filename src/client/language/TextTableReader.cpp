@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <mutex>
 
 namespace client {
 
@@ -157,8 +158,15 @@ class Reader {
 
 TextTableRead readTextTable(std::string name, std::string_view json) {
   TextTableRead read;
-  // One parser a thread: its buffers serve every table read after the first.
-  thread_local simdjson::dom::parser parser;
+  // One kept parser for the process: its buffers serve every table read after the first. Not
+  // one a thread: the first use of a thread_local with a destructor takes the loader's lock,
+  // which a library opening on another thread holds for all its loading. A thread that finds
+  // it in use reads with one of its own.
+  static std::mutex keptInUse;
+  static simdjson::dom::parser kept;
+  std::unique_lock<std::mutex> holding(keptInUse, std::try_to_lock);
+  simdjson::dom::parser once;
+  simdjson::dom::parser& parser = holding.owns_lock() ? kept : once;
   Element document;
   if (parser.parse(json.data(), json.size(), true).get(document) || document.type() != Kind::OBJECT) {
     read.problems.push_back(name + " is not a JSON object");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -336,10 +337,15 @@ bool plainlyNotJson(const std::string& text) {
   body = body.substr(0, body.find('\0'));  // the tree reader ends its input at a zero byte
   // A kept checker holds buffers sized to the largest text it read: keep one for usual
   // layouts only, so one huge file leaves nothing behind.
+  // One kept checker for the process, not one a thread: the first use of a thread_local
+  // with a destructor takes the loader's lock, which a library opening on another thread
+  // holds for all its loading. A thread that finds it in use checks with one of its own.
   constexpr std::size_t kKeptCheckerBytes = 64 * 1024;
-  thread_local simdjson::dom::parser kept;
+  static std::mutex keptInUse;
+  static simdjson::dom::parser kept;
+  std::unique_lock<std::mutex> holding(keptInUse, std::defer_lock);
   simdjson::dom::parser once;
-  simdjson::dom::parser& checker = body.size() <= kKeptCheckerBytes ? kept : once;
+  simdjson::dom::parser& checker = body.size() <= kKeptCheckerBytes && holding.try_lock() ? kept : once;
   simdjson::dom::element root;
   switch (checker.parse(body.data(), body.size(), /*realloc_if_needed=*/true).get(root)) {
     case simdjson::TAPE_ERROR:

@@ -186,6 +186,16 @@ bool flatShowsGlyph(const DrawCommand& command) {
          roleOf(command, std::hypot(m.a, m.b), std::hypot(m.c, m.d)) == ArtRole::Icon;
 }
 
+bool flatFillsItsBox(const DrawCommand& command) {
+  const Affine& m = command.transform;
+  const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+  if (scaleX <= 1e-6f || scaleY <= 1e-6f || command.color.a != 255) return false;
+  const ArtRole role = roleOf(command, scaleX, scaleY);
+  if (role == ArtRole::CheckMark || role == ArtRole::Icon) return false;  // drawn inside the box, or text
+  const Style style = styleOf(role);
+  return style.radius == 0 && style.borderWidth == 0;
+}
+
 void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,
               const std::function<void(const DrawCommand&)>& drawText) {
   const Affine& m = command.transform;

@@ -27,6 +27,10 @@ struct FlatThemeOptions {
 // `drawText`); otherwise every pixel it draws is of its own flat colours.
 bool flatShowsGlyph(const DrawCommand& command);
 
+// True when `command` drawn in the theme paints every pixel of its box opaque (a square-cornered
+// fill without a border, at full alpha).
+bool flatFillsItsBox(const DrawCommand& command);
+
 // Draws `command` (a Placeholder, or an Image whose file did not load) in the theme; the icon's character
 // goes through `drawText` as a Text command.
 void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& po
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    fanInBands(vertices, indices, hidden);
+    if (!fillRowsOfGradient(vertices, indices)) fanInBands(vertices, indices, hidden);
     return;
   }
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
@@ -136,6 +137,103 @@ void SdlCanvas::fanInBands(const std::vector<SDL_Vertex>& vertices, const std::v
   }
   SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, blend);
+}
+
+namespace {
+
+// The canvas box of an upright opaque rectangle whose every corner point lies on one of its four
+// corners and whose colour changes only from top to bottom: every triangle of its fan then has two
+// corners on one row, so each row of it is one colour. Nothing for any other polygon.
+std::optional<SDL_FRect> opaqueRowGradient(const std::vector<SDL_Vertex>& vertices) {
+  if (vertices.size() < 4) return std::nullopt;
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (const SDL_Vertex& v : vertices) {
+    if (v.color.a != 255) return std::nullopt;
+    left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+  }
+  if (!(left < right && top < bottom) || !std::isfinite(right - left) || !std::isfinite(bottom - top))
+    return std::nullopt;
+  const SDL_Color* rowColour[2] = {nullptr, nullptr};  // top, bottom
+  int corners = 0;
+  for (const SDL_Vertex& v : vertices) {
+    const bool atLeft = v.position.x == left, atTop = v.position.y == top;
+    if ((!atLeft && v.position.x != right) || (!atTop && v.position.y != bottom)) return std::nullopt;
+    corners |= 1 << (atLeft * 2 + atTop);
+    const SDL_Color*& row = rowColour[atTop ? 0 : 1];
+    if (row == nullptr) row = &v.color;
+    if (row->r != v.color.r || row->g != v.color.g || row->b != v.color.b) return std::nullopt;
+  }
+  if (corners != 0xf) return std::nullopt;
+  return SDL_FRect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+// An upright opaque gradient gives every row one colour: the rasteriser draws one column of its
+// inside, that column is read back, and each run of like rows is filled at once; the edges,
+// where the rasteriser's rounding decides which pixels belong to it, are drawn as usual.
+bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  const std::optional<SDL_FRect> shape = opaqueRowGradient(vertices);
+  if (!shape) return false;
+  SDL_Rect outer{0, 0, width_, height_};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(renderer_, &outer);
+  auto inward = [](float from, float to, int limit, int& first, int& last) {
+    first = static_cast<int>(std::clamp(std::ceil(from) + 1, -1.0f, static_cast<float>(limit) + 1));
+    last = static_cast<int>(std::clamp(std::floor(to) - 1, -1.0f, static_cast<float>(limit) + 1));
+  };
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  inward(shape->x, shape->x + shape->w, width_, x0, x1);
+  inward(shape->y, shape->y + shape->h, height_, y0, y1);
+  // Sides on or beyond the clip's leave every column of it inside (each pixel's middle is half a
+  // pixel in), and whole rows of the canvas are filled many times faster than parts of rows.
+  if (shape->x <= static_cast<float>(outer.x)) x0 = outer.x;
+  if (shape->x + shape->w >= static_cast<float>(outer.x + outer.w)) x1 = outer.x + outer.w;
+  SDL_Rect inside{x0, y0, x1 - x0, y1 - y0};
+  constexpr int kFewestRows = 32;
+  if (SDL_IntersectRect(&inside, &outer, &inside) == SDL_FALSE || inside.h < kFewestRows || inside.w < 2)
+    return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  // The rasteriser visits only what the clip lets through: the four strips around the inside, then
+  // one column of it.
+  auto drawWithin = [&](SDL_Rect part) {
+    if (SDL_IntersectRect(&part, &outer, &part) == SDL_FALSE || part.w <= 0 || part.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &part);
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  };
+  const int left = static_cast<int>(std::max(std::floor(shape->x) - 2, -2.0f));
+  const int top = static_cast<int>(std::max(std::floor(shape->y) - 2, -2.0f));
+  const int right = static_cast<int>(std::min(std::ceil(shape->x + shape->w) + 2, width_ + 2.0f));
+  const int bottom = static_cast<int>(std::min(std::ceil(shape->y + shape->h) + 2, height_ + 2.0f));
+  const int insideRight = inside.x + inside.w, insideBottom = inside.y + inside.h;
+  drawWithin(SDL_Rect{left, top, right - left, inside.y - top});
+  drawWithin(SDL_Rect{left, insideBottom, right - left, bottom - insideBottom});
+  drawWithin(SDL_Rect{left, inside.y, inside.x - left, inside.h});
+  drawWithin(SDL_Rect{insideRight, inside.y, right - insideRight, inside.h});
+  const SDL_Rect column{inside.x, inside.y, 1, inside.h};
+  drawWithin(column);
+  std::vector<Uint32> rows(static_cast<std::size_t>(inside.h));
+  const bool read = SDL_RenderReadPixels(renderer_, &column, SDL_PIXELFORMAT_ARGB8888, rows.data(), 4) == 0;
+  SDL_RenderSetClipRect(renderer_, &inside);
+  for (int row = 0; read && row < inside.h;) {
+    int end = row + 1;
+    while (end < inside.h && rows[static_cast<std::size_t>(end)] == rows[static_cast<std::size_t>(row)])
+      ++end;
+    const Uint32 c = rows[static_cast<std::size_t>(row)];
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                           static_cast<Uint8>(c), static_cast<Uint8>(c >> 24));
+    const SDL_Rect run{inside.x, inside.y + row, inside.w, end - row};
+    SDL_RenderFillRect(renderer_, &run);
+    row = end;
+  }
+  SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  if (!read) fanInBands(vertices, indices, nullptr);  // no read-back: the inside the slow way
+  return true;
 }
 
 void SdlCanvas::crossedBox(const Affine& transform, const RectF& local, Color4 color) {

@@ -75,6 +75,7 @@ class SdlCanvas {
   void noteExtent(const SDL_FPoint* points, int count);
   void fanInBands(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                   const PixelBox* hidden);
+  bool fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
   SDL_Renderer* renderer_;
   int width_, height_;

@@ -101,9 +101,8 @@ bool SdlRenderer::open(const SdlRendererOptions& options) {
   redrawChanges_ = options.redrawChanges;
   canvasWidth_ = options.canvasWidth;
   canvasHeight_ = options.canvasHeight;
-  if (!options.window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (options.window) {
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return false;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
@@ -185,11 +184,13 @@ void SdlRenderer::collectPieces(const DrawList& list) {
   }
 }
 
-// A plain fill or an opaque image, not turned, over the whole canvas and not clipped.
+// A plain fill, an opaque image or missing art the theme fills square, not turned, over the whole
+// canvas and not clipped.
 bool SdlRenderer::coversCanvas(const FramePiece& piece) {
   const DrawCommand& c = *piece.command;
   if (piece.clip != canvas_->whole() || c.color.a != 255) return false;
-  if (c.kind != DrawKind::FilledRect && c.kind != DrawKind::Image) return false;
+  if (c.kind != DrawKind::FilledRect && c.kind != DrawKind::Image && c.kind != DrawKind::Placeholder)
+    return false;
   const Affine& m = c.transform;
   if (m.b != 0 || m.c != 0) return false;
   const float left = m.a * c.local.x + m.tx, right = m.a * (c.local.x + c.local.width) + m.tx;
@@ -198,11 +199,12 @@ bool SdlRenderer::coversCanvas(const FramePiece& piece) {
       std::min(bottom, top) > 0 || std::max(bottom, top) < static_cast<float>(canvasHeight_))
     return false;
   if (c.kind == DrawKind::FilledRect) return true;
-  if (c.capLeft > 0 || c.capRight > 0 || c.capTop > 0 || c.capBottom > 0) return false;
+  if (c.kind == DrawKind::Placeholder) return flatFillsItsBox(c);
   auto source = locateImage(resources_, c.image);
-  if (!source) return false;
-  LoadedTexture texture = textures_->get(source->file);
-  return texture.texture != nullptr && texture.width > 0 && texture.height > 0 && texture.opaque;
+  LoadedTexture texture = source ? textures_->get(source->file) : LoadedTexture{};
+  if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0) return flatFillsItsBox(c);
+  if (c.capLeft > 0 || c.capRight > 0 || c.capTop > 0 || c.capBottom > 0) return false;
+  return texture.opaque;
 }
 
 std::vector<PixelBox> SdlRenderer::damagedBoxes(bool& whole) {

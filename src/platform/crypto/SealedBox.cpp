@@ -1,14 +1,17 @@
 #include "platform/crypto/SealedBox.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
+
+#include "platform/crypto/CryptoLibrary.h"
 
 namespace platform {
 
 namespace {
 
 using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// A cipher context of `crypto`, or none.
+Cipher newCipher(const CryptoLibrary& crypto) { return Cipher(crypto.CipherNew(), crypto.CipherFree); }
 
 const unsigned char* bytesOf(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
@@ -22,19 +25,22 @@ std::optional<std::string> sealAes256Gcm(std::string_view key, std::string_view 
   if (key.size() != kSealKeyBytes) return std::nullopt;
   std::optional<std::string> nonce = random.bytes(kSealNonceBytes);
   if (!nonce || nonce->size() != kSealNonceBytes) return std::nullopt;
-  Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const CryptoLibrary* crypto = cryptoLibrary();
+  if (crypto == nullptr) return std::nullopt;
+  Cipher cipher = newCipher(*crypto);
   if (!cipher) return std::nullopt;
   std::string out = *nonce;
   out.resize(kSealNonceBytes + plain.size() + kSealTagBytes);
   int length = 0;
   unsigned char* body = bytesOf(out) + kSealNonceBytes;
   bool ok =
-      EVP_EncryptInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(*nonce)) == 1 &&
-      (context.empty() || EVP_EncryptUpdate(cipher.get(), nullptr, &length, bytesOf(context),
-                                            static_cast<int>(context.size())) == 1) &&
-      EVP_EncryptUpdate(cipher.get(), body, &length, bytesOf(plain), static_cast<int>(plain.size())) == 1 &&
-      EVP_EncryptFinal_ex(cipher.get(), body + length, &length) == 1 &&
-      EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, kSealTagBytes, body + plain.size()) == 1;
+      crypto->EncryptInit(cipher.get(), crypto->aes256Gcm(), nullptr, bytesOf(key), bytesOf(*nonce)) == 1 &&
+      (context.empty() || crypto->EncryptUpdate(cipher.get(), nullptr, &length, bytesOf(context),
+                                                static_cast<int>(context.size())) == 1) &&
+      crypto->EncryptUpdate(cipher.get(), body, &length, bytesOf(plain), static_cast<int>(plain.size())) ==
+          1 &&
+      crypto->EncryptFinal(cipher.get(), body + length, &length) == 1 &&
+      crypto->CipherCtrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, kSealTagBytes, body + plain.size()) == 1;
   if (!ok) return std::nullopt;
   return out;
 }
@@ -45,17 +51,20 @@ std::optional<std::string> openAes256Gcm(std::string_view key, std::string_view 
   std::string_view nonce = sealed.substr(0, kSealNonceBytes);
   std::string_view body = sealed.substr(kSealNonceBytes, sealed.size() - kSealNonceBytes - kSealTagBytes);
   std::string tag(sealed.substr(sealed.size() - kSealTagBytes));
-  Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const CryptoLibrary* crypto = cryptoLibrary();
+  if (crypto == nullptr) return std::nullopt;
+  Cipher cipher = newCipher(*crypto);
   if (!cipher) return std::nullopt;
   std::string plain(body.size(), '\0');
   int length = 0;
-  bool ok = EVP_DecryptInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce)) == 1 &&
-            (context.empty() || EVP_DecryptUpdate(cipher.get(), nullptr, &length, bytesOf(context),
-                                                  static_cast<int>(context.size())) == 1) &&
-            EVP_DecryptUpdate(cipher.get(), bytesOf(plain), &length, bytesOf(body),
-                              static_cast<int>(body.size())) == 1 &&
-            EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, kSealTagBytes, bytesOf(tag)) == 1 &&
-            EVP_DecryptFinal_ex(cipher.get(), bytesOf(plain) + length, &length) == 1;
+  bool ok =
+      crypto->DecryptInit(cipher.get(), crypto->aes256Gcm(), nullptr, bytesOf(key), bytesOf(nonce)) == 1 &&
+      (context.empty() || crypto->DecryptUpdate(cipher.get(), nullptr, &length, bytesOf(context),
+                                                static_cast<int>(context.size())) == 1) &&
+      crypto->DecryptUpdate(cipher.get(), bytesOf(plain), &length, bytesOf(body),
+                            static_cast<int>(body.size())) == 1 &&
+      crypto->CipherCtrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, kSealTagBytes, bytesOf(tag)) == 1 &&
+      crypto->DecryptFinal(cipher.get(), bytesOf(plain) + length, &length) == 1;
   if (!ok) return std::nullopt;
   return plain;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/tasks/ProcessWorker.h"
 #include "support/WholeFile.h"
 
 namespace platform {
@@ -111,15 +112,17 @@ bool LocalFileUtils::writeFile(const std::string& path, std::string_view content
 
 bool LocalFileUtils::writeFileSyncedLater(const std::string& path, std::string_view content) {
   if (!writeFileAtomically(path, content, false)) return false;
-  syncs_.emplace_back([path] {
+  // Not a thread of its own: one started while curl loads would wait for the loader.
+  postToProcessWorker([path] {
     syncToDisk(path, O_RDONLY);
     syncToDisk(fs::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);  // the rename
   });
+  syncsPosted_ = true;
   return true;
 }
 
 LocalFileUtils::~LocalFileUtils() {
-  for (std::thread& sync : syncs_) sync.join();
+  if (syncsPosted_) drainProcessWorker();
 }
 
 }  // namespace platform

@@ -2,8 +2,6 @@
 // The files of this machine, with the writable folder chosen at start.
 
 #include <functional>
-#include <thread>
-#include <vector>
 
 #include "platform/files/FileUtils.h"
 
@@ -13,7 +11,7 @@ class LocalFileUtils final : public FileUtils {
  public:
   // `writable` is the writable folder (created when missing).
   explicit LocalFileUtils(std::string writable);
-  ~LocalFileUtils() override;  // waits for the syncs still under way
+  ~LocalFileUtils() override;  // waits for the syncs still to run
   LocalFileUtils(const LocalFileUtils&) = delete;
   LocalFileUtils& operator=(const LocalFileUtils&) = delete;
 
@@ -24,12 +22,12 @@ class LocalFileUtils final : public FileUtils {
   bool removeDirectory(const std::string& path) override;
   std::optional<std::string> readFile(const std::string& path) const override;
   bool writeFile(const std::string& path, std::string_view content) override;
-  // Synced on a worker thread, one a file.
+  // Synced on the process's worker (platform/tasks/ProcessWorker.h), in the order written.
   bool writeFileSyncedLater(const std::string& path, std::string_view content) override;
 
  private:
   std::string writable_;
-  std::vector<std::thread> syncs_;
+  bool syncsPosted_ = false;
 };
 
 // Reads one environment variable; nothing when unset. Injected so tests choose the environment.

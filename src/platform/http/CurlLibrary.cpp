@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
-#include <thread>
 
+#include "platform/tasks/ProcessWorker.h"
 #include "support/DynamicLibrary.h"
 
 namespace platform {
@@ -30,19 +30,19 @@ bool takeAll(void* library, CurlLibrary& curl) {
          takeSymbol(library, "curl_slist_free_all", curl.slistFreeAll);
 }
 
-// The one opening of the process. The worker is joined when the process ends, so an
-// exit never tears the loader down under it.
+// The one opening of the process, the first job of the process's worker. The process
+// waits for it before it ends, so an exit never tears the loader down under it.
 class CurlOpener {
  public:
-  ~CurlOpener() {
-    if (worker_.joinable()) worker_.join();
-  }
+  ~CurlOpener() { wait(); }
 
   void start() {
     std::call_once(started_, [this] {
-      std::lock_guard<std::mutex> lock(mutex_);
-      running_ = true;
-      worker_ = std::thread([this] { open(); });
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ = true;
+      }
+      postToProcessWorker([this] { open(); });
     });
   }
 
@@ -60,7 +60,8 @@ class CurlOpener {
 
  private:
   void open() {
-    void* library = openFirstLibrary({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}, why_);
+    void* library = openFirstLibrary({"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}, why_,
+                                     support::LibraryBinding::OwnFirst);
     CurlState state = CurlState::Failed;
     if (library == nullptr) {
       why_ = "no curl library: " + why_;
@@ -87,7 +88,6 @@ class CurlOpener {
   std::mutex mutex_;
   std::condition_variable opened_;
   bool running_ = false;  // under mutex_
-  std::thread worker_;
   std::atomic<CurlState> state_{CurlState::Opening};
   std::string why_;  // written by the worker before state_ leaves Opening
   CurlLibrary curl_{};

@@ -27,7 +27,8 @@ struct CurlLibrary {
 
 enum class CurlState { Opening, Open, Failed };
 
-// Starts opening curl on a worker thread, once a process; later calls return at once.
+// Starts opening curl on the process's worker (platform/tasks/ProcessWorker.h), once a
+// process; later calls return at once.
 void startOpeningCurl();
 
 // Returns once an opening started has ended, opened or not (at once when none was started). A

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-ThreadTasks::ThreadTasks() : worker_([this] { run(); }) {}
+ThreadTasks::ThreadTasks() = default;
 
 ThreadTasks::~ThreadTasks() {
   {
@@ -11,7 +11,7 @@ ThreadTasks::~ThreadTasks() {
     queued_.clear();
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void ThreadTasks::post(std::function<void()> work, std::function<void()> done) {
@@ -19,6 +19,7 @@ void ThreadTasks::post(std::function<void()> work, std::function<void()> done) {
     std::lock_guard lock(mutex_);
     queued_.emplace_back(std::move(work), std::move(done));
     ++pending_;
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
   }
   wake_.notify_one();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Background tasks on one worker thread, in the order posted. The destructor
-// lets the running work finish (an unpack is never cut short) and drops the rest.
+// Background tasks on one worker thread, in the order posted, started by the first
+// post (a start that posts nothing starts no thread). The destructor lets the
+// running work finish (an unpack is never cut short) and drops the rest.
 
 #include <condition_variable>
 #include <deque>
@@ -33,7 +34,7 @@ class ThreadTasks final : public BackgroundTasks {
   std::deque<std::function<void()>> finished_;
   std::size_t pending_ = 0;
   bool stopping_ = false;
-  std::thread worker_;
+  std::thread worker_;  // under mutex_ until joined
 };
 
 // Runs each work at once inside post(), its completion at the next pump():

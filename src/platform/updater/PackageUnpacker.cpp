@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/updater/CentralDirectory.h"
+#include "platform/updater/ZipLibrary.h"
 
 namespace platform {
 
@@ -48,21 +48,20 @@ struct Entry {
   std::uint32_t crc;
 };
 
-Archive openArchive(std::string_view package) {
+Archive openArchive(const ZipLibrary& zip, std::string_view package) {
   zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, &error);
-  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-  if (source && !archive) zip_source_free(source);
-  zip_error_fini(&error);
-  return Archive(archive, zip_discard);
+  zip.errorInit(&error);
+  zip_source_t* source = zip.sourceBufferCreate(package.data(), package.size(), 0, &error);
+  zip_t* archive = source ? zip.openFromSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+  if (source && !archive) zip.sourceFree(source);
+  zip.errorFini(&error);
+  return Archive(archive, zip.discard);
 }
 
-Reason checkKind(zip_t* archive, zip_uint64_t index, bool folder) {
+Reason checkKind(const ZipLibrary& zip, zip_t* archive, zip_uint64_t index, bool folder) {
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
-    return "unreadable attributes";
+  if (zip.externalAttributes(archive, index, 0, &system, &attributes) != 0) return "unreadable attributes";
   if (system != ZIP_OPSYS_UNIX) return std::nullopt;
   mode_t type = (attributes >> 16) & S_IFMT;
   if (type == 0 || type == (folder ? S_IFDIR : S_IFREG)) return std::nullopt;
@@ -76,9 +75,9 @@ std::uint64_t mostUnpackedFrom(std::uint64_t packed, const UnpackLimits& limits)
   return packed * limits.maxRatio + limits.ratioSlackBytes;
 }
 
-Reason listEntries(std::string_view package, zip_t* archive, const UnpackLimits& limits,
-                   std::vector<Entry>& entries) {
-  zip_int64_t count = zip_get_num_entries(archive, 0);
+Reason listEntries(const ZipLibrary& zip, std::string_view package, zip_t* archive,
+                   const UnpackLimits& limits, std::vector<Entry>& entries) {
+  zip_int64_t count = zip.entryCount(archive, 0);
   auto stored = centralDirectoryNames(package);
   if (count < 0 || !stored || stored->size() != static_cast<std::size_t>(count))
     return "unreadable directory";
@@ -89,14 +88,14 @@ Reason listEntries(std::string_view package, zip_t* archive, const UnpackLimits&
     const std::string& name = (*stored)[i];
     if (!isSafeEntryName(name)) return "entry outside the folder: " + name;
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, i, ZIP_FL_ENC_RAW, &stat) != 0) return "unreadable entry";
+    zip.statInit(&stat);
+    if (zip.statIndex(archive, i, ZIP_FL_ENC_RAW, &stat) != 0) return "unreadable entry";
     const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_NAME;
     if ((stat.valid & needed) != needed || name != stat.name) return "unreadable entry";
     if (stat.encryption_method != ZIP_EM_NONE) return "encrypted entry";
     bool folder = name.back() == '/';
     if (folder && stat.size != 0) return "folder with content";
-    if (auto kind = checkKind(archive, i, folder)) return kind;
+    if (auto kind = checkKind(zip, archive, i, folder)) return kind;
     if (stat.size > limits.maxEntryBytes) return "entry too large";
     total += stat.size;
     if (total > limits.maxTotalBytes) return "package too large";
@@ -108,20 +107,19 @@ Reason listEntries(std::string_view package, zip_t* archive, const UnpackLimits&
   return std::nullopt;
 }
 
-Reason writeEntry(zip_t* archive, const Entry& entry, const fs::path& path) {
+Reason writeEntry(const ZipLibrary& zip, zip_t* archive, const Entry& entry, const fs::path& path) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error) return "cannot make folder";
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot write " + entry.name;
-  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
-                                                          zip_fclose);
+  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip.openIndex(archive, entry.index, 0), zip.close);
   Reason reason;
   std::uint64_t written = 0;
   uLong crc = crc32(0L, Z_NULL, 0);
   std::vector<char> buffer(1 << 16);
   while (file && !reason) {
-    zip_int64_t got = zip_fread(file.get(), buffer.data(), buffer.size());
+    zip_int64_t got = zip.read(file.get(), buffer.data(), buffer.size());
     if (got < 0) reason = "damaged entry " + entry.name;
     if (got <= 0) break;
     written += static_cast<std::uint64_t>(got);
@@ -186,10 +184,12 @@ Reason merge(const fs::path& staging, const fs::path& folder) {
 
 std::optional<std::string> unpackPackage(std::string_view package, const std::string& folder,
                                          const UnpackLimits& limits) {
-  Archive archive = openArchive(package);
+  const ZipLibrary* zip = zipLibrary();
+  if (zip == nullptr) return "no zip library";
+  Archive archive = openArchive(*zip, package);
   if (!archive) return "not a zip package";
   std::vector<Entry> entries;
-  if (auto reason = listEntries(package, archive.get(), limits, entries)) return reason;
+  if (auto reason = listEntries(*zip, package, archive.get(), limits, entries)) return reason;
 
   fs::path target(folder);
   std::error_code error;
@@ -206,7 +206,7 @@ std::optional<std::string> unpackPackage(std::string_view package, const std::st
       fs::create_directories(path, error);
       if (error) reason = "cannot make folder " + entry.name;
     } else {
-      reason = writeEntry(archive.get(), entry, path);
+      reason = writeEntry(*zip, archive.get(), entry, path);
     }
     if (reason) break;
   }

@@ -41,11 +41,16 @@ class ChangedRegionsTest : public ::testing::Test {
     const DrawList& list = stage.director.render();
     changes->draw(list);
     whole->draw(list);
-    PixelImage kept = shoot(*changes, "changes.png"), drawn = shoot(*whole, "whole.png");
+    sameColours(shoot(*changes, "changes.png"), shoot(*whole, "whole.png"), what, 4);
+  }
+
+  // The first `channels` bytes of every pixel (4: all of them, 3: the colour without alpha) agree.
+  static void sameColours(const PixelImage& kept, const PixelImage& drawn, const std::string& what,
+                          std::size_t channels) {
     ASSERT_EQ(kept.rgba.size(), drawn.rgba.size()) << what;
     int differing = 0, firstX = -1, firstY = -1;
     for (std::size_t i = 0; i < kept.rgba.size(); i += 4) {
-      if (std::equal(&kept.rgba[i], &kept.rgba[i] + 4, &drawn.rgba[i])) continue;
+      if (std::equal(&kept.rgba[i], &kept.rgba[i] + channels, &drawn.rgba[i])) continue;
       if (differing++ == 0)
         firstX = static_cast<int>(i / 4) % kept.width, firstY = static_cast<int>(i / 4) / kept.width;
     }
@@ -133,6 +138,38 @@ TEST_F(ChangedRegionsTest, EveryKindOfChangeLeavesThePixelsOfAWholeRedraw) {
   frameIs("a label on the cover moved");
   cover->removeFromParent();
   frameIs("the cover went away");
+}
+
+// Missing art over the whole canvas takes the place of the clear only when the theme fills every
+// pixel of it: a see-through or round-cornered piece shows the black canvas behind it, never what the
+// last frame left there.
+TEST_F(ChangedRegionsTest, MissingArtOverTheWholeCanvasHidesTheLastFrameOnlyWhenItFillsIt) {
+  Scene& scene = *stage.scene;
+  struct Case {
+    const char* what;
+    ArtRole role;
+    uint8_t opacity;
+  };
+  const Case cases[] = {{"a square background", ArtRole::Background, 255},
+                        {"a see-through background", ArtRole::Background, 128},
+                        {"a panel with round corners", ArtRole::Panel, 255},
+                        {"a dialog with a border", ArtRole::Dialog, 255}};
+  for (const Case& c : cases) {
+    auto red = placed(Panel::create(), 0, 0, scene);
+    red->setContentSize({640, 1136});
+    red->setBackgroundColor({220, 30, 30});
+    frameIs(std::string(c.what) + ", a red canvas before");
+    red->removeFromParent();
+    auto cover = placed(Sprite::create(stage.resources, "render/no_cover.png"), 0, 0, scene);
+    cover->setContentSize({640, 1136});
+    cover->setArtLook(ArtLook{c.role});
+    cover->setOpacity(c.opacity);
+    frameIs(c.what);
+    std::unique_ptr<SdlRenderer> fresh = make(false);
+    fresh->draw(stage.director.render());
+    sameColours(shoot(*changes, "changes.png"), shoot(*fresh, "fresh.png"), c.what, 3);
+    cover->removeFromParent();
+  }
 }
 
 TEST(FrameDamageTest, OnlyWhatChangedIsDamaged) {

@@ -103,6 +103,14 @@ TEST_F(SdlCanvasFanTest, BandsGiveThePixelsOfTheWholePolygon) {
       {"an empty clip", {10, 10, 620, 1116}, 25, light, dark, PixelBox{50, 50, 50, 90}},
       {"partly off the canvas", {-300, 900, 800, 600}, 60, dark, light, {}},
       {"a sliver", {300, 20, 1.5f, 1000}, 0.5f, light, light, {}},
+      // Square corners, filled row by row inside.
+      {"square corners, odd offsets", {37.6f, 100.3f, 401.2f, 700.7f}, 0, light, dark, {}},
+      {"square corners cut by a clip", {0, 0, 640, 1136}, 0, dark, light, PixelBox{33, 61, 590, 1001}},
+      {"square corners, one colour", {120, 400, 400, 300}, 0, dark, dark, {}},
+      {"square corners, see-through", {0, 0, 640, 1136}, 0, seeThrough, light, {}},
+      {"square corners, short", {50, 600, 500, 30}, 0, light, dark, {}},
+      {"square corners just inside the sides", {0.4f, 0, 639.3f, 1136}, 0, light, dark, {}},
+      {"square corners just beyond the sides", {-0.6f, 3.5f, 641.2f, 1100}, 0, dark, light, {}},
   };
   for (const Case& c : cases) {
     Target banded, whole;
