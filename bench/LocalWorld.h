@@ -28,18 +28,16 @@ class LocalWorld {
     dir_ = fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    const int http = portBase + (getpid() * 7) % 9000;
-    pid_ = fork();
-    if (pid_ == 0) {
-      FILE* out = freopen((dir_ / "devserver.txt").c_str(), "w", stdout);
-      (void)out;
-      const std::string httpPort = std::to_string(http), gamePort = std::to_string(http + 1);
-      const std::string devserver = (fs::path(CLIENT_BINARY_DIR) / "devserver").string();
-      execl(devserver.c_str(), "devserver", "--http-port", httpPort.c_str(), "--game-port", gamePort.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
+    // A port may be taken (by another run, or as the local end of some connection): a devserver
+    // that cannot listen ends at once, and the next pair of ports is tried.
+    int http = portBase + (getpid() * 7) % 9000;
+    for (int attempt = 0; attempt < 8; ++attempt, http += 2) {
+      startDevserver(http);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!ready() && !devserverEnded() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (ready() || pid_ > 0) break;  // listening, or started but silent: no other port would help
     }
-    for (int i = 0; i < 400 && !ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     writeResources(http);
   }
   ~LocalWorld() {
@@ -52,7 +50,9 @@ class LocalWorld {
   LocalWorld(const LocalWorld&) = delete;
   LocalWorld& operator=(const LocalWorld&) = delete;
 
-  bool ready() const { return readAll(dir_ / "devserver.txt").find("devserver ready") != std::string::npos; }
+  bool ready() const {
+    return pid_ > 0 && readAll(dir_ / "devserver.txt").find("devserver ready") != std::string::npos;
+  }
   const fs::path& dir() const { return dir_; }
   void writeScript(const std::string& script) const { std::ofstream(dir_ / "script.txt") << script; }
 
@@ -72,6 +72,27 @@ class LocalWorld {
   std::string log() const { return readAll(dir_ / "client.txt"); }
 
  private:
+  void startDevserver(int http) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      FILE* out = freopen((dir_ / "devserver.txt").c_str(), "w", stdout);
+      (void)out;
+      const std::string httpPort = std::to_string(http), gamePort = std::to_string(http + 1);
+      const std::string devserver = (fs::path(CLIENT_BINARY_DIR) / "devserver").string();
+      execl(devserver.c_str(), "devserver", "--http-port", httpPort.c_str(), "--game-port", gamePort.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+
+  // True once the devserver started last has ended (it is then reaped and forgotten).
+  bool devserverEnded() {
+    if (pid_ <= 0) return true;
+    if (waitpid(pid_, nullptr, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    return true;
+  }
+
   // The source tree's res/ with start-up settings of its own (a file, never a link into the tree).
   void writeResources(int http) {
     const fs::path res = dir_ / "res";
