@@ -59,4 +59,49 @@ void runAgainstTimingOnly(benchmark::State& state, double baselineSeconds, Work&
   state.counters["ratio"] = own > 0 ? baselineSeconds / own : 0;
 }
 
+// As runAgainst, for a baseline taken in the same stretch of time as the work. A
+// shared core's speed for the very same work drifts by more than half within tens
+// of milliseconds (its neighbours' load, its clock), so a baseline measured once,
+// before or after, tilts the ratio either way from run to run. Here every
+// `roundCalls` calls of `work` are followed by `baselineCalls` calls of
+// `baseline`, outside the benchmark's clock; the baseline figure is its time per
+// call times `scale`.
+template <class Work, class BaselineWork>
+void runAlternating(benchmark::State& state, int roundCalls, BaselineWork&& baseline, int baselineCalls,
+                    double scale, Work&& work) {
+  double own = 0, base = 0;
+  long ownCalls = 0, baseCalls = 0;
+  auto timeBaseline = [&] {
+    const double start = threadSeconds();
+    for (int i = 0; i < baselineCalls; ++i) baseline();
+    base += threadSeconds() - start;
+    baseCalls += baselineCalls;
+  };
+  int inRound = 0;
+  double roundStart = threadSeconds();
+  for (auto _ : state) {
+    work();
+    if (++inRound < roundCalls) continue;
+    state.PauseTiming();
+    own += threadSeconds() - roundStart;
+    ownCalls += inRound;
+    inRound = 0;
+    timeBaseline();
+    state.ResumeTiming();
+    roundStart = threadSeconds();
+  }
+  if (ownCalls == 0) {  // too few iterations for a whole round: one more, untimed by the library
+    roundStart = threadSeconds();
+    for (int i = 0; i < roundCalls; ++i) work();
+    own += threadSeconds() - roundStart;
+    ownCalls += roundCalls;
+    timeBaseline();
+  }
+  const double ownPerCall = own / static_cast<double>(ownCalls);
+  const double baselinePerCall = base / static_cast<double>(baseCalls) * scale;
+  state.counters["baseline_us"] = baselinePerCall * 1e6;
+  state.counters["own_us"] = ownPerCall * 1e6;
+  state.counters["ratio"] = ownPerCall > 0 ? baselinePerCall / ownPerCall : 0;
+}
+
 }  // namespace bench

@@ -1,11 +1,11 @@
 // How the scene's costs grow with its size: one director step (schedules and
 // actions) and one draw-list build of scenes of 1k, 10k and 100k nodes, a tenth
 // of them running an endless action. The baseline of each size is the 1k
-// scene's time scaled linearly to it, measured in the same run, so `ratio` is
-// 1 for linear growth and 0.67 at 1.5 times linear.
+// scene's time scaled linearly to it, measured in rounds alternating with the
+// larger scene's, so `ratio` is 1 for linear growth and 0.67 at 1.5 times linear.
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <algorithm>
 #include <memory>
 
 #include "bench/Baseline.h"
@@ -32,7 +32,7 @@ class Cell final : public engine::Node {
   static engine::NodePtr create() { return engine::NodePtr(new Cell()); }
   void draw(engine::DrawContext& context) const override {
     engine::DrawCommand& image = context.add(engine::DrawKind::Image, {0, 0, 60, 60});
-    image.image = "ui/common/item_frame_blue.png";
+    context.list.setImage(image, "ui/common/item_frame_blue.png");
   }
 };
 
@@ -87,37 +87,37 @@ struct Stage {
 
 constexpr int kSmallest = 1000;
 
-// The 1k scene's time for `kind` ("step" or "draw"), measured once per run.
-double smallestSeconds(const std::string& kind) {
-  static std::map<std::string, double> measured;
-  auto found = measured.find(kind);
-  if (found != measured.end()) return found->second;
-  Stage stage(kSmallest);
-  double seconds = kind == "step"
-                       ? bench::secondsPerCall([&] { stage.step(); }, 2000)
-                       : bench::secondsPerCall([&] { benchmark::DoNotOptimize(stage.draw()); }, 1000);
-  measured[kind] = seconds;
-  return seconds;
+// Times `work` on a scene of `wanted` nodes against the same work on a 1k scene
+// in alternating rounds of about `roundNodes` nodes' worth of calls each.
+template <class Work>
+void runAgainstSmallest(benchmark::State& state, Stage& stage, Stage& smallest, int roundNodes, Work&& work) {
+  const int roundCalls = std::max(1, roundNodes / stage.nodes);
+  const int baselineCalls = std::max(1, roundCalls * stage.nodes / smallest.nodes);
+  const double scale = static_cast<double>(stage.nodes) / smallest.nodes;
+  bench::runAlternating(
+      state, roundCalls, [&] { work(smallest); }, baselineCalls, scale, [&] { work(stage); });
+  state.counters["nodes"] = stage.nodes;
 }
 
 void BM_SceneStep(benchmark::State& state) {
   Stage stage(static_cast<int>(state.range(0)));
-  for (int warm = 0; warm < 10; ++warm) stage.step();
-  const double linear = smallestSeconds("step") * stage.nodes / kSmallest;
-  bench::runAgainst(state, linear, [&] { stage.step(); });
-  state.counters["nodes"] = stage.nodes;
+  Stage smallest(kSmallest);
+  for (int warm = 0; warm < 10; ++warm) {
+    stage.step();
+    smallest.step();
+  }
+  runAgainstSmallest(state, stage, smallest, 200000, [](Stage& s) { s.step(); });
   state.counters["busy"] = stage.busyNodes();
 }
 BENCHMARK(BM_SceneStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneDrawList(benchmark::State& state) {
   Stage stage(static_cast<int>(state.range(0)));
+  Stage smallest(kSmallest);
   stage.draw();
-  const double linear = smallestSeconds("draw") * stage.nodes / kSmallest;
-  std::size_t commands = 0;
-  bench::runAgainst(state, linear, [&] { commands = stage.draw(); });
-  state.counters["nodes"] = stage.nodes;
-  state.counters["commands"] = static_cast<double>(commands);
+  smallest.draw();
+  runAgainstSmallest(state, stage, smallest, 20000, [](Stage& s) { benchmark::DoNotOptimize(s.draw()); });
+  state.counters["commands"] = static_cast<double>(stage.draw());
 }
 BENCHMARK(BM_SceneDrawList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

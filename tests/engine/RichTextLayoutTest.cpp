@@ -99,7 +99,8 @@ TEST_F(RichTextLayoutTest, LabelWrapsInItsBoxAndDrawsItsText) {
   label->draw(context);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].kind, DrawKind::Text);
-  EXPECT_EQ(list[0].text, "一二三\n四五");  // the label's own lines, so the renderer breaks them alike
+  EXPECT_EQ(list.details(list[0]).text,
+            "一二三\n四五");  // the label's own lines, so the renderer breaks them alike
   EXPECT_EQ(list[0].color, (Color4{255, 255, 0, 128}));
   EXPECT_EQ(list[0].local.width, 60);
 }

@@ -103,7 +103,7 @@ TEST(LabelFitTest, ABoxedLabelWrapsOrShrinksAndNeverPassesItsBox) {
   DrawContext context{list, Affine{}};
   shrunk->draw(context);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_FLOAT_EQ(list[0].fontSize, 16);
+  EXPECT_FLOAT_EQ(list.details(list[0]).fontSize, 16);
 }
 
 TEST(LabelFitTest, TheOutlineKeepsItsOwnAlphaUnderTheNodeOpacity) {
@@ -114,9 +114,9 @@ TEST(LabelFitTest, TheOutlineKeepsItsOwnAlphaUnderTheNodeOpacity) {
   DrawContext context{list, Affine{}, 128};
   label->draw(context);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].outlineColor, (Color4{0, 0, 0, 135}));  // the renderer applies the 128 once
+  EXPECT_EQ(list.details(list[0]).outlineColor, (Color4{0, 0, 0, 135}));  // the renderer applies the 128 once
   EXPECT_EQ(list[0].color.a, 128);
-  EXPECT_FLOAT_EQ(list[0].outlineWidth, 2);
+  EXPECT_FLOAT_EQ(list.details(list[0]).outlineWidth, 2);
 }
 
 }  // namespace

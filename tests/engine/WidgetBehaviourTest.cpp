@@ -77,7 +77,7 @@ TEST_F(WidgetBehaviourTest, LoadingBarShowsItsShareOfTheImageFromEitherSide) {
   bar->draw(context);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].local, (RectF{300, 0, 100, 20}));
-  EXPECT_EQ(list[0].source, (RectF{300, 0, 100, 20}));
+  EXPECT_EQ(list.details(list[0]).source, (RectF{300, 0, 100, 20}));
 }
 
 TEST_F(WidgetBehaviourTest, ListViewStacksItemsFromTheTopAndScrollsToPercent) {

@@ -170,7 +170,7 @@ void ParticleEmitter::drawDot(DrawContext& context, const Particle& p) const {
   const float half = p.size / 2;
   DrawCommand& command =
       context.add(DrawKind::Image, RectF{p.position.x - half, p.position.y - half, p.size, p.size}, colour);
-  command.image = kSoftDot;
+  context.list.setImage(command, kSoftDot);
   command.art.role = ArtRole::Dot;
 }
 
@@ -181,7 +181,7 @@ void ParticleEmitter::drawPicture(DrawContext& context, const Particle& p) const
   const float half = p.size / 2;
   Color4 colour{byteOf(p.color.r), byteOf(p.color.g), byteOf(p.color.b), byteOf(p.color.a)};
   DrawCommand& command = turned.add(DrawKind::Image, RectF{-half, -half, p.size, p.size}, colour);
-  command.image = description_.texture;
+  context.list.setImage(command, description_.texture);
   command.art.role = ArtRole::Dot;
 }
 

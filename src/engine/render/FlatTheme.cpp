@@ -142,26 +142,28 @@ std::optional<PixelBox> surelyCovered(const SdlCanvas& canvas, const Affine& tra
   return PixelBox{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
 }
 
-ArtRole roleOf(const DrawCommand& command, float scaleX, float scaleY) {
+ArtRole roleOf(const DrawList& list, const DrawCommand& command, float scaleX, float scaleY) {
   if (command.art.role != ArtRole::Guess) return command.art.role;
-  return guessArtRole(command.image, command.local.width * scaleX, command.local.height * scaleY);
+  return guessArtRole(list.image(command), command.local.width * scaleX, command.local.height * scaleY);
 }
 
 // The icon's first character, drawn white in the middle of its tile.
-DrawCommand glyphCommand(const DrawCommand& command) {
+void drawGlyph(const DrawList& list, const DrawCommand& command,
+               const std::function<void(const DrawCommand&, const DrawDetails&)>& drawText) {
   DrawCommand text;
   text.kind = DrawKind::Text;
   text.transform = command.transform;
   text.local = command.local;
-  std::string_view name = command.art.glyph;
-  text.text = std::string(name.substr(0, utf8CharacterLength(name)));
-  text.fontSize = std::max(8.0f, std::min(command.local.width, command.local.height) * 0.55f);
   text.color = Color4{255, 255, 255, command.color.a};
-  text.outlineColor = Color4{0, 0, 0, 160};
-  text.outlineWidth = 1;
-  text.align = TextAlign::Center;
-  text.valign = TextVAlign::Center;
-  return text;
+  DrawDetails details;
+  std::string_view name = list.glyph(command);
+  details.text = std::string(name.substr(0, utf8CharacterLength(name)));
+  details.fontSize = std::max(8.0f, std::min(command.local.width, command.local.height) * 0.55f);
+  details.outlineColor = Color4{0, 0, 0, 160};
+  details.outlineWidth = 1;
+  details.align = TextAlign::Center;
+  details.valign = TextVAlign::Center;
+  drawText(text, details);
 }
 
 }  // namespace
@@ -180,34 +182,35 @@ ArtRole guessArtRole(std::string_view image, float screenWidth, float screenHeig
   return ArtRole::Plain;
 }
 
-bool flatShowsGlyph(const DrawCommand& command) {
+bool flatShowsGlyph(const DrawList& list, const DrawCommand& command) {
   const Affine& m = command.transform;
-  return !command.art.glyph.empty() &&
-         roleOf(command, std::hypot(m.a, m.b), std::hypot(m.c, m.d)) == ArtRole::Icon;
+  return command.glyph != 0 &&
+         roleOf(list, command, std::hypot(m.a, m.b), std::hypot(m.c, m.d)) == ArtRole::Icon;
 }
 
-bool flatFillsItsBox(const DrawCommand& command) {
+bool flatFillsItsBox(const DrawList& list, const DrawCommand& command) {
   const Affine& m = command.transform;
   const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
   if (scaleX <= 1e-6f || scaleY <= 1e-6f || command.color.a != 255) return false;
-  const ArtRole role = roleOf(command, scaleX, scaleY);
+  const ArtRole role = roleOf(list, command, scaleX, scaleY);
   if (role == ArtRole::CheckMark || role == ArtRole::Icon) return false;  // drawn inside the box, or text
   const Style style = styleOf(role);
   return style.radius == 0 && style.borderWidth == 0;
 }
 
-void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,
-              const std::function<void(const DrawCommand&)>& drawText) {
+void drawFlat(SdlCanvas& canvas, const DrawList& list, const DrawCommand& command,
+              const FlatThemeOptions& options,
+              const std::function<void(const DrawCommand&, const DrawDetails&)>& drawText) {
   const Affine& m = command.transform;
   float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
   if (scaleX <= 1e-6f || scaleY <= 1e-6f || command.color.a == 0) return;
-  ArtRole role = roleOf(command, scaleX, scaleY);
+  ArtRole role = roleOf(list, command, scaleX, scaleY);
   Style style = styleOf(role);
   bool accented = command.art.accentAlpha > 0;
   Rgb accent{command.art.accentR, command.art.accentG, command.art.accentB};
   if (role == ArtRole::ItemFrame && accented) style.border = accent;
   if (role == ArtRole::Icon) {
-    Rgb tint = accented ? accent : tintFor(command.art.glyph.empty() ? command.image : command.art.glyph);
+    Rgb tint = accented ? accent : tintFor(command.glyph == 0 ? list.image(command) : list.glyph(command));
     style.top = tint;
     style.bottom = darker(tint, 25);
     style.border = darker(tint, 55);
@@ -234,7 +237,7 @@ void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOpti
   }
   roundedBox(canvas, m, box, radius / scaleX, radius / scaleY, tinted(style.top, tint),
              tinted(style.bottom, tint));
-  if (role == ArtRole::Icon && !command.art.glyph.empty()) drawText(glyphCommand(command));
+  if (role == ArtRole::Icon && command.glyph != 0) drawGlyph(list, command, drawText);
   if (options.crosses) canvas.crossedBox(m, command.local, command.color);
 }
 

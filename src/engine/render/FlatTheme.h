@@ -23,17 +23,18 @@ struct FlatThemeOptions {
   bool crosses = false;  // debugging: also draw the old outlined cross over every piece
 };
 
-// True when `command` drawn in the theme shows its icon's character (drawn as text through drawFlat's
-// `drawText`); otherwise every pixel it draws is of its own flat colours.
-bool flatShowsGlyph(const DrawCommand& command);
+// True when `command` of `list` drawn in the theme shows its icon's character (drawn as text through
+// drawFlat's `drawText`); otherwise every pixel it draws is of its own flat colours.
+bool flatShowsGlyph(const DrawList& list, const DrawCommand& command);
 
-// True when `command` drawn in the theme paints every pixel of its box opaque (a square-cornered
-// fill without a border, at full alpha).
-bool flatFillsItsBox(const DrawCommand& command);
+// True when `command` of `list` drawn in the theme paints every pixel of its box opaque (a
+// square-cornered fill without a border, at full alpha).
+bool flatFillsItsBox(const DrawList& list, const DrawCommand& command);
 
-// Draws `command` (a Placeholder, or an Image whose file did not load) in the theme; the icon's character
-// goes through `drawText` as a Text command.
-void drawFlat(SdlCanvas& canvas, const DrawCommand& command, const FlatThemeOptions& options,
-              const std::function<void(const DrawCommand&)>& drawText);
+// Draws `command` of `list` (a Placeholder, or an Image whose file did not load) in the theme; the icon's
+// character goes through `drawText` as a Text command and its details.
+void drawFlat(SdlCanvas& canvas, const DrawList& list, const DrawCommand& command,
+              const FlatThemeOptions& options,
+              const std::function<void(const DrawCommand&, const DrawDetails&)>& drawText);
 
 }  // namespace engine

@@ -33,22 +33,23 @@ struct Hasher {
 
 }  // namespace
 
-uint64_t pieceHash(const DrawCommand& c, const PixelBox& clip) {
+uint64_t pieceHash(const DrawList& list, const DrawCommand& c, const PixelBox& clip) {
+  const DrawDetails& details = list.details(c);
   Hasher h;
   h.add(static_cast<uint64_t>(c.kind));
   h.add(c.transform.a), h.add(c.transform.b), h.add(c.transform.c), h.add(c.transform.d);
   h.add(c.transform.tx), h.add(c.transform.ty);
   h.add(c.local);
   h.add(c.color);
-  h.add(c.image);
-  h.add(c.text);
-  h.add(c.fontSize);
+  h.add(list.nameHash(c.image));
+  h.add(details.text);
+  h.add(details.fontSize);
   h.add(static_cast<uint64_t>(clip.x0) << 48 ^ static_cast<uint64_t>(clip.y0) << 32 ^
         static_cast<uint64_t>(clip.x1) << 16 ^ static_cast<uint64_t>(clip.y1));
   return h.value;
 }
 
-std::vector<PixelBox> FrameDamage::compare(std::vector<FramePiece>& pieces) {
+std::vector<PixelBox> FrameDamage::compare(const DrawList& list, std::vector<FramePiece>& pieces) {
   std::vector<PixelBox> gone;
   for (FramePiece& piece : pieces) piece.known = false;
   if (!hasFrame_) return gone;
@@ -62,11 +63,11 @@ std::vector<PixelBox> FrameDamage::compare(std::vector<FramePiece>& pieces) {
   };
   // The usual frame changes a few pieces in the middle: equal heads and tails match at once.
   std::size_t head = 0;
-  while (head < oldCount && head < newCount && same(kept_[head], pieces[head]))
+  while (head < oldCount && head < newCount && same(kept_[head], list, pieces[head]))
     match(head, pieces[head]), ++head;
   std::size_t tail = 0;
   while (tail < oldCount - head && tail < newCount - head &&
-         same(kept_[oldCount - 1 - tail], pieces[newCount - 1 - tail])) {
+         same(kept_[oldCount - 1 - tail], list, pieces[newCount - 1 - tail])) {
     match(oldCount - 1 - tail, pieces[newCount - 1 - tail]);
     ++tail;
   }
@@ -82,7 +83,7 @@ std::vector<PixelBox> FrameDamage::compare(std::vector<FramePiece>& pieces) {
     auto at = std::lower_bound(byHash_.begin(), byHash_.end(),
                                std::make_pair(piece.hash, static_cast<uint32_t>(next)));
     for (; at != byHash_.end() && at->first == piece.hash; ++at) {
-      if (same(kept_[at->second], piece)) {
+      if (same(kept_[at->second], list, piece)) {
         match(at->second, piece);
         next = at->second + 1;
         break;
@@ -95,11 +96,12 @@ std::vector<PixelBox> FrameDamage::compare(std::vector<FramePiece>& pieces) {
   return gone;
 }
 
-void FrameDamage::keep(const std::vector<FramePiece>& pieces) {
+void FrameDamage::keep(const DrawList& list, const std::vector<FramePiece>& pieces) {
+  keptList_ = list;
   kept_.resize(pieces.size());
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     Kept& kept = kept_[i];
-    if (!(kept.command == *pieces[i].command)) kept.command = *pieces[i].command;
+    kept.command = static_cast<std::size_t>(pieces[i].command - list.data());
     kept.clip = pieces[i].clip;
     kept.bounds = pieces[i].bounds;
     kept.hash = pieces[i].hash;

@@ -38,18 +38,18 @@ struct FramePiece {
   bool whole = false;
 };
 
-// The hash of a piece, over every field of its command and its clip.
-uint64_t pieceHash(const DrawCommand& command, const PixelBox& clip);
+// The hash of a piece, over the fields of its command of `list` that matter most and its clip.
+uint64_t pieceHash(const DrawList& list, const DrawCommand& command, const PixelBox& clip);
 
 class FrameDamage {
  public:
-  // Compares `pieces` (the new frame, back to front, hashes filled) with the frame
-  // kept: the pieces matched take their bounds from it and become `known`. Returns
-  // the bounds of the kept frame's pieces that are gone. With no frame kept (the
-  // first, or after forget()) nothing matches.
-  std::vector<PixelBox> compare(std::vector<FramePiece>& pieces);
-  // Keeps `pieces` (every bounds filled) as the frame to compare the next with.
-  void keep(const std::vector<FramePiece>& pieces);
+  // Compares `pieces` (the new frame, commands of `list`, back to front, hashes
+  // filled) with the frame kept: the pieces matched take their bounds from it and
+  // become `known`. Returns the bounds of the kept frame's pieces that are gone.
+  // With no frame kept (the first, or after forget()) nothing matches.
+  std::vector<PixelBox> compare(const DrawList& list, std::vector<FramePiece>& pieces);
+  // Keeps `pieces` (commands of `list`, every bounds filled) as the frame to compare the next with.
+  void keep(const DrawList& list, const std::vector<FramePiece>& pieces);
   // The next frame is compared with nothing.
   void forget() {
     kept_.clear();
@@ -59,14 +59,16 @@ class FrameDamage {
 
  private:
   struct Kept {
-    DrawCommand command;
+    std::size_t command = 0;  // in keptList_
     PixelBox clip, bounds;
     uint64_t hash = 0;
     bool whole = false;
   };
-  static bool same(const Kept& kept, const FramePiece& piece) {
-    return kept.hash == piece.hash && kept.clip == piece.clip && kept.command == *piece.command;
+  bool same(const Kept& kept, const DrawList& list, const FramePiece& piece) const {
+    return kept.hash == piece.hash && kept.clip == piece.clip &&
+           DrawList::same(keptList_, keptList_[kept.command], list, *piece.command);
   }
+  DrawList keptList_;  // a copy of the frame kept
   std::vector<Kept> kept_;
   std::vector<std::pair<uint64_t, uint32_t>> byHash_;  // scratch, storage kept across frames
   std::vector<uint8_t> matched_;                       // scratch

@@ -13,8 +13,10 @@ SdlFlatArtCache::~SdlFlatArtCache() {
 }
 
 // Opaque, without an icon character, and wholly on the canvas (so the pixel offsets are exact).
-bool SdlFlatArtCache::keepable(const SdlCanvas& canvas, const DrawCommand& command) const {
-  if (canvas.measuring() || theme_.crosses || command.color.a != 255 || flatShowsGlyph(command)) return false;
+bool SdlFlatArtCache::keepable(const SdlCanvas& canvas, const DrawList& list,
+                               const DrawCommand& command) const {
+  if (canvas.measuring() || theme_.crosses || command.color.a != 255 || flatShowsGlyph(list, command))
+    return false;
   const RectF& l = command.local;
   if (!(l.width > 0 && l.height > 0)) return false;
   const float xs[2] = {l.x, l.x + l.width}, ys[2] = {l.y, l.y + l.height};
@@ -29,36 +31,39 @@ bool SdlFlatArtCache::keepable(const SdlCanvas& canvas, const DrawCommand& comma
   return true;
 }
 
-bool SdlFlatArtCache::draw(SdlCanvas& canvas, const DrawCommand& command) {
-  if (!keepable(canvas, command)) return false;
-  const uint64_t key = pieceHash(command, PixelBox{});
+bool SdlFlatArtCache::draw(SdlCanvas& canvas, const DrawList& list, const DrawCommand& command) {
+  if (!keepable(canvas, list, command)) return false;
+  const uint64_t key = pieceHash(list, command, PixelBox{});
   Entry* entry = nullptr;
   for (auto [at, end] = entries_.equal_range(key); at != end; ++at) {
-    if (at->second.command == command) {
+    if (DrawList::same(at->second.command, at->second.command[0], list, command)) {
       entry = &at->second;
       break;
     }
   }
   if (entry == nullptr) {  // first sight: drawn as it is; a second one keeps it
-    entries_.emplace(key, Entry{command, nullptr, {}, frame_, false});
+    Entry made{DrawList{}, nullptr, {}, frame_, false};
+    made.command.add(list, command);
+    entries_.emplace(key, std::move(made));
     return false;
   }
   entry->lastUsed = frame_;
   if (entry->texture == nullptr) {
     if (entry->tried) return false;
     entry->tried = true;
-    entry->texture = rasterise(canvas, command, entry->box);
+    entry->texture = rasterise(canvas, list, command, entry->box);
     if (entry->texture == nullptr) return false;
   }
   canvas.copy(entry->texture, entry->box);
   return true;
 }
 
-SDL_Texture* SdlFlatArtCache::rasterise(SdlCanvas& canvas, const DrawCommand& command, PixelBox& box) {
-  auto noText = [](const DrawCommand&) {};
+SDL_Texture* SdlFlatArtCache::rasterise(SdlCanvas& canvas, const DrawList& list, const DrawCommand& command,
+                                        PixelBox& box) {
+  auto noText = [](const DrawCommand&, const DrawDetails&) {};
   SdlCanvas measure(renderer_, canvas.width(), canvas.height());
   measure.setMeasuring(true);
-  drawFlat(measure, command, theme_, noText);
+  drawFlat(measure, list, command, theme_, noText);
   box = measure.takeExtent();
   if (box.empty() || pixels_ + box.area() > kMostPixels) return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -74,7 +79,7 @@ SDL_Texture* SdlFlatArtCache::rasterise(SdlCanvas& canvas, const DrawCommand& co
   SDL_RenderClear(renderer_);
   SdlCanvas part(renderer_, canvas.width(), canvas.height());
   part.setOrigin(box.x0, box.y0);
-  drawFlat(part, command, theme_, noText);
+  drawFlat(part, list, command, theme_, noText);
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -30,8 +30,9 @@ class SdlFlatArtCache {
   SdlFlatArtCache(const SdlFlatArtCache&) = delete;
   SdlFlatArtCache& operator=(const SdlFlatArtCache&) = delete;
 
-  // Draws `command` on `canvas` from its kept texture; false when it has none (the caller draws it).
-  bool draw(SdlCanvas& canvas, const DrawCommand& command);
+  // Draws `command` of `list` on `canvas` from its kept texture; false when it has none (the caller
+  // draws it).
+  bool draw(SdlCanvas& canvas, const DrawList& list, const DrawCommand& command);
   // Ends a frame: drops the textures unused for `kKeepFrames` frames.
   void endFrame();
 
@@ -40,14 +41,14 @@ class SdlFlatArtCache {
 
  private:
   struct Entry {
-    DrawCommand command;
+    DrawList command;  // the one command it was made for, with its names
     SDL_Texture* texture = nullptr;
     PixelBox box;
     uint64_t lastUsed = 0;
     bool tried = false;  // a texture was asked for (and may have been refused)
   };
-  bool keepable(const SdlCanvas& canvas, const DrawCommand& command) const;
-  SDL_Texture* rasterise(SdlCanvas& canvas, const DrawCommand& command, PixelBox& box);
+  bool keepable(const SdlCanvas& canvas, const DrawList& list, const DrawCommand& command) const;
+  SDL_Texture* rasterise(SdlCanvas& canvas, const DrawList& list, const DrawCommand& command, PixelBox& box);
 
   SDL_Renderer* renderer_;
   FlatThemeOptions theme_;

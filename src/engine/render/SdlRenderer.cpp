@@ -49,9 +49,10 @@ std::array<float, 3> sliceSpans(float total, float first, float last) {
   return {first, total - first - last, last};
 }
 
-void drawNineSlice(SdlCanvas& canvas, const DrawCommand& c, const LoadedTexture& texture, PixelRect src) {
-  float capL = std::min(c.capLeft, src.width), capR = std::min(c.capRight, src.width - capL);
-  float capT = std::min(c.capTop, src.height), capB = std::min(c.capBottom, src.height - capT);
+void drawNineSlice(SdlCanvas& canvas, const DrawCommand& c, const DrawDetails& caps,
+                   const LoadedTexture& texture, PixelRect src) {
+  float capL = std::min(caps.capLeft, src.width), capR = std::min(caps.capRight, src.width - capL);
+  float capT = std::min(caps.capTop, src.height), capB = std::min(caps.capBottom, src.height - capT);
   std::array<float, 3> srcCols{capL, src.width - capL - capR, capR};
   std::array<float, 3> srcRows{capT, src.height - capT - capB, capB};  // top to bottom
   std::array<float, 3> dstCols = sliceSpans(c.local.width, capL, capR);
@@ -140,16 +141,17 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::draw(const DrawList& list) {
   if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
+  list_ = &list;
   collectPieces(list);
   bool whole = false;
   std::vector<PixelBox> boxes = damagedBoxes(whole);
   if (boxes.empty()) {  // the very pixels of the last frame: nothing to draw or show
-    damage_.keep(pieces_);
+    damage_.keep(list, pieces_);
     return;
   }
   lastClip_ = PixelBox{-1, -1, -1, -1};
   for (const PixelBox& box : boxes) drawBox(box, whole);
-  damage_.keep(pieces_);
+  damage_.keep(list, pieces_);
   texts_->endFrame();
   if (flat_) flat_->endFrame();
   if (window_ != nullptr) {
@@ -171,7 +173,7 @@ void SdlRenderer::collectPieces(const DrawList& list) {
       if (!clips_.empty()) clips_.pop_back();
     } else {
       const PixelBox clip = clips_.empty() ? whole : clips_.back();
-      pieces_.push_back(FramePiece{&command, clip, {}, pieceHash(command, clip), false});
+      pieces_.push_back(FramePiece{&command, clip, {}, pieceHash(list, command, clip), false});
     }
   }
   covered_ = false;
@@ -199,16 +201,17 @@ bool SdlRenderer::coversCanvas(const FramePiece& piece) {
       std::min(bottom, top) > 0 || std::max(bottom, top) < static_cast<float>(canvasHeight_))
     return false;
   if (c.kind == DrawKind::FilledRect) return true;
-  if (c.kind == DrawKind::Placeholder) return flatFillsItsBox(c);
-  auto source = locateImage(resources_, c.image);
+  if (c.kind == DrawKind::Placeholder) return flatFillsItsBox(*list_, c);
+  auto source = locateImage(resources_, list_->image(c));
   LoadedTexture texture = source ? textures_->get(source->file) : LoadedTexture{};
-  if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0) return flatFillsItsBox(c);
-  if (c.capLeft > 0 || c.capRight > 0 || c.capTop > 0 || c.capBottom > 0) return false;
+  if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0)
+    return flatFillsItsBox(*list_, c);
+  if (list_->details(c).nineSliced()) return false;
   return texture.opaque;
 }
 
 std::vector<PixelBox> SdlRenderer::damagedBoxes(bool& whole) {
-  std::vector<PixelBox> boxes = damage_.compare(pieces_);
+  std::vector<PixelBox> boxes = damage_.compare(*list_, pieces_);
   whole = !redrawChanges_ || !damage_.hasFrame();
   if (!whole) {
     canvas_->setMeasuring(true);
@@ -271,7 +274,7 @@ void SdlRenderer::drawCommand(const DrawCommand& command) {
       drawMissing(command);
       break;
     case DrawKind::Text:
-      drawText(command);
+      drawText(command, list_->details(command));
       break;
     case DrawKind::PushClip:
     case DrawKind::PopClip:
@@ -280,22 +283,24 @@ void SdlRenderer::drawCommand(const DrawCommand& command) {
 }
 
 void SdlRenderer::drawImage(const DrawCommand& command) {
-  auto source = locateImage(resources_, command.image);
-  if (!source) missing_.print(command.image, "render: missing image " + command.image);
+  const std::string& image = list_->image(command);
+  const DrawDetails& details = list_->details(command);
+  auto source = locateImage(resources_, image);
+  if (!source) missing_.print(image, "render: missing image " + image);
   LoadedTexture texture = source ? textures_->get(source->file) : LoadedTexture{};
   if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0) {
     drawMissing(command);
     return;
   }
   PixelRect pixels{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
-  if (command.source.width > 0 && command.source.height > 0) {
-    pixels = {command.source.x, command.source.y, command.source.width, command.source.height};
+  if (details.source.width > 0 && details.source.height > 0) {
+    pixels = {details.source.x, details.source.y, details.source.width, details.source.height};
   } else if (source->width > 0 && source->height > 0) {
     pixels = {static_cast<float>(source->x), static_cast<float>(source->y), static_cast<float>(source->width),
               static_cast<float>(source->height)};
   }
-  if (command.capLeft > 0 || command.capRight > 0 || command.capTop > 0 || command.capBottom > 0) {
-    drawNineSlice(*canvas_, command, texture, pixels);
+  if (details.nineSliced()) {
+    drawNineSlice(*canvas_, command, details, texture, pixels);
     return;
   }
   canvas_->quad(command.transform, command.local, texture.texture,
@@ -303,45 +308,46 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
 }
 
 void SdlRenderer::drawMissing(const DrawCommand& command) {
-  if (flat_ && flat_->draw(*canvas_, command)) return;
-  drawFlat(*canvas_, command, theme_, [this](const DrawCommand& text) { drawText(text); });
+  if (flat_ && flat_->draw(*canvas_, *list_, command)) return;
+  drawFlat(*canvas_, *list_, command, theme_,
+           [this](const DrawCommand& glyph, const DrawDetails& text) { drawText(glyph, text); });
 }
 
-void SdlRenderer::drawText(const DrawCommand& command) {
-  std::vector<std::string> lines = wrapText(metrics_, command.text, command.fontSize, command.local.width);
+void SdlRenderer::drawText(const DrawCommand& command, const DrawDetails& details) {
+  std::vector<std::string> lines = wrapText(metrics_, details.text, details.fontSize, command.local.width);
   if (lines.empty()) return;
   // Text is rasterised at its size on the screen along its narrower axis, so a label scaled in an action
   // (squashed to a fifth, or grown) keeps whole strokes instead of dropping or doubling pixel rows.
   const Affine& m = command.transform;
   float rasterScale =
       std::clamp(std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d)), 0.0f, kMostTextRasterScale);
-  float onScreen = command.fontSize * rasterScale;
+  float onScreen = details.fontSize * rasterScale;
   if (onScreen < 1) return;  // too small to show a pixel of it
   int pixelSize = pixelSizeFor(onScreen);
-  float scale = command.fontSize / static_cast<float>(pixelSize);
-  int outline = command.outlineWidth > 0
-                    ? std::max(1, static_cast<int>(std::lround(command.outlineWidth * rasterScale)))
+  float scale = details.fontSize / static_cast<float>(pixelSize);
+  int outline = details.outlineWidth > 0
+                    ? std::max(1, static_cast<int>(std::lround(details.outlineWidth * rasterScale)))
                     : 0;
-  float lineHeight = metrics_.lineHeight(command.fontSize);
+  float lineHeight = metrics_.lineHeight(details.fontSize);
   float blockHeight = lineHeight * static_cast<float>(lines.size());
   RectF box = command.local;
   if (box.width <= 0) {  // one block as wide as its widest line, aligned within itself
     for (const std::string& line : lines)
-      box.width = std::max(box.width, metrics_.width(line, command.fontSize));
+      box.width = std::max(box.width, metrics_.width(line, details.fontSize));
   }
   float top = box.y + box.height;
-  if (command.valign == TextVAlign::Center) top = box.y + (box.height + blockHeight) / 2;
-  if (command.valign == TextVAlign::Bottom || box.height <= 0) top = box.y + blockHeight;
-  Color4 outlineColor = scaledAlpha(command.outlineColor, command.color.a);
+  if (details.valign == TextVAlign::Center) top = box.y + (box.height + blockHeight) / 2;
+  if (details.valign == TextVAlign::Bottom || box.height <= 0) top = box.y + blockHeight;
+  Color4 outlineColor = scaledAlpha(details.outlineColor, command.color.a);
   for (std::size_t i = 0; i < lines.size(); ++i, top -= lineHeight) {
-    TextTexture text = texts_->line(command.fontPath, pixelSize, 0, lines[i]);
+    TextTexture text = texts_->line(details.fontPath, pixelSize, 0, lines[i]);
     if (text.texture == nullptr) continue;
     float width = static_cast<float>(text.width) * scale, height = static_cast<float>(text.height) * scale;
     float x = box.x;
-    if (command.align == TextAlign::Center) x = box.x + (box.width - width) / 2;
-    if (command.align == TextAlign::Right) x = box.x + box.width - width;
+    if (details.align == TextAlign::Center) x = box.x + (box.width - width) / 2;
+    if (details.align == TextAlign::Right) x = box.x + box.width - width;
     if (outline > 0) {
-      TextTexture ring = texts_->line(command.fontPath, pixelSize, outline, lines[i]);
+      TextTexture ring = texts_->line(details.fontPath, pixelSize, outline, lines[i]);
       if (ring.texture != nullptr) {
         float pad = static_cast<float>(outline) * scale;
         RectF around{x - pad, top - height - pad, static_cast<float>(ring.width) * scale,

@@ -76,7 +76,7 @@ class SdlRenderer final : public Renderer {
   void drawCommand(const DrawCommand& command);
   void drawImage(const DrawCommand& command);
   void drawMissing(const DrawCommand& command);
-  void drawText(const DrawCommand& command);
+  void drawText(const DrawCommand& command, const DrawDetails& details);
 
   Resources& resources_;
   TtfFontCache& fonts_;
@@ -95,6 +95,7 @@ class SdlRenderer final : public Renderer {
   FlatThemeOptions theme_;
   bool redrawChanges_ = true;
   FrameDamage damage_;
+  const DrawList* list_ = nullptr;  // the frame being drawn: its commands' names and details
   std::vector<FramePiece> pieces_;  // this frame's drawing commands from the last that covers the canvas
   bool covered_ = false;            // pieces_ begins with a command that covers the whole canvas
   std::vector<PixelBox> clips_;     // scratch: the clip stack while collecting

@@ -196,7 +196,6 @@ bool Director::needsRedraw() const { return scene_ && (sceneReplaced_ || scene_-
 
 const DrawList& Director::render() {
   settleLayouts();
-  drawList_.swap(previousList_);
   drawList_.clear();
   lastDiffers_ = true;
   if (!scene_) return drawList_;
@@ -209,7 +208,7 @@ const DrawList& Director::render() {
   releaseRetired();
   if (scene_) scene_->clearTreeChanged();
   sceneReplaced_ = false;
-  lastDiffers_ = drawList_ != previousList_;
+  lastDiffers_ = drawList_.changed();
   return drawList_;
 }
 

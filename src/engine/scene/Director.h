@@ -62,8 +62,8 @@ class Director {
 
   // --- Frames ---
   // The running scene's draw commands, back to front; clears the change flag. The
-  // list is the director's own, refilled by the next render() (its storage is kept
-  // across frames, so a steady scene allocates nothing to draw).
+  // list is the director's own, written over by the next render() (its storage is
+  // kept across frames, so a steady scene allocates nothing to draw).
   const DrawList& render();
   // True when something visible changed since the last render().
   bool needsRedraw() const;
@@ -122,8 +122,7 @@ class Director {
   // Nodes taken out of the tree during the pass or walk in progress.
   std::vector<NodePtr> retired_;
   std::vector<std::weak_ptr<Node>> unsettled_;
-  DrawList drawList_;
-  DrawList previousList_;  // the render before the last, to tell whether drawing it again changes anything
+  DrawList drawList_;  // each render is written over the last, which it is compared with as it goes
   bool lastDiffers_ = true;
   // The children of every node on the walk's path, back to back (a draw that
   // removes one leaves it alive in retired_ until the walk ends).

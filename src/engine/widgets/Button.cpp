@@ -106,8 +106,10 @@ void Button::draw(DrawContext& context) const {
             look);
   if (title_.empty()) return;
   float height = metrics_.lineHeight(titleSize_);
-  DrawCommand& text = context.add(DrawKind::Text, RectF{0, (local.height - height) / 2, local.width, height},
-                                  Color4{titleColor_.r, titleColor_.g, titleColor_.b, 255});
+  DrawCommand& command =
+      context.add(DrawKind::Text, RectF{0, (local.height - height) / 2, local.width, height},
+                  Color4{titleColor_.r, titleColor_.g, titleColor_.b, 255});
+  DrawDetails& text = context.list.details(command);
   text.text = title_;
   text.fontSize = titleSize_;
   text.fontPath = titleFont_;

@@ -119,16 +119,17 @@ void Label::draw(DrawContext& context) const {
   Color4 base{textColor_.r, textColor_.g, textColor_.b, 255};
   float width = dimensions_.width > 0 ? contentSize().width : 0;
   DrawCommand& command = context.add(DrawKind::Text, RectF{0, 0, width, contentSize().height}, base);
+  DrawDetails& text = context.list.details(command);
   for (const std::string& line : lines_) {
-    if (&line != &lines_.front()) command.text += '\n';
-    command.text += line;
+    if (&line != &lines_.front()) text.text += '\n';
+    text.text += line;
   }
-  command.fontSize = shownFontSize_;
-  command.fontPath = fontPath_;
-  command.outlineColor = Color4{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineAlpha_};
-  command.outlineWidth = outlineWidth_;
-  command.align = align_;
-  command.valign = valign_;
+  text.fontSize = shownFontSize_;
+  text.fontPath = fontPath_;
+  text.outlineColor = Color4{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineAlpha_};
+  text.outlineWidth = outlineWidth_;
+  text.align = align_;
+  text.valign = valign_;
 }
 
 }  // namespace engine

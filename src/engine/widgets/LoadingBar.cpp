@@ -41,8 +41,8 @@ void LoadingBar::draw(DrawContext& context) const {
   Size size = contentSize();
   if (!found_) {  // the track the real art would show around the fill
     DrawCommand& track = context.add(DrawKind::Placeholder, RectF{0, 0, size.width, size.height});
-    track.image = image_;
-    track.art = artLookOf(*this, ArtRole::BarTrack);
+    context.list.setImage(track, image_);
+    context.list.setArt(track, artLookOf(*this, ArtRole::BarTrack));
     if (track.art.role == ArtRole::BarFill) track.art.role = ArtRole::BarTrack;
   }
   if (percent_ <= 0) return;
@@ -52,16 +52,17 @@ void LoadingBar::draw(DrawContext& context) const {
   RectF local{x, 0, width, size.height};
   if (!found_) {
     DrawCommand& fill = context.add(DrawKind::Placeholder, local);
-    fill.image = image_;
-    fill.art = artLookOf(*this, ArtRole::BarFill);
+    context.list.setImage(fill, image_);
+    context.list.setArt(fill, artLookOf(*this, ArtRole::BarFill));
     if (fill.art.role == ArtRole::BarTrack) fill.art.role = ArtRole::BarFill;
     return;
   }
   DrawCommand& command = context.add(DrawKind::Image, local);
-  command.image = image_;
+  context.list.setImage(command, image_);
   float sourceWidth = static_cast<float>(imageSize_.width) * share;
   float sourceX = direction_ == BarDirection::Left ? 0 : static_cast<float>(imageSize_.width) - sourceWidth;
-  command.source = RectF{sourceX, 0, sourceWidth, static_cast<float>(imageSize_.height)};
+  context.list.details(command).source =
+      RectF{sourceX, 0, sourceWidth, static_cast<float>(imageSize_.height)};
 }
 
 }  // namespace engine

@@ -12,13 +12,14 @@ void drawImage(DrawContext& context, const std::string& image, bool found, RectF
                const ArtLook& look) {
   if (image.empty()) return;
   DrawCommand& command = context.add(found ? DrawKind::Image : DrawKind::Placeholder, local);
-  command.image = image;
-  command.art = look;
-  if (!found) return;
-  command.capLeft = insets.left;
-  command.capRight = insets.right;
-  command.capTop = insets.top;
-  command.capBottom = insets.bottom;
+  context.list.setImage(command, image);
+  context.list.setArt(command, look);
+  if (!found || (insets.left == 0 && insets.right == 0 && insets.top == 0 && insets.bottom == 0)) return;
+  DrawDetails& caps = context.list.details(command);
+  caps.capLeft = insets.left;
+  caps.capRight = insets.right;
+  caps.capTop = insets.top;
+  caps.capBottom = insets.bottom;
 }
 
 std::shared_ptr<NineSliceSprite> NineSliceSprite::create(Resources& resources, const std::string& imagePath,

@@ -34,8 +34,8 @@ void Panel::draw(DrawContext& context) const {
                 Color4{background_->r, background_->g, background_->b, backgroundOpacity_});
   if (!backgroundImage_.empty()) {
     DrawCommand& command = context.add(backgroundFound_ ? DrawKind::Image : DrawKind::Placeholder, local);
-    command.image = backgroundImage_;
-    command.art = artLookOf(*this, ArtRole::Guess);
+    context.list.setImage(command, backgroundImage_);
+    context.list.setArt(command, artLookOf(*this, ArtRole::Guess));
   }
 }
 

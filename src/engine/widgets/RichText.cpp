@@ -178,11 +178,13 @@ void RichText::draw(DrawContext& context) const {
     Color4 base{e.color.r, e.color.g, e.color.b, e.opacity};
     if (e.kind == RichElement::Kind::Image) {
       DrawCommand& image = context.add(run.found ? DrawKind::Image : DrawKind::Placeholder, run.rect, base);
-      image.image = e.image;
-      image.art = artLookOf(*this, ArtRole::Icon);
+      context.list.setImage(image, e.image);
+      context.list.setArt(image, artLookOf(*this, ArtRole::Icon));
       continue;
     }
-    DrawCommand& text = context.add(DrawKind::Text, RectF{run.rect.x, run.rect.y, 0, run.rect.height}, base);
+    DrawCommand& command =
+        context.add(DrawKind::Text, RectF{run.rect.x, run.rect.y, 0, run.rect.height}, base);
+    DrawDetails& text = context.list.details(command);
     text.text = run.text;
     text.fontSize = e.fontSize;
     text.fontPath = e.fontPath;

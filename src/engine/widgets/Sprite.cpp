@@ -58,10 +58,10 @@ void Sprite::draw(DrawContext& context) const {
   bool found = frame_ ? frame_->found : imageFound_;
   if (!hasPicture()) return;
   DrawCommand& command = context.add(found ? DrawKind::Image : DrawKind::Placeholder, local);
-  command.image = frame_ ? frame_->sheet + "#" + frame_->name : image_;
-  command.art = artLookOf(*this, ArtRole::Guess);
+  context.list.setImage(command, frame_ ? frame_->sheet + "#" + frame_->name : image_);
+  context.list.setArt(command, artLookOf(*this, ArtRole::Guess));
   if (!found) return;
-  if (frame_) command.source = frame_->rect;
+  if (frame_) context.list.details(command).source = frame_->rect;
   command.flipX = flipX_;
   command.flipY = flipY_;
 }

@@ -115,9 +115,10 @@ void TextInput::draw(DrawContext& context) const {
   if (shown.empty()) return;
   DrawCommand& command = context.add(DrawKind::Text, RectF{0, 0, contentSize().width, contentSize().height},
                                      Color4{c.r, c.g, c.b, 255});
-  command.text = shown;
-  command.fontSize = fontSize_;
-  command.valign = TextVAlign::Center;
+  DrawDetails& text = context.list.details(command);
+  text.text = shown;
+  text.fontSize = fontSize_;
+  text.valign = TextVAlign::Center;
 }
 
 std::shared_ptr<TextField> TextField::create(const TextMetrics& metrics, const std::string& placeholder,

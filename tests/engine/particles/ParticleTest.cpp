@@ -129,9 +129,10 @@ TEST_F(ParticleEmitterTest, EmitsUpToItsCountStopsAndRemovesItselfWhenDone) {
   EXPECT_GT(emitter->particleCount(), 30u);
   EXPECT_LE(emitter->particleCount(), 40u);
   // Each particle is one soft dot, a flat round dot where its picture is missing.
-  std::vector<DrawCommand> drawn = particleCommands(director.render());
+  const DrawList& list = director.render();
+  std::vector<DrawCommand> drawn = particleCommands(list);
   EXPECT_EQ(drawn.size(), emitter->particleCount());
-  EXPECT_EQ(drawn.front().image, ParticleEmitter::kSoftDot);
+  EXPECT_EQ(list.image(drawn.front()), ParticleEmitter::kSoftDot);
   emitter->stopSystem();
   advance(kFrameInterval, 40);
   EXPECT_EQ(emitter->particleCount(), 0u);

@@ -179,13 +179,20 @@ TEST(FrameDamageTest, OnlyWhatChangedIsDamaged) {
     return c;
   };
   const PixelBox whole{0, 0, 640, 1136};
-  auto pieces = [&](const std::vector<DrawCommand>& list) {
+  auto listOf = [](const std::vector<DrawCommand>& commands) {
+    DrawList list;
+    for (const DrawCommand& c : commands) list.add() = c;
+    return list;
+  };
+  auto pieces = [&](const DrawList& list) {
     std::vector<FramePiece> out;
-    for (const DrawCommand& c : list) out.push_back(FramePiece{&c, whole, {}, pieceHash(c, whole), false});
+    for (const DrawCommand& c : list)
+      out.push_back(FramePiece{&c, whole, {}, pieceHash(list, c, whole), false});
     return out;
   };
   // Each piece's bounds stand for where it draws: box i for command i of the first frame.
-  const std::vector<DrawCommand> first = {command(0), command(1), command(2), command(3)};
+  const std::vector<DrawCommand> firstCommands = {command(0), command(1), command(2), command(3)};
+  const DrawList first = listOf(firstCommands);
   std::vector<FramePiece> kept = pieces(first);
   for (std::size_t i = 0; i < kept.size(); ++i)
     kept[i].bounds = PixelBox{static_cast<int>(i) * 20, 0, static_cast<int>(i) * 20 + 10, 10};
@@ -197,7 +204,7 @@ TEST(FrameDamageTest, OnlyWhatChangedIsDamaged) {
     std::vector<PixelBox> gone;
   };
   const std::vector<Case> cases = {
-      {"the same frame", first, {true, true, true, true}, {}},
+      {"the same frame", firstCommands, {true, true, true, true}, {}},
       {"one inserted",
        {command(0), command(1), command(9), command(2), command(3)},
        {true, true, false, true, true},
@@ -214,10 +221,11 @@ TEST(FrameDamageTest, OnlyWhatChangedIsDamaged) {
   };
   for (const Case& c : cases) {
     FrameDamage damage;
-    EXPECT_TRUE(damage.compare(kept).empty()) << "nothing kept: nothing gone";
-    damage.keep(kept);
-    std::vector<FramePiece> next = pieces(c.next);
-    std::vector<PixelBox> gone = damage.compare(next);
+    EXPECT_TRUE(damage.compare(first, kept).empty()) << "nothing kept: nothing gone";
+    damage.keep(first, kept);
+    const DrawList nextList = listOf(c.next);
+    std::vector<FramePiece> next = pieces(nextList);
+    std::vector<PixelBox> gone = damage.compare(nextList, next);
     std::vector<bool> known;
     for (const FramePiece& piece : next) known.push_back(piece.known);
     EXPECT_EQ(known, c.known) << c.what;
