@@ -2,15 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/scene/PoolAllocator.h"
+
 namespace engine {
 
 namespace {
 
+// The steps of a composite, in the actions' pool beside it.
+using Steps = std::vector<ActionPtr, PoolAllocator<ActionPtr, &CreationOrderPool::forActions>>;
+
+Steps pooled(std::vector<ActionPtr> actions) {
+  Steps steps;
+  steps.reserve(actions.size());
+  for (ActionPtr& action : actions) {
+    if (action) steps.push_back(std::move(action));
+  }
+  return steps;
+}
+
 // Runs its steps one after the other; the time a finished step leaves over goes to the next.
 class Sequence final : public Action {
  public:
-  explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
-    std::erase(steps_, nullptr);
+  explicit Sequence(std::vector<ActionPtr> steps) : steps_(pooled(std::move(steps))) {
     for (const ActionPtr& s : steps_) duration_ += s->duration();
   }
   void start(Node& target) override {
@@ -29,9 +42,15 @@ class Sequence final : public Action {
   }
   bool isDone() const override { return index_ >= steps_.size(); }
   double duration() const override { return duration_; }
+  void prefetchParts(int depth) const override {
+    if (index_ >= steps_.size()) return;
+    if (depth == 0) return __builtin_prefetch(steps_.data() + index_);
+    if (depth == 1) return __builtin_prefetch(steps_[index_].get());
+    steps_[index_]->prefetchParts(depth - 2);
+  }
 
  private:
-  std::vector<ActionPtr> steps_;
+  Steps steps_;
   std::size_t index_ = 0;
   double duration_ = 0;
 };
@@ -39,7 +58,7 @@ class Sequence final : public Action {
 // Runs its parts together; done when the longest is.
 class Spawn final : public Action {
  public:
-  explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) { std::erase(parts_, nullptr); }
+  explicit Spawn(std::vector<ActionPtr> parts) : parts_(pooled(std::move(parts))) {}
   void start(Node& target) override {
     Action::start(target);
     for (ActionPtr& p : parts_) p->start(target);
@@ -60,9 +79,19 @@ class Spawn final : public Action {
     for (const ActionPtr& p : parts_) longest = std::max(longest, p->duration());
     return longest;
   }
+  void prefetchParts(int depth) const override {
+    if (depth == 0) return __builtin_prefetch(parts_.data());
+    for (const ActionPtr& p : parts_) {
+      if (depth == 1) {
+        __builtin_prefetch(p.get());
+      } else {
+        p->prefetchParts(depth - 2);
+      }
+    }
+  }
 
  private:
-  std::vector<ActionPtr> parts_;
+  Steps parts_;
 };
 
 class Delay final : public IntervalAction {
@@ -108,6 +137,10 @@ class Repeat final : public Action {
   bool isDone() const override { return times_ != kRepeatForever && made_ >= times_; }
   double duration() const override {
     return times_ == kRepeatForever ? kForever : inner_->duration() * times_;
+  }
+  void prefetchParts(int depth) const override {
+    if (depth == 0) return __builtin_prefetch(inner_.get());
+    inner_->prefetchParts(depth - 1);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/Action.h"
 #include "engine/widgets/TextInput.h"
 
 namespace engine {
@@ -17,6 +18,19 @@ RectF intersection(const RectF& a, const RectF& b) {
   const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
   return RectF{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
+
+// Asks the processor for the first `bytes` of `object`, wherever its cache lines begin.
+void prefetchBytes(const void* object, std::size_t bytes) {
+  const char* at = static_cast<const char*>(object);
+  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+  __builtin_prefetch(at + bytes - 1);
+}
+
+// The part of a node the draw walk reads (what it is, where it lies, how it
+// looks, its parent and children) and the smaller part a step reads (its
+// director, actions, schedules and place in the ticking list, and the position
+// and opacity its tweens change).
+constexpr std::size_t kWalkedBytes = 192, kSteppedBytes = 104;
 
 bool isPressEdge(InputKind kind) {
   return kind == InputKind::TouchBegan || kind == InputKind::TouchEnded || kind == InputKind::TouchCancelled;
@@ -101,15 +115,22 @@ void Director::tickNodes(double dt) {
   // it, moved down over the empty slots, while it has work left; nodes tracked
   // during the pass were appended behind and wait for the next one.
   const std::size_t tracked = ticking_.size();
-  // A busy node's step follows pointers (the node, its actions, theirs); asking for
-  // the memory of the nodes a few places ahead lets those loads overlap.
-  constexpr std::size_t kNodeAhead = 24, kListAhead = 16, kActionsAhead = 8;
+  // A busy node's step follows pointers (the node, its actions, theirs and their
+  // lists); asking for each link a few nodes before the one before it is needed
+  // lets the loads of many nodes overlap instead of waiting one after the other.
+  constexpr std::size_t kNodeAhead = 32, kListAhead = 24, kActionsAhead = 20, kPartsAhead = 16;
+  constexpr int kPartLevels = 4;  // a part level every kPartsAhead / kPartLevels nodes
+  auto ahead = [&](std::size_t i, std::size_t by) { return i + by < tracked ? ticking_[i + by] : nullptr; };
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tracked; ++i) {
-    if (i + kNodeAhead < tracked && ticking_[i + kNodeAhead]) __builtin_prefetch(ticking_[i + kNodeAhead]);
-    if (i + kListAhead < tracked && ticking_[i + kListAhead]) ticking_[i + kListAhead]->prefetchActionList();
-    if (i + kActionsAhead < tracked && ticking_[i + kActionsAhead])
-      ticking_[i + kActionsAhead]->prefetchActions();
+    if (Node* next = ahead(i, kNodeAhead)) prefetchBytes(next, kSteppedBytes);
+    if (Node* next = ahead(i, kListAhead)) next->prefetchActionList();
+    if (Node* next = ahead(i, kActionsAhead)) next->prefetchActions();
+    for (int level = 0; level < kPartLevels; ++level) {
+      Node* next = ahead(i, kPartsAhead - static_cast<std::size_t>(level) * (kPartsAhead / kPartLevels));
+      if (next == nullptr) continue;
+      for (const ActionPtr& action : next->actions_) action->prefetchParts(level);
+    }
     tickAt_ = i;
     Node* node = ticking_[i];
     if (!node) continue;
@@ -239,12 +260,18 @@ void Director::renderNode(Node& node, const Inherited& parent) {
   }
   // This node's children go on the shared stack, by index: deeper calls push theirs
   // above and take them off again before returning.
+  // The children are asked for together as they go on the stack, and each one's
+  // list of children while its older sibling is drawn, so their loads overlap.
   const std::size_t first = walkChildren_.size();
-  for (const NodePtr& child : node.children()) walkChildren_.push_back(child.get());
+  for (const NodePtr& child : node.children()) {
+    walkChildren_.push_back(child.get());
+    prefetchBytes(child.get(), kWalkedBytes);
+  }
   const std::size_t end = walkChildren_.size();
   std::size_t split = first;
   while (split < end && walkChildren_[split]->localZOrder() < 0) ++split;
   auto drawChild = [&](std::size_t at) {
+    if (at + 1 < end) __builtin_prefetch(walkChildren_[at + 1]->children_.data());
     Node& child = *walkChildren_[at];
     if (child.parent() == &node) renderNode(child, own);
   };
