@@ -10,6 +10,7 @@
 #include "client/config/Config.h"
 #include "client/core/Entry.h"
 #include "client/core/Runner.h"
+#include "client/core/TablesLoading.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
@@ -68,6 +69,7 @@ ClientContext::ClientContext(ClientPlatform platform)
 }
 
 ClientContext::~ClientContext() {
+  if (tablesLoading_) tablesLoading_->cancel();
   platform_.director->scheduler().unschedule(servicePump_);
   // The game controller first (its tick), then the controllers (their views and
   // timer nodes), then the connection; the scene goes last.
@@ -142,11 +144,29 @@ void ClientContext::getServerList(std::function<void()> done, int versionRecordI
 void ClientContext::loadTables() {
   if (tablesLoaded_) return;
   tablesLoaded_ = true;
-  auto read = [&resources = resources()](const std::string& path) { return resources.readFile(path); };
-  // The data files are compared where they lie with the split the build made of them.
-  config_->loadAll(config::locatingReader(
-      read, [&resources = resources()](const std::string& path) { return resources.fullPath(path); }));
-  texts_->loadAll(read);
+  loadEveryTable(*config_, *texts_, resources());
+}
+
+void ClientContext::useSearchPaths(std::vector<std::string> folders) {
+  bool reload = tablesLoading_ != nullptr;
+  if (reload) {
+    tablesLoading_->cancel();
+    tablesLoading_.reset();
+    // What it may have read came from the paths before these.
+    config_ = std::make_unique<config::Config>();
+    texts_ = std::make_unique<TextTables>();
+  }
+  resources().setSearchPaths(std::move(folders));
+  layouts().clear();
+  if (tablesLoaded_ && !reload) return;
+  tablesLoaded_ = true;
+  tablesLoading_ = TablesLoading::start(tasks(), *config_, *texts_, resources());
+}
+
+void ClientContext::awaitTables() {
+  if (!tablesLoading_) return;
+  tablesLoading_->wait();
+  tablesLoading_.reset();
 }
 
 void ClientContext::UpdateEnd() {
@@ -157,6 +177,8 @@ void ClientContext::UpdateEnd() {
   if (sharedWidgets_) makeSharedWidgets();
   gameContrl_ = std::make_unique<GameContrl>(*this);
   gameContrl_->start();
+  // The shared widgets hold the tables they read later: from here on they are never replaced.
+  awaitTables();
 }
 
 platform::SettingsStore& ClientContext::settingsStore() {

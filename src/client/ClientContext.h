@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "client/ClientCfg.h"
 #include "client/base/ControllerRegistry.h"
@@ -64,6 +65,7 @@ class RecordingAlerts;
 class Runner;
 class SDKRequire;
 class ServerListService;
+class TablesLoading;
 class TextTables;
 class UITools;
 class UpdateService;
@@ -128,11 +130,24 @@ class ClientContext {
   ClientInfo& info() { return info_; }
   GlobalConfigType& globalConfig() { return globalConfig_; }
   // The static data tables and the interface text tables; both are loaded by
-  // UpdateEnd (or earlier with loadTables()) and only read afterwards.
-  config::Config& config() { return *config_; }
-  TextTables& texts() { return *texts_; }
-  // Loads every data and text table over the resource search paths (once).
+  // UpdateEnd (or earlier with loadTables() or loadTablesInBackground()) and only
+  // read afterwards. While a load runs in the background, these wait for it.
+  config::Config& config() {
+    if (tablesLoading_) awaitTables();
+    return *config_;
+  }
+  TextTables& texts() {
+    if (tablesLoading_) awaitTables();
+    return *texts_;
+  }
+  // Loads every data and text table over the resource search paths (once; a
+  // load under way in the background is left to end).
   void loadTables();
+  // Sets the resource search paths (the update check does, and again after each package it
+  // applies): the layout cache forgets what it parsed and, unless they are loaded already,
+  // the tables start loading from the new paths off the engine thread; a load begun for the
+  // paths before is dropped.
+  void useSearchPaths(std::vector<std::string> folders);
 
   // --- Core (exist from construction) ---
   Runner& runner() { return *runner_; }
@@ -206,6 +221,7 @@ class ClientContext {
   friend class GameContrl;
   void makeSharedWidgets();
   void takeDownSharedWidgets();
+  void awaitTables();
   ClientPlatform platform_;
   BuildSettings build_;
   ClientCfg cfg_;
@@ -214,6 +230,7 @@ class ClientContext {
   std::unique_ptr<config::Config> config_;
   std::unique_ptr<TextTables> texts_;
   bool tablesLoaded_ = false;
+  std::shared_ptr<TablesLoading> tablesLoading_;  // a load under way in the background
   std::unique_ptr<Runner> runner_;
   std::unique_ptr<EventSystem> globalEvents_;
   std::unique_ptr<Display> display_;

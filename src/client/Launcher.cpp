@@ -56,11 +56,6 @@ void Launcher::start(std::function<void()> done) {
   after(kStepDelaySeconds, [this] { reviewCheck(); });
 }
 
-void Launcher::useSearchPaths(std::vector<std::string> folders) {
-  ctx_.resources().setSearchPaths(std::move(folders));
-  ctx_.layouts().clear();
-}
-
 void Launcher::after(double seconds, std::function<void()> step) {
   support::LifetimeGuard::Watch alive = life_.watch();
   view_->root().runAction(engine::sequenceOf(engine::delayTime(seconds), engine::callFunc([alive, step] {
@@ -85,7 +80,7 @@ void Launcher::reviewCheck() {
                          if (body && *body == version::game_version) {
                            ctx_.build().VARNOLT_EXAMINE = true;
                            // The run uses the built-in files only.
-                           useSearchPaths(builtInFolders_);
+                           ctx_.useSearchPaths(builtInFolders_);
                            return loadServerList();
                          }
                          readVersions();
@@ -106,7 +101,7 @@ void Launcher::readVersions() {
     store.setText(kGameVersionKey, version::game_version);
     store.setInt(kResVersionKey, version::res_version);
     store.flush();
-    useSearchPaths(builtInFolders_);
+    ctx_.useSearchPaths(builtInFolders_);
     return loadServerList();
   }
   if (stored != 0) {
@@ -121,7 +116,7 @@ void Launcher::readVersions() {
   }
   std::vector<std::string> paths{uri_ + "temp/src/", uri_ + "temp/res/"};
   paths.insert(paths.end(), builtInFolders_.begin(), builtInFolders_.end());
-  useSearchPaths(std::move(paths));
+  ctx_.useSearchPaths(std::move(paths));
   requestVersion(0);
 }
 
@@ -262,7 +257,7 @@ void Launcher::onPackageApplied() {
   store.flush();
   releaseUpdater();
   // Files under the update folder changed: let the resources forget what they cached.
-  useSearchPaths(ctx_.resources().searchPaths());
+  ctx_.useSearchPaths(ctx_.resources().searchPaths());
   package_.reset();
   checkVersion();
 }

@@ -60,8 +60,6 @@ class Launcher : public UpdateService {
   int check_times() const { return check_times_; }
 
  private:
-  // Sets the resources' search folders; the parsed layouts of the old folders are forgotten.
-  void useSearchPaths(std::vector<std::string> folders);
   void after(double seconds, std::function<void()> step);
   void reviewCheck();
   void readVersions();

@@ -81,4 +81,9 @@ bool MemorySettingsStore::flush() {
   return true;
 }
 
+bool MemorySettingsStore::sync() {
+  ++syncs_;
+  return true;
+}
+
 }  // namespace platform

@@ -26,6 +26,9 @@ class MemorySettingsStore : public SettingsStore {
 
   // Here a flush only counts and clears the pending changes.
   bool flush() override;
+  // Here a sync only counts.
+  bool sync() override;
+  int syncCount() const { return syncs_; }
 
   int flushCount() const { return flushes_; }
   // Keys changed (set or removed) since the last successful flush.
@@ -42,6 +45,7 @@ class MemorySettingsStore : public SettingsStore {
   std::map<std::string, SettingValue, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
   int flushes_ = 0;
+  int syncs_ = 0;
 };
 
 }  // namespace platform

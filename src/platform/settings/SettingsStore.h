@@ -30,8 +30,13 @@ class SettingsStore {
   virtual void remove(std::string_view key) = 0;
 
   // Writes every change since the last flush as one atomic step; false when
-  // that failed (the changes stay pending and the next flush tries again).
+  // that failed (the changes stay pending and the next flush tries again). A
+  // flushed change outlives the process however it ends; it outlives a failure
+  // of the machine itself once sync() or closing the store has put it on disk.
   virtual bool flush() = 0;
+  // Puts every flushed change on disk (for what must outlive a power cut, such as
+  // a purchase not yet confirmed); false when that failed.
+  virtual bool sync() = 0;
 };
 
 }  // namespace platform

@@ -36,12 +36,14 @@ bool syncPath(const std::string& path, int flags) {
 // A new store file is made whole under a passing name with no sync per step, synced once
 // and moved into place, never over a file already there: a crash leaves no store or a whole
 // one, and a first start syncs twice instead of once for every step of making it.
-void createStoreFile(const std::string& path) {
+void createStoreFile(const std::string& path, const char* vfs) {
   const std::string temporary = path + ".new-" + std::to_string(std::random_device{}());
   sqlite3* db = nullptr;
-  bool made = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
-  for (const char* sql : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=WAL", kCreateTable})
+  bool made =
+      sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs) == SQLITE_OK;
+  // No other connection opens the passing file: it needs no shared-memory index.
+  for (const char* sql :
+       {"PRAGMA synchronous=OFF", "PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL", kCreateTable})
     made = made && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
   made = (sqlite3_close(db) == SQLITE_OK) && made;  // the last connection folds its log into the file
   made = made && syncPath(temporary, O_RDONLY);
@@ -55,21 +57,23 @@ void createStoreFile(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path) {
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path, const char* vfs) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) createStoreFile(path);  // open() tells a failure
+  if (!std::filesystem::exists(path, error) && !error) createStoreFile(path, vfs);  // open() tells a failure
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
+                      vfs) != SQLITE_OK) {
     console::print("settings: cannot open " + path);
     sqlite3_close(db);
     return nullptr;
   }
   std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db));
   sqlite3_busy_timeout(db, 2000);
-  // Closing leaves the log as it is: every flush synced it already, and the next open reads it.
+  // Closing syncs the log and leaves it as it is: the next open reads it.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  bool ready = store->execute("PRAGMA journal_mode=WAL") && store->execute("PRAGMA synchronous=FULL") &&
+  // A commit writes the log without syncing it (the usual setting with a log): a crash
+  // keeps every commit whole or leaves it out; the disk holds them once the log is synced.
+  bool ready = store->execute("PRAGMA journal_mode=WAL") && store->execute("PRAGMA synchronous=NORMAL") &&
                store->execute(kCreateTable) && store->loadAll();
   if (!ready) {
     console::print("settings: cannot read " + path);
@@ -78,7 +82,21 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
   return store;
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() { sqlite3_close(db_); }
+SqliteSettingsStore::~SqliteSettingsStore() {
+  if (!sync()) console::print("settings: the settings could not be put on disk");
+  sqlite3_close(db_);
+}
+
+bool SqliteSettingsStore::sync() {
+  if (!unsynced_) return true;
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || log == nullptr ||
+      log->pMethods == nullptr)
+    return false;
+  if (log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK) return false;
+  unsynced_ = false;
+  return true;
+}
 
 bool SqliteSettingsStore::execute(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -157,6 +175,7 @@ bool SqliteSettingsStore::commit(
     execute("ROLLBACK");
     return false;
   }
+  unsynced_ = true;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The lasting settings store: an SQLite file in write-ahead-log mode; each
-// flush is one transaction, so a crash leaves either the old or the new values.
+// The lasting settings store: an SQLite file in write-ahead-log mode. Each flush
+// is one transaction appended to the log without waiting for the disk, so a
+// crash leaves either the old or the new values; the log is put on disk by
+// sync(), by the log's checkpoints and when the store closes.
 
 #include <memory>
 #include <string>
@@ -14,10 +16,14 @@ namespace platform {
 class SqliteSettingsStore final : public MemorySettingsStore {
  public:
   // Opens (or creates) the store file at `path`; nothing when it cannot be opened or read.
-  static std::unique_ptr<SqliteSettingsStore> open(const std::string& path);
+  // `vfs` names the SQLite file layer to use (tests); the default one when null.
+  static std::unique_ptr<SqliteSettingsStore> open(const std::string& path, const char* vfs = nullptr);
   // The store file's name in the writable folder.
   static constexpr const char* kFileName = "settings.db";
+  // Puts what is flushed on disk, then closes.
   ~SqliteSettingsStore() override;
+
+  bool sync() override;
 
  protected:
   bool commit(const std::map<std::string, std::optional<SettingValue>, std::less<>>& changes) override;
@@ -29,6 +35,7 @@ class SqliteSettingsStore final : public MemorySettingsStore {
   bool writeOne(const std::string& key, const std::optional<SettingValue>& value);
 
   sqlite3* db_;
+  bool unsynced_ = false;  // a flush since the log was last put on disk
 };
 
 }  // namespace platform

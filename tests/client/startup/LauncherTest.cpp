@@ -1,8 +1,11 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "client/ClientContext.h"
 #include "client/core/ports/AlertService.h"
 #include "client/core/ports/RecordingAlerts.h"
+#include "client/language/TextTables.h"
 #include "client/startup/StartupFixture.h"
 
 namespace client::testing {
@@ -42,6 +45,19 @@ TEST_F(LauncherTest, AppliesPendingPackagesInVersionOrderAndTheLastOneWinsTheSea
   EXPECT_EQ(doneCalls, 1);
   EXPECT_EQ(launcher().view()->root().parent(), nullptr) << "the screen is removed";
   EXPECT_TRUE(alerts().empty());
+}
+
+// The tables start loading when the check first sets the folders; a package applied
+// after that has them read again from the folders it leaves.
+TEST_F(LauncherTest, TheTablesComeFromTheFoldersTheLastPackageLeaves) {
+  std::filesystem::create_directories(temp / "res/language");
+  std::ofstream(temp / "res/language/login_lang.json") << R"({"content1": "built-in"})";
+  TestPackage package = makePackage({{"temp/res/language/login_lang.json", R"({"content1": "packaged"})"}});
+  answerRecord(platform::Json::array({offer("p10001", 10001, package)}));
+  startLauncher();
+  run(2);
+  ASSERT_EQ(doneCalls, 1);
+  EXPECT_EQ(ctx.texts().text("login_lang", "content1"), "packaged");
 }
 
 TEST_F(LauncherTest, NoPendingPackageHandsOverAndStillStoresTheGameVersion) {

@@ -8,6 +8,7 @@
 
 #include "platform/TempFolder.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "platform/settings/PowerCutFiles.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace platform {
@@ -164,6 +165,51 @@ TEST(SettingsStoreTest, KilledWriterLeavesEveryFlushedRoundWhole) {
     EXPECT_EQ(store->getInt("round_" + std::to_string(key)), stored);
     EXPECT_EQ(store->getText("text_" + std::to_string(key)).size(), static_cast<std::size_t>(stored % 300));
   }
+}
+
+// A flush waits for no disk, so a power cut may take back the last flushes, but never
+// a flush made before the store closed or before a sync, and never half of one.
+TEST(SettingsStoreTest, PowerCutKeepsWhatAStoreSyncedOrClosedOn) {
+  platform_test::TempFolder folder;
+  std::string path = folder / "settings.db";
+  {
+    auto store = SqliteSettingsStore::open(path, platform_test::PowerCutFiles::name());
+    ASSERT_TRUE(store);
+    fillEveryKind(*store);
+    ASSERT_TRUE(store->flush());
+    store->setInt("second_flush", 2);
+    ASSERT_TRUE(store->flush());
+  }
+  platform_test::PowerCutFiles::cutPower(folder.path());
+  {
+    auto closed = SqliteSettingsStore::open(path, platform_test::PowerCutFiles::name());
+    ASSERT_TRUE(closed);
+    expectEveryKind(*closed);
+    EXPECT_EQ(closed->getInt("second_flush"), 2);
+  }
+
+  // A writer that syncs a flush and is then killed, still open.
+  pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    auto store = SqliteSettingsStore::open(path, platform_test::PowerCutFiles::name());
+    if (!store) _exit(2);
+    store->setText("receipt", "paid");
+    if (!store->flush() || !store->sync()) _exit(3);
+    for (int key = 0; key < 20; ++key) store->setInt("after_" + std::to_string(key), 1);
+    if (!store->flush()) _exit(4);
+    kill(getpid(), SIGKILL);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  platform_test::PowerCutFiles::cutPower(folder.path());
+  auto store = SqliteSettingsStore::open(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->getText("receipt"), "paid");
+  EXPECT_EQ(store->getInt("second_flush"), 2);
+  const std::int64_t after = store->getInt("after_0");
+  for (int key = 1; key < 20; ++key) EXPECT_EQ(store->getInt("after_" + std::to_string(key)), after);
 }
 
 }  // namespace

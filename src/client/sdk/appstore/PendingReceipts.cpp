@@ -42,7 +42,9 @@ std::optional<int> PendingReceipts::store(const PendingReceipt& receipt) {
   for (int slot = 1; slot <= kMaxSlots; ++slot) {
     if (!textAt(slot).empty()) continue;
     store_.setText(keyOf(slot), receipt.text());
+    // A paid purchase not yet confirmed must outlive a power cut, not only the process.
     store_.flush();
+    store_.sync();
     return slot;
   }
   return std::nullopt;

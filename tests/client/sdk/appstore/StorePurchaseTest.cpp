@@ -143,6 +143,7 @@ TEST_F(StorePurchaseTest, TheReceiptReachesTheNotifyAddressIntactAndStaysUntilAc
   EXPECT_EQ(form["sign"], platform::md5Hex("order_id=SN-1&pay_money=3000&time=1700000000&user_id=88001" +
                                            std::string(appstore::kDefaultAltPaymentKey)));
   EXPECT_NE(slot(1), "");
+  EXPECT_EQ(settings.syncCount(), 1);  // put on disk, not only flushed
   auto tracking = client->bridge().callsOf(platform::bridge::kIosSdk, platform::bridge::kTrackingData);
   ASSERT_EQ(tracking.size(), 1u);
   EXPECT_EQ(tracking[0].args.at(0)["orderId"], "SN-1");
