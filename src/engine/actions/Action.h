@@ -22,11 +22,6 @@ class Action {
   virtual bool isDone() const = 0;
   // Total duration in seconds (kForever for endless actions).
   virtual double duration() const = 0;
-  // Hints to the processor to fetch what the next step of this action reads,
-  // `depth` links below it (0: the actions or list it points at; 1: what those
-  // point at; ...). The director asks a few nodes ahead, a level deeper the
-  // closer the node comes, so each hint reads only memory an earlier one asked for.
-  virtual void prefetchParts(int /*depth*/) const {}
 
   Node* target() const { return target_; }
   int tag() const { return tag_; }

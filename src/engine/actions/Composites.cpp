@@ -42,12 +42,6 @@ class Sequence final : public Action {
   }
   bool isDone() const override { return index_ >= steps_.size(); }
   double duration() const override { return duration_; }
-  void prefetchParts(int depth) const override {
-    if (index_ >= steps_.size()) return;
-    if (depth == 0) return __builtin_prefetch(steps_.data() + index_);
-    if (depth == 1) return __builtin_prefetch(steps_[index_].get());
-    steps_[index_]->prefetchParts(depth - 2);
-  }
 
  private:
   Steps steps_;
@@ -78,16 +72,6 @@ class Spawn final : public Action {
     double longest = 0;
     for (const ActionPtr& p : parts_) longest = std::max(longest, p->duration());
     return longest;
-  }
-  void prefetchParts(int depth) const override {
-    if (depth == 0) return __builtin_prefetch(parts_.data());
-    for (const ActionPtr& p : parts_) {
-      if (depth == 1) {
-        __builtin_prefetch(p.get());
-      } else {
-        p->prefetchParts(depth - 2);
-      }
-    }
   }
 
  private:
@@ -137,10 +121,6 @@ class Repeat final : public Action {
   bool isDone() const override { return times_ != kRepeatForever && made_ >= times_; }
   double duration() const override {
     return times_ == kRepeatForever ? kForever : inner_->duration() * times_;
-  }
-  void prefetchParts(int depth) const override {
-    if (depth == 0) return __builtin_prefetch(inner_.get());
-    inner_->prefetchParts(depth - 1);
   }
 
  private:

@@ -40,10 +40,6 @@ class Eased final : public IntervalAction {
       innerElapsed_ = want;
     }
   }
-  void prefetchParts(int depth) const override {
-    if (depth == 0) return __builtin_prefetch(owned_.get());
-    owned_->prefetchParts(depth - 1);
-  }
 
  protected:
   void begin(Node& target) override {

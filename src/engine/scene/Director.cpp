@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
 #include "engine/widgets/TextInput.h"
 
 namespace engine {
@@ -115,22 +114,16 @@ void Director::tickNodes(double dt) {
   // it, moved down over the empty slots, while it has work left; nodes tracked
   // during the pass were appended behind and wait for the next one.
   const std::size_t tracked = ticking_.size();
-  // A busy node's step follows pointers (the node, its actions, theirs and their
-  // lists); asking for each link a few nodes before the one before it is needed
-  // lets the loads of many nodes overlap instead of waiting one after the other.
-  constexpr std::size_t kNodeAhead = 32, kListAhead = 24, kActionsAhead = 20, kPartsAhead = 16;
-  constexpr int kPartLevels = 4;  // a part level every kPartsAhead / kPartLevels nodes
+  // A busy node's step follows pointers (the node, its action list, its actions);
+  // asking for each a few nodes ahead, the node first and what it points at a few
+  // nodes later, lets the loads of many nodes overlap instead of coming one by one.
+  constexpr std::size_t kNodeAhead = 32, kListAhead = 24, kActionsAhead = 20;
   auto ahead = [&](std::size_t i, std::size_t by) { return i + by < tracked ? ticking_[i + by] : nullptr; };
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tracked; ++i) {
     if (Node* next = ahead(i, kNodeAhead)) prefetchBytes(next, kSteppedBytes);
     if (Node* next = ahead(i, kListAhead)) next->prefetchActionList();
     if (Node* next = ahead(i, kActionsAhead)) next->prefetchActions();
-    for (int level = 0; level < kPartLevels; ++level) {
-      Node* next = ahead(i, kPartsAhead - static_cast<std::size_t>(level) * (kPartsAhead / kPartLevels));
-      if (next == nullptr) continue;
-      for (const ActionPtr& action : next->actions_) action->prefetchParts(level);
-    }
     tickAt_ = i;
     Node* node = ticking_[i];
     if (!node) continue;
@@ -259,9 +252,9 @@ void Director::renderNode(Node& node, const Inherited& parent) {
     own.culling = true;
   }
   // This node's children go on the shared stack, by index: deeper calls push theirs
-  // above and take them off again before returning.
-  // The children are asked for together as they go on the stack, and each one's
-  // list of children while its older sibling is drawn, so their loads overlap.
+  // above and take them off again before returning. They are asked for together as
+  // they go on it, and each one's list of children while its older sibling is drawn,
+  // so their loads overlap.
   const std::size_t first = walkChildren_.size();
   for (const NodePtr& child : node.children()) {
     walkChildren_.push_back(child.get());
