@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/Console.h"
+
 namespace support {
 
 // How a library's own references are bound when it opens.
@@ -56,6 +58,27 @@ bool takeSymbol(void* library, const char* name, Function& function) {
   static_assert(sizeof function == sizeof symbol);
   std::memcpy(&function, &symbol, sizeof function);  // an object pointer to a function pointer
   return symbol != nullptr;
+}
+
+// The table of a library's functions, opened once: the first of `names` that opens, with every
+// function `takeAll(library, table)` takes. nullptr, after one console line ("<area>: no <what>
+// library: <why>" or "<area>: the <what> library lacks a function"), when it cannot be. One table
+// of each type a process: call it once, for a function-local static.
+template <class Table, class TakeAll>
+const Table* openLibraryTable(std::initializer_list<const char*> names, const char* area, const char* what,
+                              TakeAll takeAll, LibraryBinding binding = LibraryBinding::Usual) {
+  std::string why;
+  void* library = openFirstLibrary(names, why, binding);
+  if (library == nullptr) {
+    console::print(std::string(area) + ": no " + what + " library: " + why);
+    return nullptr;
+  }
+  static Table table;
+  if (!takeAll(library, table)) {
+    console::print(std::string(area) + ": the " + what + " library lacks a function");
+    return nullptr;  // the library stays open: a second try would fail alike
+  }
+  return &table;
 }
 
 }  // namespace support

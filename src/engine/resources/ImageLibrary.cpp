@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <string>
-
-#include "support/Console.h"
 #include "support/DynamicLibrary.h"
 
 namespace engine {
@@ -16,23 +13,15 @@ struct ImageFunctions {
   decltype(&::IMG_SavePNG) SavePNG = nullptr;
 };
 
+bool takeAll(void* library, ImageFunctions& functions) {
+  return support::takeSymbol(library, "IMG_Load", functions.Load) &&
+         support::takeSymbol(library, "IMG_SavePNG", functions.SavePNG);
+}
+
 // Opened on the first call (concurrent first calls wait for it); nullptr after one console line.
 const ImageFunctions* images() {
-  static const ImageFunctions* const opened = []() -> const ImageFunctions* {
-    std::string why;
-    void* library = support::openFirstLibrary({"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, why);
-    if (library == nullptr) {
-      console::print("images: no image library: " + why);
-      return nullptr;
-    }
-    static ImageFunctions functions;
-    if (!support::takeSymbol(library, "IMG_Load", functions.Load) ||
-        !support::takeSymbol(library, "IMG_SavePNG", functions.SavePNG)) {
-      console::print("images: the image library lacks a function");
-      return nullptr;
-    }
-    return &functions;
-  }();
+  static const ImageFunctions* const opened = support::openLibraryTable<ImageFunctions>(
+      {"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, "images", "image", takeAll);
   return opened;
 }
 

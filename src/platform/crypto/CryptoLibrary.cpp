@@ -1,8 +1,5 @@
 #include "platform/crypto/CryptoLibrary.h"
 
-#include <string>
-
-#include "support/Console.h"
 #include "support/DynamicLibrary.h"
 
 namespace platform {
@@ -31,25 +28,11 @@ bool takeAll(void* library, CryptoLibrary& c) {
          takeSymbol(library, "EVP_DigestVerify", c.Verify);
 }
 
-const CryptoLibrary* openCrypto() {
-  std::string why;
-  void* library = support::openFirstLibrary({"libcrypto.so.3", "libcrypto.so"}, why);
-  if (library == nullptr) {
-    console::print("crypto: no crypto library: " + why);
-    return nullptr;
-  }
-  static CryptoLibrary crypto;
-  if (!takeAll(library, crypto)) {
-    console::print("crypto: the crypto library lacks a function");
-    return nullptr;  // the library stays open: a second try would fail alike
-  }
-  return &crypto;
-}
-
 }  // namespace
 
 const CryptoLibrary* cryptoLibrary() {
-  static const CryptoLibrary* const crypto = openCrypto();
+  static const CryptoLibrary* const crypto = support::openLibraryTable<CryptoLibrary>(
+      {"libcrypto.so.3", "libcrypto.so"}, "crypto", "crypto", takeAll);
   return crypto;
 }
 

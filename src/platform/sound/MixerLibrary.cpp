@@ -1,53 +1,34 @@
 #include "platform/sound/MixerLibrary.h"
 
-#include <string>
-
-#include "support/Console.h"
 #include "support/DynamicLibrary.h"
 
 namespace platform {
 
-using support::openFirstLibrary;
 using support::takeSymbol;
 
 namespace {
 
-const MixerLibrary* openMixer() {
-  std::string why;
-  void* library = openFirstLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, why);
-  if (!library) {
-    console::print("sound: no mixer library: " + why);
-    return nullptr;
-  }
-  static MixerLibrary mixer;
-  const bool whole = takeSymbol(library, "Mix_Init", mixer.Init) &&
-                     takeSymbol(library, "Mix_Quit", mixer.Quit) &&
-                     takeSymbol(library, "Mix_OpenAudio", mixer.OpenAudio) &&
-                     takeSymbol(library, "Mix_CloseAudio", mixer.CloseAudio) &&
-                     takeSymbol(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                     takeSymbol(library, "Mix_LoadWAV", mixer.LoadWAV) &&
-                     takeSymbol(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-                     takeSymbol(library, "Mix_LoadMUS", mixer.LoadMUS) &&
-                     takeSymbol(library, "Mix_FreeMusic", mixer.FreeMusic) &&
-                     takeSymbol(library, "Mix_PlayChannel", mixer.PlayChannel) &&
-                     takeSymbol(library, "Mix_HaltChannel", mixer.HaltChannel) &&
-                     takeSymbol(library, "Mix_PlayMusic", mixer.PlayMusic) &&
-                     takeSymbol(library, "Mix_HaltMusic", mixer.HaltMusic) &&
-                     takeSymbol(library, "Mix_PauseMusic", mixer.PauseMusic) &&
-                     takeSymbol(library, "Mix_ResumeMusic", mixer.ResumeMusic) &&
-                     takeSymbol(library, "Mix_Volume", mixer.Volume) &&
-                     takeSymbol(library, "Mix_VolumeMusic", mixer.VolumeMusic);
-  if (!whole) {
-    console::print("sound: the mixer library lacks a function");
-    return nullptr;  // the library stays open: a second try would fail alike
-  }
-  return &mixer;
+bool takeAll(void* library, MixerLibrary& m) {
+  return takeSymbol(library, "Mix_Init", m.Init) && takeSymbol(library, "Mix_Quit", m.Quit) &&
+         takeSymbol(library, "Mix_OpenAudio", m.OpenAudio) &&
+         takeSymbol(library, "Mix_CloseAudio", m.CloseAudio) &&
+         takeSymbol(library, "Mix_AllocateChannels", m.AllocateChannels) &&
+         takeSymbol(library, "Mix_LoadWAV", m.LoadWAV) && takeSymbol(library, "Mix_FreeChunk", m.FreeChunk) &&
+         takeSymbol(library, "Mix_LoadMUS", m.LoadMUS) && takeSymbol(library, "Mix_FreeMusic", m.FreeMusic) &&
+         takeSymbol(library, "Mix_PlayChannel", m.PlayChannel) &&
+         takeSymbol(library, "Mix_HaltChannel", m.HaltChannel) &&
+         takeSymbol(library, "Mix_PlayMusic", m.PlayMusic) &&
+         takeSymbol(library, "Mix_HaltMusic", m.HaltMusic) &&
+         takeSymbol(library, "Mix_PauseMusic", m.PauseMusic) &&
+         takeSymbol(library, "Mix_ResumeMusic", m.ResumeMusic) &&
+         takeSymbol(library, "Mix_Volume", m.Volume) && takeSymbol(library, "Mix_VolumeMusic", m.VolumeMusic);
 }
 
 }  // namespace
 
 const MixerLibrary* mixerLibrary() {
-  static const MixerLibrary* const mixer = openMixer();
+  static const MixerLibrary* const mixer = support::openLibraryTable<MixerLibrary>(
+      {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, "sound", "mixer", takeAll);
   return mixer;
 }
 

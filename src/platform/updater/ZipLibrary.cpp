@@ -1,8 +1,5 @@
 #include "platform/updater/ZipLibrary.h"
 
-#include <string>
-
-#include "support/Console.h"
 #include "support/DynamicLibrary.h"
 
 namespace platform {
@@ -26,25 +23,11 @@ bool takeAll(void* library, ZipLibrary& z) {
          takeSymbol(library, "zip_fclose", z.close);
 }
 
-const ZipLibrary* openZip() {
-  std::string why;
-  void* library = support::openFirstLibrary({"libzip.so.4", "libzip.so"}, why);
-  if (library == nullptr) {
-    console::print("updater: no zip library: " + why);
-    return nullptr;
-  }
-  static ZipLibrary zip;
-  if (!takeAll(library, zip)) {
-    console::print("updater: the zip library lacks a function");
-    return nullptr;  // the library stays open: a second try would fail alike
-  }
-  return &zip;
-}
-
 }  // namespace
 
 const ZipLibrary* zipLibrary() {
-  static const ZipLibrary* const zip = openZip();
+  static const ZipLibrary* const zip =
+      support::openLibraryTable<ZipLibrary>({"libzip.so.4", "libzip.so"}, "updater", "zip", takeAll);
   return zip;
 }
 
