@@ -2,15 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/scene/PoolAllocator.h"
+
 namespace engine {
 
 namespace {
 
+// The steps of a composite, in the actions' pool beside it.
+using Steps = std::vector<ActionPtr, PoolAllocator<ActionPtr, &CreationOrderPool::forActions>>;
+
+Steps pooled(std::vector<ActionPtr> actions) {
+  Steps steps;
+  steps.reserve(actions.size());
+  for (ActionPtr& action : actions) {
+    if (action) steps.push_back(std::move(action));
+  }
+  return steps;
+}
+
 // Runs its steps one after the other; the time a finished step leaves over goes to the next.
 class Sequence final : public Action {
  public:
-  explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
-    std::erase(steps_, nullptr);
+  explicit Sequence(std::vector<ActionPtr> steps) : steps_(pooled(std::move(steps))) {
     for (const ActionPtr& s : steps_) duration_ += s->duration();
   }
   void start(Node& target) override {
@@ -31,7 +44,7 @@ class Sequence final : public Action {
   double duration() const override { return duration_; }
 
  private:
-  std::vector<ActionPtr> steps_;
+  Steps steps_;
   std::size_t index_ = 0;
   double duration_ = 0;
 };
@@ -39,7 +52,7 @@ class Sequence final : public Action {
 // Runs its parts together; done when the longest is.
 class Spawn final : public Action {
  public:
-  explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) { std::erase(parts_, nullptr); }
+  explicit Spawn(std::vector<ActionPtr> parts) : parts_(pooled(std::move(parts))) {}
   void start(Node& target) override {
     Action::start(target);
     for (ActionPtr& p : parts_) p->start(target);
@@ -62,7 +75,7 @@ class Spawn final : public Action {
   }
 
  private:
-  std::vector<ActionPtr> parts_;
+  Steps parts_;
 };
 
 class Delay final : public IntervalAction {

@@ -18,6 +18,19 @@ RectF intersection(const RectF& a, const RectF& b) {
   return RectF{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+// Asks the processor for the first `bytes` of `object`, wherever its cache lines begin.
+void prefetchBytes(const void* object, std::size_t bytes) {
+  const char* at = static_cast<const char*>(object);
+  for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+  __builtin_prefetch(at + bytes - 1);
+}
+
+// The part of a node the draw walk reads (what it is, where it lies, how it
+// looks, its parent and children) and the smaller part a step reads (its
+// director, actions, schedules and place in the ticking list, and the position
+// and opacity its tweens change).
+constexpr std::size_t kWalkedBytes = 192, kSteppedBytes = 104;
+
 bool isPressEdge(InputKind kind) {
   return kind == InputKind::TouchBegan || kind == InputKind::TouchEnded || kind == InputKind::TouchCancelled;
 }
@@ -101,15 +114,16 @@ void Director::tickNodes(double dt) {
   // it, moved down over the empty slots, while it has work left; nodes tracked
   // during the pass were appended behind and wait for the next one.
   const std::size_t tracked = ticking_.size();
-  // A busy node's step follows pointers (the node, its actions, theirs); asking for
-  // the memory of the nodes a few places ahead lets those loads overlap.
-  constexpr std::size_t kNodeAhead = 24, kListAhead = 16, kActionsAhead = 8;
+  // A busy node's step follows pointers (the node, its action list, its actions);
+  // asking for each a few nodes ahead, the node first and what it points at a few
+  // nodes later, lets the loads of many nodes overlap instead of coming one by one.
+  constexpr std::size_t kNodeAhead = 32, kListAhead = 24, kActionsAhead = 20;
+  auto ahead = [&](std::size_t i, std::size_t by) { return i + by < tracked ? ticking_[i + by] : nullptr; };
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tracked; ++i) {
-    if (i + kNodeAhead < tracked && ticking_[i + kNodeAhead]) __builtin_prefetch(ticking_[i + kNodeAhead]);
-    if (i + kListAhead < tracked && ticking_[i + kListAhead]) ticking_[i + kListAhead]->prefetchActionList();
-    if (i + kActionsAhead < tracked && ticking_[i + kActionsAhead])
-      ticking_[i + kActionsAhead]->prefetchActions();
+    if (Node* next = ahead(i, kNodeAhead)) prefetchBytes(next, kSteppedBytes);
+    if (Node* next = ahead(i, kListAhead)) next->prefetchActionList();
+    if (Node* next = ahead(i, kActionsAhead)) next->prefetchActions();
     tickAt_ = i;
     Node* node = ticking_[i];
     if (!node) continue;
@@ -238,13 +252,19 @@ void Director::renderNode(Node& node, const Inherited& parent) {
     own.culling = true;
   }
   // This node's children go on the shared stack, by index: deeper calls push theirs
-  // above and take them off again before returning.
+  // above and take them off again before returning. They are asked for together as
+  // they go on it, and each one's list of children while its older sibling is drawn,
+  // so their loads overlap.
   const std::size_t first = walkChildren_.size();
-  for (const NodePtr& child : node.children()) walkChildren_.push_back(child.get());
+  for (const NodePtr& child : node.children()) {
+    walkChildren_.push_back(child.get());
+    prefetchBytes(child.get(), kWalkedBytes);
+  }
   const std::size_t end = walkChildren_.size();
   std::size_t split = first;
   while (split < end && walkChildren_[split]->localZOrder() < 0) ++split;
   auto drawChild = [&](std::size_t at) {
+    if (at + 1 < end) __builtin_prefetch(walkChildren_[at + 1]->children_.data());
     Node& child = *walkChildren_[at];
     if (child.parent() == &node) renderNode(child, own);
   };
