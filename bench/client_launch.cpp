@@ -1,7 +1,7 @@
 // Launch to the login screen: the client binary, headless and offscreen, started
 // against a devserver on loopback with a script that waits for the login button
-// and quits, against a bare SDL program that starts video the same way and draws
-// one frame (bench/baseline). Whole processes, wall clock, best of a few runs
+// and quits, against a bare SDL program that starts SDL's video (as a window
+// opens) and draws one frame (bench/baseline). Whole processes, wall clock, best of a few runs
 // each; `ratio` = baseline time / client time (0.5 = twice the baseline). Each
 // client run is a first start: its data folder is removed before, untimed.
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
-// The baseline of the launch benchmark: a bare SDL program that starts video the
-// way the client's offscreen renderer does (the offscreen driver, a 640 x 1136
-// canvas with the software renderer), draws one frame and ends.
+// The baseline of the launch benchmark: a bare SDL program that starts SDL's video
+// (the offscreen driver, as opening a window would), makes a 640 x 1136 canvas with
+// the software renderer, draws one frame and ends. The client's offscreen mode no
+// longer starts video at all; the baseline keeps the window's start-up.
 #include <SDL.h>
 
 int main(int, char**) {
