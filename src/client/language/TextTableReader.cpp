@@ -4,11 +4,14 @@
 
 #include <charconv>
 #include <cstdint>
-#include <mutex>
+
+#include "support/KeptScratch.h"
 
 namespace client {
 
 namespace {
+
+struct TextTableParser;  // names the reader's kept parser
 
 using Element = simdjson::dom::element;
 using Kind = simdjson::dom::element_type;
@@ -158,15 +161,9 @@ class Reader {
 
 TextTableRead readTextTable(std::string name, std::string_view json) {
   TextTableRead read;
-  // One kept parser for the process: its buffers serve every table read after the first. Not
-  // one a thread: the first use of a thread_local with a destructor takes the loader's lock,
-  // which a library opening on another thread holds for all its loading. A thread that finds
-  // it in use reads with one of its own.
-  static std::mutex keptInUse;
-  static simdjson::dom::parser kept;
-  std::unique_lock<std::mutex> holding(keptInUse, std::try_to_lock);
-  simdjson::dom::parser once;
-  simdjson::dom::parser& parser = holding.owns_lock() ? kept : once;
+  // One kept parser for the process: its buffers serve every table read after the first.
+  support::KeptScratch<simdjson::dom::parser, TextTableParser> scratch;
+  simdjson::dom::parser& parser = scratch.get();
   Element document;
   if (parser.parse(json.data(), json.size(), true).get(document) || document.type() != Kind::OBJECT) {
     read.problems.push_back(name + " is not a JSON object");

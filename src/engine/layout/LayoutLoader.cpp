@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -21,6 +20,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "support/KeptScratch.h"
 
 namespace engine {
 
@@ -325,6 +325,8 @@ class LayoutDocument {
 
 namespace {
 
+struct LayoutChecker;  // names the quick check's kept parser
+
 // The tree reader builds a whole error message and exception object for every text it
 // turns away, even when asked not to throw. Layouts can come in resource updates, so a
 // fast validating pass turns plainly broken text away first. It is only trusted to say
@@ -337,15 +339,9 @@ bool plainlyNotJson(const std::string& text) {
   body = body.substr(0, body.find('\0'));  // the tree reader ends its input at a zero byte
   // A kept checker holds buffers sized to the largest text it read: keep one for usual
   // layouts only, so one huge file leaves nothing behind.
-  // One kept checker for the process, not one a thread: the first use of a thread_local
-  // with a destructor takes the loader's lock, which a library opening on another thread
-  // holds for all its loading. A thread that finds it in use checks with one of its own.
   constexpr std::size_t kKeptCheckerBytes = 64 * 1024;
-  static std::mutex keptInUse;
-  static simdjson::dom::parser kept;
-  std::unique_lock<std::mutex> holding(keptInUse, std::defer_lock);
-  simdjson::dom::parser once;
-  simdjson::dom::parser& checker = body.size() <= kKeptCheckerBytes && holding.try_lock() ? kept : once;
+  support::KeptScratch<simdjson::dom::parser, LayoutChecker> scratch(body.size() <= kKeptCheckerBytes);
+  simdjson::dom::parser& checker = scratch.get();
   simdjson::dom::element root;
   switch (checker.parse(body.data(), body.size(), /*realloc_if_needed=*/true).get(root)) {
     case simdjson::TAPE_ERROR:
