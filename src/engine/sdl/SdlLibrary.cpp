@@ -1,0 +1,63 @@
+#include "engine/sdl/SdlLibrary.h"
+
+#include <cstdlib>
+
+#include "support/DynamicLibrary.h"
+
+namespace engine {
+namespace {
+
+bool takeSdl(void* library, SdlLibrary& table) {
+  bool all = true;
+#define ENGINE_TAKE(name) all = support::takeSymbol(library, "SDL_" #name, table.name) && all;
+  ENGINE_SDL_FUNCTIONS(ENGINE_TAKE)
+#undef ENGINE_TAKE
+  return all;
+}
+
+bool takeTtf(void* library, TtfLibrary& table) {
+  bool all = true;
+#define ENGINE_TAKE(name) all = support::takeSymbol(library, "TTF_" #name, table.name) && all;
+  ENGINE_TTF_FUNCTIONS(ENGINE_TAKE)
+#undef ENGINE_TAKE
+  return all;
+}
+
+const SdlLibrary* openSdl() {
+  const SdlLibrary* table =
+      support::openLibraryTable<SdlLibrary>({"libSDL2-2.0.so.0", "libSDL2.so"}, "render", "SDL", takeSdl);
+  if (table != nullptr) table->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return table;
+}
+
+}  // namespace
+
+const SdlLibrary* sdlLibrary() {
+  static const SdlLibrary* const opened = openSdl();
+  return opened;
+}
+
+const SdlLibrary& sdl() {
+  const SdlLibrary* table = sdlLibrary();
+  if (table == nullptr) std::abort();  // a caller that should have asked sdlLibrary() first
+  return *table;
+}
+
+const char* sdlError() {
+  const SdlLibrary* table = sdlLibrary();
+  return table != nullptr ? table->GetError() : "no SDL library";
+}
+
+const TtfLibrary* ttfLibrary() {
+  static const TtfLibrary* const opened = support::openLibraryTable<TtfLibrary>(
+      {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"}, "text", "font", takeTtf);
+  return opened;
+}
+
+const TtfLibrary& ttf() {
+  const TtfLibrary* table = ttfLibrary();
+  if (table == nullptr) std::abort();  // a caller that should have asked ttfLibrary() first
+  return *table;
+}
+
+}  // namespace engine
