@@ -129,14 +129,14 @@ TEST_F(ClientBinaryTest, WithoutSdlAHeadlessRunMeasuresFixedWidthsAndADrawingRun
 
   ASSERT_EQ(run("--headless", "wait 0.5\ndump tree.json\n", noSdl), 0) << output();
   expectScreenDump(tree("tree.json"));
-  EXPECT_NE(output().find("text: no font library"), std::string::npos) << output();
+  EXPECT_NE(output().find("engine: no SDL library"), std::string::npos) << output();
   EXPECT_NE(output().find("measuring text with fixed widths"), std::string::npos) << output();
 
   EXPECT_EQ(run("--offscreen", "quit\n", noSdl), 2);
   const std::string said = output();
-  const std::size_t line = said.find("render: no SDL library");
+  const std::size_t line = said.find("engine: no SDL library");
   ASSERT_NE(line, std::string::npos) << said;
-  EXPECT_EQ(said.find("render: no SDL library", line + 1), std::string::npos) << said;  // said once
+  EXPECT_EQ(said.find("engine: no SDL library", line + 1), std::string::npos) << said;  // said once
 }
 
 TEST_F(ClientBinaryTest, SecondsEndAHeadlessRunWithoutAScript) {

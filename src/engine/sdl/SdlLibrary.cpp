@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/sdl/SdlOpening.h"
 #include "support/DynamicLibrary.h"
 
 namespace engine {
@@ -25,9 +26,17 @@ bool takeTtf(void* library, TtfLibrary& table) {
 
 const SdlLibrary* openSdl() {
   const SdlLibrary* table =
-      support::openLibraryTable<SdlLibrary>({"libSDL2-2.0.so.0", "libSDL2.so"}, "render", "SDL", takeSdl);
+      support::openLibraryTable<SdlLibrary>({"libSDL2-2.0.so.0", "libSDL2.so"}, "engine", "SDL", takeSdl);
   if (table != nullptr) table->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return table;
+}
+
+// SDL2's own table first, in the same call: the font cache calls SDL2 too, and opening SDL2's
+// table later could wait for the loader behind another thread's opening.
+const TtfLibrary* openTtf() {
+  if (sdlLibrary() == nullptr) return nullptr;  // its console line said why
+  return support::openLibraryTable<TtfLibrary>({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"}, "text", "font",
+                                               takeTtf);
 }
 
 }  // namespace
@@ -49,8 +58,7 @@ const char* sdlError() {
 }
 
 const TtfLibrary* ttfLibrary() {
-  static const TtfLibrary* const opened = support::openLibraryTable<TtfLibrary>(
-      {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"}, "text", "font", takeTtf);
+  static const TtfLibrary* const opened = openTtf();
   return opened;
 }
 
@@ -59,5 +67,9 @@ const TtfLibrary& ttf() {
   if (table == nullptr) std::abort();  // a caller that should have asked ttfLibrary() first
   return *table;
 }
+
+void openSdlLibraries() { ttfLibrary(); }
+
+bool sdlOpens() { return sdlLibrary() != nullptr; }
 
 }  // namespace engine

@@ -59,7 +59,8 @@ const SdlLibrary& sdl();
 // SDL's message about the last failure ("no SDL library" when it is not open).
 const char* sdlError();
 
-// SDL2_ttf, opened on the first call alike; nullptr, after one console line, when it cannot be.
+// SDL2_ttf, opened on the first call alike, after SDL2; nullptr, after one console line, when it
+// or SDL2 cannot be.
 const TtfLibrary* ttfLibrary();
 
 // SDL2_ttf once open: for code that runs only where it is (a font was opened).
