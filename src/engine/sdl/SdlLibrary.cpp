@@ -39,6 +39,14 @@ const TtfLibrary* openTtf() {
                                                takeTtf);
 }
 
+// The table of a library known to be open; a caller that should have asked whether it opens first
+// ends the process here instead of calling through nothing.
+template <class Table>
+const Table& openTable(const Table* table) {
+  if (table == nullptr) std::abort();
+  return *table;
+}
+
 }  // namespace
 
 const SdlLibrary* sdlLibrary() {
@@ -46,11 +54,7 @@ const SdlLibrary* sdlLibrary() {
   return opened;
 }
 
-const SdlLibrary& sdl() {
-  const SdlLibrary* table = sdlLibrary();
-  if (table == nullptr) std::abort();  // a caller that should have asked sdlLibrary() first
-  return *table;
-}
+const SdlLibrary& sdl() { return openTable(sdlLibrary()); }
 
 const char* sdlError() {
   const SdlLibrary* table = sdlLibrary();
@@ -62,11 +66,7 @@ const TtfLibrary* ttfLibrary() {
   return opened;
 }
 
-const TtfLibrary& ttf() {
-  const TtfLibrary* table = ttfLibrary();
-  if (table == nullptr) std::abort();  // a caller that should have asked ttfLibrary() first
-  return *table;
-}
+const TtfLibrary& ttf() { return openTable(ttfLibrary()); }
 
 void openSdlLibraries() { ttfLibrary(); }
 
