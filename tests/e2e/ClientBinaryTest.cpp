@@ -121,7 +121,8 @@ TEST_F(ClientBinaryTest, AFailedStepOrABadScriptEndsWithAFailureCode) {
 }
 
 // SDL stand-ins the loader refuses, found before the system's: the client runs as on a machine without SDL.
-TEST_F(ClientBinaryTest, WithoutSdlAHeadlessRunMeasuresFixedWidthsAndADrawingRunCannotStart) {
+// A headless run never opens it; a drawing run cannot start, and says why once.
+TEST_F(ClientBinaryTest, WithoutSdlAHeadlessRunGoesOnAndADrawingRunCannotStart) {
   fs::create_directories(dir / "libs");
   for (const char* name : {"libSDL2-2.0.so.0", "libSDL2.so"})
     std::ofstream(dir / "libs" / name) << "not a library";
@@ -129,8 +130,8 @@ TEST_F(ClientBinaryTest, WithoutSdlAHeadlessRunMeasuresFixedWidthsAndADrawingRun
 
   ASSERT_EQ(run("--headless", "wait 0.5\ndump tree.json\n", noSdl), 0) << output();
   expectScreenDump(tree("tree.json"));
-  EXPECT_NE(output().find("engine: no SDL library"), std::string::npos) << output();
-  EXPECT_NE(output().find("measuring text with fixed widths"), std::string::npos) << output();
+  EXPECT_EQ(output().find("no SDL library"), std::string::npos) << output();
+  EXPECT_EQ(output().find("fixed widths"), std::string::npos) << output();
 
   EXPECT_EQ(run("--offscreen", "quit\n", noSdl), 2);
   const std::string said = output();
