@@ -13,16 +13,22 @@ GetServerList::GetServerList(ClientContext& ctx, VersionUrl urls) : ctx_(ctx), u
 
 GetServerList::~GetServerList() {
   life_.end();
-  if (request_ != 0 && ctx_.http() != nullptr) ctx_.http()->cancel(request_);
+  if (ctx_.http() != nullptr) cancelRequests();
 }
 
 void GetServerList::init(std::function<void()> callback, int versionRecordId) {
   assert(ctx_.http() != nullptr && "the server-list fetch needs an HTTP client");
-  if (request_ != 0) ctx_.http()->cancel(request_);
-  request_ = 0;
+  cancelRequests();
   callback_ = std::move(callback);
   versionRecordId_ = versionRecordId;
   getList();
+}
+
+void GetServerList::cancelRequests() {
+  for (platform::HttpRequestId* request : {&listRequest_, &noticeRequest_}) {
+    if (*request != 0) ctx_.http()->cancel(*request);
+    *request = 0;
+  }
 }
 
 std::string GetServerList::serverListUrl() const {
@@ -37,51 +43,59 @@ std::string GetServerList::serverListUrl() const {
 
 void GetServerList::getList() {
   int fetch = ++fetch_;
+  listRead_ = false;
+  noticeTried_ = false;
+  // The notice is asked first: both are under way at once, and the list is the last request.
+  getContent(fetch);
   support::LifetimeGuard::Watch alive = life_.watch();
-  request_ = ctx_.http()->get(serverListUrl(), std::chrono::milliseconds(kRequestTimeoutMs),
-                              [this, alive, fetch](platform::HttpBody body) {
-                                if (!alive) return;
-                                request_ = 0;
-                                std::optional<std::vector<ServerRecord>> list;
-                                if (body) list = readServerList(*body);
-                                if (list) {
-                                  ServerList = std::move(*list);
-                                  return getContent();
-                                }
-                                if (body) console::print("getServerList: the server list cannot be read");
-                                AlertRequest alert;
-                                alert.text = "您的网络不稳定，是否重新获取服务器列表";
-                                alert.title = "提  示";
-                                alert.confirmOnly = false;
-                                alert.onConfirm = [this, alive, fetch] {
-                                  if (alive && fetch == fetch_) getList();
-                                };
-                                alert.onCancel = [this, alive] {
-                                  if (alive) ctx_.quitGame();
-                                };
-                                ctx_.alerts().showAlert(std::move(alert));
-                              });
+  listRequest_ = ctx_.http()->get(serverListUrl(), std::chrono::milliseconds(kRequestTimeoutMs),
+                                  [this, alive, fetch](platform::HttpBody body) {
+                                    if (!alive || fetch != fetch_) return;
+                                    listRequest_ = 0;
+                                    std::optional<std::vector<ServerRecord>> list;
+                                    if (body) list = readServerList(*body);
+                                    if (list) {
+                                      ServerList = std::move(*list);
+                                      listRead_ = true;
+                                      return endOnceBothCame();
+                                    }
+                                    if (body) console::print("getServerList: the server list cannot be read");
+                                    cancelRequests();
+                                    AlertRequest alert;
+                                    alert.text = "您的网络不稳定，是否重新获取服务器列表";
+                                    alert.title = "提  示";
+                                    alert.confirmOnly = false;
+                                    alert.onConfirm = [this, alive, fetch] {
+                                      if (alive && fetch == fetch_) getList();
+                                    };
+                                    alert.onCancel = [this, alive] {
+                                      if (alive) ctx_.quitGame();
+                                    };
+                                    ctx_.alerts().showAlert(std::move(alert));
+                                  });
 }
 
-void GetServerList::getContent() {
+void GetServerList::getContent(int fetch) {
   std::string url = urls_.noticeHost + "/rpc/notice.php?type=" + std::to_string(versionRecordId_);
   support::LifetimeGuard::Watch alive = life_.watch();
-  request_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
-                              [this, alive](platform::HttpBody body) {
-                                if (!alive) return;
-                                request_ = 0;
-                                if (body) {
-                                  if (std::optional<NoticeRecord> notice = readNotice(*body)) {
-                                    NoticeArray = std::move(*notice);
-                                  } else {
-                                    console::print("getServerList: the notice cannot be read");
-                                  }
-                                }
-                                end();
-                              });
+  noticeRequest_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
+                                    [this, alive, fetch](platform::HttpBody body) {
+                                      if (!alive || fetch != fetch_) return;
+                                      noticeRequest_ = 0;
+                                      if (body) {
+                                        if (std::optional<NoticeRecord> notice = readNotice(*body)) {
+                                          NoticeArray = std::move(*notice);
+                                        } else {
+                                          console::print("getServerList: the notice cannot be read");
+                                        }
+                                      }
+                                      noticeTried_ = true;
+                                      endOnceBothCame();
+                                    });
 }
 
-void GetServerList::end() {
+void GetServerList::endOnceBothCame() {
+  if (!listRead_ || !noticeTried_) return;
   // The callback may start the next fetch (and replace itself): call a copy.
   std::function<void()> callback = callback_;
   if (callback) callback();

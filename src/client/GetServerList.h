@@ -2,8 +2,9 @@
 // The server-list and notice fetch. The fetcher keeps the list of game servers
 // of the channel (`ServerList`, highest id first) and the login notice
 // (`NoticeArray`) for the server-list screen and `getNotice`. Each fetch asks
-// for the list, then the notice, and calls its callback once both were tried.
-// Without the list the player can only retry or quit; the notice is optional.
+// for the notice and the list together, and calls its callback once the list came
+// and the notice was tried. Without the list the player can only retry or quit
+// (the notice's request is dropped with it); the notice is optional.
 
 #include <functional>
 #include <memory>
@@ -40,14 +41,19 @@ class GetServerList {
 
  private:
   void getList();
-  void getContent();
-  void end();
+  void getContent(int fetch);
+  void cancelRequests();
+  // Calls the callback once the list is read and the notice was tried.
+  void endOnceBothCame();
 
   ClientContext& ctx_;
   VersionUrl urls_;
   std::function<void()> callback_;
   int versionRecordId_ = 0;
-  platform::HttpRequestId request_ = 0;
+  platform::HttpRequestId listRequest_ = 0;
+  platform::HttpRequestId noticeRequest_ = 0;
+  bool listRead_ = false;
+  bool noticeTried_ = false;
   // Raised by every fetch, so that a dialog of an earlier fetch does nothing.
   int fetch_ = 0;
   support::LifetimeGuard life_;

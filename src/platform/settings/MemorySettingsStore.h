@@ -40,6 +40,8 @@ class MemorySettingsStore : public SettingsStore {
   // Gives the lasting store the values to write; true when written.
   virtual bool commit(const std::map<std::string, std::optional<SettingValue>, std::less<>>& changes);
   void load(std::string key, SettingValue value);
+  // Puts `key` back among the changes the next flush writes (a write that failed later).
+  void markUnflushed(std::string_view key) { dirty_.emplace(key); }
 
  private:
   std::map<std::string, SettingValue, std::less<>> values_;

@@ -5,9 +5,13 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <random>
+#include <set>
 
+#include "platform/tasks/ProcessWorker.h"
 #include "support/Console.h"
 
 namespace platform {
@@ -55,11 +59,9 @@ void createStoreFile(const std::string& path, const char* vfs) {
   for (const char* end : {"", "-wal", "-shm", "-journal"}) ::unlink((temporary + end).c_str());
 }
 
-}  // namespace
-
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path, const char* vfs) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) createStoreFile(path, vfs);  // open() tells a failure
+// Opens the store file at `path` with the settings every connection uses; null when it
+// cannot be opened or set up.
+sqlite3* openStoreFile(const std::string& path, const char* vfs) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       vfs) != SQLITE_OK) {
@@ -67,27 +69,110 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
     sqlite3_close(db);
     return nullptr;
   }
-  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db));
   sqlite3_busy_timeout(db, 2000);
   // Closing syncs the log and leaves it as it is: the next open reads it.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // A commit writes the log without syncing it (the usual setting with a log): a crash
   // keeps every commit whole or leaves it out; the disk holds them once the log is synced.
-  bool ready = store->execute("PRAGMA journal_mode=WAL") && store->execute("PRAGMA synchronous=NORMAL") &&
-               store->execute(kCreateTable) && store->loadAll();
+  bool ready = true;
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kCreateTable})
+    ready = ready && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
   if (!ready) {
+    console::print("settings: cannot read " + path);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+// A folder the store file can be made in.
+bool writableFolderOf(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+struct SqliteSettingsStore::Worker {
+  std::mutex mutex;
+  std::condition_variable idle;
+  int jobs = 0;         // handed to the process's worker and not yet run
+  bool failed = false;  // the file could not be made: the values last for this run only
+  bool told = false;    // the failure was told on the console
+  std::set<std::string, std::less<>> unwritten;  // keys a write on the worker could not store
+};
+
+SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path, const char* vfs) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) {
+    if (!writableFolderOf(path)) {
+      console::print("settings: cannot open " + path);
+      return nullptr;
+    }
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(nullptr, path));
+    store->startMaking(vfs ? std::optional<std::string>(vfs) : std::nullopt);
+    return store;
+  }
+  sqlite3* db = openStoreFile(path, vfs);
+  if (db == nullptr) return nullptr;
+  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, path));
+  if (!store->loadAll()) {
     console::print("settings: cannot read " + path);
     return nullptr;
   }
   return store;
 }
 
+void SqliteSettingsStore::startMaking(std::optional<std::string> vfs) {
+  worker_ = std::make_shared<Worker>();
+  worker_->jobs = 1;
+  postToProcessWorker([this, shared = worker_, vfs = std::move(vfs)] {
+    const char* layer = vfs ? vfs->c_str() : nullptr;
+    createStoreFile(path_, layer);  // when another start made it meanwhile, that one is opened
+    sqlite3* db = openStoreFile(path_, layer);
+    std::lock_guard lock(shared->mutex);
+    db_ = db;
+    shared->failed = db == nullptr;
+    --shared->jobs;
+    shared->idle.notify_all();
+  });
+}
+
+bool SqliteSettingsStore::awaitWorker() {
+  if (!worker_) return true;
+  std::unique_lock lock(worker_->mutex);
+  worker_->idle.wait(lock, [this] { return worker_->jobs == 0; });
+  if (worker_->failed) tellFailure();
+  return !worker_->failed;
+}
+
+void SqliteSettingsStore::tellFailure() {
+  if (worker_->told) return;
+  worker_->told = true;
+  console::print("settings: the store could not be made at " + path_ + "; settings last for this run only");
+}
+
 SqliteSettingsStore::~SqliteSettingsStore() {
+  if (!awaitWorker()) return;
   if (!sync()) console::print("settings: the settings could not be put on disk");
   sqlite3_close(db_);
 }
 
+bool SqliteSettingsStore::flush() {
+  if (worker_) {
+    std::lock_guard lock(worker_->mutex);
+    for (const auto& key : worker_->unwritten) markUnflushed(key);
+    worker_->unwritten.clear();
+  }
+  return MemorySettingsStore::flush();
+}
+
 bool SqliteSettingsStore::sync() {
+  if (!awaitWorker()) return false;
   if (!unsynced_) return true;
   sqlite3_file* log = nullptr;
   if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || log == nullptr ||
@@ -161,8 +246,7 @@ bool SqliteSettingsStore::writeOne(const std::string& key, const std::optional<S
   return sqlite3_step(upsert.handle) == SQLITE_DONE;
 }
 
-bool SqliteSettingsStore::commit(
-    const std::map<std::string, std::optional<SettingValue>, std::less<>>& changes) {
+bool SqliteSettingsStore::writeChanges(const Changes& changes) {
   if (!execute("BEGIN IMMEDIATE")) return false;
   for (const auto& [key, value] : changes) {
     if (!writeOne(key, value)) {
@@ -177,6 +261,30 @@ bool SqliteSettingsStore::commit(
   }
   unsynced_ = true;
   return true;
+}
+
+bool SqliteSettingsStore::commit(const Changes& changes) {
+  if (worker_) {
+    std::unique_lock lock(worker_->mutex);
+    if (worker_->jobs > 0) {
+      // The file is still being made: the worker writes these after it, in order.
+      ++worker_->jobs;
+      postToProcessWorker([this, shared = worker_, changes] {
+        bool written = db_ != nullptr && writeChanges(changes);
+        std::lock_guard done(shared->mutex);
+        if (!written && db_ != nullptr)
+          for (const auto& change : changes) shared->unwritten.insert(change.first);
+        --shared->jobs;
+        shared->idle.notify_all();
+      });
+      return true;
+    }
+    if (worker_->failed) {
+      tellFailure();
+      return true;  // kept in memory, as the store of a run without a file
+    }
+  }
+  return writeChanges(changes);
 }
 
 }  // namespace platform

@@ -42,6 +42,29 @@ TEST_F(GetServerListTest, ServersAreHeldByNumericIdHighestFirst) {
   EXPECT_EQ(fetcher().NoticeArray.at("new"), "fresh");
 }
 
+// The notice and the list are under way together; the fetch ends once both came,
+// and a list that cannot be had drops the notice's request with it.
+TEST_F(GetServerListTest, TheNoticeAndTheListGoTogetherAndTheFetchWaitsForBoth) {
+  http.answer(listUrl(), R"([{"server_id":1}])");
+  int done = 0;
+  ctx.getServerList([&] { ++done; }, 79);
+  EXPECT_EQ(http.pending(), 2u);
+  run(0.1);
+  EXPECT_EQ(ids(), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(done, 0) << "the notice is still under way";
+  http.answer(noticeUrl(), R"({"content1":"late"})");
+  run(0.1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(fetcher().NoticeArray.at("content1"), "late");
+
+  http.answer(listUrl(), std::nullopt);
+  ctx.getServerList([&] { ++done; }, 79);
+  run(0.1);
+  EXPECT_EQ(http.pending(), 0u);
+  EXPECT_EQ(alerts().size(), 1u);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(GetServerListTest, AnswersOverTheServiceCapAreNotRead) {
   const std::string pad(platform::kServiceAnswerBytes, ' ');
   http.answer(listUrl(), R"([{"server_id":"8","server_name":"a"}])" + pad);

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "platform/TempFolder.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/PowerCutFiles.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/tasks/ProcessWorker.h"
+#include "support/Console.h"
 
 namespace platform {
 namespace {
@@ -100,6 +103,7 @@ TEST(SettingsStoreTest, SqliteStoreMadeOnFirstOpenLeavesNoPassingFiles) {
     ASSERT_TRUE(store);
     store->setText("kept", "yes");
     ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->sync());  // the file is made, with what was flushed
     auto second = SqliteSettingsStore::open(path);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->getText("kept"), "yes");
@@ -121,11 +125,84 @@ TEST(SettingsStoreTest, SqliteStoreRefusesAFileThatIsNoStore) {
   EXPECT_EQ(SqliteSettingsStore::open(folder / "no/such/folder/s.db"), nullptr);
 }
 
+// Holds the process's worker until release(), so what a store hands it waits.
+class HeldWorker {
+ public:
+  HeldWorker() {
+    postToProcessWorker([opened = opened_.get_future().share()] { opened.wait(); });
+  }
+  ~HeldWorker() { release(); }
+  void release() {
+    if (released_) return;
+    released_ = true;
+    opened_.set_value();
+    drainProcessWorker();
+  }
+
+ private:
+  std::promise<void> opened_;
+  bool released_ = false;
+};
+
+// A first open answers at once from memory; the file is made on the worker, and the
+// flushes made before it was ready reach it whole and in order.
+TEST(SettingsStoreTest, FirstOpenWritesWhatWasFlushedOnceTheFileIsMade) {
+  platform_test::TempFolder folder;
+  std::string path = folder / "settings.db";
+  {
+    HeldWorker held;
+    auto store = SqliteSettingsStore::open(path);
+    ASSERT_TRUE(store);
+    fillEveryKind(*store);
+    store->setInt("gone", 1);
+    ASSERT_TRUE(store->flush());
+    store->remove("gone");
+    store->setInt("res_version", 10004);
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(store->getInt("res_version"), 10004);
+    held.release();
+    store->setText("after_the_file", "direct");
+    ASSERT_TRUE(store->flush());
+  }
+  auto reopened = SqliteSettingsStore::open(path);
+  ASSERT_TRUE(reopened);
+  EXPECT_FALSE(reopened->has("gone"));
+  EXPECT_EQ(reopened->getInt("res_version"), 10004);
+  EXPECT_EQ(reopened->getText("after_the_file"), "direct");
+  reopened->setInt("res_version", 10003);
+  expectEveryKind(*reopened);
+}
+
+// When the file cannot be made after all, the values last for the run: reads and
+// flushes go on, a sync says the disk does not hold them, and the console tells why once.
+TEST(SettingsStoreTest, FirstOpenWhoseFileCannotBeMadeKeepsTheValuesForTheRun) {
+  platform_test::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "data");
+  std::string path = folder / "data/settings.db";
+  console::Capture console;
+  HeldWorker held;
+  auto store = SqliteSettingsStore::open(path);
+  ASSERT_TRUE(store);
+  std::filesystem::remove(folder.path() / "data");
+  store->setText("account", "one");
+  EXPECT_TRUE(store->flush());
+  held.release();
+  store->setText("account", "two");
+  EXPECT_TRUE(store->flush());
+  EXPECT_FALSE(store->sync());
+  EXPECT_EQ(store->getText("account"), "two");
+  EXPECT_EQ(console.count("settings last for this run only"), 1);
+}
+
 // A writer that flushes round after round is killed mid-run: every round it
 // reported as flushed is there in full, and no round is there in part.
 TEST(SettingsStoreTest, KilledWriterLeavesEveryFlushedRoundWhole) {
   platform_test::TempFolder folder;
   std::string path = folder / "settings.db";
+  // The file is there before the writer starts: a forked child cannot lean on the
+  // parent's worker to make it.
+  ASSERT_TRUE(SqliteSettingsStore::open(path)->sync());
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   pid_t writer = fork();
