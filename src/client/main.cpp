@@ -18,6 +18,7 @@
 #include "client/startup/StartupInstall.h"
 #include "engine/app/App.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlOpening.h"
 #include "platform/bridge/DesktopBridge.h"
 #include "platform/bridge/DesktopBridgeSettings.h"
 #include "platform/crypto/SecureRandom.h"
@@ -55,14 +56,15 @@ std::unique_ptr<platform::SoundPlayer> openSoundPlayer(engine::AppContext& app) 
 // Everything the running client is given. It is taken down when the loop ends,
 // before the loop's director goes: the context first, then what it borrowed.
 struct RunningClient {
-  explicit RunningClient(engine::AppContext& app)
+  RunningClient(engine::AppContext& app, platform::ThreadTasks& startedTasks)
       : files(app.dataDir),
         device(files, random),
         bridge(platform::loadDesktopBridgeSettings(
                    platform::processEnvironment(),
                    files.readFile(app.dataDir + "/" + platform::kDesktopBridgeFile)),
                device.deviceInfo()),
-        pose(bridge, device) {
+        pose(bridge, device),
+        tasks(startedTasks) {
     client::addChannelAdapters(channelAdapters);
     client::appstore::addAppStore(channelAdapters, {app.dataDir + "/account.key"});
     settings =
@@ -108,29 +110,42 @@ struct RunningClient {
   client::SDKRequire channelAdapters;
   platform::TcpSocketManager sockets;
   platform::CurlHttpClient http;
-  platform::ThreadTasks tasks;
+  platform::ThreadTasks& tasks;  // outlives the client: started before the libraries open
   std::unique_ptr<platform::SoundPlayer> sound;
   std::unique_ptr<platform::SettingsStore> settings;
   std::unique_ptr<client::ClientContext> ctx;
 };
 
+// Opens on the process's worker what the run will want, while the main thread reads the
+// settings and builds the first screens: SDL with its font library when frames are drawn, then
+// curl. The main thread waits for either only where it first calls it (the renderer, the first
+// request's pump). A thread started while the worker is inside an opening waits for all of it,
+// so the task queue's thread (the tables load on it) starts first.
+void startOpeningLibraries(const engine::AppOptions& options, platform::ThreadTasks& tasks) {
+  tasks.start();
+  if (!options.headless) platform::postToProcessWorker(engine::openSdlLibraries);
+  platform::startOpeningCurl();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::unique_ptr<RunningClient> running;
-  engine::App app(argc, argv, {std::string(kStartupSettingsFlag) + "="});
-  int code = app.run([&running](engine::AppContext& context) {
-    // Curl opens on the process's worker while the settings, the tables and the first screens
-    // load. Not before the renderer is made: SDL's video start-up opens a library of its own,
-    // and would wait for the loader until curl had loaded.
-    platform::startOpeningCurl();
-    running = std::make_unique<RunningClient>(context);
-    context.atShutdown([&running] { running.reset(); });
-    client::ClientContext& ctx = *running->ctx;
-    context.director.scheduler().schedule([&ctx](double) { client::Entry(ctx).run(); }, 0,
-                                          engine::FirstCall::AtOnce, 1);
-    return ctx.mainScene().scene();
-  });
+  int code = 0;
+  {
+    platform::ThreadTasks tasks;  // its running work ends before the process does
+    std::unique_ptr<RunningClient> running;
+    engine::App app(argc, argv, {std::string(kStartupSettingsFlag) + "="});
+    code = app.run(
+        [&running, &tasks](engine::AppContext& context) {
+          running = std::make_unique<RunningClient>(context, tasks);
+          context.atShutdown([&running] { running.reset(); });
+          client::ClientContext& ctx = *running->ctx;
+          context.director.scheduler().schedule([&ctx](double) { client::Entry(ctx).run(); }, 0,
+                                                engine::FirstCall::AtOnce, 1);
+          return ctx.mainScene().scene();
+        },
+        [&tasks](const engine::AppOptions& options) { startOpeningLibraries(options, tasks); });
+  }
   // By now the running client has stored its settings, and the worker has synced what was
   // written to be synced later. Leave without the libraries' exit handlers (curl's and the TLS
   // library's teardown of memory the kernel frees anyway).

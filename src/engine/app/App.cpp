@@ -126,7 +126,7 @@ App::App(int argc, char** argv, std::set<std::string> extraFlags) : extraFlags_(
   for (int i = 1; i < argc; ++i) args_.emplace_back(argv[i]);
 }
 
-int App::run(const SceneFactory& makeScene) {
+int App::run(const SceneFactory& makeScene, const StartHook& starting) {
   auto parsed = parseAppOptions(args_, extraFlags_);
   if (auto* error = std::get_if<std::string>(&parsed)) {
     console::print("app: " + *error);
@@ -149,6 +149,7 @@ int App::run(const SceneFactory& makeScene) {
     }
   }
 
+  if (starting) starting(options);
   StopSignals stopSignals;
   std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
   std::string resDir = options.resDir.empty() ? CLIENT_SOURCE_RES_DIR : options.resDir;
@@ -160,8 +161,7 @@ int App::run(const SceneFactory& makeScene) {
   TtfFontCache fonts(chooseFontPath(std::getenv("CLIENT_FONT"), options.font));
   std::unique_ptr<TextMetrics> metrics = makeTextMetrics(fonts.systemFont());
   Director director(resources, *metrics);
-  std::unique_ptr<Renderer> renderer = makeRenderer(options, resources, fonts, *metrics);
-  if (renderer == nullptr) return kExitBadStart;
+  std::unique_ptr<Renderer> renderer;  // made after the first scene; outlives the shutdown steps
 
   AppContext context{director, resources, *metrics, options, dataDir, resDir, {}};
   ShutdownGuard shutdown(context);
@@ -170,6 +170,10 @@ int App::run(const SceneFactory& makeScene) {
     console::print("app: no first scene");
     return kExitBadStart;
   }
+  // After the first scene: what it sets up (settings, requests) goes on while the drawing library
+  // may still be opening elsewhere (the start hook's work); the renderer waits for it here.
+  renderer = makeRenderer(options, resources, fonts, *metrics);
+  if (renderer == nullptr) return kExitBadStart;
   director.runWithScene(scene);
 
   AutomationDriver driver(director, *renderer);

@@ -1,7 +1,7 @@
 #pragma once
 // The application loop around a director. It reads the flags (AppOptions.h),
-// sets up the search folders, the font, the renderer (window; offscreen; or
-// none when headless) and the first scene, then runs frames at the 0.02 s
+// sets up the search folders, the font, the first scene and the renderer
+// (window; offscreen; or none when headless), then runs frames at the 0.02 s
 // interval until the director ends, the window closes, the script ends or
 // --seconds of game time have passed.
 //
@@ -54,11 +54,14 @@ struct AppContext {
 class App {
  public:
   using SceneFactory = std::function<std::shared_ptr<Scene>(AppContext& context)>;
+  // Runs once the flags are read, before anything is set up: the place to start work that the
+  // start-up will want later (opening libraries on another thread).
+  using StartHook = std::function<void(const AppOptions& options)>;
 
   // `extraFlags` are the application's own flags (see AppOptions.h).
   App(int argc, char** argv, std::set<std::string> extraFlags = {});
   // Runs until the end; returns the process exit code.
-  int run(const SceneFactory& makeScene);
+  int run(const SceneFactory& makeScene, const StartHook& starting = {});
 
  private:
   std::vector<std::string> args_;

@@ -70,6 +70,4 @@ const TtfLibrary& ttf() { return openTable(ttfLibrary()); }
 
 void openSdlLibraries() { ttfLibrary(); }
 
-bool sdlOpens() { return sdlLibrary() != nullptr; }
-
 }  // namespace engine

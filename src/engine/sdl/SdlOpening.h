@@ -8,7 +8,4 @@ namespace engine {
 // their first use. Nothing here starts SDL itself.
 void openSdlLibraries();
 
-// True when SDL2 opens (waiting for an opening under way, or opening it).
-bool sdlOpens();
-
 }  // namespace engine

@@ -11,8 +11,9 @@ namespace {
 bool takeAll(void* library, MixerLibrary& m) {
   return takeSymbol(library, "SDL_InitSubSystem", m.InitSubSystem) &&
          takeSymbol(library, "SDL_QuitSubSystem", m.QuitSubSystem) &&
-         takeSymbol(library, "SDL_GetError", m.GetError) && takeSymbol(library, "Mix_Init", m.Init) &&
-         takeSymbol(library, "Mix_Quit", m.Quit) && takeSymbol(library, "Mix_OpenAudio", m.OpenAudio) &&
+         takeSymbol(library, "SDL_GetError", m.GetError) && takeSymbol(library, "SDL_SetHint", m.SetHint) &&
+         takeSymbol(library, "Mix_Init", m.Init) && takeSymbol(library, "Mix_Quit", m.Quit) &&
+         takeSymbol(library, "Mix_OpenAudio", m.OpenAudio) &&
          takeSymbol(library, "Mix_CloseAudio", m.CloseAudio) &&
          takeSymbol(library, "Mix_AllocateChannels", m.AllocateChannels) &&
          takeSymbol(library, "Mix_LoadWAV", m.LoadWAV) && takeSymbol(library, "Mix_FreeChunk", m.FreeChunk) &&

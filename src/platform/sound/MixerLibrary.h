@@ -14,6 +14,7 @@ struct MixerLibrary {
   decltype(&::SDL_InitSubSystem) InitSubSystem;
   decltype(&::SDL_QuitSubSystem) QuitSubSystem;
   decltype(&::SDL_GetError) GetError;
+  decltype(&::SDL_SetHint) SetHint;
   decltype(&::Mix_Init) Init;
   decltype(&::Mix_Quit) Quit;
   decltype(&::Mix_OpenAudio) OpenAudio;

@@ -22,6 +22,8 @@ std::unique_ptr<MixerSoundPlayer> MixerSoundPlayer::open(SoundPathResolver resol
   }
   const MixerLibrary* mix = mixerLibrary();
   if (!mix) return nullptr;
+  // SIGINT and SIGTERM are the process's own (SDL would take them at its first start otherwise).
+  mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (mix->InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

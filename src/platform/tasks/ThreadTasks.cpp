@@ -19,9 +19,18 @@ void ThreadTasks::post(std::function<void()> work, std::function<void()> done) {
     std::lock_guard lock(mutex_);
     queued_.emplace_back(std::move(work), std::move(done));
     ++pending_;
-    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    startUnderLock();
   }
   wake_.notify_one();
+}
+
+void ThreadTasks::start() {
+  std::lock_guard lock(mutex_);
+  startUnderLock();
+}
+
+void ThreadTasks::startUnderLock() {
+  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
 }
 
 void ThreadTasks::run() {

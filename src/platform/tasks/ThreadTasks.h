@@ -1,7 +1,8 @@
 #pragma once
 // Background tasks on one worker thread, in the order posted, started by the first
-// post (a start that posts nothing starts no thread). The destructor lets the
-// running work finish (an unpack is never cut short) and drops the rest.
+// post (a start that posts nothing starts no thread) or ahead of it by start(). The
+// destructor lets the running work finish (an unpack is never cut short) and drops
+// the rest.
 
 #include <condition_variable>
 #include <deque>
@@ -20,6 +21,10 @@ class ThreadTasks final : public BackgroundTasks {
   ThreadTasks(const ThreadTasks&) = delete;
   ThreadTasks& operator=(const ThreadTasks&) = delete;
 
+  // Starts the thread now, when it is not running: a thread started while another thread opens
+  // a library waits for the loader (platform/tasks/ProcessWorker.h), so a caller that will post
+  // starts it before such openings begin.
+  void start();
   void post(std::function<void()> work, std::function<void()> done) override;
   void pump() override;
   std::size_t pending() const override;
@@ -27,6 +32,7 @@ class ThreadTasks final : public BackgroundTasks {
  private:
   using Task = std::pair<std::function<void()>, std::function<void()>>;
   void run();
+  void startUnderLock();
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
@@ -41,6 +47,10 @@ class ThreadTasks final : public BackgroundTasks {
 // for tests, where every frame must see the same outcome.
 class InlineTasks final : public BackgroundTasks {
  public:
+  // Starts the thread now, when it is not running: a thread started while another thread opens
+  // a library waits for the loader (platform/tasks/ProcessWorker.h), so a caller that will post
+  // starts it before such openings begin.
+  void start();
   void post(std::function<void()> work, std::function<void()> done) override;
   void pump() override;
   std::size_t pending() const override { return finished_.size(); }

@@ -1,6 +1,6 @@
 // Threads at start-up: a thread started while curl opens waits for the loader, so
 // the start-up's background work shares one worker and a task queue that is
-// never posted to starts none.
+// never posted to (nor started ahead) starts none.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +58,18 @@ TEST(StartupThreadsTest, TasksStartTheirThreadOnTheFirstPost) {
   const std::ptrdiff_t before = threadsOfThisProcess();
   platform::ThreadTasks tasks;
   EXPECT_EQ(threadsOfThisProcess(), before);
+  bool done = false;
+  tasks.post([] {}, [&done] { done = true; });
+  EXPECT_EQ(threadsOfThisProcess(), before + 1);
+  EXPECT_TRUE(platform_test::pumpUntil([&tasks] { tasks.pump(); }, [&done] { return done; }));
+}
+
+TEST(StartupThreadsTest, TasksStartedAheadRunTheirPostsOnThatOneThread) {
+  const std::ptrdiff_t before = threadsOfThisProcess();
+  platform::ThreadTasks tasks;
+  tasks.start();
+  EXPECT_EQ(threadsOfThisProcess(), before + 1);
+  tasks.start();
   bool done = false;
   tasks.post([] {}, [&done] { done = true; });
   EXPECT_EQ(threadsOfThisProcess(), before + 1);
