@@ -160,13 +160,14 @@ void ClientContext::useSearchPaths(std::vector<std::string> folders) {
   }
   resources().setSearchPaths(std::move(folders));
   layouts().clear();
+  // Made now, while curl opens and the update check waits on the network, rather than between
+  // the server list's answer and the login screen; they read no table before they are shown.
+  // Before the tables' thread starts: a thread started while a library loads waits for it.
+  if (sharedWidgets_ && !gameContrl_) makeSharedWidgets();
   if (!tablesLoaded_ || reload) {
     tablesLoaded_ = true;
     tablesLoading_ = TablesLoading::start(tasks(), *config_, *texts_, resources());
   }
-  // Made now, while the update check waits on the network, rather than between the server
-  // list's answer and the login screen. They read no table before they are shown.
-  if (sharedWidgets_ && !gameContrl_) makeSharedWidgets();
 }
 
 void ClientContext::awaitTables() {
