@@ -29,6 +29,19 @@ TEST(CreationOrderPoolTest, ObjectsLieBackToBackInTheOrderMadeAndAFreedPlaceGoes
   pool.release(large, CreationOrderPool::kLargest + 1);
 }
 
+TEST(CreationOrderPoolTest, ALineGrainedPoolStartsEveryObjectOnALineOfItsOwn) {
+  CreationOrderPool pool(CreationOrderPool::kCacheLine);
+  void* a = pool.allocate(248);
+  void* b = pool.allocate(8);
+  void* c = pool.allocate(65);
+  EXPECT_EQ(at(a) % CreationOrderPool::kCacheLine, 0u);
+  EXPECT_EQ(at(b), at(a) + 256);
+  EXPECT_EQ(at(c), at(b) + 64);
+  pool.release(a, 248);
+  EXPECT_EQ(pool.allocate(193), a) << "193 bytes round up to the freed four lines";
+  EXPECT_EQ(at(pool.allocate(1)), at(c) + 128);
+}
+
 TEST(CreationOrderPoolTest, AFullBlockGoesOnInANewOneWithoutOverlap) {
   CreationOrderPool pool;
   constexpr std::size_t kSize = CreationOrderPool::kLargest;

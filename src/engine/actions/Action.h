@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/scene/MemorySpan.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ class Action {
   virtual bool isDone() const = 0;
   // Total duration in seconds (kForever for endless actions).
   virtual double duration() const = 0;
+  // Adds where this action and the parts its steps read lie in memory.
+  virtual void addMemory(MemorySpan& span) const { span.add(this, sizeof(Action)); }
 
   Node* target() const { return target_; }
   int tag() const { return tag_; }

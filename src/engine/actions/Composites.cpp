@@ -20,6 +20,14 @@ Steps pooled(std::vector<ActionPtr> actions) {
   return steps;
 }
 
+// A composite, its list of parts and the parts.
+template <class Composite>
+void addWithParts(MemorySpan& span, const Composite& composite, const Steps& parts) {
+  span.add(&composite, sizeof(Composite));
+  span.add(parts.data(), parts.size() * sizeof(ActionPtr));
+  for (const ActionPtr& part : parts) part->addMemory(span);
+}
+
 // Runs its steps one after the other; the time a finished step leaves over goes to the next.
 class Sequence final : public Action {
  public:
@@ -42,6 +50,7 @@ class Sequence final : public Action {
   }
   bool isDone() const override { return index_ >= steps_.size(); }
   double duration() const override { return duration_; }
+  void addMemory(MemorySpan& span) const override { addWithParts(span, *this, steps_); }
 
  private:
   Steps steps_;
@@ -73,6 +82,7 @@ class Spawn final : public Action {
     for (const ActionPtr& p : parts_) longest = std::max(longest, p->duration());
     return longest;
   }
+  void addMemory(MemorySpan& span) const override { addWithParts(span, *this, parts_); }
 
  private:
   Steps parts_;
@@ -82,6 +92,7 @@ class Delay final : public IntervalAction {
  public:
   using IntervalAction::IntervalAction;
   void update(double) override {}
+  void addMemory(MemorySpan& span) const override { span.add(this, sizeof(*this)); }
 };
 
 // A zero-length step that does one thing when reached.
@@ -91,6 +102,7 @@ class Instant final : public IntervalAction {
   void update(double) override {
     if (effect_) effect_(*target());
   }
+  void addMemory(MemorySpan& span) const override { span.add(this, sizeof(*this)); }
 
  private:
   std::function<void(Node&)> effect_;
@@ -121,6 +133,10 @@ class Repeat final : public Action {
   bool isDone() const override { return times_ != kRepeatForever && made_ >= times_; }
   double duration() const override {
     return times_ == kRepeatForever ? kForever : inner_->duration() * times_;
+  }
+  void addMemory(MemorySpan& span) const override {
+    span.add(this, sizeof(*this));
+    inner_->addMemory(span);
   }
 
  private:

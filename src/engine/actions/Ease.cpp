@@ -40,6 +40,10 @@ class Eased final : public IntervalAction {
       innerElapsed_ = want;
     }
   }
+  void addMemory(MemorySpan& span) const override {
+    span.add(this, sizeof(*this));
+    owned_->addMemory(span);
+  }
 
  protected:
   void begin(Node& target) override {

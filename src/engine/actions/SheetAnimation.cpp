@@ -23,6 +23,7 @@ class FrameAnimation final : public IntervalAction {
     shown_ = index;
     sprite->setSpriteFrame(frames_[index]);
   }
+  void addMemory(MemorySpan& span) const override { span.add(this, sizeof(*this)); }
 
  protected:
   void begin(Node&) override { shown_ = frames_.size(); }

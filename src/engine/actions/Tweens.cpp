@@ -30,6 +30,7 @@ class PropertyTween final : public IntervalAction {
     }
     write_(*target(), now);
   }
+  void addMemory(MemorySpan& span) const override { span.add(this, sizeof(*this)); }
 
  protected:
   void begin(Node& target) override {

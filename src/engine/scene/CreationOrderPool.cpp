@@ -20,7 +20,7 @@ void* CreationOrderPool::allocate(std::size_t bytes) {
     free_[size] = reused->next;
     return reused;
   }
-  const std::size_t rounded = size * kGrain;
+  const std::size_t rounded = size * grain_;
   if (static_cast<std::size_t>(end_ - next_) < rounded) {
     // Blocks on huge-page boundaries. From the second on (a large tree) the kernel
     // is asked to back them with huge pages, so a walk over the tree misses the
@@ -50,7 +50,7 @@ void CreationOrderPool::release(void* memory, std::size_t bytes) noexcept {
 }
 
 CreationOrderPool& CreationOrderPool::forNodes() {
-  static CreationOrderPool* pool = new CreationOrderPool;
+  static CreationOrderPool* pool = new CreationOrderPool(kCacheLine);
   return *pool;
 }
 

@@ -3,8 +3,11 @@
 // large blocks of their own: a tree built in one go lies in a few contiguous
 // megabytes, in the order the step and the draw walk visit it, instead of
 // between the heap's other blocks (strings, lists, callbacks). Freed memory is
-// kept per size, in 16-byte steps, for the next object of that size; blocks are
-// never given back. Larger objects come from the heap.
+// kept per size, in steps of the pool's grain (16 bytes unless asked), for the
+// next object of that size; blocks are never given back. Larger objects come
+// from the heap. A pool whose grain is a cache line starts every object on a
+// line of its own, so an object's first bytes (what a loop over many of them
+// reads) take as few lines as they can.
 
 #include <array>
 #include <cstddef>
@@ -18,18 +21,20 @@ class CreationOrderPool {
   static constexpr std::size_t kGrain = 16;
   static constexpr std::size_t kLargest = 1024;  // larger objects come from the heap
   static constexpr std::size_t kBlockBytes = std::size_t{2} << 20;
+  static constexpr std::size_t kCacheLine = 64;
 
-  CreationOrderPool() = default;
+  // `grain`: a power of two from kGrain to kCacheLine.
+  explicit CreationOrderPool(std::size_t grain = kGrain) : grain_(grain) {}
   ~CreationOrderPool();
   CreationOrderPool(const CreationOrderPool&) = delete;
   CreationOrderPool& operator=(const CreationOrderPool&) = delete;
 
-  // `bytes` aligned to kGrain; release takes the size it was allocated with.
+  // `bytes` aligned to the grain; release takes the size it was allocated with.
   void* allocate(std::size_t bytes);
   void release(void* memory, std::size_t bytes) noexcept;
 
   // The pools the node and action classes allocate from (never destroyed: an
-  // object may be freed during the program's exit).
+  // object may be freed during the program's exit). Nodes start on cache lines.
   static CreationOrderPool& forNodes();
   static CreationOrderPool& forActions();
 
@@ -37,8 +42,9 @@ class CreationOrderPool {
   struct FreeBlock {
     FreeBlock* next;
   };
-  static std::size_t sizeClass(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain; }
+  std::size_t sizeClass(std::size_t bytes) const { return (bytes + grain_ - 1) / grain_; }
 
+  std::size_t grain_;
   std::mutex mutex_;
   std::vector<void*> blocks_;
   char* next_ = nullptr;

@@ -25,12 +25,6 @@ void prefetchBytes(const void* object, std::size_t bytes) {
   __builtin_prefetch(at + bytes - 1);
 }
 
-// The part of a node the draw walk reads (what it is, where it lies, how it
-// looks, its parent and children) and the smaller part a step reads (its
-// director, actions, schedules and place in the ticking list, and the position
-// and opacity its tweens change).
-constexpr std::size_t kWalkedBytes = 192, kSteppedBytes = 104;
-
 bool isPressEdge(InputKind kind) {
   return kind == InputKind::TouchBegan || kind == InputKind::TouchEnded || kind == InputKind::TouchCancelled;
 }
@@ -97,7 +91,7 @@ void Director::settleLayouts() {
 void Director::track(Node& node) {
   if (node.tracked_) return;
   node.tracked_ = true;
-  node.trackSlot_ = ticking_.size();
+  node.trackSlot_ = static_cast<uint32_t>(ticking_.size());
   ticking_.push_back(&node);
 }
 
@@ -121,7 +115,7 @@ void Director::tickNodes(double dt) {
   auto ahead = [&](std::size_t i, std::size_t by) { return i + by < tracked ? ticking_[i + by] : nullptr; };
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tracked; ++i) {
-    if (Node* next = ahead(i, kNodeAhead)) prefetchBytes(next, kSteppedBytes);
+    if (Node* next = ahead(i, kNodeAhead)) prefetchBytes(next, Node::kSteppedBytes);
     if (Node* next = ahead(i, kListAhead)) next->prefetchActionList();
     if (Node* next = ahead(i, kActionsAhead)) next->prefetchActions();
     tickAt_ = i;
@@ -139,7 +133,7 @@ void Director::tickNodes(double dt) {
 
 void Director::keepTicking(Node& node, std::size_t& kept) {
   if (node.director_ == this && node.hasWork()) {
-    node.trackSlot_ = kept;
+    node.trackSlot_ = static_cast<uint32_t>(kept);
     ticking_[kept++] = &node;
   } else {
     node.tracked_ = false;
@@ -258,7 +252,7 @@ void Director::renderNode(Node& node, const Inherited& parent) {
   const std::size_t first = walkChildren_.size();
   for (const NodePtr& child : node.children()) {
     walkChildren_.push_back(child.get());
-    prefetchBytes(child.get(), kWalkedBytes);
+    prefetchBytes(child.get(), Node::kWalkedBytes);
   }
   const std::size_t end = walkChildren_.size();
   std::size_t split = first;

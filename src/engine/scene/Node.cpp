@@ -19,6 +19,15 @@ struct Node::NodeSchedule {
   bool cancelled = false;
 };
 
+struct Node::Schedules {
+  std::vector<std::shared_ptr<NodeSchedule>> list;
+  ScheduleId nextId = 1;
+};
+
+// Four cache lines (see the fields' order): a field added to the hot lines
+// moves the walk's and the step's bytes, which kSteppedBytes and kWalkedBytes tell.
+static_assert(sizeof(Node) <= 4 * CreationOrderPool::kCacheLine);
+
 NodePtr Node::create() { return NodePtr(new Node()); }
 
 Node::Node() = default;
@@ -61,7 +70,7 @@ void Node::insertChild(NodePtr child, int localZOrder) {
   // The usual case, a child at the back of the order, keeps the list sorted as it is.
   const bool atBack = children_.empty() || children_.back()->localZOrder_ <= localZOrder;
   children_.push_back(std::move(child));
-  if (atBack && sortedCount_ == children_.size() - 1) sortedCount_ = children_.size();
+  if (atBack && sortedCount_ == children_.size() - 1) sortedCount_ = static_cast<uint32_t>(children_.size());
   if (director_) added.enterTree(director_);
   markChanged();
 }
@@ -73,7 +82,7 @@ void Node::sortChildren() const {
   const auto head = children_.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
   std::stable_sort(head, children_.end(), drawsBefore);
   std::inplace_merge(children_.begin(), head, children_.end(), drawsBefore);
-  sortedCount_ = children_.size();
+  sortedCount_ = static_cast<uint32_t>(children_.size());
 }
 
 void Node::detachChild(std::size_t index, bool cleanup) {
@@ -351,7 +360,7 @@ void Node::trackIfBusy() {
   if (director_ && hasWork()) director_->track(*this);
 }
 
-bool Node::hasWork() const { return !actions_.empty() || !schedules_.empty(); }
+bool Node::hasWork() const { return !actions_.empty() || (schedules_ && !schedules_->list.empty()); }
 
 void Node::tick(double dt, uint64_t pass) {
   stepSchedules(dt, pass);
@@ -367,8 +376,22 @@ Action* Node::runAction(ActionPtr action) {
   raw->setBornInPass(currentPass());
   raw->start(*this);
   actions_.push_back(std::move(action));
+  measureActionMemory();
   trackIfBusy();
   return raw;
+}
+
+void Node::measureActionMemory() {
+  // Beyond this many lines, asking for every one would fetch memory the step
+  // never reads (actions made at different times lie apart).
+  constexpr std::size_t kMostLines = 16;
+  MemorySpan span;
+  span.add(actions_.data(), actions_.size() * sizeof(ActionPtr));
+  for (const ActionPtr& action : actions_) action->addMemory(span);
+  const std::size_t lines = span.lines();
+  actionLines_ = lines <= kMostLines ? static_cast<uint32_t>(lines) : 0;
+  actionMemory_ = reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(span.begin) /
+                                                MemorySpan::kLine * MemorySpan::kLine);
 }
 
 void Node::stopAction(const Action* action) {
@@ -405,15 +428,16 @@ void Node::stepActions(double dt, uint64_t pass) {
     action->step(dt);
     if (action->isDone()) action->markStopped();
   }
-  std::erase_if(actions_, [](const ActionPtr& a) { return a->stopped(); });
+  if (std::erase_if(actions_, [](const ActionPtr& a) { return a->stopped(); }) > 0) measureActionMemory();
 }
 
 // ---------------------------------------------------------------- schedules
 
 ScheduleId Node::schedule(std::function<void(double)> callback, double interval, FirstCall first, int calls) {
-  auto entry = std::make_shared<NodeSchedule>(NodeSchedule{nextScheduleId_++, Timer(interval, first, calls),
-                                                           std::move(callback), currentPass(), false});
-  schedules_.push_back(entry);
+  if (!schedules_) schedules_ = std::make_unique<Schedules>();
+  auto entry = std::make_shared<NodeSchedule>(NodeSchedule{
+      schedules_->nextId++, Timer(interval, first, calls), std::move(callback), currentPass(), false});
+  schedules_->list.push_back(entry);
   trackIfBusy();
   return entry->id;
 }
@@ -423,29 +447,32 @@ ScheduleId Node::scheduleOnce(std::function<void(double)> callback, double delay
 }
 
 void Node::unschedule(ScheduleId id) {
-  for (auto& s : schedules_)
+  if (!schedules_) return;
+  for (auto& s : schedules_->list)
     if (s->id == id) s->cancelled = true;
 }
 
 void Node::unscheduleAll() {
-  for (auto& s : schedules_) s->cancelled = true;
+  if (!schedules_) return;
+  for (auto& s : schedules_->list) s->cancelled = true;
 }
 
 bool Node::isScheduled(ScheduleId id) const {
-  for (const auto& s : schedules_)
+  if (!schedules_) return false;
+  for (const auto& s : schedules_->list)
     if (s->id == id && !s->cancelled && !s->timer.finished()) return true;
   return false;
 }
 
 void Node::stepSchedules(double dt, uint64_t pass) {
-  if (schedules_.empty()) return;
-  std::vector<std::shared_ptr<NodeSchedule>> copy = schedules_;
+  if (!schedules_ || schedules_->list.empty()) return;
+  std::vector<std::shared_ptr<NodeSchedule>> copy = schedules_->list;
   for (const auto& s : copy) {
     if (s->cancelled || s->bornInPass == pass) continue;
     s->timer.advance(dt, s->callback, [&s] { return !s->cancelled; });
     if (s->timer.finished()) s->cancelled = true;
   }
-  std::erase_if(schedules_, [](const auto& s) { return s->cancelled; });
+  std::erase_if(schedules_->list, [](const auto& s) { return s->cancelled; });
 }
 
 void Node::draw(DrawContext&) const {}

@@ -16,6 +16,8 @@
 #include "engine/scene/CreationOrderPool.h"
 #include "engine/scene/DrawContext.h"
 #include "engine/scene/Geometry.h"
+#include "engine/scene/MemorySpan.h"
+#include "engine/scene/PoolAllocator.h"
 #include "engine/scene/Timer.h"
 
 namespace engine {
@@ -161,11 +163,25 @@ class Node : public std::enable_shared_from_this<Node> {
   // Steps this node's schedules and actions; the director's ticker calls it once per pass.
   void tick(double dt, uint64_t pass);
   bool hasWork() const;
-  // Hints to the processor to fetch this node's list of actions, then the actions,
-  // before its step (the director asks a few nodes ahead).
-  void prefetchActionList() const { __builtin_prefetch(actions_.data()); }
+  // The first bytes of a node that a step reads (its director, actions, schedules
+  // and place in the ticking list, and the geometry and opacity its actions
+  // change), and those the draw walk reads (also where it lies, how it looks,
+  // its parent and children): see the fields' order below.
+  static constexpr std::size_t kSteppedBytes = 128, kWalkedBytes = 176;
+  // Hints to the processor to fetch what this node's step of its actions reads
+  // (the director asks a few nodes ahead): the action list and every part of the
+  // actions when they lie close together, as actions made together do; otherwise
+  // the list, then (later, once the list is in) each action's first bytes.
+  void prefetchActionList() const {
+    if (actionLines_ == 0) __builtin_prefetch(actions_.data());
+  }
   void prefetchActions() const {
-    for (const ActionPtr& action : actions_) __builtin_prefetch(action.get());
+    if (actionLines_ == 0) {
+      for (const ActionPtr& action : actions_) __builtin_prefetch(action.get());
+      return;
+    }
+    for (std::size_t line = 0; line < actionLines_; ++line)
+      __builtin_prefetch(actionMemory_ + line * MemorySpan::kLine);
   }
 
   // --- Drawing ---
@@ -196,6 +212,7 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   friend class Director;
   struct NodeSchedule;
+  struct Schedules;
   void insertChild(NodePtr child, int localZOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Brings the children that arrived out of order into drawing order.
@@ -207,33 +224,44 @@ class Node : public std::enable_shared_from_this<Node> {
   uint64_t currentPass() const;
   void stepSchedules(double dt, uint64_t pass);
   void stepActions(double dt, uint64_t pass);
+  // Notes where the action list and the actions lie, for prefetchActions().
+  void measureActionMemory();
 
-  // What a step touches comes first, so a busy node's step reads one cache line of it.
+  // Nodes start on cache lines (their pool's grain). The first two lines hold what
+  // a busy node's step reads and writes: its director, actions, schedules and
+  // place in the ticking list, and the geometry and opacity its actions change.
+  // The third holds the rest of what the draw walk reads; names come last.
+  // Line 0 (behind the table pointer and the weak self-reference):
   Director* director_ = nullptr;
-  std::vector<ActionPtr> actions_;
-  bool tracked_ = false;  // in the director's list of ticking nodes, at trackSlot_
+  // In the actions' pool, beside the actions themselves.
+  std::vector<ActionPtr, PoolAllocator<ActionPtr, &CreationOrderPool::forActions>> actions_;
   uint8_t opacity_ = 255;
   bool visible_ = true;
   bool clipping_ = false;
   bool treeChanged_ = true;
+  bool tracked_ = false;  // in the director's list of ticking nodes, at trackSlot_
   Color3 color_ = kWhite;
-  std::vector<std::shared_ptr<NodeSchedule>> schedules_;
-  std::size_t trackSlot_ = 0;
+  // Line 1:
+  // The cache lines the list and its actions lie in; none when they lie too far apart.
+  const char* actionMemory_ = nullptr;
+  uint32_t actionLines_ = 0;
+  uint32_t trackSlot_ = 0;
+  std::unique_ptr<Schedules> schedules_;  // made with the first schedule
   Vec2 position_;
-  Vec2 anchor_;
-  Size size_;
   float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
-  Node* parent_ = nullptr;
+  int localZOrder_ = 0;
   // Drawing order holds for the first sortedCount_ children; a child added behind a
   // deeper one waits in the tail until the order is next asked for, so adding N
   // children in any order costs O(N log N) in all.
-  mutable std::vector<NodePtr> children_;
-  mutable std::size_t sortedCount_ = 0;
-  int localZOrder_ = 0;
+  mutable uint32_t sortedCount_ = 0;
   int tag_ = kNoTag;
+  // Line 2:
+  Vec2 anchor_;
+  Size size_;
+  Node* parent_ = nullptr;
+  mutable std::vector<NodePtr> children_;
   std::string name_;
   ArtLook artLook_;
-  ScheduleId nextScheduleId_ = 1;
 };
 
 }  // namespace engine
