@@ -12,7 +12,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/FileResources.h"
 #include "engine/scene/Director.h"
-#include "engine/text/TtfTextMetrics.h"
+#include "engine/text/FreeTypeTextMetrics.h"
+#include "engine/text/TtfFontCache.h"
 #include "engine/widgets/Label.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 struct TitleStage {
   engine::FileResources resources{{CLIENT_SOURCE_RES_DIR}};
   engine::TtfFontCache fonts{engine::kDefaultFontPath};
-  std::unique_ptr<engine::TextMetrics> metrics = engine::makeTextMetrics(fonts);
+  std::unique_ptr<engine::TextMetrics> metrics = engine::makeTextMetrics(fonts.systemFont());
   engine::Director director{resources, *metrics};
 
   TitleStage() {

@@ -18,7 +18,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/FileResources.h"
 #include "engine/scene/Director.h"
-#include "engine/text/TtfTextMetrics.h"
+#include "engine/text/FreeTypeTextMetrics.h"
+#include "engine/text/TtfFontCache.h"
 #include "engine/widgets/TextInput.h"
 #include "support/Console.h"
 #include "support/WholeFile.h"
@@ -160,7 +161,7 @@ int App::run(const SceneFactory& makeScene) {
 
   FileResources resources({(std::filesystem::path(dataDir) / "update").string(), resDir});
   TtfFontCache fonts(chooseFontPath(std::getenv("CLIENT_FONT"), options.font));
-  std::unique_ptr<TextMetrics> metrics = makeTextMetrics(fonts);
+  std::unique_ptr<TextMetrics> metrics = makeTextMetrics(fonts.systemFont());
   Director director(resources, *metrics);
   std::unique_ptr<Renderer> renderer = makeRenderer(options, resources, fonts, *metrics);
   if (renderer == nullptr) return kExitBadStart;

@@ -4,9 +4,17 @@
 // CJK or other wide character `size` wide, every ASCII character size/2)
 // keeps layout tests exact and is used when no font is found.
 
+#include <cmath>
 #include <string_view>
 
 namespace engine {
+
+// The whole pixel size text of `fontSize` design points is measured at: the nearest one, 1 to 512.
+inline int textPixelSize(float fontSize) {
+  if (!(fontSize >= 1)) return 1;
+  if (fontSize >= 512) return 512;
+  return static_cast<int>(std::lround(fontSize));
+}
 
 class TextMetrics {
  public:

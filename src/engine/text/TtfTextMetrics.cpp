@@ -2,19 +2,13 @@
 
 #include <SDL_ttf.h>
 
-#include <cmath>
 #include <string>
 
 namespace engine {
-namespace {
-
-int pixelSizeFor(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
-
-}  // namespace
 
 float TtfTextMetrics::width(std::string_view utf8, float fontSize) const {
   if (utf8.empty()) return 0;
-  int pixels = pixelSizeFor(fontSize);
+  int pixels = textPixelSize(fontSize);
   TTF_Font* font = fonts_.font("", pixels);
   int w = 0, h = 0;
   if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) {
@@ -24,16 +18,10 @@ float TtfTextMetrics::width(std::string_view utf8, float fontSize) const {
 }
 
 float TtfTextMetrics::lineHeight(float fontSize) const {
-  int pixels = pixelSizeFor(fontSize);
+  int pixels = textPixelSize(fontSize);
   TTF_Font* font = fonts_.font("", pixels);
   if (font == nullptr) return fallback_.lineHeight(fontSize);
   return static_cast<float>(TTF_FontLineSkip(font)) * fontSize / static_cast<float>(pixels);
-}
-
-std::unique_ptr<TextMetrics> makeTextMetrics(TtfFontCache& fonts) {
-  if (fonts.systemFontLoads()) return std::make_unique<TtfTextMetrics>(fonts);
-  console::print("text: no font loads; measuring text with fixed widths");
-  return std::make_unique<FixedTextMetrics>();
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #pragma once
-// Text widths measured with the TTF font (the system font unless a label
-// names its own). Sizes are design points, measured at the nearest whole
-// pixel size and scaled to the exact size.
-
-#include <memory>
+// Text widths measured through SDL_ttf with the system font of a font cache.
+// Sizes are design points, measured at the nearest whole pixel size and
+// scaled to the exact size. The client measures with FreeTypeTextMetrics;
+// this one is what that is checked and timed against.
 
 #include "engine/text/TextMetrics.h"
 #include "engine/text/TtfFontCache.h"
@@ -20,8 +19,5 @@ class TtfTextMetrics final : public TextMetrics {
   TtfFontCache& fonts_;
   FixedTextMetrics fallback_;
 };
-
-// TTF metrics when the system font opens, else the fixed widths (the reason is logged once by the cache).
-std::unique_ptr<TextMetrics> makeTextMetrics(TtfFontCache& fonts);
 
 }  // namespace engine

@@ -16,7 +16,8 @@
 #include "engine/resources/FileResources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/TtfTextMetrics.h"
+#include "engine/text/FreeTypeTextMetrics.h"
+#include "engine/text/TtfFontCache.h"
 
 namespace engine::testing {
 
@@ -58,7 +59,7 @@ struct Stage {
 
   FileResources resources{{TEST_DATA_DIR, CLIENT_SOURCE_RES_DIR}};
   TtfFontCache fonts{kDefaultFontPath};
-  std::unique_ptr<TextMetrics> metrics = makeTextMetrics(fonts);
+  std::unique_ptr<TextMetrics> metrics = makeTextMetrics(fonts.systemFont());
   Director director{resources, *metrics};
   std::shared_ptr<Scene> scene = Scene::create();
   std::unique_ptr<Renderer> renderer;  // never null: a test fails at once when SDL cannot start
