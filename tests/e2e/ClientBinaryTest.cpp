@@ -120,6 +120,26 @@ TEST_F(ClientBinaryTest, AFailedStepOrABadScriptEndsWithAFailureCode) {
   EXPECT_EQ(run("--headless --bogus", "quit\n"), 2);
 }
 
+// SDL stand-ins the loader refuses, found before the system's: the client runs as on a machine without SDL.
+// A headless run never opens it; a drawing run cannot start, and says why once.
+TEST_F(ClientBinaryTest, WithoutSdlAHeadlessRunGoesOnAndADrawingRunCannotStart) {
+  fs::create_directories(dir / "libs");
+  for (const char* name : {"libSDL2-2.0.so.0", "libSDL2.so"})
+    std::ofstream(dir / "libs" / name) << "not a library";
+  const std::string noSdl = "LD_LIBRARY_PATH='" + (dir / "libs").string() + "'";
+
+  ASSERT_EQ(run("--headless", "wait 0.5\ndump tree.json\n", noSdl), 0) << output();
+  expectScreenDump(tree("tree.json"));
+  EXPECT_EQ(output().find("no SDL library"), std::string::npos) << output();
+  EXPECT_EQ(output().find("fixed widths"), std::string::npos) << output();
+
+  EXPECT_EQ(run("--offscreen", "quit\n", noSdl), 2);
+  const std::string said = output();
+  const std::size_t line = said.find("engine: no SDL library");
+  ASSERT_NE(line, std::string::npos) << said;
+  EXPECT_EQ(said.find("engine: no SDL library", line + 1), std::string::npos) << said;  // said once
+}
+
 TEST_F(ClientBinaryTest, SecondsEndAHeadlessRunWithoutAScript) {
   std::string command = "cd '" + dir.string() + "' && '" + binary.string() +
                         "' --headless --data-dir data --seconds 0.2 > output.txt 2>&1";

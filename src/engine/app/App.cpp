@@ -1,7 +1,5 @@
 #include "engine/app/App.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -151,7 +149,6 @@ int App::run(const SceneFactory& makeScene) {
     }
   }
 
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the loop takes SIGINT and SIGTERM itself
   StopSignals stopSignals;
   std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
   std::string resDir = options.resDir.empty() ? CLIENT_SOURCE_RES_DIR : options.resDir;

@@ -1,17 +1,16 @@
 #include "engine/app/WindowInput.h"
 
-#include <SDL.h>
-
 #include "engine/automation/SessionRecorder.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
 bool WindowInput::poll(const std::function<void()>& redraw) {
   SDL_Event event;
   bool open = true;
-  while (SDL_PollEvent(&event) != 0) {
+  while (sdl().PollEvent(&event) != 0) {
     switch (event.type) {
       case SDL_QUIT:
         open = false;

@@ -1,10 +1,9 @@
 #include "engine/render/PixelImage.h"
 
-#include <SDL.h>
-
 #include <cstring>
 
 #include "engine/resources/ImageLibrary.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -18,22 +17,22 @@ Color4 PixelImage::at(int x, int y) const {
 std::optional<PixelImage> loadPixelImage(const std::string& path) {
   SDL_Surface* loaded = loadImageFile(path.c_str());
   if (loaded == nullptr) return std::nullopt;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* converted = sdl().ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  sdl().FreeSurface(loaded);
   if (converted == nullptr) return std::nullopt;
   PixelImage image;
   image.width = converted->w;
   image.height = converted->h;
   image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-  SDL_LockSurface(converted);
+  sdl().LockSurface(converted);
   for (int row = 0; row < image.height; ++row) {
     std::memcpy(
         image.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) * 4,
         static_cast<const uint8_t*>(converted->pixels) + static_cast<std::ptrdiff_t>(row) * converted->pitch,
         static_cast<std::size_t>(image.width) * 4);
   }
-  SDL_UnlockSurface(converted);
-  SDL_FreeSurface(converted);
+  sdl().UnlockSurface(converted);
+  sdl().FreeSurface(converted);
   return image;
 }
 

@@ -1,12 +1,11 @@
 #include "engine/render/SdlCanvas.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "engine/render/SoftwareTriangles.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 namespace {
@@ -38,7 +37,7 @@ void SdlCanvas::quad(const Affine& transform, const RectF& local, SDL_Texture* t
   noteExtent(corners, 4);
   if (texture != nullptr && transform.b == 0 && transform.c == 0) {
     int textureWidth = 0, textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    sdl().QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const float fromWidth = std::fabs(coords.u1 - coords.u0) * static_cast<float>(textureWidth);
     const float fromHeight = std::fabs(coords.v1 - coords.v0) * static_cast<float>(textureHeight);
     const float toWidth = std::fabs(transform.a * local.width),
@@ -49,7 +48,7 @@ void SdlCanvas::quad(const Affine& transform, const RectF& local, SDL_Texture* t
   }
   if (measuring_) return;
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+  sdl().RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
 void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& points,
@@ -68,13 +67,13 @@ void SdlCanvas::fan(const Affine& transform, const std::vector<ColoredPoint>& po
   indices.reserve((points.size() - 2) * 3);
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+  if (sdl().GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     if (!fillRowsOfGradient(vertices, indices) && !writeOpaqueFan(vertices, indices, hidden))
       fanInBands(vertices, indices, hidden);
     return;
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  sdl().RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 // SDL's software rasteriser visits every pixel of a triangle's bounding box, and a
@@ -86,13 +85,13 @@ void SdlCanvas::fanInBands(const std::vector<SDL_Vertex>& vertices, const std::v
   constexpr int kBandRows = 16;
   // Opaque corners give opaque pixels: written, not blended, they are the same and cost less.
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  sdl().GetRenderDrawBlendMode(renderer_, &blend);
   const bool opaque =
       std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (opaque) sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_Rect outer{};
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (clipped) SDL_RenderGetClipRect(renderer_, &outer);
+  const bool clipped = sdl().RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (clipped) sdl().RenderGetClipRect(renderer_, &outer);
   for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
     const SDL_FPoint p[3] = {vertices[static_cast<std::size_t>(indices[k])].position,
                              vertices[static_cast<std::size_t>(indices[k + 1])].position,
@@ -120,7 +119,7 @@ void SdlCanvas::fanInBands(const std::vector<SDL_Vertex>& vertices, const std::v
       const float x0 = std::clamp(std::floor(left) - 2, -1.0f, static_cast<float>(width_) + 1);
       const float x1 = std::clamp(std::ceil(right) + 2, -1.0f, static_cast<float>(width_) + 1);
       SDL_Rect band{static_cast<int>(x0), static_cast<int>(row), static_cast<int>(x1 - x0), kBandRows};
-      if (clipped && SDL_IntersectRect(&band, &outer, &band) == SDL_FALSE) continue;
+      if (clipped && sdl().IntersectRect(&band, &outer, &band) == SDL_FALSE) continue;
       if (band.w <= 0 || band.h <= 0) continue;
       // A band wholly within the hidden rows is drawn on both sides of the hidden box only.
       SDL_Rect pieces[2] = {band, {0, 0, 0, 0}};
@@ -132,14 +131,14 @@ void SdlCanvas::fanInBands(const std::vector<SDL_Vertex>& vertices, const std::v
       }
       for (const SDL_Rect& piece : pieces) {
         if (piece.w <= 0 || piece.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &piece);
-        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           &indices[k], 3);
+        sdl().RenderSetClipRect(renderer_, &piece);
+        sdl().RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                             &indices[k], 3);
       }
     }
   }
-  SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
-  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, blend);
+  sdl().RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
+  if (opaque) sdl().SetRenderDrawBlendMode(renderer_, blend);
 }
 
 namespace {
@@ -180,8 +179,8 @@ bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, cons
   const std::optional<SDL_FRect> shape = opaqueRowGradient(vertices);
   if (!shape) return false;
   SDL_Rect outer{0, 0, width_, height_};
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (clipped) SDL_RenderGetClipRect(renderer_, &outer);
+  const bool clipped = sdl().RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (clipped) sdl().RenderGetClipRect(renderer_, &outer);
   auto inward = [](float from, float to, int limit, int& first, int& last) {
     first = static_cast<int>(std::clamp(std::ceil(from) + 1, -1.0f, static_cast<float>(limit) + 1));
     last = static_cast<int>(std::clamp(std::floor(to) - 1, -1.0f, static_cast<float>(limit) + 1));
@@ -195,18 +194,18 @@ bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, cons
   if (shape->x + shape->w >= static_cast<float>(outer.x + outer.w)) x1 = outer.x + outer.w;
   SDL_Rect inside{x0, y0, x1 - x0, y1 - y0};
   constexpr int kFewestRows = 32;
-  if (SDL_IntersectRect(&inside, &outer, &inside) == SDL_FALSE || inside.h < kFewestRows || inside.w < 2)
+  if (sdl().IntersectRect(&inside, &outer, &inside) == SDL_FALSE || inside.h < kFewestRows || inside.w < 2)
     return false;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawBlendMode(renderer_, &blend);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  sdl().GetRenderDrawBlendMode(renderer_, &blend);
+  sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   // The rasteriser visits only what the clip lets through: the four strips around the inside, then
   // one column of it.
   auto drawWithin = [&](SDL_Rect part) {
-    if (SDL_IntersectRect(&part, &outer, &part) == SDL_FALSE || part.w <= 0 || part.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &part);
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (sdl().IntersectRect(&part, &outer, &part) == SDL_FALSE || part.w <= 0 || part.h <= 0) return;
+    sdl().RenderSetClipRect(renderer_, &part);
+    sdl().RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                         indices.data(), static_cast<int>(indices.size()));
   };
   const int left = static_cast<int>(std::max(std::floor(shape->x) - 2, -2.0f));
   const int top = static_cast<int>(std::max(std::floor(shape->y) - 2, -2.0f));
@@ -220,21 +219,21 @@ bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, cons
   const SDL_Rect column{inside.x, inside.y, 1, inside.h};
   drawWithin(column);
   std::vector<Uint32> rows(static_cast<std::size_t>(inside.h));
-  const bool read = SDL_RenderReadPixels(renderer_, &column, SDL_PIXELFORMAT_ARGB8888, rows.data(), 4) == 0;
-  SDL_RenderSetClipRect(renderer_, &inside);
+  const bool read = sdl().RenderReadPixels(renderer_, &column, SDL_PIXELFORMAT_ARGB8888, rows.data(), 4) == 0;
+  sdl().RenderSetClipRect(renderer_, &inside);
   for (int row = 0; read && row < inside.h;) {
     int end = row + 1;
     while (end < inside.h && rows[static_cast<std::size_t>(end)] == rows[static_cast<std::size_t>(row)])
       ++end;
     const Uint32 c = rows[static_cast<std::size_t>(row)];
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
-                           static_cast<Uint8>(c), static_cast<Uint8>(c >> 24));
+    sdl().SetRenderDrawColor(renderer_, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                             static_cast<Uint8>(c), static_cast<Uint8>(c >> 24));
     const SDL_Rect run{inside.x, inside.y + row, inside.w, end - row};
-    SDL_RenderFillRect(renderer_, &run);
+    sdl().RenderFillRect(renderer_, &run);
     row = end;
   }
-  SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  sdl().RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
+  sdl().SetRenderDrawBlendMode(renderer_, blend);
   if (!read) fanInBands(vertices, indices, nullptr);  // no read-back: the inside the slow way
   return true;
 }
@@ -244,7 +243,7 @@ bool SdlCanvas::fillRowsOfGradient(const std::vector<SDL_Vertex>& vertices, cons
 bool SdlCanvas::writeOpaqueFan(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                                const PixelBox* hidden) {
   if (pixels_ == nullptr || pixels_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      SDL_GetRenderTarget(renderer_) != nullptr)
+      sdl().GetRenderTarget(renderer_) != nullptr)
     return false;
   constexpr float kFarthest = 1 << 20;  // beyond it a point's pixel coordinates would not fit SDL's
   for (const SDL_Vertex& v : vertices) {
@@ -252,11 +251,11 @@ bool SdlCanvas::writeOpaqueFan(const std::vector<SDL_Vertex>& vertices, const st
       return false;
   }
   SDL_Rect clip{0, 0, pixels_->w, pixels_->h};
-  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) SDL_RenderGetClipRect(renderer_, &clip);
-  SDL_RenderFlush(renderer_);  // what was drawn before lies under the fan
-  if (SDL_MUSTLOCK(pixels_) && SDL_LockSurface(pixels_) != 0) return false;
+  if (sdl().RenderIsClipEnabled(renderer_) == SDL_TRUE) sdl().RenderGetClipRect(renderer_, &clip);
+  sdl().RenderFlush(renderer_);  // what was drawn before lies under the fan
+  if (SDL_MUSTLOCK(pixels_) && sdl().LockSurface(pixels_) != 0) return false;
   writeTriangles(*pixels_, clip, vertices.data(), indices.data(), static_cast<int>(indices.size()), hidden);
-  if (SDL_MUSTLOCK(pixels_)) SDL_UnlockSurface(pixels_);
+  if (SDL_MUSTLOCK(pixels_)) sdl().UnlockSurface(pixels_);
   return true;
 }
 
@@ -268,10 +267,10 @@ void SdlCanvas::crossedBox(const Affine& transform, const RectF& local, Color4 c
   SDL_FPoint outline[5] = {topLeft, topRight, bottomRight, bottomLeft, topLeft};
   noteExtent(outline, 4);
   if (measuring_) return;
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderDrawLinesF(renderer_, outline, 5);
-  SDL_RenderDrawLineF(renderer_, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-  SDL_RenderDrawLineF(renderer_, topRight.x, topRight.y, bottomLeft.x, bottomLeft.y);
+  sdl().SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  sdl().RenderDrawLinesF(renderer_, outline, 5);
+  sdl().RenderDrawLineF(renderer_, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+  sdl().RenderDrawLineF(renderer_, topRight.x, topRight.y, bottomLeft.x, bottomLeft.y);
 }
 
 PixelBox SdlCanvas::clipBox(const Affine& transform, const RectF& local, const PixelBox& outer) const {
@@ -290,30 +289,30 @@ PixelBox SdlCanvas::clipBox(const Affine& transform, const RectF& local, const P
 
 void SdlCanvas::setClip(const PixelBox& box) {
   if (box == whole()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    sdl().RenderSetClipRect(renderer_, nullptr);
     return;
   }
   // An empty clip must still cut everything: SDL takes a zero-size rectangle as "no clip".
   SDL_Rect rect{box.x0, box.y0, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0)};
   if (rect.w == 0 || rect.h == 0) rect = SDL_Rect{-2, -2, 1, 1};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  sdl().RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlCanvas::fillBox(const PixelBox& box, Color4 color) {
   setClip(box);
   SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawBlendMode(renderer_, &mode);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  sdl().GetRenderDrawBlendMode(renderer_, &mode);
+  sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  sdl().SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  sdl().RenderFillRect(renderer_, &rect);
+  sdl().SetRenderDrawBlendMode(renderer_, mode);
 }
 
 void SdlCanvas::clear(Color4 color) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderClear(renderer_);
+  sdl().RenderSetClipRect(renderer_, nullptr);
+  sdl().SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  sdl().RenderClear(renderer_);
 }
 
 void SdlCanvas::addExtent(const PixelBox& box, bool stretched) {
@@ -325,7 +324,7 @@ void SdlCanvas::copy(SDL_Texture* texture, const PixelBox& box) {
   addExtent(box, false);
   if (measuring_) return;
   SDL_Rect to{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-  SDL_RenderCopy(renderer_, texture, nullptr, &to);
+  sdl().RenderCopy(renderer_, texture, nullptr, &to);
 }
 
 PixelBox SdlCanvas::takeExtent(bool& stretched) {

@@ -1,14 +1,13 @@
 #include "engine/render/SdlFlatArtCache.h"
 
-#include <SDL.h>
-
 #include "engine/render/SdlCanvas.h"
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
 SdlFlatArtCache::~SdlFlatArtCache() {
   for (auto& [key, entry] : entries_) {
-    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    if (entry.texture != nullptr) sdl().DestroyTexture(entry.texture);
   }
 }
 
@@ -64,23 +63,23 @@ SDL_Texture* SdlFlatArtCache::rasterise(SdlCanvas& canvas, const DrawList& list,
   drawFlat(measure, list, command, theme_, noText);
   box = measure.takeExtent();
   if (box.empty() || pixels_ + box.area() > kMostPixels) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                           box.x1 - box.x0, box.y1 - box.y0);
+  SDL_Texture* texture = sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             box.x1 - box.x0, box.y1 - box.y0);
   if (texture == nullptr) return nullptr;
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Texture* target = sdl().GetRenderTarget(renderer_);
   SDL_Rect clip{};
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  SDL_RenderGetClipRect(renderer_, &clip);
-  SDL_SetRenderTarget(renderer_, texture);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
+  const bool clipped = sdl().RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  sdl().RenderGetClipRect(renderer_, &clip);
+  sdl().SetRenderTarget(renderer_, texture);
+  sdl().RenderSetClipRect(renderer_, nullptr);
+  sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  sdl().RenderClear(renderer_);
   SdlCanvas part(renderer_, canvas.width(), canvas.height());
   part.setOrigin(box.x0, box.y0);
   drawFlat(part, list, command, theme_, noText);
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  sdl().SetRenderTarget(renderer_, target);
+  sdl().RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   pixels_ += box.area();
   return texture;
 }
@@ -95,7 +94,7 @@ void SdlFlatArtCache::endFrame() {
       continue;
     }
     if (at->second.texture != nullptr) {
-      SDL_DestroyTexture(at->second.texture);
+      sdl().DestroyTexture(at->second.texture);
       pixels_ -= at->second.box.area();
     }
     at = entries_.erase(at);

@@ -1,6 +1,5 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL.h>
 #include <sys/mman.h>
 
 #include <array>
@@ -15,6 +14,7 @@
 #include "engine/render/TextLayoutCache.h"
 #include "engine/resources/ImageLibrary.h"
 #include "engine/resources/ImageSource.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/text/TextMetrics.h"
 #include "support/Console.h"
 
@@ -114,9 +114,10 @@ SdlRenderer::SdlRenderer(Resources& resources, TtfFontCache& fonts, const TextMe
 std::unique_ptr<SdlRenderer> SdlRenderer::create(Resources& resources, TtfFontCache& fonts,
                                                  const TextMetrics& metrics,
                                                  const SdlRendererOptions& options) {
+  if (sdlLibrary() == nullptr) return nullptr;  // its console line said why
   std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(resources, fonts, metrics));
   if (!renderer->open(options)) {
-    console::print(std::string("render: SDL could not start: ") + SDL_GetError());
+    console::print(std::string("render: SDL could not start: ") + sdlError());
     return nullptr;
   }
   return renderer;
@@ -128,16 +129,16 @@ bool SdlRenderer::open(const SdlRendererOptions& options) {
   canvasWidth_ = options.canvasWidth;
   canvasHeight_ = options.canvasHeight;
   if (options.window) {
-    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    videoStarted_ = sdl().InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return false;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
+    window_ = sdl().CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = sdl().CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
     if (renderer_ == nullptr) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasWidth_,
-                                canvasHeight_);
+    sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    target_ = sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasWidth_,
+                                  canvasHeight_);
     if (target_ == nullptr) return false;
   } else {
     const int pitch = canvasWidth_ * 4;
@@ -147,14 +148,14 @@ bool SdlRenderer::open(const SdlRendererOptions& options) {
     canvasMappingBytes_ = canvas.length;
     surface_ =
         canvas.pixels != nullptr
-            ? SDL_CreateRGBSurfaceWithFormatFrom(canvas.pixels, canvasWidth_, canvasHeight_, 32, pitch,
-                                                 SDL_PIXELFORMAT_ARGB8888)
-            : SDL_CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+            ? sdl().CreateRGBSurfaceWithFormatFrom(canvas.pixels, canvasWidth_, canvasHeight_, 32, pitch,
+                                                   SDL_PIXELFORMAT_ARGB8888)
+            : sdl().CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) return false;
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_ = sdl().CreateSoftwareRenderer(surface_);
     if (renderer_ == nullptr) return false;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   canvas_ = std::make_unique<SdlCanvas>(renderer_, canvasWidth_, canvasHeight_);
   canvas_->setPixels(surface_);
   textures_ = std::make_unique<SdlTextureCache>(renderer_);
@@ -168,16 +169,16 @@ SdlRenderer::~SdlRenderer() {
   flat_.reset();
   texts_.reset();
   textures_.reset();
-  if (target_ != nullptr) SDL_DestroyTexture(target_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  if (target_ != nullptr) sdl().DestroyTexture(target_);
+  if (renderer_ != nullptr) sdl().DestroyRenderer(renderer_);
+  if (surface_ != nullptr) sdl().FreeSurface(surface_);
   if (canvasMapping_ != nullptr) munmap(canvasMapping_, canvasMappingBytes_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (window_ != nullptr) sdl().DestroyWindow(window_);
+  if (videoStarted_) sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlRenderer::draw(const DrawList& list) {
-  if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
+  if (target_ != nullptr) sdl().SetRenderTarget(renderer_, target_);
   list_ = &list;
   collectPieces(list);
   bool whole = false;
@@ -195,7 +196,7 @@ void SdlRenderer::draw(const DrawList& list) {
   if (window_ != nullptr) {
     present();
   } else {
-    SDL_RenderFlush(renderer_);
+    sdl().RenderFlush(renderer_);
   }
 }
 
@@ -403,24 +404,24 @@ void SdlRenderer::drawText(const DrawCommand& command, const DrawDetails& detail
 
 void SdlRenderer::present() {
   if (window_ == nullptr) return;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  sdl().SetRenderTarget(renderer_, nullptr);
+  sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  sdl().RenderClear(renderer_);
+  sdl().RenderCopy(renderer_, target_, nullptr, nullptr);
+  sdl().RenderPresent(renderer_);
 }
 
 bool SdlRenderer::screenshot(const std::string& pngPath) {
   if (renderer_ == nullptr) return false;
   SDL_Surface* shot =
-      SDL_CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+      sdl().CreateRGBSurfaceWithFormat(0, canvasWidth_, canvasHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot == nullptr) return false;
-  if (target_ != nullptr) SDL_SetRenderTarget(renderer_, target_);
+  if (target_ != nullptr) sdl().SetRenderTarget(renderer_, target_);
   bool read =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-  if (target_ != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+      sdl().RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (target_ != nullptr) sdl().SetRenderTarget(renderer_, nullptr);
   bool saved = read && savePngFile(shot, pngPath.c_str()) == 0;
-  SDL_FreeSurface(shot);
+  sdl().FreeSurface(shot);
   if (!saved) console::print("render: cannot write screenshot " + pngPath);
   return saved;
 }
@@ -428,7 +429,7 @@ bool SdlRenderer::screenshot(const std::string& pngPath) {
 Vec2 SdlRenderer::windowToDesign(int x, int y) const {
   if (window_ == nullptr) return {static_cast<float>(x), static_cast<float>(canvasHeight_ - y)};
   int width = 0, height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
+  sdl().GetWindowSize(window_, &width, &height);
   return windowPointToDesign(x, y, width, height,
                              Size{static_cast<float>(canvasWidth_), static_cast<float>(canvasHeight_)});
 }

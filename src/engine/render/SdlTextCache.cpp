@@ -1,15 +1,13 @@
 #include "engine/render/SdlTextCache.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/text/TtfFontCache.h"
 
 namespace engine {
 
 SdlTextCache::~SdlTextCache() {
   for (auto& [key, entry] : lines_) {
-    if (entry.text.texture != nullptr) SDL_DestroyTexture(entry.text.texture);
+    if (entry.text.texture != nullptr) sdl().DestroyTexture(entry.text.texture);
   }
 }
 
@@ -24,12 +22,12 @@ TextTexture SdlTextCache::line(const std::string& fontPath, int pixelSize, int o
   Entry entry;
   entry.lastUsed = frame_;
   if (TTF_Font* font = fonts_.font(fontPath, pixelSize, outline)) {
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-      entry.text.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (SDL_Surface* surface = ttf().RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+      entry.text.texture = sdl().CreateTextureFromSurface(renderer_, surface);
       entry.text.width = surface->w;
       entry.text.height = surface->h;
-      SDL_FreeSurface(surface);
-      if (entry.text.texture != nullptr) SDL_SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);
+      sdl().FreeSurface(surface);
+      if (entry.text.texture != nullptr) sdl().SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);
     }
   }
   lines_.emplace(std::move(key), entry);
@@ -40,7 +38,7 @@ void SdlTextCache::endFrame() {
   ++frame_;
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.text.texture != nullptr) SDL_DestroyTexture(it->second.text.texture);
+      if (it->second.text.texture != nullptr) sdl().DestroyTexture(it->second.text.texture);
       it = lines_.erase(it);
     } else {
       ++it;

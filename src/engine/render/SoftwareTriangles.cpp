@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/sdl/SdlLibrary.h"
+
 namespace engine {
 namespace {
 
@@ -62,8 +64,8 @@ void writeTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* 
   SDL_Rect box{static_cast<int>(minX >> 1), static_cast<int>(minY >> 1), static_cast<int>((maxX - minX) >> 1),
                static_cast<int>((maxY - minY) >> 1)};
   const SDL_Rect surface{0, 0, target.w, target.h};
-  if (SDL_IntersectRect(&box, &surface, &box) == SDL_FALSE) return;
-  if (SDL_IntersectRect(&box, &clip, &box) == SDL_FALSE) return;
+  if (sdl().IntersectRect(&box, &surface, &box) == SDL_FALSE) return;
+  if (sdl().IntersectRect(&box, &clip, &box) == SDL_FALSE) return;
   const bool clockwise = area > 0;
   area = area < 0 ? -area : area;
   // Steps of the three edge values a pixel to the right (sx) and a row down (sy).

@@ -1,12 +1,11 @@
 #include "engine/resources/FileResources.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/resources/ImageLibrary.h"
 #include "engine/resources/SheetPlist.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "support/WholeFile.h"
 
 namespace engine {
@@ -32,7 +31,7 @@ std::optional<ImageSize> decodedSize(const std::string& path) {
   SDL_Surface* surface = loadImageFile(path.c_str());
   if (surface == nullptr) return std::nullopt;
   ImageSize size{surface->w, surface->h};
-  SDL_FreeSurface(surface);
+  sdl().FreeSurface(surface);
   return size;
 }
 

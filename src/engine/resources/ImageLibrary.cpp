@@ -1,8 +1,8 @@
 #include "engine/resources/ImageLibrary.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/sdl/SdlLibrary.h"
 #include "support/DynamicLibrary.h"
 
 namespace engine {
@@ -25,12 +25,17 @@ const ImageFunctions* images() {
   return opened;
 }
 
+// SDL's error for the callers that read it; SDL itself is there whenever the image library was.
+void noImageLibrary() {
+  if (const SdlLibrary* library = sdlLibrary()) library->SetError("no image library");
+}
+
 }  // namespace
 
 SDL_Surface* loadImageFile(const char* path) {
   const ImageFunctions* functions = images();
   if (functions == nullptr) {
-    SDL_SetError("no image library");
+    noImageLibrary();
     return nullptr;
   }
   return functions->Load(path);
@@ -39,7 +44,7 @@ SDL_Surface* loadImageFile(const char* path) {
 int savePngFile(SDL_Surface* surface, const char* path) {
   const ImageFunctions* functions = images();
   if (functions == nullptr) {
-    SDL_SetError("no image library");
+    noImageLibrary();
     return -1;
   }
   return functions->SavePNG(surface, path);

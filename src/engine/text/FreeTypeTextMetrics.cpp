@@ -25,11 +25,13 @@ constexpr unsigned kKeptBufferGlyphs = 4096;
 int floorPixels(long value) { return static_cast<int>((value & -64) / 64); }
 int ceilPixels(long value) { return static_cast<int>(((value + 63) & -64) / 64); }
 
-// The glyph's left edge and width in whole pixels, as its bitmap would cover them.
+// The glyph's left edge and width in whole pixels, as its bitmap would cover them, and its
+// hinted advance in 26.6: all three from one load of the glyph.
 struct GlyphSpan {
   std::uint32_t key = 0;  // glyph index + 1; 0 = an empty slot
   int left = 0;
   int width = 0;
+  hb_position_t advance = 0;
 };
 
 // The 32-bit Unicode map when the font has one, else the first Unicode or symbol map.
@@ -54,7 +56,8 @@ void chooseCharmap(FT_Face face) {
 struct FreeTypeTextMetrics::Font {
   struct Size {
     FT_Face face = nullptr;
-    hb_font_t* shaper = nullptr;
+    hb_font_t* shaper = nullptr;     // HarfBuzz's own FreeType font
+    hb_font_t* measuring = nullptr;  // the shaper with its advances taken from `spans`
     int lineSkip = 0;
     std::array<GlyphSpan, 1024> spans{};  // by glyph index modulo the count
   };
@@ -64,14 +67,17 @@ struct FreeTypeTextMetrics::Font {
   std::array<std::unique_ptr<Size>, 512> sizes;  // by pixel size - 1
   std::array<bool, 512> failed{};
   hb_buffer_t* buffer = nullptr;
+  hb_font_funcs_t* advanceFuncs = nullptr;
 
   ~Font() {
     for (auto& size : sizes) {
       if (size == nullptr) continue;
+      hb_font_destroy(size->measuring);
       hb_font_destroy(size->shaper);
       FT_Done_Face(size->face);
     }
     if (buffer != nullptr) hb_buffer_destroy(buffer);
+    if (advanceFuncs != nullptr) hb_font_funcs_destroy(advanceFuncs);
     if (library != nullptr) FT_Done_FreeType(library);
   }
 
@@ -102,9 +108,24 @@ struct FreeTypeTextMetrics::Font {
     size->face = face;
     size->shaper = hb_ft_font_create(face, nullptr);
     hb_ft_font_set_load_flags(size->shaper, kLoadFlags);
+    size->measuring = hb_font_create_sub_font(size->shaper);
+    hb_font_set_funcs(size->measuring, advanceFuncs, size.get(), nullptr);
     size->lineSkip = FT_IS_SCALABLE(face) ? ceilPixels(FT_MulFix(face->height, face->size->metrics.y_scale))
                                           : ceilPixels(face->size->metrics.height);
     return size;
+  }
+
+  // Advances for the shaper from the glyph spans, so that a glyph is loaded and hinted once for
+  // both; a glyph that does not load advances 0 (and fails the measuring after shaping).
+  static void advances(hb_font_t*, void* sizeData, unsigned count, const hb_codepoint_t* glyphs,
+                       unsigned glyphStride, hb_position_t* advances, unsigned advanceStride, void*) {
+    Size& size = *static_cast<Size*>(sizeData);
+    for (unsigned i = 0; i < count; ++i) {
+      const GlyphSpan* glyph = span(size, *glyphs);
+      *advances = glyph != nullptr ? glyph->advance : 0;
+      glyphs = reinterpret_cast<const hb_codepoint_t*>(reinterpret_cast<const char*>(glyphs) + glyphStride);
+      advances = reinterpret_cast<hb_position_t*>(reinterpret_cast<char*>(advances) + advanceStride);
+    }
   }
 
   static const GlyphSpan* span(Size& size, std::uint32_t glyph) {
@@ -113,6 +134,7 @@ struct FreeTypeTextMetrics::Font {
     if (FT_Load_Glyph(size.face, glyph, kLoadFlags) != 0) return nullptr;
     const FT_GlyphSlot loaded = size.face->glyph;
     slot.key = glyph + 1;
+    slot.advance = static_cast<hb_position_t>(loaded->advance.x);
     slot.left = loaded->bitmap_left;
     slot.width = static_cast<int>(loaded->bitmap.width);
     if (slot.left == 0 && slot.width == 0 && loaded->bitmap_top == 0 && loaded->bitmap.rows == 0) {
@@ -135,7 +157,7 @@ struct FreeTypeTextMetrics::Font {
     const int length = static_cast<int>(utf8.size());
     hb_buffer_add_utf8(buffer, utf8.data(), length, 0, length);
     const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(at->shaper, buffer, &kerning, 1);
+    hb_shape(at->measuring, buffer, &kerning, 1);
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
@@ -165,6 +187,9 @@ std::unique_ptr<FreeTypeTextMetrics> FreeTypeTextMetrics::open(const std::string
   font->file = support::MappedFile(fontPath);
   if (font->file.data() == nullptr || FT_Init_FreeType(&font->library) != 0) return nullptr;
   font->buffer = hb_buffer_create();
+  font->advanceFuncs = hb_font_funcs_create();
+  hb_font_funcs_set_glyph_h_advances_func(font->advanceFuncs, Font::advances, nullptr, nullptr);
+  hb_font_funcs_make_immutable(font->advanceFuncs);
   if (!hb_buffer_allocation_successful(font->buffer) || font->size(20) == nullptr) return nullptr;
   return std::unique_ptr<FreeTypeTextMetrics>(new FreeTypeTextMetrics(std::move(font)));
 }

@@ -1,6 +1,5 @@
 #include "engine/text/TtfFontCache.h"
 
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 namespace {
@@ -29,19 +30,30 @@ std::string chooseFontPath(const char* environmentValue, const std::string& flag
   return kDefaultFontPath;
 }
 
-TtfFontCache::TtfFontCache(std::string systemFont) : systemFont_(std::move(systemFont)) {
-  initialised_ = TTF_Init() == 0;
-  if (!initialised_) console::print(std::string("text: font library failed: ") + TTF_GetError());
+TtfFontCache::TtfFontCache(std::string systemFont) : systemFont_(std::move(systemFont)) {}
+
+bool TtfFontCache::started() {
+  if (start_ == Start::NotTried) {
+    start_ = Start::Failed;
+    if (const TtfLibrary* library = ttfLibrary()) {
+      if (library->Init() == 0) {
+        start_ = Start::Started;
+      } else {
+        console::print(std::string("text: font library failed: ") + sdlError());
+      }
+    }
+  }
+  return start_ == Start::Started;
 }
 
 TtfFontCache::~TtfFontCache() {
   for (auto& [key, font] : fonts_) {
-    if (font != nullptr) TTF_CloseFont(font);
+    if (font != nullptr) ttf().CloseFont(font);
   }
   for (auto& [file, bytes] : files_) {
     if (bytes.data != nullptr) munmap(const_cast<void*>(bytes.data), bytes.size);
   }
-  if (initialised_) TTF_Quit();
+  if (start_ == Start::Started) ttf().Quit();
 }
 
 bool TtfFontCache::systemFontLoads() { return font("", 20) != nullptr; }
@@ -59,16 +71,17 @@ TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline
   auto key = std::make_tuple(file, pixelSize, outline);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   TTF_Font* font = nullptr;
-  if (initialised_) {
+  if (started()) {
     const MappedFile& bytes = mapped(file);
-    font = bytes.data != nullptr
-               ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1, pixelSize)
-               : TTF_OpenFont(file.c_str(), pixelSize);
+    font =
+        bytes.data != nullptr
+            ? ttf().OpenFontRW(sdl().RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1, pixelSize)
+            : ttf().OpenFont(file.c_str(), pixelSize);
   }
   if (font == nullptr) {
     failures_.print(file, "text: cannot open font " + file);
   } else if (outline > 0) {
-    TTF_SetFontOutline(font, outline);
+    ttf().SetFontOutline(font, outline);
   }
   fonts_.emplace(key, font);
   return font;

@@ -1,7 +1,8 @@
 #pragma once
 // The TTF fonts in use, opened once per (file, pixel size, outline width) and
-// shared by text measuring and drawing. Owns SDL_ttf's initialisation for its
-// lifetime. A file that does not open is reported once and gives nullptr.
+// shared by text measuring and drawing. Owns SDL_ttf's initialisation from the
+// first font asked for (opening the library then, engine/sdl/SdlLibrary.h) to
+// its end. A file that does not open is reported once and gives nullptr.
 // Each file is mapped into memory once and every size is opened from there:
 // read through a file stream, the font library seeks before every read.
 
@@ -43,9 +44,13 @@ class TtfFontCache {
 
   _TTF_Font* open(const std::string& file, int pixelSize, int outline);
   const MappedFile& mapped(const std::string& file);
+  // True once the font library is open and initialised; tried once.
+  bool started();
+
+  enum class Start { NotTried, Started, Failed };
 
   std::string systemFont_;
-  bool initialised_ = false;
+  Start start_ = Start::NotTried;
   std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
   std::map<std::string, MappedFile> files_;
   console::OncePerCause failures_;

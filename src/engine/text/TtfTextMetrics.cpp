@@ -1,8 +1,8 @@
 #include "engine/text/TtfTextMetrics.h"
 
-#include <SDL_ttf.h>
-
 #include <string>
+
+#include "engine/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ float TtfTextMetrics::width(std::string_view utf8, float fontSize) const {
   int pixels = textPixelSize(fontSize);
   TTF_Font* font = fonts_.font("", pixels);
   int w = 0, h = 0;
-  if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) {
+  if (font == nullptr || ttf().SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) {
     return fallback_.width(utf8, fontSize);
   }
   return static_cast<float>(w) * fontSize / static_cast<float>(pixels);
@@ -21,7 +21,7 @@ float TtfTextMetrics::lineHeight(float fontSize) const {
   int pixels = textPixelSize(fontSize);
   TTF_Font* font = fonts_.font("", pixels);
   if (font == nullptr) return fallback_.lineHeight(fontSize);
-  return static_cast<float>(TTF_FontLineSkip(font)) * fontSize / static_cast<float>(pixels);
+  return static_cast<float>(ttf().FontLineSkip(font)) * fontSize / static_cast<float>(pixels);
 }
 
 }  // namespace engine

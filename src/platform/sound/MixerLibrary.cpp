@@ -9,8 +9,10 @@ using support::takeSymbol;
 namespace {
 
 bool takeAll(void* library, MixerLibrary& m) {
-  return takeSymbol(library, "Mix_Init", m.Init) && takeSymbol(library, "Mix_Quit", m.Quit) &&
-         takeSymbol(library, "Mix_OpenAudio", m.OpenAudio) &&
+  return takeSymbol(library, "SDL_InitSubSystem", m.InitSubSystem) &&
+         takeSymbol(library, "SDL_QuitSubSystem", m.QuitSubSystem) &&
+         takeSymbol(library, "SDL_GetError", m.GetError) && takeSymbol(library, "Mix_Init", m.Init) &&
+         takeSymbol(library, "Mix_Quit", m.Quit) && takeSymbol(library, "Mix_OpenAudio", m.OpenAudio) &&
          takeSymbol(library, "Mix_CloseAudio", m.CloseAudio) &&
          takeSymbol(library, "Mix_AllocateChannels", m.AllocateChannels) &&
          takeSymbol(library, "Mix_LoadWAV", m.LoadWAV) && takeSymbol(library, "Mix_FreeChunk", m.FreeChunk) &&

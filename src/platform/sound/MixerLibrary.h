@@ -3,12 +3,17 @@
 // codecs, synthesizer and sound servers it brings are a quarter of the libraries a
 // start-up would load, and a machine without sound output never needs them.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace platform {
 
-// The mixer's functions the sound player calls, with the types its header gives them.
+// The mixer's functions the sound player calls, with the types its header gives them; the SDL2
+// ones come through the mixer's own handle, which finds them in the SDL2 it depends on.
 struct MixerLibrary {
+  decltype(&::SDL_InitSubSystem) InitSubSystem;
+  decltype(&::SDL_QuitSubSystem) QuitSubSystem;
+  decltype(&::SDL_GetError) GetError;
   decltype(&::Mix_Init) Init;
   decltype(&::Mix_Quit) Quit;
   decltype(&::Mix_OpenAudio) OpenAudio;

@@ -1,7 +1,5 @@
 #include "platform/sound/MixerSoundPlayer.h"
 
-#include <SDL.h>
-
 #include "platform/sound/AudioOutputProbe.h"
 #include "platform/sound/MixerLibrary.h"
 #include "platform/sound/NullSoundPlayer.h"
@@ -24,11 +22,11 @@ std::unique_ptr<MixerSoundPlayer> MixerSoundPlayer::open(SoundPathResolver resol
   }
   const MixerLibrary* mix = mixerLibrary();
   if (!mix) return nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (mix->InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    console::print(std::string("sound: no audio device: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    console::print(std::string("sound: no audio device: ") + mix->GetError());
+    mix->QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   mix->AllocateChannels(16);
@@ -42,7 +40,7 @@ MixerSoundPlayer::~MixerSoundPlayer() {
   for (auto& [path, chunk] : chunks_) mix_.FreeChunk(chunk);
   mix_.CloseAudio();
   mix_.Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mix_.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerSoundPlayer::playMusic(const std::string& path, bool loop) {
