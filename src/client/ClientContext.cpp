@@ -150,6 +150,8 @@ void ClientContext::loadTables() {
 void ClientContext::useSearchPaths(std::vector<std::string> folders) {
   bool reload = tablesLoading_ != nullptr;
   if (reload) {
+    // The shared widgets made for the paths before hold their layouts and text tables.
+    if (!gameContrl_) dropSharedWidgetsMadeAhead();
     tablesLoading_->cancel();
     tablesLoading_.reset();
     // What it may have read came from the paths before these.
@@ -158,9 +160,14 @@ void ClientContext::useSearchPaths(std::vector<std::string> folders) {
   }
   resources().setSearchPaths(std::move(folders));
   layouts().clear();
-  if (tablesLoaded_ && !reload) return;
-  tablesLoaded_ = true;
-  tablesLoading_ = TablesLoading::start(tasks(), *config_, *texts_, resources());
+  // Made now, while curl opens and the update check waits on the network, rather than between
+  // the server list's answer and the login screen; they read no table before they are shown.
+  // Before the tables' thread starts: a thread started while a library loads waits for it.
+  if (sharedWidgets_ && !gameContrl_) makeSharedWidgets();
+  if (!tablesLoaded_ || reload) {
+    tablesLoaded_ = true;
+    tablesLoading_ = TablesLoading::start(tasks(), *config_, *texts_, resources());
+  }
 }
 
 void ClientContext::awaitTables() {
@@ -227,6 +234,16 @@ void ClientContext::makeSharedWidgets() {
   gameSettings();
 }
 
+void ClientContext::dropSharedWidgetsMadeAhead() {
+  gameSettings_.reset();
+  newPlayerSetting_.reset();
+  helpView_.reset();
+  chargeView_.reset();
+  alertView_.reset();
+  notice_.reset();
+  message_.reset();
+}
+
 void ClientContext::takeDownSharedWidgets() {
   // An alert service that is the shared dialog goes with it: nothing may ask it afterwards.
   if (alert_ && alerts_ == alert_.get()) {
@@ -236,13 +253,7 @@ void ClientContext::takeDownSharedWidgets() {
   }
   startSoundHook = nullptr;
   closeHelpPageHook = nullptr;
-  gameSettings_.reset();
-  newPlayerSetting_.reset();
-  helpView_.reset();
-  chargeView_.reset();
-  alertView_.reset();
-  notice_.reset();
-  message_.reset();
+  dropSharedWidgetsMadeAhead();
   alert_.reset();
   uiTools_.reset();
   audio_.reset();

@@ -177,7 +177,8 @@ class ClientContext {
 
   // --- Shared widgets and services (each made on first use, over the pieces before it) ---
   // Makes the shared dialog the alert service now (so the update check asks through it), sets
-  // the two hooks below, and has UpdateEnd make every shared widget before the game controller.
+  // the two hooks below, and has every shared widget made before the game controller: when
+  // the update check sets the search paths (again, fresh, when it sets new ones), else in UpdateEnd.
   // A context that never calls it keeps the recording seam and empty hooks (the core's tests).
   void installSharedWidgets();
   bool sharedWidgetsInstalled() const { return sharedWidgets_; }
@@ -220,6 +221,8 @@ class ClientContext {
  private:
   friend class GameContrl;
   void makeSharedWidgets();
+  // The widgets makeSharedWidgets() made (not the dialog, tools and sound they stand on).
+  void dropSharedWidgetsMadeAhead();
   void takeDownSharedWidgets();
   void awaitTables();
   ClientPlatform platform_;

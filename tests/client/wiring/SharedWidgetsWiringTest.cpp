@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "client/ClientContext.h"
 #include "client/GameContrl.h"
 #include "client/common/Alert.h"
@@ -74,6 +78,44 @@ TEST(SharedWidgetsWiring, TheWidgetsExistOnTheirLayersOnceTheCoreLoads) {
   // One of each: the accessors hand out what UpdateEnd made.
   EXPECT_EQ(&ctx.message(), &ctx.message());
   EXPECT_EQ(ctx.newPlayerSetting().tipKey(3), "30");
+}
+
+// Which shared widget each node of the two layers is, in drawing order.
+std::vector<std::string> sharedLayersInOrder(ClientContext& ctx) {
+  const std::map<const engine::Node*, std::string> names{
+      {&ctx.message().holder(), "message"},   {&ctx.notice().banner(), "notice"},
+      {&ctx.alertView().root(), "alertView"}, {&ctx.chargeView().root(), "chargeView"},
+      {&ctx.helpView().root(), "helpView"},   {&ctx.gameSettings().root(), "gameSettings"}};
+  std::vector<std::string> order;
+  for (const engine::Node* layer : {&ctx.display().UI_UP_GROUP(), &ctx.display().TOP_GROUP()}) {
+    order.push_back("|");
+    for (const engine::NodePtr& child : layer->children()) {
+      auto name = names.find(child.get());
+      order.push_back(name == names.end() ? child->name() : name->second);
+    }
+  }
+  return order;
+}
+
+// The widgets are made when the update check sets the search paths, drawn in the order
+// UpdateEnd would have made them in; new search paths make them afresh over the new
+// layouts and tables.
+TEST(SharedWidgetsWiring, WidgetsMadeWhenTheSearchPathsAreSetKeepTheirPlaceOnTheLayers) {
+  WiredClient atCoreStart;
+  atCoreStart.ctx().UpdateEnd();
+
+  WiredClient client;
+  ClientContext& ctx = client.ctx();
+  const std::vector<std::string> paths = ctx.resources().searchPaths();
+  ctx.useSearchPaths(paths);
+  EXPECT_GT(ctx.display().UI_UP_GROUP().childCount(), 0u) << "made with the search paths";
+  ctx.useSearchPaths(paths);  // as after a package: the tables are read again into new ones
+  ctx.UpdateEnd();
+  EXPECT_EQ(sharedLayersInOrder(ctx), sharedLayersInOrder(atCoreStart.ctx()));
+  ctx.helpView().initInfo(1);  // reads the tables the context holds now
+  EXPECT_TRUE(ctx.helpView().isOpen());
+  ctx.gameSettings().onEnter();
+  EXPECT_TRUE(ctx.gameSettings().isOpen());
 }
 
 TEST(SharedWidgetsWiring, MessagesPlayFromTheRunnerOnTheTopLayer) {
