@@ -175,8 +175,14 @@ TEST_F(ActionTimingTest, SheetAnimationShowsFramesInTurnAndRemovesItselfAtTheEnd
   ASSERT_TRUE(sprite->spriteFrame());
   EXPECT_EQ(sprite->spriteFrame()->name, "new_01.png");
   EXPECT_EQ(sprite->contentSize(), (Size{10, 12}));
+  auto drawnImage = [&] {
+    const DrawList& list = director.render();
+    return list.empty() ? std::string() : list.image(list.back());
+  };
+  EXPECT_EQ(drawnImage(), "effect/new.plist#new_01.png");
   advance(0.1);
   EXPECT_EQ(sprite->spriteFrame()->name, "new_02.png");
+  EXPECT_EQ(drawnImage(), "effect/new.plist#new_02.png");
   advance(0.05);
   EXPECT_EQ(sprite->parent(), nullptr);
 }

@@ -19,14 +19,19 @@ struct Node::NodeSchedule {
   bool cancelled = false;
 };
 
+struct Node::Labels {
+  std::string name;
+  ArtLook artLook;
+};
+
 struct Node::Schedules {
   std::vector<std::shared_ptr<NodeSchedule>> list;
   ScheduleId nextId = 1;
 };
 
-// Four cache lines (see the fields' order): a field added to the hot lines
+// Three cache lines (see the fields' order): a field added to the hot lines
 // moves the walk's and the step's bytes, which kSteppedBytes and kWalkedBytes tell.
-static_assert(sizeof(Node) <= 4 * CreationOrderPool::kCacheLine);
+static_assert(sizeof(Node) <= 3 * CreationOrderPool::kCacheLine);
 
 NodePtr Node::create() { return NodePtr(new Node()); }
 
@@ -135,7 +140,7 @@ NodePtr Node::childByTag(int tag) const {
 
 NodePtr Node::childByName(std::string_view name) const {
   for (const NodePtr& child : children())
-    if (child->name_ == name) return child;
+    if (child->name() == name) return child;
   return nullptr;
 }
 
@@ -161,8 +166,27 @@ NodePtr Node::findByPath(std::string_view path) const {
   return current;
 }
 
+const std::string& Node::name() const {
+  static const std::string kNone;
+  return labels_ ? labels_->name : kNone;
+}
+
+void Node::setName(std::string_view name) {
+  if (!labels_ && name.empty()) return;
+  if (!labels_) labels_ = std::make_unique<Labels>();
+  labels_->name = std::string(name);
+}
+
+const ArtLook& Node::artLook() const {
+  static const ArtLook kNone;
+  return labels_ ? labels_->artLook : kNone;
+}
+
 void Node::setArtLook(ArtLook look) {
-  artLook_ = std::move(look);
+  if (labels_ || !(look == ArtLook{})) {
+    if (!labels_) labels_ = std::make_unique<Labels>();
+    labels_->artLook = std::move(look);
+  }
   markChanged();
 }
 

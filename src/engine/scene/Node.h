@@ -76,11 +76,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void setLocalZOrder(int z);
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
-  const std::string& name() const { return name_; }
-  void setName(std::string_view name) { name_ = std::string(name); }
+  const std::string& name() const;
+  void setName(std::string_view name);
   // What this node's art stands for when its image is missing (an icon's name, a frame's quality colour);
   // a role of Guess leaves the role to the widget.
-  const ArtLook& artLook() const { return artLook_; }
+  const ArtLook& artLook() const;
   void setArtLook(ArtLook look);
 
   // --- Geometry (parent space; rotation and skew in degrees, rotation clockwise) ---
@@ -213,6 +213,7 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class Director;
   struct NodeSchedule;
   struct Schedules;
+  struct Labels;
   void insertChild(NodePtr child, int localZOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Brings the children that arrived out of order into drawing order.
@@ -230,7 +231,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // Nodes start on cache lines (their pool's grain). The first two lines hold what
   // a busy node's step reads and writes: its director, actions, schedules and
   // place in the ticking list, and the geometry and opacity its actions change.
-  // The third holds the rest of what the draw walk reads; names come last.
+  // The third holds the rest of what the draw walk reads. What only some nodes
+  // have (a name, a look for missing art) lies apart, so the walk over a large
+  // tree streams three lines a node.
   // Line 0 (behind the table pointer and the weak self-reference):
   Director* director_ = nullptr;
   // In the actions' pool, beside the actions themselves.
@@ -260,8 +263,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Size size_;
   Node* parent_ = nullptr;
   mutable std::vector<NodePtr> children_;
-  std::string name_;
-  ArtLook artLook_;
+  std::unique_ptr<Labels> labels_;  // made with the first name or look
 };
 
 }  // namespace engine

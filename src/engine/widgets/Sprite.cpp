@@ -1,7 +1,5 @@
 #include "engine/widgets/Sprite.h"
 
-#include "engine/widgets/NineSliceSprite.h"
-
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::create(Resources& resources) {
@@ -18,6 +16,7 @@ std::shared_ptr<Sprite> Sprite::create(Resources& resources, const std::string& 
 void Sprite::setTexture(const std::string& path) {
   image_ = path;
   frame_.reset();
+  frameImage_.clear();
   std::optional<ImageSize> size = path.empty() ? std::nullopt : resources_.imageSize(path);
   imageFound_ = size.has_value();
   if (size) setContentSize(Size{static_cast<float>(size->width), static_cast<float>(size->height)});
@@ -27,6 +26,7 @@ void Sprite::setTexture(const std::string& path) {
 void Sprite::setSpriteFrame(const SpriteFrame& frame) {
   image_.clear();
   frame_ = frame;
+  frameImage_ = frame.sheet + "#" + frame.name;
   if (frame.found) setContentSize(Size{frame.rect.width, frame.rect.height});
   markChanged();
 }
@@ -58,8 +58,8 @@ void Sprite::draw(DrawContext& context) const {
   bool found = frame_ ? frame_->found : imageFound_;
   if (!hasPicture()) return;
   DrawCommand& command = context.add(found ? DrawKind::Image : DrawKind::Placeholder, local);
-  context.list.setImage(command, frame_ ? frame_->sheet + "#" + frame_->name : image_);
-  context.list.setArt(command, artLookOf(*this, ArtRole::Guess));
+  context.list.setImage(command, frame_ ? frameImage_ : image_);
+  context.list.setArt(command, artLook());  // a role left to guess stays so
   if (!found) return;
   if (frame_) context.list.details(command).source = frame_->rect;
   command.flipX = flipX_;

@@ -47,6 +47,7 @@ class Sprite : public Node {
   std::string image_;
   bool imageFound_ = false;
   std::optional<SpriteFrame> frame_;
+  std::string frameImage_;  // the frame as draw commands name it: "sheet#frame"
   bool flipX_ = false, flipY_ = false;
 };
 
