@@ -1,10 +1,5 @@
 #include "engine/text/TtfFontCache.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 
@@ -50,9 +45,6 @@ TtfFontCache::~TtfFontCache() {
   for (auto& [key, font] : fonts_) {
     if (font != nullptr) ttf().CloseFont(font);
   }
-  for (auto& [file, bytes] : files_) {
-    if (bytes.data != nullptr) munmap(const_cast<void*>(bytes.data), bytes.size);
-  }
   if (start_ == Start::Started) ttf().Quit();
 }
 
@@ -72,11 +64,11 @@ TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   TTF_Font* font = nullptr;
   if (started()) {
-    const MappedFile& bytes = mapped(file);
-    font =
-        bytes.data != nullptr
-            ? ttf().OpenFontRW(sdl().RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1, pixelSize)
-            : ttf().OpenFont(file.c_str(), pixelSize);
+    const support::MappedFile& bytes = mapped(file);
+    font = bytes.data() != nullptr && bytes.size() <= INT32_MAX
+               ? ttf().OpenFontRW(sdl().RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                                  pixelSize)
+               : ttf().OpenFont(file.c_str(), pixelSize);
   }
   if (font == nullptr) {
     failures_.print(file, "text: cannot open font " + file);
@@ -87,17 +79,9 @@ TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline
   return font;
 }
 
-const TtfFontCache::MappedFile& TtfFontCache::mapped(const std::string& file) {
+const support::MappedFile& TtfFontCache::mapped(const std::string& file) {
   if (auto found = files_.find(file); found != files_.end()) return found->second;
-  MappedFile bytes;
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT32_MAX) {
-    void* data = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (data != MAP_FAILED) bytes = MappedFile{data, static_cast<std::size_t>(info.st_size)};
-  }
-  if (fd >= 0) ::close(fd);
-  return files_.emplace(file, bytes).first->second;
+  return files_.emplace(file, support::MappedFile(file)).first->second;
 }
 
 }  // namespace engine

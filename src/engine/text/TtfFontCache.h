@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "support/Console.h"
+#include "support/MappedFile.h"
 
 struct _TTF_Font;
 
@@ -36,14 +37,8 @@ class TtfFontCache {
   const std::string& systemFont() const { return systemFont_; }
 
  private:
-  // A font file's bytes, mapped read-only (data is nullptr when the file cannot be mapped).
-  struct MappedFile {
-    const void* data = nullptr;
-    std::size_t size = 0;
-  };
-
   _TTF_Font* open(const std::string& file, int pixelSize, int outline);
-  const MappedFile& mapped(const std::string& file);
+  const support::MappedFile& mapped(const std::string& file);
   // True once the font library is open and initialised; tried once.
   bool started();
 
@@ -52,7 +47,7 @@ class TtfFontCache {
   std::string systemFont_;
   Start start_ = Start::NotTried;
   std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
-  std::map<std::string, MappedFile> files_;
+  std::map<std::string, support::MappedFile> files_;
   console::OncePerCause failures_;
 };
 
