@@ -94,6 +94,29 @@ class BaseController {
     return SendFmtToGame(messageId, flat.letters, flat.fields);
   }
 
+  // --- Typed messages: what feature code uses ---
+  // Binds the message of record `T` to `handler`, under the method name
+  // "response<id>": the handler receives the whole record, or is not called
+  // when the message is shorter than it (one console line).
+  //   on(&RoleController::response13001);          // a record of one message
+  //   on<64152>(&RedPacketController::onTakers);    // one message of a record of several
+  template <class Self, platform::SingleMessageRecord T>
+  void on(void (Self::*handler)(const T&)) {
+    bindRecord<T>(T::ids.first(), handler);
+  }
+  template <int Id, class Self, platform::MessageRecord T>
+  requires platform::RecordOfMessage<T, Id>
+  void on(void (Self::*handler)(const T&)) { bindRecord<T>(Id, handler); }
+  // Sends `record` as its message, with the "send MSG to Game: " console line;
+  // false (and a console line) when not connected or when it cannot be encoded.
+  template <platform::SingleMessageRecord T>
+  bool send(const T& record) {
+    return SendRecord(T::ids.first(), record);
+  }
+  template <int Id, platform::MessageRecord T>
+  requires platform::RecordOfMessage<T, Id>
+  bool send(const T& record) { return SendRecord(Id, record); }
+
   // The ids this controller registered, in order.
   const std::vector<int>& registeredIds() const { return registeredIds_; }
 
@@ -114,6 +137,14 @@ class BaseController {
   platform::MessageReader& currentMessage();
   // One console line for a record that cannot be sent; false.
   bool refuseSend(int messageId, const std::string& why);
+
+  template <class T, class Self>
+  void bindRecord(int messageId, void (Self::*handler)(const T&)) {
+    bindProtocal(messageId, "response" + std::to_string(messageId), [this, handler] {
+      std::optional<T> record = ReadRecord<T>();
+      if (record) (static_cast<Self*>(this)->*handler)(*record);
+    });
+  }
 
   ClientContext& ctx_;
   std::map<std::string, Method, std::less<>> methods_;

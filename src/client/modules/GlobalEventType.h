@@ -42,7 +42,6 @@ inline constexpr int PEAK_ARENA_IS_OPEN = 700;   // open flag, value read
 inline constexpr int TIANGONG_FIGHT_OPEN = 701;  // open flag
 inline constexpr int NEW_CROSS_CHAT = 801;
 inline constexpr int REDATE_OPEN = 901;        // bool
-inline constexpr int NEW_REDPACKET = 1001;     // packet record
 inline constexpr int REOPEN_TURNLIFE = 1101;   // panel number, bool
 inline constexpr int UPDATE_TOWERINFO = 1201;  // tower id, record, clean flag
 inline constexpr int NEW_TOWER_PACKET = 1202;  // tower packets

@@ -15,12 +15,30 @@
 // uint8_t C, uint16_t H, uint32_t I, std::string s; a std::string_view is an s
 // read as a view into the message body (no copy: valid only while the handler
 // runs, for records that are read, used and dropped). A std::vector of rows is
-// a list (16-bit count, then the rows, each itself a record); a member that
-// is a record is its fields in place.
+// a list (16-bit count, then the rows, each itself a record); a std::array of
+// integers, texts or rows is that many fields in place, with no count; a member
+// that is a record is its fields in place.
+//
+// A record that is a message's body names its message, so that it is sent and
+// bound by its type alone:
+//
+//   struct RoleRecord {
+//     static constexpr platform::MessageIds ids{13001};
+//     ...
+//   };
+//
+// A record that serves several messages (one request shape for 64151 and
+// 64152) names each; it is then sent and bound with the id spelt out, which
+// must be one of them. `recordLetters` derives the record's wire letters from
+// its member types ("ihhs", a list written "h[ci]"), which one test holds
+// against the letters every message has on the wire.
 
 #include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,6 +63,38 @@ template <class T>
 concept Record = std::is_class_v<T> && requires(T& record, record_detail::AnyVisitor& visitor) {
   record.visit(visitor);
 };
+
+// The ids of the messages whose body a record is (at most eight).
+struct MessageIds {
+  std::array<int, 8> list{};
+  std::size_t count = 0;
+  constexpr MessageIds(std::initializer_list<int> ids) {
+    for (int id : ids) {
+      if (count < list.size()) list[count++] = id;
+    }
+  }
+  constexpr bool contains(int id) const {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (list[i] == id) return true;
+    }
+    return false;
+  }
+  constexpr int first() const { return list[0]; }
+  constexpr const int* begin() const { return list.data(); }
+  constexpr const int* end() const { return list.data() + count; }
+};
+
+// A record that names the message(s) it is the body of.
+template <class T>
+concept MessageRecord = Record<T> && requires {
+  { T::ids } -> std::convertible_to<MessageIds>;
+};
+// A message record that is the body of exactly one message: sent and bound by its type.
+template <class T>
+concept SingleMessageRecord = MessageRecord<T> &&(T::ids.count == 1);
+// `Id` is one of the messages of record `T`.
+template <class T, int Id>
+concept RecordOfMessage = MessageRecord<T> &&(T::ids.contains(Id));
 
 template <class T>
 struct IsRecordList : std::false_type {};
@@ -105,6 +155,10 @@ class Flattener {
     out_.fields.emplace_back(static_cast<std::int64_t>(rows.size()));
     for (Row& row : rows) row.visit(*this);
   }
+  template <class Element, std::size_t N>
+  void operator()(const char* name, std::array<Element, N>& elements) {
+    for (Element& element : elements) (*this)(name, element);
+  }
   template <Record Nested>
   void operator()(const char*, Nested& nested) {
     nested.visit(*this);
@@ -153,6 +207,13 @@ class Reader {
     }
     rows.resize(whole);  // a row cut short and the rows after it are dropped
   }
+  template <class Element, std::size_t N>
+  void operator()(const char* name, std::array<Element, N>& elements) {
+    for (Element& element : elements) {
+      (*this)(name, element);
+      if (reader_.overran()) return;
+    }
+  }
   template <Record Nested>
   void operator()(const char*, Nested& nested) {
     nested.visit(*this);
@@ -162,7 +223,50 @@ class Reader {
   MessageReader& reader_;
 };
 
+// Writes the letters a record's member types give; a list is its count's 'h'
+// and its row's letters in brackets, read from a row with default values.
+class LetterWriter {
+ public:
+  explicit LetterWriter(std::string& out) : out_(out) {}
+  template <WireInteger T>
+  void operator()(const char*, T&) {
+    out_ += integerLetter<T>();
+  }
+  template <class Text>
+  requires std::same_as<Text, std::string> || std::same_as<Text, std::string_view>
+  void operator()(const char*, Text&) { out_ += 's'; }
+  template <Record Row>
+  void operator()(const char*, std::vector<Row>& rows) {
+    out_ += "h[";
+    Row row = rows.empty() ? Row{} : rows.front();
+    row.visit(*this);
+    out_ += ']';
+  }
+  template <class Element, std::size_t N>
+  void operator()(const char* name, std::array<Element, N>& elements) {
+    for (Element& element : elements) (*this)(name, element);
+  }
+  template <Record Nested>
+  void operator()(const char*, Nested& nested) {
+    nested.visit(*this);
+  }
+
+ private:
+  std::string& out_;
+};
+
 }  // namespace record_detail
+
+// The wire letters of `record`'s declaration: "ihhs", a list "h[ci]", an
+// array of three integers "iii". A record whose fields depend on a value read
+// before them (a result code) gives the letters of the values it holds.
+template <Record T>
+std::string recordLetters(const T& record = T{}) {
+  std::string letters;
+  record_detail::LetterWriter writer(letters);
+  record_detail::mutableRecord(record).visit(writer);
+  return letters;
+}
 
 // The record's letters and values in wire order.
 template <Record T>
@@ -204,6 +308,16 @@ MessageWriter recordMessage(int messageId, const T& record) {
   MessageWriter writer(messageId);
   writeRecord(writer, record);
   return writer;
+}
+// The message a single-message record is the body of.
+template <SingleMessageRecord T>
+MessageWriter recordMessage(const T& record) {
+  return recordMessage(T::ids.first(), record);
+}
+// Message `Id`, one of the record's messages.
+template <int Id, MessageRecord T>
+requires RecordOfMessage<T, Id> MessageWriter recordMessage(const T& record) {
+  return recordMessage(Id, record);
 }
 
 }  // namespace platform

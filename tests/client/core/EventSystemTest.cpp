@@ -107,5 +107,43 @@ TEST(EventSystemTest, AValueReadAsTheWrongTypeIsALineAndADefaultNeverUndefined) 
       "wrong type");
 }
 
+struct TowerPayload {
+  int tower = 0;
+  bool clean = false;
+};
+constexpr Event<TowerPayload> kTowerEvent{1201};
+constexpr Event<> kPlainEvent{101};
+
+TEST(EventSystemTest, TypedEventsCarryTheirPayloadAndBindingsEndWithTheirOwner) {
+  EventSystem events;
+  int seen = 0;
+  int plain = 0;
+  {
+    EventBindings owner;
+    owner += events.bind(kTowerEvent, [&](const TowerPayload& payload) { seen = payload.tower; });
+    owner += events.bind(kPlainEvent, [&] { ++plain; });
+    events.fire(kTowerEvent, TowerPayload{7, true});
+    events.fire(kPlainEvent);
+    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(events.bindingCount(1201), 1);
+  }
+  EXPECT_EQ(events.bindingCount(1201), 0);
+  EXPECT_EQ(events.bindingCount(101), 0);
+  events.fire(kTowerEvent, TowerPayload{9, false});
+  EXPECT_EQ(seen, 7);
+}
+
+TEST(EventSystemTest, ABindingThatOutlivesItsEventSystemDoesNothing) {
+  EventBinding binding;
+  {
+    EventSystem events;
+    binding = events.bind(kPlainEvent, [] {});
+    EXPECT_TRUE(binding.bound());
+  }
+  EXPECT_FALSE(binding.bound());
+  binding.reset();
+}
+
 }  // namespace
 }  // namespace client

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,10 @@ class SampleFiller {
   void operator()(const char*, std::vector<Row>& rows) {
     rows.resize(2);
     for (Row& row : rows) row.visit(*this);
+  }
+  template <class Element, std::size_t N>
+  void operator()(const char* name, std::array<Element, N>& elements) {
+    for (Element& element : elements) (*this)(name, element);
   }
   template <platform::Record Nested>
   void operator()(const char*, Nested& nested) {

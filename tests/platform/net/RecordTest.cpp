@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/net/Record.h"
 #include "support/Console.h"
 
@@ -125,6 +127,73 @@ TEST(RecordTest, AListTooLongForTheWireSpoilsTheMessage) {
   sent.rows.resize(0x8000);
   MessageWriter writer = recordMessage(7, sent);
   EXPECT_FALSE(writer.ok());
+}
+
+struct IdsRow {
+  std::int8_t kind = 0;
+  std::int32_t value = 0;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("value", value);
+  }
+};
+struct IdsSample {
+  static constexpr MessageIds ids{64151, 64152};
+  std::int32_t id = 0;
+  std::array<std::int16_t, 3> slots{};
+  std::string name;
+  std::vector<IdsRow> rows;
+  std::array<IdsRow, 2> pair{};
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("slots", slots);
+    v("name", name);
+    v("rows", rows);
+    v("pair", pair);
+  }
+};
+struct OneIdSample {
+  static constexpr MessageIds ids{13001};
+  std::uint8_t flag = 0;
+  template <class V>
+  void visit(V& v) {
+    v("flag", flag);
+  }
+};
+
+TEST(RecordTest, LettersComeFromTheMemberTypesListsBracketedArraysInPlace) {
+  EXPECT_EQ(recordLetters<IdsSample>(), "ihhhsh[ci]cici");
+  EXPECT_EQ(recordLetters<OneIdSample>(), "C");
+  static_assert(SingleMessageRecord<OneIdSample>);
+  static_assert(!SingleMessageRecord<IdsSample>);
+  static_assert(RecordOfMessage<IdsSample, 64152> && !RecordOfMessage<IdsSample, 13001>);
+}
+
+TEST(RecordTest, ArraysRoundTripAndAShortArrayRefusesTheRecord) {
+  IdsSample sent;
+  sent.id = 9;
+  sent.slots = {1, -2, 3};
+  sent.name = "x";
+  sent.rows = {{1, 2}};
+  sent.pair = {IdsRow{3, 4}, IdsRow{5, 6}};
+  MessageWriter writer = recordMessage<64152>(sent);
+  ASSERT_TRUE(writer.ok());
+  EXPECT_EQ(writer.messageId(), 64152);
+  MessageReader reader(64152, writer.body());
+  IdsSample got;
+  ASSERT_TRUE(readRecord(reader, got));
+  EXPECT_EQ(got.slots, sent.slots);
+  EXPECT_EQ(got.pair[1].value, 6);
+  EXPECT_EQ(recordFields(got), recordFields(sent));
+
+  console::Capture console;
+  std::vector<std::uint8_t> cut(writer.body().begin(), writer.body().begin() + 6);
+  MessageReader shortReader(64152, cut);
+  IdsSample shortGot;
+  EXPECT_FALSE(readRecord(shortReader, shortGot));
+  EXPECT_EQ(recordMessage(OneIdSample{}).messageId(), 13001);
 }
 
 }  // namespace

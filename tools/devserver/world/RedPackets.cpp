@@ -22,14 +22,6 @@ constexpr std::int16_t kGuildKey = 502;
 constexpr int kPacketDiamonds = 1000;
 constexpr int kTakers = 10;
 
-std::optional<client::RedPacketKeyRequest> keyOf(const peers::ReceivedMessage& message) {
-  platform::MessageReader reader = message.reader();
-  reader.quiet();
-  client::RedPacketKeyRequest request;
-  if (!platform::readRecord(reader, request)) return std::nullopt;
-  return request;
-}
-
 // Shares of the packet among its takers (the last takes what is left), the largest flagged.
 client::RedPacketTakersAnswer takersOf(const RoleWorld& roles) {
   client::RedPacketTakersAnswer answer;
@@ -52,31 +44,28 @@ client::RedPacketTakersAnswer takersOf(const RoleWorld& roles) {
 }  // namespace
 
 void offerRedPackets(peers::GameServer& server, int connection) {
-  server.send(connection,
-              platform::recordMessage(64150, client::RedPacketRecord{1, kCommonKey, "凌霄子", 2, 5}));
-  server.send(connection,
-              platform::recordMessage(64150, client::RedPacketRecord{2, kGuildKey, "帮主大人", 3, 0}));
+  server.send(connection, client::RedPacketRecord{1, kCommonKey, "凌霄子", 2, 5});
+  server.send(connection, client::RedPacketRecord{2, kGuildKey, "帮主大人", 3, 0});
 }
 
 DEVSERVER_TEACHES(teachRedPackets);
 void teachRedPackets(World& world, peers::MessageTable& table) {
-  table.teach(64151, "open red packet", "h", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    auto asked = keyOf(m);
-    if (!asked) return;
-    client::RedPacketOpenAnswer answer;
-    if (asked->key == kCommonKey) {
-      answer.result = 1;
-      answer.amount = 88;
-    }
-    server.send(m.connection, platform::recordMessage(64151, answer));
-  });
+  using KeyRequest = client::RedPacketKeyRequest;
+  table.teach<KeyRequest, 64151>("open red packet",
+                                 [](peers::GameServer& server, int connection, const KeyRequest& asked) {
+                                   client::RedPacketOpenAnswer answer;
+                                   if (asked.key == kCommonKey) {
+                                     answer.result = 1;
+                                     answer.amount = 88;
+                                   }
+                                   server.send(connection, answer);
+                                 });
   RoleWorld* roles = &world.role;
-  table.teach(64152, "red packet takers", "h",
-              [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                if (!keyOf(m)) return;
-                std::lock_guard lock(roles->mutex);
-                server.send(m.connection, platform::recordMessage(64152, takersOf(*roles)));
-              });
+  table.teach<KeyRequest, 64152>("red packet takers",
+                                 [roles](peers::GameServer& server, int connection, const KeyRequest&) {
+                                   std::lock_guard lock(roles->mutex);
+                                   server.send(connection, takersOf(*roles));
+                                 });
 }
 
 }  // namespace devserver

@@ -19,6 +19,7 @@
 
 #include "platform/net/FrameDecoder.h"
 #include "platform/net/MessageWriter.h"
+#include "platform/net/Record.h"
 #include "tools/peers/game/ReceivedMessage.h"
 
 namespace peers {
@@ -72,8 +73,20 @@ class GameServer {
 
   // Sends `message` on `connection`; false when it is not open or the message is spoilt.
   bool send(int connection, const platform::MessageWriter& message);
+  // Sends `record` as its message on `connection` (`send<Id>` for a record of several messages).
+  template <platform::SingleMessageRecord T>
+  bool send(int connection, const T& record) {
+    return send(connection, platform::recordMessage(record));
+  }
+  template <int Id, platform::MessageRecord T>
+  requires platform::RecordOfMessage<T, Id>
+  bool send(int connection, const T& record) { return send(connection, platform::recordMessage<Id>(record)); }
   // Sends `message` on the newest open connection.
   bool push(const platform::MessageWriter& message);
+  template <platform::SingleMessageRecord T>
+  bool push(const T& record) {
+    return push(platform::recordMessage(record));
+  }
   // Sends bytes as they stand (broken frames for tests).
   bool sendRaw(int connection, std::vector<std::uint8_t> bytes);
   // Closes `connection` once what was queued for it is sent.

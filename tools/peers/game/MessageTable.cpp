@@ -14,8 +14,16 @@ std::string sizeOnly(const ReceivedMessage& message) {
 }  // namespace
 
 void MessageTable::teach(int messageId, std::string name, std::string format, Answer answer) {
+  Entry entry;
+  entry.name = std::move(name);
+  entry.format = std::move(format);
+  entry.answer = std::move(answer);
+  add(messageId, std::move(entry));
+}
+
+void MessageTable::add(int messageId, Entry entry) {
   if (knows(messageId)) retaught_.push_back(messageId);
-  entries_[messageId] = Entry{std::move(name), std::move(format), std::move(answer)};
+  entries_[messageId] = std::move(entry);
 }
 
 void MessageTable::handle(GameServer& server, const ReceivedMessage& message) const {
@@ -31,10 +39,19 @@ std::string MessageTable::describe(const ReceivedMessage& message) const {
   const Entry& entry = found->second;
   line += sizeOnly(message) + " " + entry.name;
   if (isSecret(message.messageId)) return line;
+  line += ":";
+  if (entry.describeFields) {
+    FieldsLine read = entry.describeFields(message);
+    for (const platform::FieldValue& field : read.fields) {
+      line += field.isText() ? " \"" + field.asText() + "\"" : " " + field.toString();
+    }
+    if (!read.whole) line += " [shorter than " + entry.format + "]";
+    if (read.left > 0) line += " [" + std::to_string(read.left) + " bytes more]";
+    return line;
+  }
   platform::MessageReader reader = message.reader();
   reader.quiet();  // a mismatch shows in the line itself
   const platform::Fields fields = reader.readFmt(entry.format);
-  line += ":";
   for (const platform::FieldValue& field : fields) {
     line += field.isText() ? " \"" + field.asText() + "\"" : " " + field.toString();
   }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/net/Record.h"
 #include "tools/peers/game/ReceivedMessage.h"
 
 namespace peers {
@@ -22,8 +23,39 @@ class MessageTable {
   // Answers one message: may send on `server`, typically on message.connection.
   using Answer = std::function<void(GameServer& server, const ReceivedMessage& message)>;
 
+  // Answers one request read whole as its record; not called when the body is
+  // shorter than the record (the console line says so).
+  template <class Request>
+  using RecordAnswer = std::function<void(GameServer& server, int connection, const Request& request)>;
+
   // Teaches the table message `messageId`; a later entry for the same id replaces it.
   void teach(int messageId, std::string name, std::string format, Answer answer = {});
+  // Teaches the request whose body is record `Request` (`teach<Request, Id>` for a
+  // record of several messages): its line prints the record's fields, and the
+  // answer receives the whole record.
+  template <platform::MessageRecord Request, int Id = Request::ids.first()>
+  requires platform::RecordOfMessage<Request, Id>
+  void teach(std::string name, RecordAnswer<Request> answer = {}) {
+    Entry entry;
+    entry.name = std::move(name);
+    entry.format = platform::recordLetters<Request>();
+    entry.describeFields = [](const ReceivedMessage& message) {
+      Request request{};
+      platform::MessageReader reader = message.reader();
+      reader.quiet();
+      const bool whole = platform::readRecord(reader, request);
+      return FieldsLine{platform::recordFields(request), whole, reader.remaining()};
+    };
+    if (answer) {
+      entry.answer = [answer = std::move(answer)](GameServer& server, const ReceivedMessage& message) {
+        Request request{};
+        platform::MessageReader reader = message.reader();
+        reader.quiet();
+        if (platform::readRecord(reader, request)) answer(server, message.connection, request);
+      };
+    }
+    add(Id, std::move(entry));
+  }
   bool knows(int messageId) const { return entries_.count(messageId) > 0; }
   // The ids taught again after their first entry, in the order it happened.
   const std::vector<int>& retaught() const { return retaught_; }
@@ -33,11 +65,19 @@ class MessageTable {
   std::string describe(const ReceivedMessage& message) const;
 
  private:
+  struct FieldsLine {
+    platform::Fields fields;
+    bool whole = true;
+    std::size_t left = 0;
+  };
   struct Entry {
     std::string name;
     std::string format;
     Answer answer;
+    // Reads the body as the entry's record, for the console line (records only).
+    std::function<FieldsLine(const ReceivedMessage&)> describeFields;
   };
+  void add(int messageId, Entry entry);
   std::map<int, Entry> entries_;
   std::vector<int> retaught_;
 };

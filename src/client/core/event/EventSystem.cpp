@@ -52,6 +52,22 @@ void EventSystem::Fire(std::optional<int> eventId, const EventArgs& args) {
   }
 }
 
+EventBinding& EventBinding::operator=(EventBinding&& other) noexcept {
+  if (this != &other) {
+    reset();
+    events_ = std::exchange(other.events_, nullptr);
+    alive_ = std::move(other.alive_);
+    handle_ = other.handle_;
+  }
+  return *this;
+}
+
+void EventBinding::reset() {
+  if (events_ != nullptr && !alive_.expired()) events_->UnBind(handle_);
+  events_ = nullptr;
+  alive_.reset();
+}
+
 int EventSystem::bindingCount(int eventId) const {
   auto list = lists_.find(eventId);
   return list == lists_.end() ? 0 : static_cast<int>(list->second.size());

@@ -14,6 +14,7 @@
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/redPacket/RedPacketController.h"
+#include "client/modules/redPacket/RedPacketEvents.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/utils/NewSigns.h"
@@ -82,9 +83,8 @@ void MenuView::bindEvents() {
   });
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_PET);
   events.Bind(GlobalEventType::ROLE_UP_LEVEL, [this](const EventArgs&) { firstInGame(); });
-  events.Bind(GlobalEventType::NEW_REDPACKET, [this](const EventArgs& args) {
-    if (!args.holds<int>(0)) return;
-    int type = args.get<int>(0);
+  bindings_ += events.bind(GlobalEventType::NEW_REDPACKET, [this](const RedPacketRecord& packet) {
+    const int type = packet.type;
     if (type == 1) commRedPacket_->setVisible(true);
     if (type == 2) factionRedPacket_->setVisible(true);
   });

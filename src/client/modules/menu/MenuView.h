@@ -14,6 +14,7 @@
 #include <string>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/utils/FirstInFlags.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ class MenuView : public ScreenBase {
   std::shared_ptr<engine::Button> commRedPacket_;
   std::shared_ptr<engine::Button> factionRedPacket_;
   FirstInFlags firstIn_;
+  EventBindings bindings_;
 };
 
 }  // namespace client

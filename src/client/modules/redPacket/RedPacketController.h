@@ -26,17 +26,18 @@ class RedPacketController : public Controller<RedPacketController> {
   ~RedPacketController() override;
   const char* className() const override { return "RedPacketController"; }
 
-  // A packet offered: kept unless one of its type is held; fires NEW_REDPACKET (int type).
-  void response64150();
+  // A packet offered: kept unless one of its type is held; fires NEW_REDPACKET with the held packet of its
+  // type.
+  void response64150(const RedPacketRecord& offer);
   // Opens the held packet of `type`; nothing when none is held.
   void request64151(int type);
   // The opening's answer: the packet is gone whatever the result.
-  void response64151();
+  void response64151(const RedPacketOpenAnswer& answer);
   // Lists the takers of the packet opened last; nothing before the first opening.
   void request64152();
-  void response64152();
+  void response64152(const RedPacketTakersAnswer& answer);
   // Someone took a share of the player's own packet.
-  void response64153();
+  void response64153(const RedPacketTakenRecord& taken);
 
   // The popup for the held packet of `type` (closed again at once when none is held).
   void showPacket(int type);

@@ -11,6 +11,7 @@ namespace client {
 
 // type 1 world, 2 guild
 struct RedPacketRecord {
+  static constexpr platform::MessageIds ids{64150};
   std::int8_t type = 0;
   std::int16_t key = 0;
   std::string name;
@@ -29,6 +30,7 @@ PLATFORM_RECORD(RedPacketRecord);
 
 // The packet to open (64151) or whose takers to list (64152).
 struct RedPacketKeyRequest {
+  static constexpr platform::MessageIds ids{64151, 64152};
   std::int16_t key = 0;
   template <class V>
   void visit(V& v) {
@@ -39,6 +41,7 @@ PLATFORM_RECORD(RedPacketKeyRequest);
 
 // result 0 all taken, 4 the day's packets used up; else the diamonds grabbed.
 struct RedPacketOpenAnswer {
+  static constexpr platform::MessageIds ids{64151};
   std::int8_t result = 0;
   std::int16_t amount = 0;
   template <class V>
@@ -65,6 +68,7 @@ struct RedPacketTakerRow {
 PLATFORM_RECORD(RedPacketTakerRow);
 
 struct RedPacketTakersAnswer {
+  static constexpr platform::MessageIds ids{64152};
   std::int16_t total = 0;
   std::vector<RedPacketTakerRow> takers;
   template <class V>
@@ -77,6 +81,7 @@ PLATFORM_RECORD(RedPacketTakersAnswer);
 
 // Someone took a share of the player's own packet (64153).
 struct RedPacketTakenRecord {
+  static constexpr platform::MessageIds ids{64153};
   std::string name;
   std::int16_t count = 0;
   template <class V>
