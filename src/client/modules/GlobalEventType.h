@@ -2,6 +2,10 @@
 // The cross-feature event ids, fired and bound on the global event system.
 // What each event carries is told by the feature that fires it.
 
+// Events that moved beside the feature that fires them, until every user
+// includes its feature's header.
+#include "client/modules/redPacket/RedPacketEvents.h"
+
 namespace client::GlobalEventType {
 
 inline constexpr int GOODS_UPDATE = 100;          // location
