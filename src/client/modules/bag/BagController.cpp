@@ -507,13 +507,11 @@ void BagController::showResult(const char* table, int code) {
 }
 
 void BagController::setCoins(long long coins) {
-  if (RoleController* roles = RoleController::Instance(ctx()); roles && roles->model.mainRole)
-    roles->model.mainRole->coins = coins;
+  if (RoleController* roles = RoleController::Instance(ctx())) roles->setCoins(coins);
 }
 
 void BagController::setGolds(long long golds) {
-  if (RoleController* roles = RoleController::Instance(ctx()); roles && roles->model.mainRole)
-    roles->model.mainRole->golds = golds;
+  if (RoleController* roles = RoleController::Instance(ctx())) roles->setGolds(golds);
 }
 
 }  // namespace client

@@ -70,9 +70,7 @@ void CopyController::response12001() {
   std::optional<CopyListRecord> list = CopyListRecord::read(*reader);
   if (!list) return;
   model = std::move(*list);
-  if (RoleController* roles = RoleController::Instance(ctx()); roles && roles->model.mainRole) {
-    roles->model.mainRole->scene_id = model.current_map;
-  }
+  if (RoleController* roles = RoleController::Instance(ctx())) roles->setScene(model.current_map);
   if (view_) view_->createItem(model, rate);
 }
 

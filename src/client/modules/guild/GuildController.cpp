@@ -42,7 +42,7 @@ void GuildController::response18004() {
   if (!guild) return;
   model.guildName = guild->guildName;
   model.guildDailySign = guild->guildDailySign;
-  if (role && role->model.mainRole) role->model.mainRole->guild_name = guild->guildName;
+  if (role) role->setGuildName(guild->guildName);
   if (guild->guildDailySign > 0) ctx().globalEvents().Fire(GlobalEventType::GUILD_SIGN_NEW);
 }
 

@@ -27,10 +27,7 @@ void RechargeController::response28000() {
   auto answer = ReadRecord<VipRecord>();
   if (!answer) return;
   RoleController* role = RoleController::Instance(ctx());
-  if (role && role->model.mainRole) {
-    role->model.mainRole->vip_level = answer->vip_level;
-    role->model.mainRole->vip_exp = answer->vip_exp;
-  }
+  if (role) role->setVip(answer->vip_level, answer->vip_exp);
   vip_times = answer->vip_times;
   ctx().globalEvents().Fire(GlobalEventType::FIGURE_UPDATE);
 }

@@ -316,4 +316,26 @@ void RoleController::afterRename(int result, const std::string& text) {
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);
 }
 
+void RoleController::setCoins(std::int64_t coins) {
+  if (model.mainRole) model.mainRole->coins = coins;
+}
+
+void RoleController::setGolds(std::int64_t golds) {
+  if (model.mainRole) model.mainRole->golds = golds;
+}
+
+void RoleController::setGuildName(const std::string& name) {
+  if (model.mainRole) model.mainRole->guild_name = name;
+}
+
+void RoleController::setVip(int level, std::int64_t exp) {
+  if (!model.mainRole) return;
+  model.mainRole->vip_level = level;
+  model.mainRole->vip_exp = exp;
+}
+
+void RoleController::setScene(int sceneId) {
+  if (model.mainRole) model.mainRole->scene_id = sceneId;
+}
+
 }  // namespace client

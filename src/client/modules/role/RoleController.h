@@ -63,6 +63,17 @@ class RoleController : public Controller<RoleController> {
   void response13014();
   void response18021();
 
+  // --- What other features change of the role in play (nothing before its record) ---
+  // The coins and diamonds another feature's answer gives (the bag, the runes, the shop).
+  void setCoins(std::int64_t coins);
+  void setGolds(std::int64_t golds);
+  // The guild the role belongs to ("" when it left one).
+  void setGuildName(const std::string& name);
+  // The VIP level and experience the top-up answers give.
+  void setVip(int level, std::int64_t exp);
+  // The hang-up map the role now stands on.
+  void setScene(int sceneId);
+
   // The id of the role in play: its record arrived and no logout followed.
   std::optional<int> mainRoleId() const {
     if (!model.mainRole || model.mainRole->uid == "0") return std::nullopt;
