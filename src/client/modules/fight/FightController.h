@@ -12,6 +12,7 @@
 
 #include "client/base/Controller.h"
 #include "client/modules/fight/FieldPkRecords.h"
+#include "client/modules/fight/FightRecords.h"
 #include "client/modules/fight/FightResultRecord.h"
 
 namespace client {
@@ -45,14 +46,15 @@ class FightController : public Controller<FightController> {
   // reconnect question follows.
   void request20001();
   // The answer, taken only while a poll is outstanding: a wait, the time-out, or a report to play.
-  void response20001();
+  // The report that is the answer's body is read by FightUtils.
+  void response20001(const FightAskRecord& answer);
   // The summary push: shown at once while the loop runs, else at the next onEnter.
-  void response20002();
+  void response20002(const FightResultRecord& summary);
   void playReport();
   void request12103();
-  void response12103();
+  void response12103(const QuickFightPriceRecord& price);
   void request12104();
-  void response12104();
+  void response12104(const QuickFightRecord& answer);
   // The fight settings window (made on the first call).
   void openSettings();
   // The field PK window (made on the first call); the handlers are in FightFieldPk.cpp.
@@ -66,12 +68,12 @@ class FightController : public Controller<FightController> {
   void startPK(const PkTargetRequest& player);
   // Attacks back the plunderer of a mail; `onAccepted` (the mail's deletion) runs when accepted.
   void revenge(const PkTargetRequest& plunderer, std::function<void()> onAccepted);
-  void response12110();
-  void response12111();
-  void response12112();
-  void response12113();
-  void response12114();
-  void response12115();
+  void response12110(const PkListRecord& list);
+  void response12111(const PkResultRecord& answer);
+  void response12112(const PkBuyCountRecord& answer);
+  void response12113(const PkResultRecord& answer);
+  void response12114(const PkResultRecord& answer);
+  void response12115(const PkResultRecord& answer);
   FightSameSceneView* sameSceneView() const { return sameSceneView_.get(); }
   FightSettings* settingsView() const { return settings_.get(); }
   void openChat();
@@ -108,7 +110,6 @@ class FightController : public Controller<FightController> {
   std::function<void()> endCallback;
 
  private:
-  void registerAllProtocals();
   std::unique_ptr<FightView> view_;
   std::unique_ptr<FightResult> resultView_;
   std::unique_ptr<FightSameSceneView> sameSceneView_;

@@ -371,8 +371,10 @@ void MainUIView::bindEvents() {
                              ".png");
     doubleMark_->setVisible(true);
   });
-  events.Bind(E::GET_REWARD,
-              [this](const EventArgs& args) { showReward(numberArg(args, 0), numberArg(args, 1)); });
+  events.Bind(E::GET_REWARD, [this](const EventArgs& args) {
+    if (args.holds<HangUpReward>(0))
+      showReward(args.get<HangUpReward>(0).exps, args.get<HangUpReward>(0).coins);
+  });
   icons_->bindEvents(events);
 }
 

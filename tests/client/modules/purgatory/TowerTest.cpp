@@ -27,10 +27,8 @@ TowerInfoRecord floorsRecord(int count, int passed, int remain = 0, int reset = 
 
 // A challenge answer: the result, then (unless it is 2) the count and the reports.
 platform::MessageWriter challengeAnswer(int id, int result, const std::vector<FightReport>& reports) {
-  platform::MessageWriter w =
-      platform::recordMessage(id, PurgatoryResultRecord{static_cast<std::int8_t>(result)});
-  if (result == 2) return w;
-  w.writeFmt("h", {static_cast<int>(reports.size())});
+  TowerChallengeHead head{static_cast<std::int8_t>(result), static_cast<std::int16_t>(reports.size())};
+  platform::MessageWriter w = platform::recordMessage(id, head);
   for (const FightReport& report : reports) fightreport::writeReport(w, report);
   return w;
 }
