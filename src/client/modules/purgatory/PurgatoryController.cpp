@@ -92,6 +92,7 @@ void PurgatoryController::onLogout() {
   nowTowerId.reset();
   asked_.clear();
   sweptTowers_.clear();
+  sweepAsked_.forget();
   if (purgatoryView_) purgatoryView_->clear();
   if (towerView_) towerView_->clear();
   if (giftView_) giftView_->onExit();
@@ -140,9 +141,13 @@ void PurgatoryController::showResultText(int entry) {
   ctx().message().showMsg(std::string(purgatoryWord(entry)));
 }
 
-void PurgatoryController::request12202() { send<12202>(PurgatoryAskRequest{}); }
+void PurgatoryController::request12202() {
+  sweepAsked_.asked(ctx());
+  send<12202>(PurgatoryAskRequest{});
+}
 
 void PurgatoryController::response12202(const PurgatorySweepRecord& answer) {
+  if (!sweepAsked_.answered(ctx())) return;
   switch (answer.result) {
     case 0:
       showResultText(10);
@@ -164,6 +169,8 @@ void PurgatoryController::response12202(const PurgatorySweepRecord& answer) {
   std::vector<SweepEntryRow> entries = answer.entries;
   std::stable_sort(entries.begin(), entries.end(),
                    [](const SweepEntryRow& a, const SweepEntryRow& b) { return a.mapID < b.mapID; });
+  // One entry per floor swept: a longer list shows the lowest floors.
+  if (entries.size() > static_cast<std::size_t>(kPurgatoryTopFloor)) entries.resize(kPurgatoryTopFloor);
   updateRewardView(entries);
   request12201();
 }

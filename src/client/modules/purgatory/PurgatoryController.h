@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
 #include "client/modules/fight/FightReport.h"
 #include "client/modules/purgatory/PurgatoryRecords.h"
@@ -172,6 +173,8 @@ class PurgatoryController : public Controller<PurgatoryController> {
   std::map<int, std::deque<int>> asked_;
   // Towers swept since their floors were last told: the next 55202 answer for one is a clean.
   std::set<int> sweptTowers_;
+  // The sweep list opens only for the answer to a sweep of this login.
+  AwaitedAnswer sweepAsked_;
   engine::Node* timerNode_ = nullptr;
 };
 

@@ -80,6 +80,9 @@ void WorldBossController::enterFromTeamFightCard() {
 void WorldBossController::onLogout() {
   if (view_) view_->stopAutoFightAtLogout();
   timerNode->stopAllActions();
+  refreshPending_ = false;
+  joinAsked_.forget();
+  attackAsked_.forget();
 }
 
 std::string WorldBossController::resultText(int code) const {
@@ -88,9 +91,18 @@ std::string WorldBossController::resultText(int code) const {
 
 void WorldBossController::request31000() { send<31000>(WorldBossAskRequest{}); }
 void WorldBossController::request31001() { send<31001>(WorldBossAskRequest{}); }
-void WorldBossController::request31002() { send<31002>(WorldBossAskRequest{}); }
-void WorldBossController::request31003() { send<31003>(WorldBossAskRequest{}); }
-void WorldBossController::request31004() { send<31004>(WorldBossAskRequest{}); }
+void WorldBossController::request31002() {
+  joinAsked_.asked(ctx());
+  send<31002>(WorldBossAskRequest{});
+}
+void WorldBossController::request31003() {
+  attackAsked_.asked(ctx());
+  send<31003>(WorldBossAskRequest{});
+}
+void WorldBossController::request31004() {
+  attackAsked_.asked(ctx());
+  send<31004>(WorldBossAskRequest{});
+}
 void WorldBossController::request31005(int on) {
   send(WorldBossAutoJoinRequest{static_cast<std::int8_t>(on != 0 ? 1 : 0)});
 }
@@ -108,6 +120,7 @@ void WorldBossController::response31001(const WorldBossRankRecord& ranking) {
 }
 
 void WorldBossController::response31002(const WorldBossResultRecord& answer) {
+  if (!joinAsked_.answered(ctx())) return;
   if (answer.result == 1 || answer.result == 2)
     onEnter();
   else if (answer.result == 7)
@@ -117,14 +130,19 @@ void WorldBossController::response31002(const WorldBossResultRecord& answer) {
 }
 
 void WorldBossController::answerAttack(const WorldBossResultRecord& answer, int kind) {
+  if (!attackAsked_.answered(ctx())) return;
   if (answer.result != 1) {
     ctx().message().showMsg(resultText(answer.result));
     eventDispatcher.fire(WorldBossEventType::WORLD_BOSS_FIGHT_BACK);
     return;
   }
   eventDispatcher.fire(WorldBossEventType::WORLD_BOSS_FIGHT_EFF, kind);
-  timerNode->runAction(engine::sequenceOf(engine::delayTime(kAttackEchoSeconds),
-                                          engine::callFunc([this] { request31000(); })));
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  timerNode->runAction(engine::sequenceOf(engine::delayTime(kAttackEchoSeconds), engine::callFunc([this] {
+                                            refreshPending_ = false;
+                                            request31000();
+                                          })));
 }
 
 void WorldBossController::response31003(const WorldBossResultRecord& answer) { answerAttack(answer, 1); }
