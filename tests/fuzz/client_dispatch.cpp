@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/base/BaseController.h"
+#include "client/core/GameContrl.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
 #include "tests/support/WholeClientFuzzing.h"

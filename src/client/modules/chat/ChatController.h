@@ -12,6 +12,10 @@ class ChatController : public Controller<ChatController> {
  public:
   explicit ChatController(ClientContext& ctx);
   const char* className() const override { return "ChatController"; }
+  // Chat opens after the fight when the game scene shows, and is cleaned after it at logout.
+  int hookPlace(ControllerHook hook) const override {
+    return hook == ControllerHook::GameShown ? 2 : hook == ControllerHook::Logout ? 3 : kAnyPlace;
+  }
 
   // Opens the chat view and asks for the history once per login.
   void onEnter() override;

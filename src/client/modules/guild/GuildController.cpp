@@ -30,8 +30,7 @@ void GuildController::response18004() {
   if (!result) return;
   RoleController* role = RoleController::Instance(ctx());
   if (result->result == 0 || result->result > kNoGuild) {
-    if (ctx().sharedWidgetsInstalled())
-      ctx().message().showMsg(std::string(ctx().texts().result("guild_lang", "result", result->result)));
+    ctx().message().showMsg(std::string(ctx().texts().result("guild_lang", "result", result->result)));
   }
   if (result->result == kNoGuild) {
     model.guildName = std::string();
