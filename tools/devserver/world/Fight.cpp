@@ -16,6 +16,7 @@
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/BattleSimulator.h"
 #include "tools/fightreport/FightReportWriter.h"
@@ -245,7 +246,7 @@ void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
 DEVSERVER_TEACHES(teachFight);
 void teachFight(World& login, peers::MessageTable& table) {
   const char* seed = std::getenv("DEVSERVER_FIGHT_SEED");
-  FightWorld* world = &login.fight;
+  FightWorld* world = &login.part<FightWorld>();
   world->random.seed(seed != nullptr ? static_cast<unsigned>(std::atoi(seed)) : 20u);
   {
     console::Capture quiet;  // the tables' own lines are the client's business

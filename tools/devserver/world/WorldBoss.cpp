@@ -10,6 +10,7 @@
 #include "client/modules/worldBoss/WorldBossRecords.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/devserver/world/WorldBossWorld.h"
 #include "tools/peers/game/GameServer.h"
@@ -31,6 +32,8 @@ std::vector<std::pair<int, const WorldBossFighter*>> ranked(const WorldBossWorld
                    [](const auto& a, const auto& b) { return a.second->damage > b.second->damage; });
   return rows;
 }
+
+}  // namespace
 
 client::WorldBossVo bossRecord(WorldBossWorld& boss, const DemoRole& role) {
   client::WorldBossVo vo;
@@ -83,7 +86,11 @@ client::WorldBossRankRecord rankRecord(const WorldBossWorld& boss) {
   return record;
 }
 
+namespace {
+
 client::WorldBossResultRecord result(int code) { return {static_cast<std::int8_t>(code)}; }
+
+}  // namespace
 
 // One attack of `role`; the result code, the diamonds it costs in `cost`.
 int attack(WorldBossWorld& boss, const DemoRole& role, bool strong, int& cost, bool& killed) {
@@ -116,6 +123,8 @@ int attack(WorldBossWorld& boss, const DemoRole& role, bool strong, int& cost, b
   return 1;
 }
 
+namespace {
+
 template <int Id>
 void teachAttack(World& world, peers::MessageTable& table, bool strong) {
   using Ask = client::WorldBossAskRequest;
@@ -128,8 +137,8 @@ void teachAttack(World& world, peers::MessageTable& table, bool strong) {
         bool killed = false;
         int code = 0;
         {
-          std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-          code = attack(world.worldBoss, *role, strong, cost, killed);
+          std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+          code = attack(world.part<WorldBossWorld>(), *role, strong, cost, killed);
         }
         if (code == 1 && cost > 0) {
           if (auto changed = changeEnteredRole(world, connection, [cost](DemoRole& r) { r.golds -= cost; }))
@@ -148,21 +157,21 @@ void teachWorldBoss(World& world, peers::MessageTable& table) {
   table.teach<Ask, 31000>("world boss", [&world](peers::GameServer& server, int connection, const Ask&) {
     std::optional<DemoRole> role = world.entered(connection);
     if (!role) return;
-    std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-    server.send(connection, bossRecord(world.worldBoss, *role));
+    std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+    server.send(connection, bossRecord(world.part<WorldBossWorld>(), *role));
   });
   table.teach<Ask, 31001>("world boss ranking",
                           [&world](peers::GameServer& server, int connection, const Ask&) {
                             if (!world.entered(connection)) return;
-                            std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-                            server.send(connection, rankRecord(world.worldBoss));
+                            std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                            server.send(connection, rankRecord(world.part<WorldBossWorld>()));
                           });
   table.teach<Ask, 31002>("join the world boss",
                           [&world](peers::GameServer& server, int connection, const Ask&) {
                             std::optional<DemoRole> role = world.entered(connection);
                             if (!role) return;
-                            std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-                            WorldBossWorld& boss = world.worldBoss;
+                            std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                            WorldBossWorld& boss = world.part<WorldBossWorld>();
                             int code = 7;
                             if (boss.running()) {
                               WorldBossFighter& fighter = boss.fighters[role->id];
@@ -180,8 +189,8 @@ void teachWorldBoss(World& world, peers::MessageTable& table) {
                         [&world](peers::GameServer& server, int connection, const AutoJoin& asked) {
                           std::optional<DemoRole> role = world.entered(connection);
                           if (!role) return;
-                          std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-                          world.worldBoss.autoJoin[role->id] = asked.on != 0;
+                          std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                          world.part<WorldBossWorld>().autoJoin[role->id] = asked.on != 0;
                           server.send<31005>(connection, result(1));
                         });
 }

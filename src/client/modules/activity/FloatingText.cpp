@@ -7,7 +7,7 @@
 namespace client {
 
 void showFloating(ClientContext& ctx, const std::string& text) {
-  if (ctx.sharedWidgetsInstalled()) ctx.message().showMsg(text);
+  ctx.message().showMsg(text);
 }
 
 std::string tableEntry(ClientContext& ctx, std::string_view table, std::string_view key, int code) {
