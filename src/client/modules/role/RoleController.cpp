@@ -136,7 +136,7 @@ void RoleController::response13001() {
   ctx().info().server_time = static_cast<double>(record->server_time);
   ctx().cfg().server_id = std::to_string(next.server_id);
   if (GuildController* guild = GuildController::Instance(ctx())) {
-    if (guild->model.guildName) next.guild_name = *guild->model.guildName;
+    if (auto name = guild->guildName()) next.guild_name = *name;
   }
   if (oneTimeSign && model.mainRole) announceChanges(*model.mainRole, next);
   std::optional<int> heldLevel;
