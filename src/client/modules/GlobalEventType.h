@@ -4,7 +4,9 @@
 
 // Events that moved beside the feature that fires them, until every user
 // includes its feature's header.
+#include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/dailyGift/DailyGiftEvents.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
 
 namespace client::GlobalEventType {
@@ -21,7 +23,6 @@ inline constexpr int HANG_UP_FIGHT_END = 111;  // no values
 inline constexpr int EQUIP_UPSELF = 200;
 inline constexpr int MAIL_NONE = 201;
 inline constexpr int EQUIP_NEW_SIGN = 300;  // new-item mark
-inline constexpr int GIFTS_NEW_SIGN = 301;
 inline constexpr int MAIL_NEW_SIGN = 302;
 inline constexpr int FIRE_NEW_SIGN = 303;   // bool
 inline constexpr int GUILD_BOSS_NEW = 304;  // beast record
@@ -30,7 +31,6 @@ inline constexpr int TITLE_NEW = 306;
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;
 inline constexpr int ACTIVITY_1_GET = 405;
-inline constexpr int UPDATE_DAILY_DO = 408;  // bool: a box can be claimed
 inline constexpr int ACTIVITY_16_REMOVE = 411;
 inline constexpr int SHOW_CROSS_LIMIT = 413;
 inline constexpr int WORLD_BOSS_OPEN = 500;      // boss record
