@@ -4,8 +4,10 @@
 
 // Events that moved beside the feature that fires them, until every user
 // includes its feature's header.
+#include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/chat/ChatEvents.h"
+#include "client/modules/dailyGift/DailyGiftEvents.h"
 #include "client/modules/fight/FightEvents.h"
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/magicJewel/MagicJewelEvents.h"
@@ -25,13 +27,11 @@ inline constexpr int COIN_AND_GOLD_UPDATE = 103;  // no values
 inline constexpr int ROLE_UP_LEVEL = 104;         // no values
 inline constexpr int EQUIP_UPSELF = 200;
 inline constexpr int EQUIP_NEW_SIGN = 300;  // new-item mark
-inline constexpr int GIFTS_NEW_SIGN = 301;
-inline constexpr int FIRE_NEW_SIGN = 303;  // bool
+inline constexpr int FIRE_NEW_SIGN = 303;   // bool
 inline constexpr int TITLE_NEW = 306;
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;
 inline constexpr int ACTIVITY_1_GET = 405;
-inline constexpr int UPDATE_DAILY_DO = 408;  // bool: a box can be claimed
 inline constexpr int ACTIVITY_16_REMOVE = 411;
 inline constexpr int SHOW_CROSS_LIMIT = 413;
 inline constexpr int UPDATE_SKILL_DO = 501;   // bool: free tries left
