@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "client/modules/purgatory/PurgatoryRecords.h"
+#include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/PurgatoryWorld.h"
-#include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/SampleReports.h"
 #include "tools/peers/game/GameServer.h"
@@ -52,42 +52,43 @@ fightreport::SimFighter bossOf(const client::config::HellTable& hell, int id, in
 
 void teachChallenge(World& world, peers::MessageTable& table) {
   using Challenge = client::HellChallengeRequest;
-  table.teach<Challenge>(
-      "purgatory challenge", [&world](peers::GameServer& server, int connection, const Challenge& request) {
-        std::optional<DemoRole> role = world.entered(connection);
-        if (!role) return;
-        const int id = request.floor;
-        int code = 1;
-        {
-          std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-          HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[role->id];
-          const int highest = hell.opened.empty() ? 0 : *hell.opened.rbegin();
-          if (role->level < kOpenLevel)
-            code = 4;
-          else if (id < 1 || id > std::min(highest + 1, kTopFloor))
-            code = 0;
-          else if (hell.today.count(id) != 0)
-            code = 2;
-          else if (DemoClock::now() < hell.cooldownUntil)
-            code = 3;
-          if (code == 1) hell.cooldownUntil = DemoClock::now() + kCooldown;
-        }
-        if (code == 1) {
-          const int roleId = role->id;
-          const std::string name = role->name;
-          std::lock_guard<std::mutex> lock(world.part<FightWorld>().mutex);
-          world.part<FightWorld>().queuedByRole[roleId] = {{bossOf(world.part<FightWorld>().config.Hell(), id, role->level)},
-                                              [&world, roleId, name, id](bool won) {
-                                                if (!won) return;
-                                                std::lock_guard<std::mutex> passed(world.part<PurgatoryWorld>().mutex);
-                                                HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[roleId];
-                                                hell.opened.insert(id);
-                                                hell.today.insert(id);
-                                                world.part<PurgatoryWorld>().firstPassers.emplace(id, name);
-                                              }};
-        }
-        server.send<12204>(connection, result(code));
-      });
+  table.teach<Challenge>("purgatory challenge",
+                         [&world](peers::GameServer& server, int connection, const Challenge& request) {
+                           std::optional<DemoRole> role = world.entered(connection);
+                           if (!role) return;
+                           const int id = request.floor;
+                           int code = 1;
+                           {
+                             std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                             HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[role->id];
+                             const int highest = hell.opened.empty() ? 0 : *hell.opened.rbegin();
+                             if (role->level < kOpenLevel)
+                               code = 4;
+                             else if (id < 1 || id > std::min(highest + 1, kTopFloor))
+                               code = 0;
+                             else if (hell.today.count(id) != 0)
+                               code = 2;
+                             else if (DemoClock::now() < hell.cooldownUntil)
+                               code = 3;
+                             if (code == 1) hell.cooldownUntil = DemoClock::now() + kCooldown;
+                           }
+                           if (code == 1) {
+                             const int roleId = role->id;
+                             const std::string name = role->name;
+                             std::lock_guard<std::mutex> lock(world.part<FightWorld>().mutex);
+                             world.part<FightWorld>().queuedByRole[roleId] = {
+                                 {bossOf(world.part<FightWorld>().config.Hell(), id, role->level)},
+                                 [&world, roleId, name, id](bool won) {
+                                   if (!won) return;
+                                   std::lock_guard<std::mutex> passed(world.part<PurgatoryWorld>().mutex);
+                                   HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[roleId];
+                                   hell.opened.insert(id);
+                                   hell.today.insert(id);
+                                   world.part<PurgatoryWorld>().firstPassers.emplace(id, name);
+                                 }};
+                           }
+                           server.send<12204>(connection, result(code));
+                         });
 }
 
 void teachSweepAndReset(World& world, peers::MessageTable& table) {

@@ -10,9 +10,9 @@
 #include "client/modules/fight/FightReport.h"
 #include "client/modules/purgatory/PurgatoryRecords.h"
 #include "client/modules/purgatory/TowerRecords.h"
+#include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/PurgatoryWorld.h"
-#include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/FightReportWriter.h"
 #include "tools/fightreport/SampleReports.h"
@@ -163,7 +163,8 @@ void teachTowerState(World& world, peers::MessageTable& table) {
   teachTowerCall<Tower, 55202>(world, table, "tower floors",
                                [&world](peers::GameServer& server, int connection, const TowerCall& call) {
                                  std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-                                 TowerProgress& progress = world.part<PurgatoryWorld>().towersByRole[call.role->id];
+                                 TowerProgress& progress =
+                                     world.part<PurgatoryWorld>().towersByRole[call.role->id];
                                  if (progress.picked == 0 && call.role->level >= kOpenLevel)
                                    progress.picked = call.towerId;
                                  server.send(connection, infoOf(progress, call.towerId));
@@ -172,7 +173,8 @@ void teachTowerState(World& world, peers::MessageTable& table) {
       world, table, "tower boss", [&world](peers::GameServer& server, int connection, const TowerCall& call) {
         client::TowerBossRecord boss;
         std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-        const TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
+        const TowerState& tower =
+            stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
         if (tower.boss)
           boss = {tower.boss->monId, tower.boss->name, static_cast<std::int16_t>(tower.boss->level),
                   static_cast<std::int8_t>(tower.boss->count)};
@@ -211,7 +213,8 @@ void teachTowerGifts(World& world, peers::MessageTable& table) {
       [&world](peers::GameServer& server, int connection, const TowerCall& call) {
         client::TowerGiftListRecord list;
         std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-        const TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
+        const TowerState& tower =
+            stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
         for (int type = 1; type <= 2; ++type) {
           if (call.second == 3 || call.second == type)
             list.gifts.push_back(giftOf(tower, call.towerId, type));
@@ -249,7 +252,8 @@ void teachTowerChallenge(World& world, peers::MessageTable& table) {
           server.send<Id>(connection, head);
           return;
         }
-        auto [reports, won] = fightFloor(world.part<FightWorld>(), *call.role, call.towerId, floor, Id == 55208);
+        auto [reports, won] =
+            fightFloor(world.part<FightWorld>(), *call.role, call.towerId, floor, Id == 55208);
         {
           std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
           TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);

@@ -95,7 +95,6 @@ class FightController : public Controller<FightController> {
   // than only restarting the countdown; the screens that hide the fight set it.
   bool stopFight() const { return stop_fight; }
   void setStopFight(bool stop) { stop_fight = stop; }
-  bool stop_fight = true;
   engine::Node* timerNode = nullptr;
   // How many times the pending 20001 has been sent.
   int times = 1;
@@ -107,6 +106,7 @@ class FightController : public Controller<FightController> {
   // Set for the rest of the run by the chat's debug command (debug builds only):
   // every fight of the own role ends in the kill finisher.
   bool kill_open = false;
+  void openKillFinisher() { kill_open = true; }
   // True from an accepted plunder or revenge until the next end of a hang-up fight.
   bool isSameSceneFight = false;
   // The players met in the map, counted down in place by the field PK window.
@@ -119,6 +119,7 @@ class FightController : public Controller<FightController> {
   std::unique_ptr<FightSameSceneView> sameSceneView_;
   std::unique_ptr<FightSettings> settings_;
   bool pollOutstanding_ = false;
+  bool stop_fight = true;
 };
 
 }  // namespace client

@@ -134,7 +134,7 @@ void MainUIView::wireButtons() {
       removing("role_title_new", [&c] { FigureController::getInstance(c).showRoleInfo(); }),
       [&c] {
         FightController& fight = FightController::getInstance(c);
-        fight.stop_fight = true;
+        fight.setStopFight(true);
         fight.openChat();
       },
       removing("9", [&c] { enterController<DailyGiftController>(c); }),
