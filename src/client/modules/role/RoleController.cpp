@@ -95,6 +95,7 @@ void RoleController::onReconnected() { request13001(); }
 void RoleController::onLogout() {
   oneTimeSign = false;
   if (model.mainRole) model.mainRole->uid = "0";
+  otherRoleAsked_.forget();
 }
 
 void RoleController::request13001() { SendFmtToGame(13001, ""); }
@@ -109,6 +110,7 @@ void RoleController::request13004(std::optional<std::int64_t> id, std::optional<
   request.id = static_cast<std::int32_t>(*id);
   request.server_id = static_cast<std::int16_t>(*serverId);
   request.plat_id = static_cast<std::int16_t>(*platId);
+  otherRoleAsked_.asked(ctx());
   SendRecord(13004, request);
 }
 
@@ -135,7 +137,7 @@ void RoleController::response13001() {
   ctx().info().server_time = static_cast<double>(record->server_time);
   ctx().cfg().server_id = std::to_string(next.server_id);
   if (GuildController* guild = GuildController::Instance(ctx())) {
-    if (guild->model.guildName) next.guild_name = *guild->model.guildName;
+    if (auto name = guild->guildName()) next.guild_name = *name;
   }
   if (oneTimeSign && model.mainRole) announceChanges(*model.mainRole, next);
   std::optional<int> heldLevel;
@@ -255,7 +257,7 @@ void RoleController::response13003() {
 
 void RoleController::response13004() {
   std::optional<OtherRoleRecord> record = ReadRecord<OtherRoleRecord>();
-  if (!record) return;
+  if (!record || !otherRoleAsked_.answered(ctx())) return;
   FigureController::getInstance(ctx()).showOthersInfo(otherRoleFromRecord(*record));
 }
 
