@@ -274,7 +274,7 @@ void GoodsUse::buttonHandler(int n) {
   const bool bulk = n == 4;
   const int count = bulk ? std::min(ownedCount(), kBulkMost) : 1;
   if (type_ == kBuy) {  // buying never depends on what an earlier opening left
-    ShopController::getInstance(ctx()).SendFmtToGame(26001, "hc", {1, shopInfo.index});
+    ShopController::getInstance(ctx()).request26001({shopInfo.index});
     return;
   }
   if (type_ == kLook || useType == kUseClose) return;
