@@ -71,9 +71,7 @@ std::string GuildController::resultText(int code) const {
   return std::string(text);
 }
 
-void GuildController::showResult(int code) {
-  ctx().message().showMsg(resultText(code));
-}
+void GuildController::showResult(int code) { ctx().message().showMsg(resultText(code)); }
 
 void GuildController::showLines(const std::vector<std::string>& lines) {
   std::vector<MessageLine> shown;
