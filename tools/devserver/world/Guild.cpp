@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/modules/guild/GuildRecords.h"
+#include "client/modules/redPacket/RedPacketRecords.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/GuildWorld.h"
 #include "tools/devserver/world/World.h"
@@ -52,6 +53,24 @@ bool pay(World& world, int connection, long long coins, long long golds, DemoRol
       if (stored.id == held.id) stored = held;
   if (after) *after = held;
   return true;
+}
+
+// The demo world's common packet (its opening grabs a share): a diamond donor hands one to each other
+// online member of the guild.
+constexpr std::int16_t kDonorPacketKey = 501;
+
+void offerDonorPacket(World& world, peers::GameServer& server, const DemoRole& donor, int guildId) {
+  GuildWorld& guilds = world.part<GuildWorld>();
+  for (auto [id, connection] : onlineRoles(world)) {
+    if (id == donor.id) continue;
+    {
+      std::lock_guard lock(guilds.mutex);
+      DemoGuild* guild = guilds.guildOf(id);
+      if (guild == nullptr || guild->id != guildId) continue;
+    }
+    server.send(connection, client::RedPacketRecord{1, kDonorPacketKey, donor.name,
+                                                    static_cast<std::int8_t>(donor.job), 0});
+  }
 }
 
 // Sends each online member of `guildId` its own-guild record (the hall redraws).
@@ -205,7 +224,9 @@ void teachOwnGuild(World& world, peers::MessageTable& table) {
         answer.coins = static_cast<std::uint32_t>(after.coins);
         answer.golds = static_cast<std::uint32_t>(after.golds);
         server.send(connection, answer);
-        if (guildId != 0) tellMembers(world, server, guildId);
+        if (guildId == 0) return;
+        tellMembers(world, server, guildId);
+        if (asked.golds > 0) offerDonorPacket(world, server, *role, guildId);
       });
 }
 
