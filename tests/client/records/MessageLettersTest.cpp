@@ -34,22 +34,13 @@ struct MessageLetters {
 };
 
 template <platform::MessageRecord T>
-MessageLetters lettersOf(int id, Way way, const char* wire, const T& sample = T{}) {
-  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), ""};
+MessageLetters lettersOf(int id, Way way, const char* record, const T& sample, const char* wire) {
+  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), record};
 }
 
-#define LETTERS(id, way, Record, wire)                \
-  [] {                                                \
-    auto row = lettersOf<Record>(id, Way::way, wire); \
-    row.record = #Record;                             \
-    return row;                                       \
-  }()
-#define LETTERS_OF(id, way, Record, sample, wire)             \
-  [] {                                                        \
-    auto row = lettersOf<Record>(id, Way::way, wire, sample); \
-    row.record = #Record;                                     \
-    return row;                                               \
-  }()
+// A message and its letters; LETTERS_OF gives a sample record (a tail read only for some codes).
+#define LETTERS(id, way, Record, wire) lettersOf<Record>(id, Way::way, #Record, Record{}, wire)
+#define LETTERS_OF(id, way, Record, ...) lettersOf<Record>(id, Way::way, #Record, __VA_ARGS__)
 
 std::vector<MessageLetters> allMessages() {
   return {
