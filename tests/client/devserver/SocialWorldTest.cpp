@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-// The devserver's world is part of the devserver program only; its sources are built in here.
-#include "tools/devserver/world/Chat.cpp"
-#include "tools/devserver/world/GuildWorld.cpp"
-#include "tools/devserver/world/Mail.cpp"
+#include "tools/devserver/world/ChatWorld.h"
+#include "tools/devserver/world/DemoRole.h"
+#include "tools/devserver/world/GuildWorld.h"
+#include "tools/devserver/world/MailWorld.h"
 
 namespace devserver {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "client/modules/guild/GuildRecords.h"
 #include "client/modules/redPacket/RedPacketRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/GuildWorld.h"
 #include "tools/devserver/world/World.h"
@@ -38,20 +39,20 @@ std::set<int> onlineIds(World& world) {
   return ids;
 }
 
-// Adds `coins` and `golds` (negative to pay) to the role on `connection`; false when it cannot pay.
-bool pay(World& world, int connection, long long coins, long long golds, DemoRole* after = nullptr) {
-  std::lock_guard lock(world.mutex);
-  auto entered = world.enteredByConnection.find(connection);
-  if (entered == world.enteredByConnection.end()) return false;
-  DemoRole& held = entered->second;
-  if (held.coins + coins < 0 || held.golds + golds < 0) return false;
-  held.coins += coins;
-  held.golds += golds;
-  auto account = world.accountByConnection.find(connection);
-  if (account != world.accountByConnection.end())
-    for (DemoRole& stored : world.rolesByAccount[account->second])
-      if (stored.id == held.id) stored = held;
-  if (after) *after = held;
+// Adds `coins` and `golds` (negative to pay) to the role on `connection` and tells the client its money;
+// false when it cannot pay.
+bool pay(World& world, peers::GameServer& server, int connection, long long coins, long long golds,
+         DemoRole* after = nullptr) {
+  bool paid = false;
+  std::optional<DemoRole> changed = changeEnteredRole(world, connection, [&](DemoRole& held) {
+    if (held.coins + coins < 0 || held.golds + golds < 0) return;
+    held.coins += coins;
+    held.golds += golds;
+    paid = true;
+  });
+  if (!changed || !paid) return false;
+  if (after) *after = *changed;
+  server.send(connection, currencyPush(*changed));
   return true;
 }
 
@@ -122,7 +123,7 @@ void teachListAndJoin(World& world, peers::MessageTable& table) {
           std::lock_guard lock(guilds.mutex);
           code = guilds.create(*role, asked.text);
         }
-        if (code == 1) pay(world, connection, 0, -GuildWorld::kCreatePrice);
+        if (code == 1) pay(world, server, connection, 0, -GuildWorld::kCreatePrice);
         server.send<18003>(connection, result(code));
       });
   table.teach<client::GuildJoinRequest>(
@@ -171,7 +172,7 @@ void teachOwnGuild(World& world, peers::MessageTable& table) {
             code = 3;
         }
         DemoRole after = *role;
-        if (code == 1) pay(world, connection, GuildWorld::kSignCoins, 0, &after);
+        if (code == 1) pay(world, server, connection, GuildWorld::kSignCoins, 0, &after);
         server.send(connection, client::GuildSignAnswer{static_cast<std::int8_t>(code),
                                                         code == 1 ? GuildWorld::kSignCoins : 0,
                                                         static_cast<std::uint32_t>(after.coins)});
@@ -220,7 +221,7 @@ void teachOwnGuild(World& world, peers::MessageTable& table) {
           }
         }
         DemoRole after = *role;
-        if (answer.result == 1) pay(world, connection, -tier->coins, -tier->golds, &after);
+        if (answer.result == 1) pay(world, server, connection, -tier->coins, -tier->golds, &after);
         answer.coins = static_cast<std::uint32_t>(after.coins);
         answer.golds = static_cast<std::uint32_t>(after.golds);
         server.send(connection, answer);

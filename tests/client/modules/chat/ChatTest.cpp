@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/GameContrl.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/chat/ChatController.h"

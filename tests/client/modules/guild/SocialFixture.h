@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/ClientContext.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "tests/client/modules/role/RoleFixture.h"
 
@@ -14,7 +15,8 @@ class SocialFixture : public RoleFixture {
  protected:
   void enterPlay(const RoleRecord& record = roleRecord()) {
     startPlay(record);
-    if (ctx().alertView().isOpen()) client_.tap(*ctx().alertView().panel());
+    AlertView& tip = sharedWidgets(ctx()).alertView();
+    if (tip.isOpen()) client_.tap(*tip.panel());
   }
   // The newest floating message, waiting (at most 3 s) for one to show after those shown already.
   std::string lastFloating() {
