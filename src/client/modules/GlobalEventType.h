@@ -4,28 +4,24 @@
 
 // Events that moved beside the feature that fires them, until every user
 // includes its feature's header.
+#include "client/modules/bag/BagEvents.h"
+#include "client/modules/menu/MenuEvents.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
+#include "client/modules/role/RoleEvents.h"
+#include "client/modules/title/TitleEvents.h"
 
 namespace client::GlobalEventType {
 
-inline constexpr int GOODS_UPDATE = 100;          // location
-inline constexpr int FIGURE_UPDATE = 101;         // no values
-inline constexpr int FIGURE_NEW_EQUIP = 102;      // location
-inline constexpr int COIN_AND_GOLD_UPDATE = 103;  // no values
-inline constexpr int ROLE_UP_LEVEL = 104;         // no values
-inline constexpr int GET_REWARD = 110;            // experience, coins
+inline constexpr int GET_REWARD = 110;  // experience, coins
 // The end of a hang-up fight, before the map list, purgatory and field PK refresh:
 // the role feature plays its level-up and applies a stored map change here.
 inline constexpr int HANG_UP_FIGHT_END = 111;  // no values
 inline constexpr int EQUIP_UPSELF = 200;
 inline constexpr int MAIL_NONE = 201;
-inline constexpr int EQUIP_NEW_SIGN = 300;  // new-item mark
 inline constexpr int GIFTS_NEW_SIGN = 301;
 inline constexpr int MAIL_NEW_SIGN = 302;
-inline constexpr int FIRE_NEW_SIGN = 303;   // bool
 inline constexpr int GUILD_BOSS_NEW = 304;  // beast record
 inline constexpr int GUILD_SIGN_NEW = 305;
-inline constexpr int TITLE_NEW = 306;
 inline constexpr int NEW_ACTIVITY = 400;  // activity table
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;

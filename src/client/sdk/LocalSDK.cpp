@@ -24,8 +24,8 @@ void LocalSDK::login() {
 
 void LocalSDK::loginGame() {
   auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-  LoginController::getInstance(ctx_).eventDispatcher.FireWith(LoginEventType::REQUEST_10000, now,
-                                                              ctx_.cfg().account_id);
+  LoginController::getInstance(ctx_).eventDispatcher.fire(LoginEventType::REQUEST_10000,
+                                                          AccountLoginAsk{now, ctx_.cfg().account_id});
 }
 
 void LocalSDK::logout() { ctx_.gameContrl().logout(); }

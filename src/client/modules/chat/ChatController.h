@@ -26,6 +26,8 @@ class ChatController : public Controller<ChatController> {
   void clean();
   // Chat switched back on: once the chat was opened, its history is asked again.
   void openChatSettings();
+  // The fight settings switched chat on or off.
+  void setChatOpen(bool open) { is_chat_open = open; }
   // The hidden debug commands typed into the chat box; true when `text` is one, which is then
   // handled here and never sent. Only while `debugCommands` is on (debug builds).
   bool isCheat(const std::string& text);

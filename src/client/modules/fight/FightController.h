@@ -85,6 +85,10 @@ class FightController : public Controller<FightController> {
   Model model;
   // Win rate of the last fight report; cleared by logout.
   std::optional<int> rate;
+  // Whether the next opening of the fight screen shows it afresh (titled, map switched) rather
+  // than only restarting the countdown; the screens that hide the fight set it.
+  bool stopFight() const { return stop_fight; }
+  void setStopFight(bool stop) { stop_fight = stop; }
   bool stop_fight = true;
   engine::Node* timerNode = nullptr;
   // How many times the pending 20001 has been sent.

@@ -133,7 +133,7 @@ void MainUIView::wireButtons() {
       removing("role_title_new", [&c] { FigureController::getInstance(c).showRoleInfo(); }),
       [&c] {
         FightController& fight = FightController::getInstance(c);
-        fight.stop_fight = true;
+        fight.setStopFight(true);
         fight.openChat();
       },
       removing("9", [&c] { enterController<DailyGiftController>(c); }),
@@ -338,14 +338,14 @@ void MainUIView::checkRebirthBadge() {
 void MainUIView::bindEvents() {
   namespace E = GlobalEventType;
   EventSystem& events = ctx().globalEvents();
-  events.Bind(E::FIGURE_UPDATE, [this](const EventArgs&) { setInfo(); });
-  events.Bind(E::COIN_AND_GOLD_UPDATE, [this](const EventArgs&) {
+  bindings_ += events.bind(E::FIGURE_UPDATE, [this] { setInfo(); });
+  bindings_ += events.bind(E::COIN_AND_GOLD_UPDATE, [this] {
     writeCurrencies(true);
     checkRebirthBadge();
   });
-  events.Bind(E::ROLE_UP_LEVEL, [this](const EventArgs&) { checkRebirthBadge(); });
-  events.Bind(E::GOODS_UPDATE, [this](const EventArgs&) { checkRebirthBadge(); });
-  events.Bind(E::TITLE_NEW, [this](const EventArgs&) {
+  bindings_ += events.bind(E::ROLE_UP_LEVEL, [this] { checkRebirthBadge(); });
+  bindings_ += events.bind(E::GOODS_UPDATE, [this](int) { checkRebirthBadge(); });
+  bindings_ += events.bind(E::TITLE_NEW, [this] {
     NewSigns::getInstance(ctx()).addNewSign(button(7), "role_title_new", kBadgeScale);
   });
   auto guildBadge = [this] {
@@ -371,8 +371,9 @@ void MainUIView::bindEvents() {
                              ".png");
     doubleMark_->setVisible(true);
   });
-  events.Bind(E::GET_REWARD,
-              [this](const EventArgs& args) { showReward(numberArg(args, 0), numberArg(args, 1)); });
+  events.Bind(E::GET_REWARD, [this](const EventArgs& args) {
+    showReward(args.get<std::int64_t>(0), args.get<std::int64_t>(1));
+  });
   icons_->bindEvents(events);
 }
 
