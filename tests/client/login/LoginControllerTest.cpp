@@ -153,7 +153,8 @@ TEST_F(LoginFixture, ServerFullReconnectsWhenLeftAlone) {
 TEST_F(LoginFixture, ChannelAnswerWithBrokenJsonStoresTheAccountOnly) {
   ASSERT_TRUE(client.connectAndLogin());
   for (const char* tail : {"not json", "{\"content\":5}", "{\"content\":{\"user_id\":1}}", "[1]"}) {
-    ASSERT_TRUE(client.deliver(platform::recordMessage<10193>(LoginJsonAnswer{{7, 0, 0}, "acc-1", tail}))) << tail;
+    ASSERT_TRUE(client.deliver(platform::recordMessage<10193>(LoginJsonAnswer{{7, 0, 0}, "acc-1", tail})))
+        << tail;
     EXPECT_EQ(client.ctx().cfg().account_id, "acc-1");
   }
   platform::MessageWriter truncated(10101);

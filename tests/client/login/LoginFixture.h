@@ -32,8 +32,9 @@ class LoginFixture : public ::testing::Test {
   static platform::MessageWriter roles(const std::vector<RoleRow>& list) {
     RoleListAnswer answer;
     for (const RoleRow& role : list)
-      answer.roles.push_back({static_cast<std::int32_t>(role.id), role.name, static_cast<std::int8_t>(role.job),
-                              static_cast<std::int8_t>(role.turn), static_cast<std::int16_t>(role.turn_level)});
+      answer.roles.push_back({static_cast<std::int32_t>(role.id), role.name,
+                              static_cast<std::int8_t>(role.job), static_cast<std::int8_t>(role.turn),
+                              static_cast<std::int16_t>(role.turn_level)});
     return platform::recordMessage(answer);
   }
   // A one-byte answer (the result of 10004, or any other such answer).

@@ -1,6 +1,6 @@
 // The state the client asks for at every login and on the main screen's first
-// entry, as the demo world answers it: guild, VIP, gems, towers, skills, magic
-// treasure, pets, inscriptions, activeness, mail, daily gifts, activities,
+// entry, as the demo world answers it: VIP, gems, towers, skills, magic
+// treasure, pets, inscriptions, activeness, daily gifts, activities,
 // world boss, peak arena, sky palace, elements, arena and top-up offers.
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include "client/modules/activity/ActivityRecords.h"
 #include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
-#include "client/modules/guild/GuildRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
 #include "client/modules/recharge/RechargeRecords.h"
@@ -40,17 +39,6 @@ struct NoRows {
   }
 };
 
-// The own-guild answer: the result, then the guild.
-struct OwnGuildAnswer {
-  client::ResultRecord result{1};
-  client::GuildVoRecord guild;
-  template <class V>
-  void visit(V& v) {
-    v("result", result);
-    v("guild", guild);
-  }
-};
-
 // Answers request `Id` with `record` every time.
 template <int Id, class T>
 void answerWith(peers::MessageTable& table, const char* name, T record) {
@@ -65,30 +53,10 @@ void answerEmpty(peers::MessageTable& table, const char* name) {
   answerWith<Id>(table, name, NoRows{});
 }
 
-client::GuildVoRecord demoGuild() {
-  client::GuildVoRecord guild;
-  guild.guildId = 88;
-  guild.guildLv = 3;
-  guild.guildName = "凌霄殿";
-  guild.guildPeopleNum = 18;
-  guild.guildPeopleMax = 30;
-  guild.guildExp = 1200;
-  guild.guildUpgradeNeedExp = 5000;
-  guild.guildNotice = "每晚八点帮战";
-  guild.guildPos = 3;
-  guild.guildDailySign = 1;
-  return guild;
-}
-
 }  // namespace
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  table.teach<Ask<18004>>("own guild", [](peers::GameServer& server, int connection, const Ask<18004>&) {
-    server.send(connection,
-                platform::recordMessage(18004, OwnGuildAnswer{client::ResultRecord{1}, demoGuild()}));
-    offerRedPackets(server, connection);
-  });
   answerWith<28000>(table, "vip state", client::VipRecord{3, 860, 2});
   answerWith<14003>(table, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
@@ -117,7 +85,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   }
   answerWith<40001>(table, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty<19001>(table, "mail list");
   answerEmpty<22001>(table, "pet list");
   answerEmpty<17000>(table, "gems");
   answerEmpty<41000>(table, "extra gems");

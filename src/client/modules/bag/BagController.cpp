@@ -285,6 +285,8 @@ void BagController::response15006(const GainRecord& answer) {
   const config::GoodsTable& catalogue = ctx().config().Goods();
   std::string_view format = ctx().texts().text(kBagTexts, "getContent").value_or("");
   std::vector<MessageLine> lines;
+  // One line per item while the floating message has room, then the rest summed in one line.
+  std::int64_t others = 0;
   for (const GainRow& gained : answer.goods) {
     if (gained.num <= 0) continue;
     const config::Goods* row = catalogue.row(gained.type_id);
@@ -293,9 +295,15 @@ void BagController::response15006(const GainRecord& answer) {
                      " has no catalogue row");
       continue;
     }
-    lines.push_back(MessageLine{fillText(format, row->goods_name, int(gained.num)),
-                                ColorUtils::getc4bColor(row->color + 1), std::nullopt});
+    if (lines.size() + 1 < Message::kMostLines) {
+      lines.push_back(MessageLine{fillText(format, row->goods_name, int(gained.num)),
+                                  ColorUtils::getc4bColor(row->color + 1), std::nullopt});
+    } else {
+      others += gained.num;
+    }
   }
+  if (others > 0)
+    lines.push_back(MessageLine{fillText(format, "其他物品", others), std::nullopt, std::nullopt});
   if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
 }
 

@@ -13,6 +13,7 @@
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
+#include "client/utils/RichTextList.h"
 
 namespace client {
 
@@ -54,13 +55,17 @@ void CopyController::refreshCopy() {
 
 void CopyController::clean() {
   bossFight = false;
+  sweepAsked_.forget();
   if (view_) view_->clear();
 }
 
 void CopyController::request12001() { send<12001>(CopyAsk{}); }
 
-void CopyController::response12001(const CopyListRecord& list) {
-  model = list;
+void CopyController::response12001(const CopyListRecord& answer) {
+  CopyListRecord list = answer;
+  // Every map opened is one of the hang-up maps: a longer list keeps its first that many.
+  if (list.map_info.size() > kMostMaps) list.map_info.resize(kMostMaps);
+  model = std::move(list);
   if (RoleController* roles = RoleController::Instance(ctx())) roles->setScene(model.current_map);
   if (view_) view_->createItem(model, rate);
 }
@@ -131,10 +136,12 @@ void CopyController::response12102(const CopyBuyAnswer& answer) {
 
 void CopyController::request12105(int mapId, std::function<void()> again) {
   sweep_cb = std::move(again);
+  sweepAsked_.asked(ctx());
   send(CopySweepRequest{static_cast<std::int16_t>(mapId)});
 }
 
 void CopyController::response12105(const CopySweepRecord& sweepResult) {
+  if (!sweepAsked_.answered(ctx())) return;
   if (sweepResult.result != 1) {
     ctx().message().showMsg(
         std::string(ctx().texts().result("copy_lang", "sweep_error", sweepResult.result)));
@@ -143,14 +150,14 @@ void CopyController::response12105(const CopySweepRecord& sweepResult) {
   request12001();
   const auto& goods = ctx().config().Goods();
   const RebirthWords words = rebirthWords(ctx().texts());
-  std::string items = text("content18");
-  for (const CopySweepRecord::Item& item : sweepResult.items) {
-    const config::Goods* row = goods.row(item.id);
-    std::string name = row ? row->goods_name : std::to_string(item.id);
-    if (row && goods.isEquip(item.id)) name = itemLevelText(row->lv, words) + " " + name;
-    if (item.num > 1) name += "x" + std::to_string(item.num) + "  ";
-    items += ColorUtils::formatRichText(row ? row->color + 1 : 1, name);
-  }
+  std::string items =
+      text("content18") + richTextList(sweepResult.items, [&](const CopySweepRecord::Item& item) {
+        const config::Goods* row = goods.row(item.id);
+        std::string name = row ? row->goods_name : std::to_string(item.id);
+        if (row && goods.isEquip(item.id)) name = itemLevelText(row->lv, words) + " " + name;
+        if (item.num > 1) name += "x" + std::to_string(item.num) + "  ";
+        return ColorUtils::formatRichText(row ? row->color + 1 : 1, name);
+      });
   AlertOptions options;
   options.type = 2;
   options.title = text("content16");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
 #include "client/modules/copy/CopyRecords.h"
 
@@ -16,6 +17,9 @@ class CopyView;
 
 class CopyController : public Controller<CopyController> {
  public:
+  // The hang-up maps there are.
+  static constexpr std::size_t kMostMaps = 78;
+
   explicit CopyController(ClientContext& ctx);
   ~CopyController() override;
   const char* className() const override { return "CopyController"; }
@@ -57,6 +61,8 @@ class CopyController : public Controller<CopyController> {
   std::string text(const char* key) const;
   std::unique_ptr<CopyView> view_;
   std::function<void()> sweep_cb;
+  // The sweep dialog opens only for the answer to a sweep of this login.
+  AwaitedAnswer sweepAsked_;
 };
 
 }  // namespace client

@@ -74,7 +74,7 @@ class FightController : public Controller<FightController> {
   void response12115();
   FightSameSceneView* sameSceneView() const { return sameSceneView_.get(); }
   FightSettings* settingsView() const { return settings_.get(); }
-  void openChat();
+  void openChat(std::optional<int> tab = std::nullopt);
 
   FightView* view() const { return view_.get(); }
   FightResult* resultView() const { return resultView_.get(); }

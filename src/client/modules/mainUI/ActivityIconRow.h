@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
+#include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/activity/ActivityFlyIcon.h"
 #include "engine/scene/Geometry.h"
 
@@ -88,9 +90,10 @@ class ActivityIconRow {
   std::shared_ptr<ActivityFlyIcon> makeIcon(int k, int place);
   std::optional<ActivityFlyIcon::Entry> entryOf(int k) const;
   std::string badgeKey(int k) const;
-  void onActivityList(const EventArgs& args);
+  void onActivityList(const ActivityTable& table);
 
   ClientContext& ctx_;
+  EventBindings bindings_;
   engine::Node& parent_;
   std::map<int, TableEntry> act_list;
   std::vector<std::shared_ptr<ActivityFlyIcon>> icon_list;  // by place, 1 first

@@ -94,6 +94,7 @@ void RoleController::onReconnected() { request13001(); }
 void RoleController::onLogout() {
   oneTimeSign = false;
   if (model.mainRole) model.mainRole->uid = "0";
+  otherRoleAsked_.forget();
 }
 
 void RoleController::request13001() { send<13001>(RoleAsk{}); }
@@ -108,6 +109,7 @@ void RoleController::request13004(std::optional<std::int64_t> id, std::optional<
   request.id = static_cast<std::int32_t>(*id);
   request.server_id = static_cast<std::int16_t>(*serverId);
   request.plat_id = static_cast<std::int16_t>(*platId);
+  otherRoleAsked_.asked(ctx());
   send(request);
 }
 
@@ -132,7 +134,7 @@ void RoleController::response13001(const RoleRecord& record) {
   ctx().info().server_time = static_cast<double>(record.server_time);
   ctx().cfg().server_id = std::to_string(next.server_id);
   if (GuildController* guild = GuildController::Instance(ctx())) {
-    if (guild->model.guildName) next.guild_name = *guild->model.guildName;
+    if (auto name = guild->guildName()) next.guild_name = *name;
   }
   if (oneTimeSign && model.mainRole) announceChanges(*model.mainRole, next);
   std::optional<int> heldLevel;
@@ -250,6 +252,7 @@ void RoleController::response13003(const CurrencyPushRecord& push) {
 }
 
 void RoleController::response13004(const OtherRoleRecord& record) {
+  if (!otherRoleAsked_.answered(ctx())) return;
   FigureController::getInstance(ctx()).showOthersInfo(otherRoleFromRecord(record));
 }
 

@@ -41,11 +41,11 @@ TEST_F(ActivityIconRowTest, NewMailTakesTheFirstPlaceAndMovesTheOthersLeft) {
 TEST_F(ActivityIconRowTest, TheLimitedPurchaseStandsAtPlaceFour) {
   for (int icon : {6, 7, 8}) row().addActIcon(icon);
   ASSERT_EQ(row().icon_index(), 5);
-  events().FireWith(GlobalEventType::ACTIVITY_2_GET, 3);
+  events().fire(GlobalEventType::ACTIVITY_2_GET, std::vector<GiftPackRow>(3));
   EXPECT_EQ(row().order(), (std::vector<int>{2, 3, 6, 4, 8, 7}));
   EXPECT_EQ(row().getIcon(4)->index, 4);
   EXPECT_EQ(row().getIcon(7)->index, 6);
-  events().FireWith(GlobalEventType::ACTIVITY_2_GET, 0);
+  events().fire(GlobalEventType::ACTIVITY_2_GET, std::vector<GiftPackRow>{});
   EXPECT_EQ(row().order(), (std::vector<int>{2, 3, 6, 8, 7}));
   EXPECT_EQ(row().getIcon(7)->index, 5);
 }
