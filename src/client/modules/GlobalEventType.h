@@ -4,9 +4,11 @@
 
 // Events that moved beside the feature that fires them, until every user
 // includes its feature's header.
+#include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/bag/BagEvents.h"
 #include "client/modules/chat/ChatEvents.h"
+#include "client/modules/dailyGift/DailyGiftEvents.h"
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/mail/MailEvents.h"
 #include "client/modules/menu/MenuEvents.h"
@@ -21,11 +23,9 @@ inline constexpr int GET_REWARD = 110;  // experience, coins
 // the role feature plays its level-up and applies a stored map change here.
 inline constexpr int HANG_UP_FIGHT_END = 111;  // no values
 inline constexpr int EQUIP_UPSELF = 200;
-inline constexpr int GIFTS_NEW_SIGN = 301;
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;
 inline constexpr int ACTIVITY_1_GET = 405;
-inline constexpr int UPDATE_DAILY_DO = 408;  // bool: a box can be claimed
 inline constexpr int ACTIVITY_16_REMOVE = 411;
 inline constexpr int SHOW_CROSS_LIMIT = 413;
 inline constexpr int WORLD_BOSS_OPEN = 500;      // boss record

@@ -19,6 +19,7 @@
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/worldBoss/WorldBossController.h"
+#include "client/modules/worldBoss/WorldBossEventType.h"
 #include "client/modules/worldBoss/WorldBossView.h"
 #include "platform/net/Record.h"
 #include "tests/support/TestClient.h"
@@ -111,6 +112,21 @@ TEST_F(AwaitedAnswerTest, TheLateAnswerOfTheLoginBeforeOpensNothingOnTheNewOne) 
     ASSERT_TRUE(client.deliver(window.answer()));
     EXPECT_FALSE(window.opened(ctx()));
   }
+}
+
+TEST_F(AwaitedAnswerTest, AnAttackAnsweredAThousandTimesPlaysOnceAndAsksOneRefresh) {
+  WorldBossController& boss = WorldBossController::getInstance(ctx());
+  int effects = 0;
+  boss.eventDispatcher.Bind(WorldBossEventType::WORLD_BOSS_FIGHT_EFF,
+                            [&effects](const EventArgs&) { ++effects; });
+  boss.request31003();
+  boss.request31004();
+  const std::size_t refreshes = client.sent(31000).size();
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_TRUE(client.deliver(platform::recordMessage(31003, WorldBossResultRecord{1})));
+  client.advance(1.3);
+  EXPECT_EQ(effects, 2);
+  EXPECT_EQ(client.sent(31000).size(), refreshes + 1);
 }
 
 TEST(AwaitedAnswer, CountsRequestsOnOneConnectionAndForgetsThoseOfAnother) {

@@ -34,22 +34,13 @@ struct MessageLetters {
 };
 
 template <platform::MessageRecord T>
-MessageLetters lettersOf(int id, Way way, const char* wire, const T& sample = T{}) {
-  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), ""};
+MessageLetters lettersOf(int id, Way way, const char* record, const T& sample, const char* wire) {
+  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), record};
 }
 
-#define LETTERS(id, way, Record, wire)                \
-  [] {                                                \
-    auto row = lettersOf<Record>(id, Way::way, wire); \
-    row.record = #Record;                             \
-    return row;                                       \
-  }()
-#define LETTERS_OF(id, way, Record, sample, wire)             \
-  [] {                                                        \
-    auto row = lettersOf<Record>(id, Way::way, wire, sample); \
-    row.record = #Record;                                     \
-    return row;                                               \
-  }()
+// A message and its letters; LETTERS_OF gives a sample record (a tail read only for some codes).
+#define LETTERS(id, way, Record, wire) lettersOf<Record>(id, Way::way, #Record, Record{}, wire)
+#define LETTERS_OF(id, way, Record, ...) lettersOf<Record>(id, Way::way, #Record, __VA_ARGS__)
 
 // One item record as every message that carries items writes it: the head, the properties, the runes,
 // the refining level.
@@ -220,15 +211,15 @@ std::vector<MessageLetters> allMessages() {
       LETTERS(18003, toServer, GuildTextRequest, "s"),
       LETTERS(18003, fromServer, GuildResult, "c"),
       LETTERS(18004, toServer, GuildAsk, ""),
-      LETTERS_OF(18004, fromServer, GuildOwnAnswer, (GuildOwnAnswer{1, {}}), "cicscciisiicccci"),
-      LETTERS_OF(18004, fromServer, GuildOwnAnswer, (GuildOwnAnswer{2, {}}), "c"),
+      LETTERS_OF(18004, fromServer, GuildOwnAnswer, GuildOwnAnswer{1, {}}, "cicscciisiicccci"),
+      LETTERS_OF(18004, fromServer, GuildOwnAnswer, GuildOwnAnswer{2, {}}, "c"),
       LETTERS(18005, toServer, GuildAsk, ""),
       LETTERS(18005, fromServer, GuildSignAnswer, "ciI"),
       LETTERS(18006, toServer, GuildDonateRequest, "ii"),
       LETTERS(18006, fromServer, GuildDonateAnswer, "ciiiII"),
       LETTERS(18007, toServer, GuildAsk, ""),
-      LETTERS_OF(18007, fromServer, GuildShopAnswer, (GuildShopAnswer{1, 0, {}, 0, 0}), "cih[ii]ii"),
-      LETTERS_OF(18007, fromServer, GuildShopAnswer, (GuildShopAnswer{0, 0, {}, 0, 0}), "ci"),
+      LETTERS_OF(18007, fromServer, GuildShopAnswer, GuildShopAnswer{1, 0, {}, 0, 0}, "cih[ii]ii"),
+      LETTERS_OF(18007, fromServer, GuildShopAnswer, GuildShopAnswer{0, 0, {}, 0, 0}, "ci"),
       LETTERS(18008, toServer, GuildAsk, ""),
       LETTERS(18008, fromServer, GuildShopRefreshAnswer, "ch[ii]"),
       LETTERS(18009, toServer, GuildIdRequest, "i"),

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "client/modules/role/RoleRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
@@ -34,12 +35,7 @@ int renameResult(const std::string& name, const RoleWorld& roles) {
 }
 
 void rename(World& login, int connection, const std::string& name) {
-  auto entered = login.enteredByConnection.find(connection);
-  if (entered == login.enteredByConnection.end()) return;
-  entered->second.name = name;
-  for (auto& [account, list] : login.rolesByAccount)
-    for (DemoRole& role : list)
-      if (role.id == entered->second.id) role.name = name;
+  changeEnteredRole(login, connection, [&](DemoRole& role) { role.name = name; });
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ void rename(World& login, int connection, const std::string& name) {
 DEVSERVER_TEACHES(teachRole);
 void teachRole(World& world, peers::MessageTable& table) {
   World* login = &world;
-  RoleWorld* roles = &world.role;
+  RoleWorld* roles = &world.part<RoleWorld>();
   table.teach<client::RoleAsk, 13001>(
       "role record", [login, roles](peers::GameServer& server, int connection, const client::RoleAsk&) {
         auto role = login->entered(connection);
@@ -95,10 +91,7 @@ void teachRole(World& world, peers::MessageTable& table) {
           std::lock_guard lock(roles->mutex);
           code = renameResult(name.text, *roles);
         }
-        if (code == kRenamed) {
-          std::lock_guard lock(login->mutex);
-          rename(*login, connection, name.text);
-        }
+        if (code == kRenamed) rename(*login, connection, name.text);
         sendResult<13014>(server, connection, code);
       });
   table.teach<client::TextRecord, 18021>(

@@ -46,7 +46,7 @@ client::TitleListRecord titleList(int worn) {
 DEVSERVER_TEACHES(teachTitles);
 void teachTitles(World& world, peers::MessageTable& table) {
   World* login = &world;
-  RoleWorld* roles = &world.role;
+  RoleWorld* roles = &world.part<RoleWorld>();
   table.teach<client::TitleAsk, 33000>(
       "title list", [login, roles](peers::GameServer& server, int connection, const client::TitleAsk&) {
         auto role = login->entered(connection);

@@ -136,7 +136,7 @@ void ChatController::response11002(const ChatHistoryAnswer& history) {
 
 void ChatController::showChatInfo(const ChatVo& record) {
   if (record.type == kNotice) {
-    if (ctx().sharedWidgetsInstalled()) ctx().notice().showMsg(ChatFormat::noticeLine(record));
+    ctx().notice().showMsg(ChatFormat::noticeLine(record));
     return;
   }
   if (record.type == kCross) {

@@ -26,6 +26,10 @@ class FightController : public Controller<FightController> {
   explicit FightController(ClientContext& ctx);
   ~FightController() override;
   const char* className() const override { return "FightController"; }
+  // The game scene opens the fight first; logout stops it after hiding the menu.
+  int hookPlace(ControllerHook hook) const override {
+    return hook == ControllerHook::GameShown ? 1 : hook == ControllerHook::Logout ? 2 : kAnyPlace;
+  }
 
   // The first call makes the (hidden) screen, which starts the loop; later calls show it,
   // titling the next fight for kind 1 (map boss, `name` the map id), 98 (purgatory boss),

@@ -5,9 +5,9 @@
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/worldBoss/WorldBossOpen.h"
-#include "client/utils/NewSigns.h"
 #include "engine/widgets/ImageView.h"
 
 namespace client {
@@ -126,9 +126,9 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
     addBadge(MAIL);
   });
   bindings_ += events.bind(E::MAIL_NONE, [this] { removeActIcon(MAIL); });
-  events.Bind(E::UPDATE_DAILY_DO, [this](const EventArgs& args) {
-    if (getIcon(ACTIVENESS) == nullptr || !args.holds<bool>(0)) return;
-    if (args.get<bool>(0)) {
+  bindings_ += events.bind(E::UPDATE_DAILY_DO, [this](bool claimable) {
+    if (getIcon(ACTIVENESS) == nullptr) return;
+    if (claimable) {
       addBadge(ACTIVENESS);
     } else {
       removeBadge(ACTIVENESS);

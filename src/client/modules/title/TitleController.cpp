@@ -89,8 +89,7 @@ void TitleController::response33001(const TitleWearAnswer& answer) {
     request33000();
     return;
   }
-  if (ctx().sharedWidgetsInstalled())
-    ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer.result)));
+  ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer.result)));
 }
 
 void TitleController::response33002(const TitleChangeRecord& push) {
@@ -102,8 +101,7 @@ void TitleController::response33002(const TitleChangeRecord& push) {
     ctx().globalEvents().fire(GlobalEventType::TITLE_NEW);
   }
   std::string format(ctx().texts().text("title_lang", gained ? "content9" : "content8").value_or("%s"));
-  if (ctx().sharedWidgetsInstalled())
-    ctx().message().showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
+  ctx().message().showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
 }
 
 void TitleController::response30174(const CrossTitleListRecord& answer) {
