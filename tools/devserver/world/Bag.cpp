@@ -8,6 +8,7 @@
 
 #include "client/modules/bag/BagRecords.h"
 #include "tools/devserver/world/BagWorld.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
@@ -56,9 +57,7 @@ class BagTeacher {
         for (int location : pushes.lists) lists[location] = bag.listOf(location);
       }
       if (pushes.currencies) {
-        platform::MessageWriter money(13003);
-        money.writeFmt("IIii", {role.golds, role.coins, 0, 0});
-        server.send(m.connection, money);
+        server.send(m.connection, currencyPush(*world, role));
       }
       for (int location : pushes.lists)
         server.send(m.connection, platform::recordMessage(15001, lists[location]));

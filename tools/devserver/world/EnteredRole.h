@@ -27,11 +27,18 @@ std::optional<DemoRole> changeEnteredRole(World& world, int connection, Change c
   return entered->second;
 }
 
-// 13003: the role's diamonds and coins now.
-inline platform::MessageWriter currencyPush(const DemoRole& role) {
+// 13003: the role's diamonds and coins now, with the prestige and honour its role record (13001) gave, so
+// that the push never contradicts it. Takes the role part's lock: call it holding none.
+inline platform::MessageWriter currencyPush(World& world, const DemoRole& role) {
   client::CurrencyPushRecord push;
   push.golds = static_cast<std::uint32_t>(role.golds);
   push.coins = static_cast<std::uint32_t>(role.coins);
+  {
+    std::lock_guard<std::mutex> lock(world.role.mutex);
+    const RoleProgress& progress = world.role.of(role);
+    push.popular = progress.popular;
+    push.honour = progress.honour;
+  }
   return platform::recordMessage(13003, push);
 }
 

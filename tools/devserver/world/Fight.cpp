@@ -11,6 +11,7 @@
 #include "client/modules/copy/CopyRecords.h"
 #include "client/modules/fight/FightResultRecord.h"
 #include "support/Console.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
@@ -22,6 +23,16 @@
 
 namespace devserver {
 namespace {
+
+// Other players hand out red packets now and then while the role fights: once every this many hang-up
+// fights (a few minutes; DEVSERVER_RED_PACKET_FIGHTS sets another pace), never at login.
+constexpr int kFightsBetweenRedPackets = 40;
+
+int fightsBetweenRedPackets() {
+  const char* given = std::getenv("DEVSERVER_RED_PACKET_FIGHTS");
+  const int fights = given != nullptr ? std::atoi(given) : 0;
+  return fights > 0 ? fights : kFightsBetweenRedPackets;
+}
 
 constexpr int kServerId = 3;
 constexpr int kPlatformId = 12;
@@ -126,9 +137,7 @@ void applyRewards(World& login, peers::GameServer& server, int connection, const
   platform::MessageWriter exp(13002);
   exp.writeFmt("IcIhch", {role.exp, 0, 0, 0, levelUp ? 1 : 0, role.level});
   server.send(connection, exp);
-  platform::MessageWriter money(13003);
-  money.writeFmt("IIii", {role.golds, role.coins, 0, 0});
-  server.send(connection, money);
+  server.send(connection, currencyPush(login, role));
 }
 
 // A summary of `hours` of fighting on the role's map (the offline one at login, or a bought quick fight).
@@ -268,13 +277,15 @@ void teachFight(World& login, peers::MessageTable& table) {
     console::Capture quiet;  // the tables' own lines are the client's business
     world->config.loadAll(client::config::folderReader(DEVSERVER_RES_DIR));
   }
+  const int packetPace = fightsBetweenRedPackets();
   table.teach(
       20001, "hang-up fight", "",
-      [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
+      [world, &login, packetPace](peers::GameServer& server, const peers::ReceivedMessage& m) {
         std::optional<DemoRole> role = login.entered(m.connection);
         if (!role) return;
         client::FightReport report;
         std::function<void(bool)> queuedEnd;
+        bool redPackets = false;
         {
           std::lock_guard<std::mutex> lock(world->mutex);
           if (world->pollsByConnection[m.connection]++ == 0) {
@@ -298,17 +309,21 @@ void teachFight(World& login, peers::MessageTable& table) {
             giveRewards(*world, report, *role);
             if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
               ++maps.opened;
-            report.rate = 96;
+            ++maps.fights;
+            if (report.rewards.result == 1) ++maps.wins;
+            report.rate = maps.wins * 100 / maps.fights;
+            redPackets = maps.fights % packetPace == 0;
           }
         }
         server.send(m.connection, fightreport::reportMessage(report));
         if (report.wait == 0) applyRewards(login, server, m.connection, report.rewards);
         if (queuedEnd) queuedEnd(report.rewards.result == 1);
+        if (redPackets) offerRedPackets(server, m.connection);
       });
   table.teach(12103, "quick fight price", "",
               [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 if (!login.entered(m.connection)) return;
-                server.send(m.connection, peers::makeMessage(12103, "hcc", {50, 0, 1}));
+                server.send(m.connection, peers::makeMessage(12103, "hcc", {50, kDemoVipLevel, 1}));
               });
   table.teach(12104, "quick fight", "",
               [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
@@ -327,9 +342,7 @@ void teachFight(World& login, peers::MessageTable& table) {
                   return;
                 }
                 server.send(m.connection, peers::makeMessage(12104, "ccccc", {1, 0, 1, 1, 2}));
-                platform::MessageWriter money(13003);
-                money.writeFmt("IIii", {role->golds, role->coins, 0, 0});
-                server.send(m.connection, money);
+                server.send(m.connection, currencyPush(login, *role));
                 std::lock_guard<std::mutex> lock(world->mutex);
                 server.send(m.connection, summaryOf(*world, *role, 1, 2));
               });

@@ -15,8 +15,15 @@
 namespace devserver {
 namespace {
 
-enum RenameResult { kRenameFailed = 0, kRenamed = 1, kNameTaken = 2, kIllegalName = 3 };
-constexpr int kNoRenameCard = 52;
+enum RenameResult {
+  kRenameFailed = 0,
+  kRenamed = 1,
+  kNameTaken = 2,
+  kIllegalName = 3,
+  kNoRoleRenameCard = 4
+};
+// The guild result table's codes of a guild rename.
+enum GuildRenameResult { kGuildNameIllegal = 34, kGuildNameTaken = 43, kNoRenameCard = 52 };
 
 template <class T>
 std::optional<T> recordOf(const peers::ReceivedMessage& message) {
@@ -31,13 +38,27 @@ platform::MessageWriter result(int id, int code) {
   return platform::recordMessage(id, client::ResultRecord{static_cast<std::int8_t>(code)});
 }
 
-int renameResult(const std::string& name, const RoleWorld& roles) {
-  if (name.empty() || name.size() > 18) return kRenameFailed;
+bool legalName(const std::string& name) {
   for (unsigned char c : name)
-    if (c < 0x20 || c == '[' || c == ']' || c == '\\') return kIllegalName;
+    if (c < 0x20 || c == '[' || c == ']' || c == '\\') return false;
+  return true;
+}
+
+// A role holds one rename card: the first accepted rename uses it, later ones find none.
+int renameResult(const std::string& name, const RoleWorld& roles, const RoleProgress& progress) {
+  if (name.empty() || name.size() > 18) return kRenameFailed;
+  if (!legalName(name)) return kIllegalName;
   for (const OtherPlayer& player : roles.players)
     if (player.name == name) return kNameTaken;
-  return kRenamed;
+  return progress.renamed ? kNoRoleRenameCard : kRenamed;
+}
+
+// The demo guild has no rename card; a name is checked before the card is looked for.
+int guildRenameResult(const std::string& name, const RoleWorld& roles) {
+  if (name.empty() || name.size() > 18 || !legalName(name)) return kGuildNameIllegal;
+  for (const OtherPlayer& player : roles.players)
+    if (player.guild == name) return kGuildNameTaken;
+  return kNoRenameCard;
 }
 
 void rename(World& login, int connection, const std::string& name) {
@@ -101,10 +122,14 @@ void teachRole(World& world, peers::MessageTable& table) {
               [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 auto name = recordOf<client::TextRecord>(m);
                 if (!name) return;
+                auto role = login->entered(m.connection);
+                if (!role) return;
                 int code = kRenameFailed;
                 {
                   std::lock_guard lock(roles->mutex);
-                  code = renameResult(name->text, *roles);
+                  RoleProgress& progress = roles->of(*role);
+                  code = renameResult(name->text, *roles, progress);
+                  if (code == kRenamed) progress.renamed = true;
                 }
                 if (code == kRenamed) {
                   std::lock_guard lock(login->mutex);
@@ -112,10 +137,13 @@ void teachRole(World& world, peers::MessageTable& table) {
                 }
                 server.send(m.connection, result(13014, code));
               });
-  table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (!recordOf<client::TextRecord>(m)) return;
-    server.send(m.connection, result(18021, kNoRenameCard));
-  });
+  table.teach(18021, "rename guild", "s",
+              [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
+                auto name = recordOf<client::TextRecord>(m);
+                if (!name) return;
+                std::lock_guard lock(roles->mutex);
+                server.send(m.connection, result(18021, guildRenameResult(name->text, *roles)));
+              });
 }
 
 }  // namespace devserver

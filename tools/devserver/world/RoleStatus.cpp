@@ -16,6 +16,7 @@
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
@@ -63,9 +64,8 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     platform::writeRecord(reply, client::ResultRecord{1});
     platform::writeRecord(reply, demoGuild());
     server.send(m.connection, reply);
-    offerRedPackets(server, m.connection);
   });
-  answerWith(table, 28000, "vip state", client::VipRecord{3, 860, 2});
+  answerWith(table, 28000, "vip state", client::VipRecord{kDemoVipLevel, 860, 2});
   answerWith(table, 14003, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith(table, 37000, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   answerWith(table, 34001, "activeness",

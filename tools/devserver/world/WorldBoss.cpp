@@ -133,7 +133,7 @@ void teachAttack(World& world, peers::MessageTable& table, int id, bool strong) 
         }
         if (code == 1 && cost > 0) {
           if (auto changed = changeEnteredRole(world, m.connection, [cost](DemoRole& r) { r.golds -= cost; }))
-            server.send(m.connection, currencyPush(*changed));
+            server.send(m.connection, currencyPush(world, *changed));
         }
         server.send(m.connection, result(id, code));
         if (killed) server.send(m.connection, platform::recordMessage(31006, client::WorldBossPushRecord{0}));

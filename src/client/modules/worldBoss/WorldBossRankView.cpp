@@ -71,7 +71,7 @@ WorldBossRankView::WorldBossRankView(ClientContext& ctx) : ScreenBase(ctx, kChil
   on(kBossTab, [this] { btnHandler(1); });
   on(kRankTab, [this] { btnHandler(2); });
   on(kHelp, [this] { this->ctx().helpView().initInfo(kHelpPage); });
-  on(kClose, [this] { this->ctx().modules().removeOpenView(this); });
+  on(kClose, [this] { this->ctx().modules().closeScreen(this); });
   WorldBossController& controller = WorldBossController::getInstance(ctx);
   binding_ =
       controller.eventDispatcher.Bind(WorldBossEventType::WORLD_BOSS_ATT_LIST, [this](const EventArgs& args) {

@@ -109,7 +109,7 @@ void WorldBossView::addButtons() {
     ctx().helpView().initInfo(kHelpPage);
   });
   tools.initButtonEvent(*child<engine::Widget>(kClose), [this](engine::Widget&, engine::TouchEventType) {
-    ctx().modules().removeOpenView(this);
+    ctx().modules().closeScreen(this);
   });
 }
 
