@@ -101,9 +101,11 @@ std::string markWords(const DrawList& list, const DrawCommand& command) {
   return stemOf(path) == "full" ? "满" : "新";
 }
 
-// A mark's disc: the top right corner of its box, a little over half its shorter side.
+// A mark's disc: the top right corner of its box, a little over half its shorter side (at most 24 points,
+// so that a mark as large as the button it marks still sits in the button's corner).
 RectF markDisc(RectF box) {
-  const float side = std::min(box.width, box.height) * 0.6f;
+  constexpr float kLargestDisc = 24;
+  const float side = std::min(std::min(box.width, box.height) * 0.6f, kLargestDisc);
   return RectF{box.x + box.width - side, box.y + box.height - side, side, side};
 }
 
