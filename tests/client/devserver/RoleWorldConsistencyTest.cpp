@@ -16,7 +16,7 @@ TEST(RoleWorldConsistencyTest, TheCurrencyPushKeepsThePrestigeAndHonourOfTheRole
   role.id = 1001;
   role.golds = 77;
   role.coins = 8800;
-  const client::RoleRecord record = roleRecordOf(role, world.role.of(role));
+  const client::RoleRecord record = roleRecordOf(role, world.part<RoleWorld>().of(role));
   ASSERT_GT(record.popular, 0);
   ASSERT_GT(record.honour, 0);
 

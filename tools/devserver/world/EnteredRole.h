@@ -6,6 +6,7 @@
 
 #include "client/modules/role/RoleRecords.h"
 #include "platform/net/Record.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 
 namespace devserver {
@@ -34,8 +35,8 @@ inline platform::MessageWriter currencyPush(World& world, const DemoRole& role) 
   push.golds = static_cast<std::uint32_t>(role.golds);
   push.coins = static_cast<std::uint32_t>(role.coins);
   {
-    std::lock_guard<std::mutex> lock(world.role.mutex);
-    const RoleProgress& progress = world.role.of(role);
+    std::lock_guard<std::mutex> lock(world.part<RoleWorld>().mutex);
+    const RoleProgress& progress = world.part<RoleWorld>().of(role);
     push.popular = progress.popular;
     push.honour = progress.honour;
   }
