@@ -43,4 +43,12 @@ inline platform::MessageWriter currencyPush(World& world, const DemoRole& role) 
   return platform::recordMessage(13003, push);
 }
 
+// The same push for parts that do not hold the world at hand: diamonds and coins only. Prefer the one above.
+inline platform::MessageWriter currencyPush(const DemoRole& role) {
+  client::CurrencyPushRecord push;
+  push.golds = static_cast<std::uint32_t>(role.golds);
+  push.coins = static_cast<std::uint32_t>(role.coins);
+  return platform::recordMessage(13003, push);
+}
+
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/guild/GuildBuildView.h"
 #include "client/modules/guild/GuildController.h"
@@ -131,7 +132,7 @@ void GuildView::btnHandler(int pressed) {
       guildPeopleView->onEnter();
       break;
     case 7:
-      ctx().helpView().initInfo(kHelpPage);
+      sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
       break;
     case 3:
     case 4:

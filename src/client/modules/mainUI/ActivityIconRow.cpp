@@ -160,13 +160,13 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
     }
   });
   events.Bind(E::PEAK_ARENA_IS_OPEN, [this](const EventArgs& args) {
-    if (!args.holds<bool>(0) || !args.get<bool>(0)) {
+    if (!args.holds<PeakArenaOpen>(0) || !args.get<PeakArenaOpen>(0).open) {
       removeActIcon(PEAK_ARENA);
       return;
     }
     addActIcon(PEAK_ARENA);
     if (ActivityFlyIcon* icon = getIcon(PEAK_ARENA))
-      icon->setTimeString(args.holds<int>(1) ? args.get<int>(1) : 0, 2);
+      icon->setTimeString(args.get<PeakArenaOpen>(0).seconds, 2);
   });
   events.Bind(E::TIANGONG_FIGHT_OPEN, [this](const EventArgs& args) {
     if (!args.holds<bool>(0) || !args.get<bool>(0)) {

@@ -134,7 +134,7 @@ void MainUIView::wireButtons() {
       removing("role_title_new", [&c] { FigureController::getInstance(c).showRoleInfo(); }),
       [&c] {
         FightController& fight = FightController::getInstance(c);
-        fight.stop_fight = true;
+        fight.setStopFight(true);
         fight.openChat();
       },
       removing("9", [&c] { enterController<DailyGiftController>(c); }),
@@ -376,8 +376,10 @@ void MainUIView::bindEvents() {
                              ".png");
     doubleMark_->setVisible(true);
   });
-  events.Bind(E::GET_REWARD,
-              [this](const EventArgs& args) { showReward(numberArg(args, 0), numberArg(args, 1)); });
+  events.Bind(E::GET_REWARD, [this](const EventArgs& args) {
+    if (args.holds<HangUpReward>(0))
+      showReward(args.get<HangUpReward>(0).exps, args.get<HangUpReward>(0).coins);
+  });
   icons_->bindEvents(events);
 }
 

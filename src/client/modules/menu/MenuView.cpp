@@ -120,7 +120,7 @@ void MenuView::checkNoticeText(const std::optional<std::string>& text) {
 
 void MenuView::openView(int tab) {
   if (tab < 1 || tab > kTabs) return;
-  if (tab == 2) FightController::getInstance(ctx()).stop_fight = true;
+  if (tab == 2) FightController::getInstance(ctx()).setStopFight(true);
   if (newIndexArr_.count(tab) != 0) {
     removeMark(tab);
     if (tab == kBagTab) removeFullMark();

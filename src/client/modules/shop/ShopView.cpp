@@ -8,6 +8,7 @@
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUse.h"
@@ -56,7 +57,7 @@ ShopView::ShopView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   tools.initButtonEvent(*child<engine::Button>(kBuyCoins),
                         tap([this] { ShopController::getInstance(this->ctx()).openBuyView(); }));
   tools.initButtonEvent(*child<engine::Button>(kHelp),
-                        tap([this] { this->ctx().helpView().initInfo(kHelpPage); }));
+                        tap([this] { sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage); }));
 }
 
 ShopView::~ShopView() = default;
