@@ -273,6 +273,10 @@ UITools& ClientContext::uiTools() {
   return *uiTools_;
 }
 
+void ClientContext::forgetConfirmationMarks() {
+  if (alert_) alert_->forgetMarks();
+}
+
 Alert& ClientContext::alert() {
   if (!alert_) {
     alert_ = std::make_unique<Alert>(layouts(), *mainScene_->scene(), audio());

@@ -209,6 +209,8 @@ class ClientContext {
   std::function<void()> closeHelpPageHook;
   // Loads the sound settings and starts the background music (game controller start).
   std::function<void()> startSoundHook;
+  // The confirmation dialog's do-not-ask-again marks last one login.
+  void forgetConfirmationMarks();
   void closeHelpPage() {
     if (closeHelpPageHook) closeHelpPageHook();
   }

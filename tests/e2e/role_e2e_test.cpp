@@ -4,6 +4,7 @@
 // login fan-out and the main screen's requests in their order; the client's
 // console has no error line.
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -21,7 +22,9 @@ class RoleEndToEndTest : public e2e::DevserverRun {
 };
 
 TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAndTheRankings) {
+  setenv("DEVSERVER_RED_PACKET_FIGHTS", "1", 1);  // another player's red packet with the first fight
   int port = startDevserver(31000);
+  unsetenv("DEVSERVER_RED_PACKET_FIGHTS");
   ASSERT_GT(port, 0) << "the devserver did not start";
   fs::path res = resourcesFor(port);
   const std::string menu = "MENU_GROUP/menu/";
@@ -50,7 +53,7 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
          << "tap UI_UP_GROUP/arenaRank/Panel_1/Button_1\n"
          << "tap " << menu << "Button_1\n"
          << "wait 1\n"
-         // The demo world offered a common red packet with the guild answer.
+         // Another player of the demo world handed out a common red packet during the fights.
          << "tap " << menu << "nodeRedPacket/btnCommRedPacket\n"
          << "wait 1\n"
          << "tap UI_UP_GROUP/redPacketMain/Panel_main/Button_open\n"

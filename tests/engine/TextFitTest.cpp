@@ -45,11 +45,35 @@ TEST(TextWrapTest, ChinesePunctuationNeverStartsOrEndsALineWrongly) {
       {"一二三。”四", {"一二", "三。”", "四"}},    // two closing marks in a row
       {"一二（三四", {"一二", "（三四"}},          // an opening bracket does not end a line
       {"一二三、", {"一二", "三、"}},
-      {"，，，，", {"，", "，，，"}},  // a line of marks only still takes one
+      {"，，，，", {"，，，", "，"}},  // a line of marks only is cut where it is full
       {"职业：战士，擅长近战", {"职业：", "战士，", "擅长近", "战"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wrapText(metrics, c.text, 20, 60), c.lines) << c.text;
+  }
+}
+
+TEST(TextWrapTest, NumbersBracketsAndClosingMarksStayWithTheirWords) {
+  FixedTextMetrics metrics;  // at size 20 a Chinese character is 20 wide, a Latin one 10
+  struct Case {
+    const char* text;
+    float width;
+    Lines lines;
+  } cases[] = {
+      {"伤害+56 ]", 80, {"伤害", "+56 ]"}},         // the amount keeps its sign, the bracket its word
+      {"奖励金币x300", 100, {"奖励金币", "x300"}},  // a count stays whole
+      {"攻击×12提升", 60, {"攻击", "×12提", "升"}},
+      {"经验值增加30点", 120, {"经验值增加", "30点"}},  // a number keeps its unit
+      {"造成(暴击)伤害", 80, {"造成", "(暴击)伤", "害"}},
+      {"造成（暴击）", 100, {"造成", "（暴击）"}},
+      {"一二三四五）", 100, {"一二三四", "五）"}},  // no line starts with a closing bracket
+      {"名字 (一)", 50, {"名字 ", "(一)"}},
+      {"hello world again", 100, {"hello ", "world ", "again"}},
+      {"abcdefghijklmnop", 100, {"abcdefghij", "klmnop"}},  // a word longer than the line is cut
+      {"（很长很长的一句说明文字）", 100, {"（很长很长", "的一句说明", "文字）"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wrapText(metrics, c.text, 20, c.width), c.lines) << c.text;
   }
 }
 

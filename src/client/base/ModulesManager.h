@@ -33,6 +33,9 @@ class ModulesManager {
   void closeAllView();
   // When `view` is recorded: calls its onExit and forgets it. Otherwise nothing.
   void removeOpenView(BaseView* view);
+  // A screen's own close: `view` closes as removeOpenView does, and when no screen stays open the main
+  // screen shows, so that closing never leaves the player on an empty scene.
+  void closeScreen(BaseView* view);
   // The record itself.
   const std::vector<BaseView*>& getAllView() const { return view_list; }
   // Forgets a view that is going away without closing it.

@@ -73,8 +73,10 @@ class Alert : public AlertService {
 
   bool isShowing() const;
   int downTime() const { return downTime_; }
-  // True when `key` is remembered for the rest of the run.
+  // True when `key` is remembered for the rest of this login (its box says "本次登录").
   bool remembers(const std::string& key) const;
+  // The login ended: every remembered key asks again.
+  void forgetMarks() { show_list_.clear(); }
 
   // --- The nodes, for screens and tests ---
   engine::Panel& backdrop() const { return *backdrop_; }

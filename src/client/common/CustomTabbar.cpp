@@ -8,6 +8,13 @@ namespace {
 
 engine::Color3 toEngine(Color3B c) { return engine::Color3{c.r, c.g, c.b}; }
 
+// Without skins both tabs would draw alike: the chosen one says so in the flat theme.
+void markChosen(engine::Button& button, bool chosen) {
+  engine::ArtLook look;
+  if (chosen) look.role = engine::ArtRole::ButtonSelected;
+  button.setArtLook(std::move(look));
+}
+
 }  // namespace
 
 std::shared_ptr<CustomTabbar> CustomTabbar::create(engine::WidgetContext context, const UITools& tools,
@@ -29,6 +36,7 @@ void CustomTabbar::build(engine::WidgetContext context, const UITools& tools) {
     button->setContentSize({w, h});
     button->setTitleFontSize(kTitleFontSize);
     button->setTitleColor(toEngine(i == 1 ? selectedColor_ : normalColor_));
+    markChosen(*button, i == 1);
     const std::string& title = options_.titles[static_cast<size_t>(i - 1)];
     if (options_.textOffset) {
       auto text = engine::Label::create(context.metrics, title, kTitleFontSize);
@@ -65,6 +73,7 @@ void CustomTabbar::restyle() {
     engine::Button& button = *tab_list_[static_cast<size_t>(i - 1)];
     const std::string& skin = i == tabtype_ ? options_.selectedSkin : options_.normalSkin;
     button.loadTextures(skin, skin, skin);
+    markChosen(button, i == tabtype_);
     if (tab_color_.count(i) == 0)
       button.setTitleColor(toEngine(i == tabtype_ ? selectedColor_ : normalColor_));
   }

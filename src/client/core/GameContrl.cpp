@@ -89,6 +89,7 @@ void GameContrl::logout() {
   // Each feature forgets its role's state and closes what it shows.
   ctx_.modules().runHook(ControllerHook::Logout);
   ctx_.closeHelpPage();
+  ctx_.forgetConfirmationMarks();
   ctx_.mainScene().changeScene("main");
   ctx_.gameNet().DisconnectSocket(true);
   ctx_.getServerList([&ctx = ctx_] { ctx.globalEvents().Fire(CoreEventType::SERVER_LIST_FETCHED); },

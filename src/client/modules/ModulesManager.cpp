@@ -136,6 +136,14 @@ void ModulesManager::closeAllView() {
   view_list.clear();
 }
 
+void ModulesManager::closeScreen(BaseView* view) {
+  removeOpenView(view);
+  if (view != nullptr && view->isShown()) view->onExit();
+  for (BaseView* open : view_list)
+    if (open->isShown()) return;
+  MainUIController::getInstance(ctx_).onEnter();
+}
+
 void ModulesManager::removeOpenView(BaseView* view) {
   auto found = std::find(view_list.begin(), view_list.end(), view);
   if (found == view_list.end()) return;

@@ -91,6 +91,30 @@ class TypingWatch {
   std::optional<std::pair<const TextInput*, std::string>> last_;
 };
 
+// When the run ends: how many pictures were missing, said once, and their names written to
+// DATA_DIR/missing-images.txt (one a line) for a person to read.
+class MissingArtList {
+ public:
+  MissingArtList(const FileResources& resources, std::string dataDir)
+      : resources_(resources), dataDir_(std::move(dataDir)) {}
+  ~MissingArtList() {
+    const std::vector<std::string> missing = resources_.missingImages();
+    if (missing.empty()) return;
+    const std::string file = (std::filesystem::path(dataDir_) / "missing-images.txt").string();
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& name : missing) out << name << '\n';
+    console::print("app: " + std::to_string(missing.size()) +
+                   " pictures were missing, drawn in the flat theme" +
+                   (out ? "; listed in " + file : "; cannot write " + file));
+  }
+  MissingArtList(const MissingArtList&) = delete;
+  MissingArtList& operator=(const MissingArtList&) = delete;
+
+ private:
+  const FileResources& resources_;
+  std::string dataDir_;
+};
+
 // Runs the caller's shutdown steps, last first, however run() leaves after the first scene was asked for.
 class ShutdownGuard {
  public:
@@ -158,6 +182,7 @@ int App::run(const SceneFactory& makeScene, const StartHook& starting) {
   if (error) console::print("app: cannot create " + dataDir + "/update: " + error.message());
 
   FileResources resources({(std::filesystem::path(dataDir) / "update").string(), resDir});
+  const MissingArtList missingArt{resources, dataDir};
   TtfFontCache fonts(chooseFontPath(std::getenv("CLIENT_FONT"), options.font));
   std::unique_ptr<TextMetrics> metrics = makeTextMetrics(fonts.systemFont());
   Director director(resources, *metrics);

@@ -44,6 +44,14 @@ Style styleOf(ArtRole role) {
       return {{38, 76, 126}, {32, 62, 104}, {98, 138, 188}, 2, 10};
     case ArtRole::ButtonDisabled:
       return {{92, 96, 102}, {72, 76, 82}, {122, 126, 132}, 2, 10};
+    case ArtRole::ButtonSelected:
+      return {{236, 178, 72}, {196, 122, 36}, {255, 232, 160}, 3, 10};
+    case ArtRole::Badge:
+      return {{236, 64, 52}, {196, 34, 30}, {255, 236, 220}, 2, -1};
+    case ArtRole::Note:
+      return {{252, 240, 208}, {236, 218, 172}, {170, 120, 60}, 2, 12};
+    case ArtRole::Caption:
+      return {{112, 62, 40}, {78, 40, 28}, {226, 186, 104}, 2, 8};
     case ArtRole::BarTrack:
       return {{20, 24, 30}, {28, 33, 40}, {76, 86, 100}, 1, -1};
     case ArtRole::BarFill:
@@ -70,6 +78,36 @@ Style styleOf(ArtRole role) {
 }
 
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The file name of `path` without its folder and extension.
+std::string_view stemOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  return path.substr(0, path.rfind('.'));
+}
+
+// "bag/res/new.png", "bag/res/full.png", a red point: the marks that sit on a corner of what they mark.
+bool isMarkImage(const std::string& path) {
+  const std::string_view stem = stemOf(path);
+  return stem == "new" || stem == "full" || stem.starts_with("new_") || contains(path, "redpoint") ||
+         contains(path, "reddot") || contains(path, "red_point");
+}
+
+// The words a mark shows: its own, else "满" on a full mark and "新" on the others.
+std::string markWords(const DrawList& list, const DrawCommand& command) {
+  if (command.glyph != 0) return std::string(list.glyph(command));
+  std::string path(list.image(command));
+  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+  return stemOf(path) == "full" ? "满" : "新";
+}
+
+// A mark's disc: the top right corner of its box, a little over half its shorter side (at most 24 points,
+// so that a mark as large as the button it marks still sits in the button's corner).
+RectF markDisc(RectF box) {
+  constexpr float kLargestDisc = 24;
+  const float side = std::min(std::min(box.width, box.height) * 0.6f, kLargestDisc);
+  return RectF{box.x + box.width - side, box.y + box.height - side, side, side};
+}
 
 // A tint for an icon without one: the same name always gets the same colour.
 Rgb tintFor(std::string_view seed) {
@@ -147,8 +185,9 @@ ArtRole roleOf(const DrawList& list, const DrawCommand& command, float scaleX, f
   return guessArtRole(list.image(command), command.local.width * scaleX, command.local.height * scaleY);
 }
 
-// The icon's first character, drawn white in the middle of its tile.
-void drawGlyph(const DrawList& list, const DrawCommand& command,
+// The words of a piece: an icon's first character, white in the middle of its tile; a mark's word in its
+// disc; a caption's whole text across its plate, as large as its box holds.
+void drawGlyph(const DrawList& list, const DrawCommand& command, ArtRole role,
                const std::function<void(const DrawCommand&, const DrawDetails&)>& drawText) {
   DrawCommand text;
   text.kind = DrawKind::Text;
@@ -157,8 +196,21 @@ void drawGlyph(const DrawList& list, const DrawCommand& command,
   text.color = Color4{255, 255, 255, command.color.a};
   DrawDetails details;
   std::string_view name = list.glyph(command);
-  details.text = std::string(name.substr(0, utf8CharacterLength(name)));
-  details.fontSize = std::max(8.0f, std::min(command.local.width, command.local.height) * 0.55f);
+  const float shorter = std::min(command.local.width, command.local.height);
+  if (role == ArtRole::Badge) {
+    text.local = markDisc(command.local);
+    details.text = markWords(list, command);
+    details.fontSize = std::max(8.0f, std::min(text.local.width, text.local.height) * 0.7f);
+  } else if (role == ArtRole::Caption) {
+    details.text = std::string(name);
+    const float characters = static_cast<float>(std::max<std::size_t>(1, utf8Length(name)));
+    details.fontSize =
+        std::max(8.0f, std::min(command.local.height * 0.6f, command.local.width * 0.86f / characters));
+    text.color = Color4{255, 236, 178, command.color.a};
+  } else {
+    details.text = std::string(name.substr(0, utf8CharacterLength(name)));
+    details.fontSize = std::max(8.0f, shorter * 0.55f);
+  }
   details.outlineColor = Color4{0, 0, 0, 160};
   details.outlineWidth = 1;
   details.align = TextAlign::Center;
@@ -172,6 +224,8 @@ ArtRole guessArtRole(std::string_view image, float screenWidth, float screenHeig
   std::string path(image);
   std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
   if (screenWidth >= 576 && screenHeight >= 1000) return ArtRole::Background;
+  if (isMarkImage(path)) return ArtRole::Badge;
+  if (contains(path, "paopao") || contains(path, "bubble")) return ArtRole::Note;
   if (contains(path, "icon/") || contains(path, "/head/")) return ArtRole::Icon;
   if (contains(path, "quality") || contains(path, "frame")) return ArtRole::ItemFrame;
   if (contains(path, "alert") || contains(path, "dialog") || contains(path, "tipbg")) return ArtRole::Dialog;
@@ -182,15 +236,28 @@ ArtRole guessArtRole(std::string_view image, float screenWidth, float screenHeig
   return ArtRole::Plain;
 }
 
-bool flatShowsGlyph(const DrawList& list, const DrawCommand& command) {
+namespace {
+
+ArtRole roleOn(const DrawList& list, const DrawCommand& command) {
   const Affine& m = command.transform;
-  return command.glyph != 0 &&
-         roleOf(list, command, std::hypot(m.a, m.b), std::hypot(m.c, m.d)) == ArtRole::Icon;
+  return roleOf(list, command, std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+bool showsWords(ArtRole role, const DrawCommand& command) {
+  return role == ArtRole::Badge ||
+         ((role == ArtRole::Icon || role == ArtRole::Caption) && command.glyph != 0);
+}
+
+}  // namespace
+
+bool flatShowsGlyph(const DrawList& list, const DrawCommand& command) {
+  return showsWords(roleOn(list, command), command);
 }
 
 void drawFlatGlyph(const DrawList& list, const DrawCommand& command,
                    const std::function<void(const DrawCommand&, const DrawDetails&)>& drawText) {
-  if (flatShowsGlyph(list, command)) drawGlyph(list, command, drawText);
+  const ArtRole role = roleOn(list, command);
+  if (showsWords(role, command)) drawGlyph(list, command, role, drawText);
 }
 
 bool flatFillsItsBox(const DrawList& list, const DrawCommand& command) {
@@ -198,7 +265,8 @@ bool flatFillsItsBox(const DrawList& list, const DrawCommand& command) {
   const float scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
   if (scaleX <= 1e-6f || scaleY <= 1e-6f || command.color.a != 255) return false;
   const ArtRole role = roleOf(list, command, scaleX, scaleY);
-  if (role == ArtRole::CheckMark || role == ArtRole::Icon) return false;  // drawn inside the box, or text
+  if (role == ArtRole::CheckMark || role == ArtRole::Icon || role == ArtRole::Badge)
+    return false;  // drawn inside the box, or text
   const Style style = styleOf(role);
   return style.radius == 0 && style.borderWidth == 0;
 }
@@ -223,6 +291,8 @@ void drawFlat(SdlCanvas& canvas, const DrawList& list, const DrawCommand& comman
   RectF box = command.local;
   if (role == ArtRole::CheckMark) {  // a smaller square inside the check box
     box = RectF{box.x + box.width * 0.25f, box.y + box.height * 0.25f, box.width * 0.5f, box.height * 0.5f};
+  } else if (role == ArtRole::Badge) {
+    box = markDisc(box);
   }
   float shorter = std::min(box.width * scaleX, box.height * scaleY);
   float radius = style.radius < 0 ? shorter / 2 : std::min(style.radius, shorter / 2);

@@ -325,7 +325,7 @@ void SdlRenderer::drawImage(const DrawCommand& command) {
   const std::string& image = list_->image(command);
   const DrawDetails& details = list_->details(command);
   auto source = locateImage(resources_, image);
-  if (!source) missing_.print(image, "render: missing image " + image);
+  if (!source) resources_.imageSize(image);  // the resources count it among the missing images
   LoadedTexture texture = source ? textures_->get(source->file) : LoadedTexture{};
   if (texture.texture == nullptr || texture.width <= 0 || texture.height <= 0) {
     drawMissing(command);

@@ -61,6 +61,20 @@ void FileResources::forgetCaches() {
   sheets_.clear();
 }
 
+void FileResources::noteMissing(const std::string& relative) {
+  std::lock_guard lock(missingMutex_);
+  if (!missing_.insert(relative).second || missing_.size() != 1) return;
+  console::print(
+      "missing image: " + relative +
+      " (res/ holds no art: missing pictures are drawn in the flat theme; the client lists them all "
+      "when it ends)");
+}
+
+std::vector<std::string> FileResources::missingImages() const {
+  std::lock_guard lock(missingMutex_);
+  return {missing_.begin(), missing_.end()};
+}
+
 std::optional<std::string> FileResources::fullPath(const std::string& relative) const {
   if (!isSafeResourceName(relative)) return std::nullopt;
   for (const std::string& folder : folders_) {
@@ -94,7 +108,7 @@ std::optional<ImageSize> FileResources::imageSize(const std::string& relative) {
     size = pngHeaderSize(header);
     if (!size) size = decodedSize(*path);
   }
-  if (!size) missing_.print(relative, "missing image: " + relative);
+  if (!size) noteMissing(relative);
   sizes_.emplace(relative, size);
   return size;
 }
@@ -104,7 +118,7 @@ std::vector<SheetFrame> FileResources::sheetFrames(const std::string& plistRelat
   if (auto cached = sheets_.find(plistRelative); cached != sheets_.end()) return cached->second;
   std::vector<SheetFrame> frames;
   if (auto xml = readFile(plistRelative)) frames = parseSheetPlist(*xml);
-  if (frames.empty()) missing_.print(plistRelative, "missing sprite sheet: " + plistRelative);
+  if (frames.empty()) noteMissing(plistRelative);
   sheets_.emplace(plistRelative, frames);
   return frames;
 }

@@ -5,7 +5,9 @@
 // relative: an absolute name or one with a ".." step finds nothing.
 
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,13 +31,18 @@ class FileResources final : public Resources {
 
   // Drops the cached sizes and frames (after files in a search folder changed).
   void forgetCaches();
+  // The images asked for that no search folder holds, in name order. Only the first one is said on the
+  // console (a run asks for hundreds while res/ holds no art); the list is for a file a person reads.
+  std::vector<std::string> missingImages() const;
 
  private:
+  void noteMissing(const std::string& relative);
   std::vector<std::string> folders_;
   std::map<std::string, std::optional<std::string>, std::less<>> imagePaths_;
   std::map<std::string, std::optional<ImageSize>, std::less<>> sizes_;
   std::map<std::string, std::vector<SheetFrame>, std::less<>> sheets_;
-  console::OncePerCause missing_;
+  mutable std::mutex missingMutex_;
+  std::set<std::string, std::less<>> missing_;
 };
 
 // True when `relative` names a file inside a search folder (not absolute, no ".." step, not empty).

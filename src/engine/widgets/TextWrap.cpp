@@ -12,8 +12,6 @@ std::size_t sequenceLength(unsigned char lead) {
   return 1;
 }
 
-bool isWordCharacter(std::string_view c) { return c.size() == 1 && c[0] != ' ' && c[0] != '\n'; }
-
 bool isOneOf(std::string_view character, std::string_view marks) {
   if (character.empty()) return false;
   for (std::size_t i = 0; i < marks.size();) {
@@ -24,22 +22,66 @@ bool isOneOf(std::string_view character, std::string_view marks) {
   return false;
 }
 
-// How many characters at most the break moves back to keep punctuation in place.
-constexpr int kMostCharactersPushedDown = 3;
+bool isSpace(std::string_view c) { return c == " "; }
+// A letter, digit or sign of a Latin word or number: no line breaks inside a run of them.
+bool isWordCharacter(std::string_view c) {
+  return (c.size() == 1 && c[0] != ' ' && c[0] != '\n') || c == "×";
+}
+bool isDigit(std::string_view c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+// A Chinese character or other wide letter (not a punctuation mark).
+bool isWideLetter(std::string_view c) {
+  return c.size() > 1 && !isLineStartForbidden(c) && !isLineEndForbidden(c);
+}
+// Whether a line may end between `before` and `next` (`after` follows `next`): never inside a Latin word or
+// number ("+56", "x300"), between a number and the unit after it ("300金"), after opening or before closing
+// punctuation. A space is a break unless closing punctuation follows it.
+bool mayBreakBetween(std::string_view before, std::string_view next, std::string_view after) {
+  if (isLineEndForbidden(before)) return false;
+  if (isSpace(next)) return !isLineStartForbidden(after);
+  if (isLineStartForbidden(next)) return false;
+  if (isSpace(before)) return true;
+  if (isWordCharacter(before) && isWordCharacter(next)) return false;
+  return !(isDigit(before) && isWideLetter(next));
+}
 
-// Moves a break at `bytes` of `text` back (over the line's characters, whose starts are `starts`) so that
-// no closing mark starts the next line and no opening mark ends this one; the line keeps one character.
-std::size_t keepPunctuationInPlace(std::string_view text, const std::vector<std::size_t>& starts,
-                                   std::size_t bytes) {
-  std::size_t count = starts.size();
-  for (int moved = 0; moved < kMostCharactersPushedDown && count > 1; ++moved) {
-    std::string_view next = text.substr(bytes, utf8CharacterLength(text.substr(bytes)));
-    std::string_view last = text.substr(starts[count - 1], bytes - starts[count - 1]);
-    if (!isLineStartForbidden(next) && !isLineEndForbidden(last)) break;
-    --count;
-    bytes = starts[count];
+// How far back a bracket that is still open keeps a break out: "（暴击）" goes down whole.
+constexpr int kShortBracketedWord = 6;
+
+bool isOpeningBracket(std::string_view c) { return isOneOf(c, "（「『【《〈〔｛［“‘([{"); }
+bool isClosingBracket(std::string_view c) { return isOneOf(c, "）」』】》〉〕｝］”’)]}"); }
+
+// Whether the break before character `k` (of the line's characters at `starts`) falls inside a short
+// bracketed word.
+bool insideShortBrackets(std::string_view text, const std::vector<std::size_t>& starts, std::size_t k) {
+  int closed = 0;
+  for (std::size_t j = k, looked = 0; j > 0 && looked < kShortBracketedWord; ++looked) {
+    --j;
+    std::string_view c = text.substr(starts[j], utf8CharacterLength(text.substr(starts[j])));
+    if (isClosingBracket(c)) {
+      ++closed;
+    } else if (isOpeningBracket(c)) {
+      if (closed == 0) return true;
+      --closed;
+    }
   }
-  return bytes;
+  return false;
+}
+
+std::string_view characterAt(std::string_view text, std::size_t bytes) {
+  return text.substr(bytes, utf8CharacterLength(text.substr(bytes)));
+}
+
+// The last place the line of characters at `starts` (ending where `bytes` begins) may break, after at least
+// one character; 0 when there is none.
+std::size_t lastBreak(std::string_view text, const std::vector<std::size_t>& starts, std::size_t bytes) {
+  for (std::size_t k = starts.size(); k >= 1; --k) {
+    const std::size_t at = k == starts.size() ? bytes : starts[k];
+    const std::string_view next = characterAt(text, at);
+    const std::string_view after = characterAt(text, at + next.size());
+    const std::string_view before = text.substr(starts[k - 1], at - starts[k - 1]);
+    if (mayBreakBetween(before, next, after) && !insideShortBrackets(text, starts, k)) return at;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -86,30 +128,21 @@ bool isLineEndForbidden(std::string_view character) { return isOneOf(character, 
 std::size_t fittingPrefix(const TextMetrics& metrics, std::string_view text, float fontSize, float room,
                           bool forceOne) {
   std::vector<std::size_t> starts;  // start of every character taken
-  std::size_t bytes = 0, lastBreak = 0;
+  std::size_t bytes = 0;
   float used = 0;
   while (bytes < text.size()) {
-    std::string_view c = text.substr(bytes, utf8CharacterLength(text.substr(bytes)));
+    std::string_view c = characterAt(text, bytes);
     float w = metrics.width(c, fontSize);
     if (used + w > room + 0.001f) break;
     used += w;
     starts.push_back(bytes);
     bytes += c.size();
-    if (!isWordCharacter(c)) lastBreak = bytes;
   }
   if (bytes == text.size()) return bytes;
-  // Break before a word that does not fit, when the line holds something before it.
-  bool insideWord = !starts.empty() &&
-                    isWordCharacter(text.substr(bytes, utf8CharacterLength(text.substr(bytes)))) &&
-                    isWordCharacter(text.substr(starts.back(), bytes - starts.back()));
-  if (insideWord && lastBreak > 0) {
-    bytes = lastBreak;
-    while (!starts.empty() && starts.back() >= bytes) starts.pop_back();
-  } else if (bytes > 0) {
-    bytes = keepPunctuationInPlace(text, starts, bytes);
-  }
-  if (bytes == 0 && forceOne && !text.empty()) bytes = utf8CharacterLength(text);
-  return bytes;
+  if (std::size_t at = lastBreak(text, starts, bytes); at > 0) return at;
+  // Nothing on this line may break: a line of its own still takes what fits (one character at least).
+  if (!forceOne) return 0;
+  return bytes > 0 ? bytes : utf8CharacterLength(text);
 }
 
 std::vector<std::string> wrapText(const TextMetrics& metrics, std::string_view text, float fontSize,

@@ -1,10 +1,11 @@
 #pragma once
 // Line breaking shared by labels and rich text: breaks at "\n", and where a
-// line would pass the width, before the word (ASCII runs) or character (CJK)
-// that does not fit. Chinese punctuation keeps its place: a closing mark
-// ("，", "。", "）", …) never starts a line and an opening one ("（", "“", …)
-// never ends one; the character before the mark goes down with it instead.
-// Each call costs time linear in the text it consumes.
+// line would pass the width, at the last place the line may end: never inside
+// a Latin word or number with its sign ("+56", "x300"), between a number and
+// its unit ("300金"), inside a short bracketed word ("（暴击）"), before
+// closing punctuation ("，", "）", …) or after opening punctuation; a line with
+// no such place is cut where it is full. Each call costs time linear in the
+// text it consumes.
 
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ bool isLineEndForbidden(std::string_view character);
 // Lines of `text` wrapped at `width` (0 = no wrapping, only "\n" breaks).
 std::vector<std::string> wrapText(const TextMetrics& metrics, std::string_view text, float fontSize,
                                   float width);
-// Takes from `text` the longest head that fits in `room` (at least one character when `forceOne`);
-// returns its length in bytes. Reads no further into `text` than the first character that does not fit.
+// Takes from `text` the longest head that fits in `room` and ends where a line may end; without such a
+// head, nothing, or (when `forceOne`) what fits, at least one character. Returns its length in bytes.
+// Reads no further into `text` than two characters past what fits.
 std::size_t fittingPrefix(const TextMetrics& metrics, std::string_view text, float fontSize, float room,
                           bool forceOne);
 

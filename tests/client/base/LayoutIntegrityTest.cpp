@@ -8,14 +8,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "client/base/ScreenParts.h"
 #include "engine/layout/LayoutCache.h"
+#include "engine/scene/Geometry.h"
 #include "engine/testing/FakeResources.h"
+#include "engine/widgets/ScrollView.h"
 
 // Every screen under src/client that declares its children (made by the build).
 #include "AllScreens.h"
@@ -53,6 +57,47 @@ int countFirstStep(const engine::Node& root, const ChildRef& ref) {
   return count(root);
 }
 
+// The design size every screen is laid out in.
+constexpr float kDesignWidth = 640, kDesignHeight = 1136;
+
+// Boxes that say neither where they stand nor how they hang, below `json` (a layout's node object, whose
+// parent's size is `parentSize`): a nine-slice without either is centred on its parent's corner, half
+// outside; a panel without either lies on the corner, which is right only when it covers its parent.
+void unplacedBoxes(const nlohmann::json& json, const std::string& where, const nlohmann::json* parentSize,
+                   std::vector<std::string>& found) {
+  const std::string kind = json.value("kind", "Node");
+  const bool placed = json.contains("position") || json.contains("anchor");
+  const bool coversParent = parentSize != nullptr && json.contains("size") && json["size"] == *parentSize;
+  if (parentSize != nullptr && !placed && (kind == "NineSlice" || (kind == "Panel" && !coversParent)))
+    found.push_back(where + "/" + json.value("name", "?"));
+  static const nlohmann::json kNoSize = nlohmann::json::array({0, 0});
+  const nlohmann::json& size = json.contains("size") ? json["size"] : kNoSize;
+  if (json.contains("children"))
+    for (const auto& child : json["children"])
+      unplacedBoxes(child, where + "/" + json.value("name", "?"), &size, found);
+}
+
+// Nodes shown from the start that draw a box leaving the design size, below `node` (the content of scroll
+// and list views moves, so it is left out; plain nodes only hold others).
+void nodesPastTheEdge(const engine::Node& node, std::vector<std::string>& found) {
+  for (const auto& child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (typeid(*child) == typeid(engine::Node)) {
+      nodesPastTheEdge(*child, found);
+      continue;
+    }
+    const engine::RectF box =
+        engine::applyToRect(child->nodeToWorldTransform(),
+                            engine::RectF{0, 0, child->contentSize().width, child->contentSize().height});
+    constexpr float kSlack = 0.5f;
+    if (box.x < -kSlack || box.y < -kSlack || box.x + box.width > kDesignWidth + kSlack ||
+        box.y + box.height > kDesignHeight + kSlack)
+      found.push_back(child->name() + " at " + std::to_string(box.x) + "," + std::to_string(box.y) +
+                      " size " + std::to_string(box.width) + "x" + std::to_string(box.height));
+    if (dynamic_cast<const engine::ScrollView*>(child.get()) == nullptr) nodesPastTheEdge(*child, found);
+  }
+}
+
 class LayoutIntegrity : public ::testing::Test {
  protected:
   engine::testing::FakeResources resources;
@@ -72,6 +117,33 @@ TEST_F(LayoutIntegrity, EveryLayoutUnderResLoadsAndSomeScreenDeclaresIt) {
     if (!path.starts_with(kTestFolder)) {
       EXPECT_TRUE(declared.contains(path)) << path << " is declared by no screen's kChildren";
     }
+  }
+}
+
+TEST_F(LayoutIntegrity, EveryBoxSaysWhereItStands) {
+  for (const std::string& path : layoutsUnderRes()) {
+    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_RES_DIR) / path);
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << path;
+    std::vector<std::string> found;
+    unplacedBoxes(json, path, nullptr, found);
+    for (const std::string& box : found) ADD_FAILURE() << box << " has neither a position nor an anchor";
+  }
+}
+
+TEST_F(LayoutIntegrity, NothingShownReachesPastTheDesignSize) {
+  for (const std::string& path : layoutsUnderRes()) {
+    engine::LayoutResult result = cache.load(path);
+    ASSERT_TRUE(result) << result.error;
+    // Screens place their root themselves (centred, or at the origin): its box stands at the origin here.
+    // Only whole screens: cells and parts are placed by their screen, their children may hang out of them.
+    engine::Node& root = *result.root;
+    if (root.contentSize().width < kDesignWidth || root.contentSize().height < kDesignHeight) continue;
+    root.setPosition(root.anchorPoint().x * root.contentSize().width,
+                     root.anchorPoint().y * root.contentSize().height);
+    std::vector<std::string> found;
+    nodesPastTheEdge(root, found);
+    for (const std::string& node : found) ADD_FAILURE() << path << ": " << node << " reaches past the screen";
   }
 }
 

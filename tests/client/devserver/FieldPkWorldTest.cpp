@@ -18,6 +18,7 @@ TEST(FieldPkWorldTest, APlunderProtectsTheVictimUsesACountAndIsFoughtOnceAsTheNe
     return listOf(world, pkOf(world, role));
   }();
   ASSERT_FALSE(first.roleList.empty());
+  EXPECT_GT(first.cdTime, 0);            // a newcomer's own protection
   EXPECT_GT(first.roleList[0].time, 0);  // every third player met is protected
   EXPECT_TRUE(first.roleList[0].name.empty());
   const client::PkRoleRow& open = first.roleList[1];
@@ -27,6 +28,10 @@ TEST(FieldPkWorldTest, APlunderProtectsTheVictimUsesACountAndIsFoughtOnceAsTheNe
   EXPECT_EQ(attack(world, role, {first.roleList[0].roleID, 3, 12}, false), 2);
   EXPECT_EQ(attack(world, role, target, false), 1);
   EXPECT_EQ(attack(world, role, target, false), 2);  // protected now
+  {
+    std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
+    EXPECT_EQ(listOf(world, pkOf(world, role)).cdTime, 0);  // the plunder ended the role's own protection
+  }
   EXPECT_EQ(world.part<FieldPkWorld>().byRole[role.id].count, first.count - 1);
   std::optional<fightreport::SimFighter> foe = takeQueuedPlunder(world, role.id);
   ASSERT_TRUE(foe.has_value());

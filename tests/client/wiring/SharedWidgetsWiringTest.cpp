@@ -22,6 +22,7 @@
 #include "client/utils/Message.h"
 #include "client/utils/Notice.h"
 #include "client/wiring/WiredClient.h"
+#include "tests/support/TestClient.h"
 
 namespace client {
 namespace {
@@ -180,6 +181,31 @@ TEST(SharedWidgetsWiring, LogoutClosesTheHelpPage) {
   ctx.gameContrl().logout();
   EXPECT_FALSE(client::sharedWidgets(ctx).helpView().isOpen());
   EXPECT_TRUE(client::sharedWidgets(ctx).helpView().labels().empty());
+}
+
+// The box reads "勾选后本次登录不再提示": after a logout the next role is asked again.
+TEST(SharedWidgetsWiring, DoNotAskAgainMarksEndWithTheLogin) {
+  test_support::TestClient client({.sharedWidgets = true, .inGame = true});
+  Alert& alert = client.ctx().alert();
+  int confirmed = 0;
+  AlertOptions options;
+  options.content = std::string("花费钻石购买？");
+  options.confirm = [&] { ++confirmed; };
+  options.key = "buy_with_diamonds";
+  alert.showAlert(options);
+  client.advance(0.3);
+  client.tap(alert.rememberBox());
+  client.tap(alert.confirmButton());
+  ASSERT_EQ(confirmed, 1);
+  alert.showAlert(options);
+  ASSERT_EQ(confirmed, 2);  // asked no more during this login
+  ASSERT_FALSE(alert.isShowing());
+
+  client.ctx().gameContrl().logout();
+  alert.showAlert(options);
+  EXPECT_TRUE(alert.isShowing());
+  EXPECT_EQ(confirmed, 2);
+  EXPECT_FALSE(alert.rememberBox().isSelected());
 }
 
 TEST(SharedWidgetsWiring, AnUnwiredContextKeepsTheRecorderAndStaysSilent) {

@@ -171,6 +171,70 @@ TEST_F(ScreenshotTest, MissingArtIsDrawnByWhatTheNodeIsWithoutDiagonals) {
   EXPECT_GT(countIn(shot, RectF{iconBox.x + 20, iconBox.y + 20, 60, 60}, isBright), 40);
 }
 
+// A "new" mark on a button's top right corner (36 points, as the client puts it there) leaves the rest of its
+// box to the button: the title's last character under it still shows.
+TEST_F(ScreenshotTest, AMarkIsASmallDiscThatHidesNotWhatItMarks) {
+  auto button = placed(Button::create(stage.resources, *stage.metrics, "menu/res/no_such_tab.png"), 100, 700,
+                       *stage.scene);
+  button->setScale9Enabled(true);
+  button->setContentSize({120, 56});
+  button->setTitleText("帮派");
+  button->setTitleFontSize(24);
+  auto mark = Sprite::create(stage.resources, "bag/res/new.png");
+  mark->setContentSize({36, 36});
+  mark->setAnchorPoint({1, 1});
+  mark->setPosition(120, 56);
+  button->addChild(mark, 10);
+
+  PixelImage shot = shoot();
+  const RectF box = worldRect(*mark);
+  const RectF lowerLeft{box.x + 2, box.y + 2, box.width * 0.3f, box.height * 0.3f};
+  const RectF upperRight{box.x + box.width * 0.6f, box.y + box.height * 0.6f, box.width * 0.3f,
+                         box.height * 0.3f};
+  auto buttonBlue = [](Color4 c) { return c.b > c.r + 40; };
+  auto markRed = [](Color4 c) {
+    return (c.r > 170 && c.g < 110 && c.b < 110) || isBright(c);
+  };  // or its word
+  EXPECT_GT(countIn(shot, lowerLeft, buttonBlue), 0.6 * lowerLeft.width * lowerLeft.height);
+  EXPECT_GT(countIn(shot, upperRight, markRed), 0.2 * upperRight.width * upperRight.height);
+  // The title's characters keep their white pixels beside the mark.
+  const RectF title{worldRect(*button).x + 60, box.y, 24, box.height};
+  EXPECT_GT(countIn(shot, title, isBright), 20);
+}
+
+// Without skins the chosen tab of a tab bar still looks chosen; captions show their words.
+TEST_F(ScreenshotTest, AChosenTabDiffersAndCaptionsShowTheirWords) {
+  auto tab = [&](float x, bool chosen) {
+    auto button = placed(Button::create(stage.resources, *stage.metrics, "commonUI/res/btn2.png"), x, 900,
+                         *stage.scene);
+    button->setScale9Enabled(true);
+    button->setContentSize({140, 60});
+    if (chosen) {
+      ArtLook look;
+      look.role = ArtRole::ButtonSelected;
+      button->setArtLook(look);
+    }
+    return button;
+  };
+  auto chosen = tab(40, true), other = tab(200, false);
+  auto stamp = placed(Sprite::create(stage.resources, "fight/res/win_font.png"), 100, 400, *stage.scene);
+  stamp->setContentSize({240, 90});
+  stamp->setArtLook(captionLook("胜 利"));
+  auto blank = placed(Sprite::create(stage.resources, "fight/res/win_font.png"), 100, 200, *stage.scene);
+  blank->setContentSize({240, 90});
+
+  PixelImage shot = shoot();
+  auto middle = [](RectF r) { return RectF{r.x + 10, r.y + 10, 20, r.height - 20}; };  // left of any title
+  auto warm = [](Color4 c) { return c.r > c.b + 60; };
+  auto cool = [](Color4 c) { return c.b > c.r + 40; };
+  const RectF a = middle(worldRect(*chosen)), b = middle(worldRect(*other));
+  EXPECT_GT(countIn(shot, a, warm), 0.8 * a.width * a.height);
+  EXPECT_GT(countIn(shot, b, cool), 0.8 * b.width * b.height);
+  auto words = [](Color4 c) { return c.r > 220 && c.g > 200; };
+  EXPECT_GT(countIn(shot, worldRect(*stamp), words), 150);
+  EXPECT_EQ(countIn(shot, worldRect(*blank), words), 0);
+}
+
 TEST_F(ScreenshotTest, AScreenshotIntoAMissingFolderMakesTheFolder) {
   std::filesystem::path folder = std::filesystem::path(Stage::tempFile("made")) / "by" / "the shot";
   std::filesystem::remove_all(folder.parent_path());

@@ -61,7 +61,8 @@ TEST_F(FileResourcesTest, NamesThatLeaveTheSearchFoldersFindNothing) {
   EXPECT_TRUE(isSafeResourceName("render/..x/a..b.png"));
 }
 
-TEST_F(FileResourcesTest, ImageSizesComeFromTheFileAndAMissingImageIsLoggedOnce) {
+// A run asks for hundreds of missing pictures: the first is said once, all of them are listed.
+TEST_F(FileResourcesTest, ImageSizesComeFromTheFileAndMissingImagesAreSaidOnceAndListed) {
   auto size = resources.imageSize("render/sheet.png");
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 16);
@@ -72,8 +73,9 @@ TEST_F(FileResourcesTest, ImageSizesComeFromTheFileAndAMissingImageIsLoggedOnce)
     EXPECT_FALSE(resources.imageSize("render/missing.png"));
     EXPECT_FALSE(resources.imageSize("render/broken.png"));
   }
+  EXPECT_EQ(capture.count("missing image"), 1);
   EXPECT_EQ(capture.count("render/missing.png"), 1);
-  EXPECT_EQ(capture.count("render/broken.png"), 1);
+  EXPECT_EQ(resources.missingImages(), (std::vector<std::string>{"render/broken.png", "render/missing.png"}));
 }
 
 TEST_F(FileResourcesTest, SheetFramesAndTheirPixels) {

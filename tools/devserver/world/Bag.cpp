@@ -60,9 +60,7 @@ class BagTeacher {
           });
           if (!changed) return;
           const DemoRole& role = *changed;
-          if (pushes.currencies)
-            server.send(connection, client::CurrencyPushRecord{static_cast<std::uint32_t>(role.golds),
-                                                               static_cast<std::uint32_t>(role.coins), 0, 0});
+          if (pushes.currencies) server.send(connection, currencyPush(*world, role));
           for (int location : pushes.lists) server.send(connection, lists[location]);
         });
   }

@@ -6,6 +6,7 @@
 
 #include "client/modules/role/RoleRecords.h"
 #include "platform/net/Record.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 
 namespace devserver {
@@ -27,7 +28,22 @@ std::optional<DemoRole> changeEnteredRole(World& world, int connection, Change c
   return entered->second;
 }
 
-// 13003: the role's diamonds and coins now.
+// 13003: the role's diamonds and coins now, with the prestige and honour its role record (13001) gave, so
+// that the push never contradicts it. Takes the role part's lock: call it holding none.
+inline platform::MessageWriter currencyPush(World& world, const DemoRole& role) {
+  client::CurrencyPushRecord push;
+  push.golds = static_cast<std::uint32_t>(role.golds);
+  push.coins = static_cast<std::uint32_t>(role.coins);
+  {
+    std::lock_guard<std::mutex> lock(world.part<RoleWorld>().mutex);
+    const RoleProgress& progress = world.part<RoleWorld>().of(role);
+    push.popular = progress.popular;
+    push.honour = progress.honour;
+  }
+  return platform::recordMessage(13003, push);
+}
+
+// The same push for parts that do not hold the world at hand: diamonds and coins only. Prefer the one above.
 inline platform::MessageWriter currencyPush(const DemoRole& role) {
   client::CurrencyPushRecord push;
   push.golds = static_cast<std::uint32_t>(role.golds);

@@ -1,6 +1,7 @@
 // Field PK (12110 to 12115): the demo world's other players meet the role in
 // its map, each with a protection time; revealing their names costs 500
-// diamonds, a plunder 20 diamonds more each time, a new list 1000 coins. An
+// diamonds, a plunder 20 diamonds more each time, a new list 1000 coins. A
+// role new to it is protected for five minutes. An
 // accepted plunder or revenge protects the victim for ten minutes, ends the
 // role's own protection and is fought as the role's next hang-up fight.
 
@@ -35,6 +36,7 @@ FieldPkRole& pkOf(World& world, const DemoRole& role) {
   FieldPkRole& pk = world.part<FieldPkWorld>().byRole[role.id];
   if (!pk.met) {
     pk.met = true;
+    pk.protectedUntil = Clock::now() + std::chrono::seconds(FieldPkWorld::kNewcomerProtectSeconds);
     std::lock_guard<std::mutex> lock(world.part<RoleWorld>().mutex);
     for (std::size_t i = 0; i < world.part<RoleWorld>().players.size(); ++i) {
       pk.playerProtectedUntil[world.part<RoleWorld>().players[i].id] =
@@ -79,7 +81,7 @@ bool spend(World& world, peers::GameServer& server, int connection, int golds, i
     r.coins -= coins;
     paid = true;
   });
-  if (paid && changed) server.send(connection, currencyPush(*changed));
+  if (paid && changed) server.send(connection, currencyPush(world, *changed));
   return paid;
 }
 

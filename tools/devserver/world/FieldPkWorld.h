@@ -28,6 +28,8 @@ struct FieldPkWorld {
   static constexpr int kRefreshCost = 1000;
   static constexpr int kFirstBuyCost = 20;
   static constexpr int kProtectSeconds = 600;
+  // A role new to field PK is protected this long, until its own first plunder ends it.
+  static constexpr int kNewcomerProtectSeconds = 300;
   std::mutex mutex;
   std::map<int, FieldPkRole> byRole;
   // Role id -> the player it plunders in its next hang-up fight.

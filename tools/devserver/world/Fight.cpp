@@ -27,6 +27,16 @@
 namespace devserver {
 namespace {
 
+// Other players hand out red packets now and then while the role fights: once every this many hang-up
+// fights (a few minutes; DEVSERVER_RED_PACKET_FIGHTS sets another pace), never at login.
+constexpr int kFightsBetweenRedPackets = 40;
+
+int fightsBetweenRedPackets() {
+  const char* given = std::getenv("DEVSERVER_RED_PACKET_FIGHTS");
+  const int fights = given != nullptr ? std::atoi(given) : 0;
+  return fights > 0 ? fights : kFightsBetweenRedPackets;
+}
+
 constexpr int kServerId = 3;
 constexpr std::int16_t kQuickFightPrice = 50;
 constexpr int kPlatformId = 12;
@@ -122,7 +132,7 @@ void applyRewards(World& login, peers::GameServer& server, int connection, const
   exp.level_up = levelUp ? 1 : 0;
   exp.level = static_cast<std::int16_t>(role->level);
   server.send(connection, platform::recordMessage(13002, exp));
-  server.send(connection, currencyPush(*role));
+  server.send(connection, currencyPush(login, *role));
 }
 
 // A summary of `hours` of fighting on the role's map (the offline one at login, or a bought quick fight).
@@ -253,12 +263,14 @@ void teachFight(World& login, peers::MessageTable& table) {
     world->config.loadAll(client::config::folderReader(DEVSERVER_RES_DIR));
   }
   using Ask = client::FightAskRecord;
+  const int packetPace = fightsBetweenRedPackets();
   table.teach<Ask, 20001>(
-      "hang-up fight", [world, &login](peers::GameServer& server, int connection, const Ask&) {
+      "hang-up fight", [world, &login, packetPace](peers::GameServer& server, int connection, const Ask&) {
         std::optional<DemoRole> role = login.entered(connection);
         if (!role) return;
         client::FightReport report;
         std::function<void(bool)> queuedEnd;
+        bool redPackets = false;
         {
           std::lock_guard<std::mutex> lock(world->mutex);
           if (world->pollsByConnection[connection]++ == 0) {
@@ -282,18 +294,22 @@ void teachFight(World& login, peers::MessageTable& table) {
             giveRewards(*world, report, *role);
             if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
               ++maps.opened;
-            report.rate = 96;
+            ++maps.fights;
+            if (report.rewards.result == 1) ++maps.wins;
+            report.rate = maps.wins * 100 / maps.fights;
+            redPackets = maps.fights % packetPace == 0;
           }
         }
         server.send(connection, fightreport::reportMessage(report));
         if (report.wait == 0) applyRewards(login, server, connection, report.rewards);
         if (queuedEnd) queuedEnd(report.rewards.result == 1);
+        if (redPackets) offerRedPackets(server, connection);
       });
-  table.teach<Ask, 12103>("quick fight price",
-                          [&login](peers::GameServer& server, int connection, const Ask&) {
-                            if (!login.entered(connection)) return;
-                            server.send(connection, client::QuickFightPriceRecord{kQuickFightPrice, 0, 1});
-                          });
+  table.teach<Ask, 12103>(
+      "quick fight price", [&login](peers::GameServer& server, int connection, const Ask&) {
+        if (!login.entered(connection)) return;
+        server.send(connection, client::QuickFightPriceRecord{kQuickFightPrice, kDemoVipLevel, 1});
+      });
   table.teach<Ask, 12104>(
       "quick fight", [world, &login](peers::GameServer& server, int connection, const Ask&) {
         bool paid = false;
@@ -306,7 +322,7 @@ void teachFight(World& login, peers::MessageTable& table) {
         client::QuickFightRecord answer{paid ? std::int8_t{1} : std::int8_t{2}, 0, 1, 1, 2};
         server.send(connection, answer);
         if (!paid) return;
-        server.send(connection, currencyPush(*role));
+        server.send(connection, currencyPush(login, *role));
         std::lock_guard<std::mutex> lock(world->mutex);
         server.send(connection, summaryOf(*world, *role, 1, 2));
       });

@@ -19,7 +19,8 @@ struct MapProgress {
   int opened = 2;  // maps 100 to 100 + opened - 1
   int challenges = 5;
   int buysLeft = 3;
-  int queuedBoss = 0;  // the map whose boss fights next, 0 when none
+  int queuedBoss = 0;        // the map whose boss fights next, 0 when none
+  int fights = 0, wins = 0;  // the hang-up fights so far: their win rate is the one the reports give
 };
 
 struct DemoRole;

@@ -63,7 +63,8 @@ void teachChannelLogin(World& world, peers::MessageTable& table);
 
 // The red packets' opening (64151) and takers (64152).
 void teachRedPackets(World& world, peers::MessageTable& table);
-// Offers the demo world's common and guild red packets (64150) on `connection`.
+// Offers the demo world's common and guild red packets (64150) on `connection`: handed out by other
+// players as the world's own events (the hang-up fights bring them now and then), never at login.
 void offerRedPackets(peers::GameServer& server, int connection);
 
 // The hang-up fight (20001) and the quick fight (12103, 12104) on the world's roles.

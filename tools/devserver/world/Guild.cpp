@@ -157,7 +157,6 @@ void teachOwnGuild(World& world, peers::MessageTable& table) {
           answer = guilds.ownAnswer(role->id);
         }
         server.send(connection, answer);
-        offerRedPackets(server, connection);
       });
   table.teach<client::GuildAsk, 18005>(
       "guild sign-in", [&world, &guilds](peers::GameServer& server, int connection, const client::GuildAsk&) {

@@ -1,5 +1,6 @@
-// The red packets of the demo world: every guild answer offers a common and a
-// guild packet (the client keeps the first of each type), an opening grabs a
+// The red packets of the demo world: other players hand out a common and a
+// guild packet now and then while the role fights (the client keeps the first
+// of each type), an opening grabs a
 // share (the guild packet is always taken already) and see-all lists the
 // players who took one.
 

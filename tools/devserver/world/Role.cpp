@@ -16,8 +16,15 @@
 namespace devserver {
 namespace {
 
-enum RenameResult { kRenameFailed = 0, kRenamed = 1, kNameTaken = 2, kIllegalName = 3 };
-constexpr int kNoRenameCard = 52;
+enum RenameResult {
+  kRenameFailed = 0,
+  kRenamed = 1,
+  kNameTaken = 2,
+  kIllegalName = 3,
+  kNoRoleRenameCard = 4
+};
+// The guild result table's codes of a guild rename.
+enum GuildRenameResult { kGuildNameIllegal = 34, kGuildNameTaken = 43, kNoRenameCard = 52 };
 
 // One result byte, as message `Id`.
 template <int Id>
@@ -25,13 +32,27 @@ void sendResult(peers::GameServer& server, int connection, int code) {
   server.send<Id>(connection, client::ResultRecord{static_cast<std::int8_t>(code)});
 }
 
-int renameResult(const std::string& name, const RoleWorld& roles) {
-  if (name.empty() || name.size() > 18) return kRenameFailed;
+bool legalName(const std::string& name) {
   for (unsigned char c : name)
-    if (c < 0x20 || c == '[' || c == ']' || c == '\\') return kIllegalName;
+    if (c < 0x20 || c == '[' || c == ']' || c == '\\') return false;
+  return true;
+}
+
+// A role holds one rename card: the first accepted rename uses it, later ones find none.
+int renameResult(const std::string& name, const RoleWorld& roles, const RoleProgress& progress) {
+  if (name.empty() || name.size() > 18) return kRenameFailed;
+  if (!legalName(name)) return kIllegalName;
   for (const OtherPlayer& player : roles.players)
     if (player.name == name) return kNameTaken;
-  return kRenamed;
+  return progress.renamed ? kNoRoleRenameCard : kRenamed;
+}
+
+// The demo guild has no rename card; a name is checked before the card is looked for.
+int guildRenameResult(const std::string& name, const RoleWorld& roles) {
+  if (name.empty() || name.size() > 18 || !legalName(name)) return kGuildNameIllegal;
+  for (const OtherPlayer& player : roles.players)
+    if (player.guild == name) return kGuildNameTaken;
+  return kNoRenameCard;
 }
 
 void rename(World& login, int connection, const std::string& name) {
@@ -86,17 +107,26 @@ void teachRole(World& world, peers::MessageTable& table) {
   table.teach<client::TextRecord, 13014>(
       "rename role",
       [login, roles](peers::GameServer& server, int connection, const client::TextRecord& name) {
+        auto role = login->entered(connection);
+        if (!role) return;
         int code = kRenameFailed;
         {
           std::lock_guard lock(roles->mutex);
-          code = renameResult(name.text, *roles);
+          RoleProgress& progress = roles->of(*role);
+          code = renameResult(name.text, *roles, progress);
+          if (code == kRenamed) progress.renamed = true;
         }
         if (code == kRenamed) rename(*login, connection, name.text);
         sendResult<13014>(server, connection, code);
       });
   table.teach<client::TextRecord, 18021>(
-      "rename guild", [](peers::GameServer& server, int connection, const client::TextRecord&) {
-        sendResult<18021>(server, connection, kNoRenameCard);
+      "rename guild", [roles](peers::GameServer& server, int connection, const client::TextRecord& name) {
+        int code = kNoRenameCard;
+        {
+          std::lock_guard lock(roles->mutex);
+          code = guildRenameResult(name.text, *roles);
+        }
+        sendResult<18021>(server, connection, code);
       });
 }
 

@@ -15,7 +15,9 @@
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -57,7 +59,7 @@ void answerEmpty(peers::MessageTable& table, const char* name) {
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  answerWith<28000>(table, "vip state", client::VipRecord{3, 860, 2});
+  answerWith<28000>(table, "vip state", client::VipRecord{kDemoVipLevel, 860, 2});
   answerWith<14003>(table, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   answerWith<34001>(table, "activeness",

@@ -18,6 +18,8 @@ struct DemoRole;
 
 inline constexpr int kDemoServerId = 3;
 inline constexpr int kDemoPlatformId = 12;
+// The VIP level of every demo role: its role record, the VIP state and the quick fight's price say it alike.
+inline constexpr int kDemoVipLevel = 3;
 
 // What the role feature keeps of a role, per role id (experience, level and currencies are the
 // role's own, which the fights change).
@@ -26,6 +28,7 @@ struct RoleProgress {
   std::int32_t honour = 120;
   int title = 9;
   int fightSettingsChat = 0;
+  bool renamed = false;  // the role's one rename card is used
   // The fight settings last saved (13011), "" before the first save.
   std::string fightFlags;
 };

@@ -26,12 +26,20 @@ bool owned(int type) {
 
 client::TitleListRecord titleList(int worn) {
   client::TitleListRecord list;
-  const std::pair<int, const char*> titles[] = {
-      {1, "竞技场第一名"}, {2, "战力榜第一名"}, {3, "累计登录三十天"}, {9, "帮派战冠军"}, {12, "跨服战前十"}};
-  for (auto [type, how] : titles) {
+  struct Title {
+    int type;
+    const char* name;
+    const char* how;
+  };
+  const Title titles[] = {{1, "竞技王者", "竞技场第一名"},
+                          {2, "战力无双", "战力榜第一名"},
+                          {3, "忠实玩家", "累计登录三十天"},
+                          {9, "帮派霸主", "帮派战冠军"},
+                          {12, "跨服精英", "跨服战前十"}};
+  for (auto [type, name, how] : titles) {
     client::TitleRow row;
     row.type = static_cast<std::int8_t>(type);
-    row.name = "title" + std::to_string(type);
+    row.name = name;
     row.desc = how;
     row.is_open = owned(type) ? 1 : 0;
     row.is_dress = type == worn ? 1 : 0;

@@ -142,7 +142,7 @@ void teachAttack(World& world, peers::MessageTable& table, bool strong) {
         }
         if (code == 1 && cost > 0) {
           if (auto changed = changeEnteredRole(world, connection, [cost](DemoRole& r) { r.golds -= cost; }))
-            server.send(connection, currencyPush(*changed));
+            server.send(connection, currencyPush(world, *changed));
         }
         server.send<Id>(connection, result(code));
         if (killed) server.send(connection, client::WorldBossPushRecord{0});

@@ -281,7 +281,9 @@ void GoodsItem::setBaseGoodsInfo(const std::optional<BaseGoods>& record, bool gl
   } else {
     goodLv->setString("");
   }
-  setGoodsNum(record->num.value_or(0));
+  // A record's own count: none, 0 and 1 show no count text (setGoodsNum shows "x0" for a count of 0).
+  const int num = record->num.value_or(0);
+  goodNumTxt->setString(num <= 1 ? std::string() : countText(num));
   setGoodsImg(row.icon_id);
   setLooks(row.goods_name, row.color);
   goodsColor->loadTexture(frameImage(row.color));

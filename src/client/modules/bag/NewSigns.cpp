@@ -28,6 +28,10 @@ void NewSigns::addNewSign(engine::Node& node, const std::string& key, const Opti
     if (options.centred) {
       badge->setAnchorPoint({0.5f, 0.5f});
       badge->setPosition(size.width / 2, size.height / 2);
+      // Without its picture (a glow around the node) the badge covers the node, so that the mark drawn in
+      // its stead stands in the node's corner instead of over its middle.
+      if (badgeSize.width == kPlaceholderSize && size.width > 0 && size.height > 0)
+        badge->setContentSize(size);
     } else {
       badge->setAnchorPoint({1, 1});
       badge->setPosition(size.width, size.height);

@@ -42,7 +42,7 @@ void CopyController::onEnter(std::optional<int> givenRate) {
 
 void CopyController::onExit() {
   if (view_ && view_->isShown()) {
-    view_->onExit();
+    ctx().modules().closeScreen(view_.get());
     BagController::getInstance(ctx()).request15001(2);
   }
 }

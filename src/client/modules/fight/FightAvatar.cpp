@@ -149,9 +149,16 @@ void FightAvatar::flyLabel(const std::string& font, const std::string& text, dou
   label->setTextColor(fontColour(font));
   label->enableOutline({0, 0, 0}, 2);
   const float x = static_cast<float>(40 * dir + (dir == 1 ? 60 : 0));
-  label->setPosition(x, 0);
+  constexpr float kLineStep = 28;
+  constexpr int kLinesBeforeReuse = 3;
+  label->setPosition(x, -kLineStep * static_cast<float>(*flying_ % kLinesBeforeReuse));
+  ++*flying_;
   role_->addChild(label, kLabelDepth);
-  label->runAction(engine::sequenceOf(engine::moveBy(duration, {0, 75}), engine::removeSelf()));
+  std::weak_ptr<int> flying = flying_;
+  label->runAction(engine::sequenceOf(engine::moveBy(duration, {0, 75}), engine::callFunc([flying] {
+                                        if (auto count = flying.lock()) --*count;
+                                      }),
+                                      engine::removeSelf()));
 }
 
 void FightAvatar::playEffect(const std::string& sheet, const std::string& prefix, int first, int last,

@@ -96,6 +96,9 @@ class FightAvatar {
   int visibleStars() const;
 
  private:
+  // Texts still rising from this avatar: each new one starts a line lower than the one before, so that two
+  // words of one moment ("眩晕", a hit) never stand on each other.
+  std::shared_ptr<int> flying_ = std::make_shared<int>(0);
   ClientContext& ctx_;
   std::string name_;
   engine::NodePtr root_;

@@ -279,6 +279,7 @@ void FightView::playResult() {
   auto stamp =
       engine::Sprite::create(ctx().resources(), won ? "fight/res/win_font.png" : "fight/res/fail_font.png");
   stamp->setName("resultStamp");
+  stamp->setArtLook(engine::captionLook(won ? "胜 利" : "失 败"));
   stamp->setContentSize({240, 90});
   stamp->setPosition(0, 130);
   countNode_->addChild(stamp, 5);

@@ -175,9 +175,12 @@ void MainUIView::addNamePlates() {
   button(3).addChild(glow, 1);
 }
 
+// A popup closed by hiding stays in the open list: the top is the last view still shown.
 bool MainUIView::isOnTop() const {
   const std::vector<BaseView*>& open = ctx().modules().getAllView();
-  return open.empty() || open.back() == this;
+  for (auto view = open.rbegin(); view != open.rend(); ++view)
+    if ((*view)->isShown()) return *view == this;
+  return true;
 }
 
 void MainUIView::placeForReview() {
@@ -367,6 +370,9 @@ void MainUIView::bindEvents() {
   icons_->bindEvents(events);
 }
 
+// The rising reward texts' outline lets the screen behind show a little.
+constexpr std::uint8_t kRewardOutlineAlpha = 135;
+
 void MainUIView::showReward(std::int64_t exp, std::int64_t gained) {
   engine::Node& layer = ctx().display().UI_GROUP();
   const std::pair<std::string, double> lines[] = {{"获得经验 ＋ " + std::to_string(exp), 0.0},
@@ -375,7 +381,7 @@ void MainUIView::showReward(std::int64_t exp, std::int64_t gained) {
     auto label = engine::Label::create(widgetContext().metrics, text, 28);
     label->setName("rewardText");
     label->setTextColor(ColorUtils::engineColor(2));
-    label->enableOutline(ColorUtils::engineColor(7), 2);
+    label->enableOutline(ColorUtils::engineColor(7), 2, kRewardOutlineAlpha);
     label->setPosition(320, 980);
     label->setVisible(delay == 0);
     label->runAction(engine::sequenceOf(engine::delayTime(delay), engine::show(),

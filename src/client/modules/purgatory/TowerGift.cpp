@@ -84,7 +84,10 @@ void TowerGift::refresh(TowerGiftItem& row, const TowerGiftRow& gift) {
   child<engine::Node>(*row.node, kClaim)->setVisible(claimable);
   auto sign = child<engine::ImageView>(*row.node, kSign);
   sign->setVisible(!claimable);
-  if (!claimable) sign->loadTexture(gift.stat == 0 ? kNotClaimable : kClaimed);
+  if (!claimable) {
+    sign->loadTexture(gift.stat == 0 ? kNotClaimable : kClaimed);
+    sign->setArtLook(engine::captionLook(gift.stat == 0 ? "未达成" : "已领取"));
+  }
   // A row shows only its own gift: what cannot be shown of it is left empty, never the last gift's.
   clearContents(row);
   const auto& goods = ctx().config().Goods();

@@ -14,6 +14,13 @@
 
 namespace client {
 
+// The words of title `type`'s plate: its name in the role's title list, else a plain "跨服称号".
+std::string CrossTitleView::titleName(int type) const {
+  for (const TitleRow& title : TitleController::getInstance(ctx()).model.titles)
+    if (title.type == type && !title.name.empty()) return title.name;
+  return "跨服称号";
+}
+
 CrossTitleView::CrossTitleView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   addToUiUpGroup(root);
@@ -48,8 +55,9 @@ void CrossTitleView::fill(const std::vector<CrossTitleSeat>& seats) {
   for (std::size_t i = 0; i < seats_.size(); ++i) {
     const CrossTitleSeat& seat = seats_[i];
     engine::NodePtr row = loadPart(kItemLayout);
-    child<engine::Sprite>(*row, kTitle)
-        ->setTexture("icon/title/title" + std::to_string(seat.title_id) + ".png");
+    auto plate = child<engine::Sprite>(*row, kTitle);
+    plate->setTexture("icon/title/title" + std::to_string(seat.title_id) + ".png");
+    plate->setArtLook(engine::captionLook(titleName(seat.title_id)));
     child<engine::Label>(*row, kDesc)->setString(how + seat.desc);
     bool vacant = seat.is_empty();
     child<engine::Label>(*row, kName)->setString(vacant ? std::string("空缺中") : seat.name);

@@ -43,6 +43,7 @@ class CrossTitleView : public ScreenBase {
   void tapRow(std::size_t index);
 
  private:
+  std::string titleName(int type) const;
   std::vector<engine::NodePtr> rows_;
   std::vector<CrossTitleSeat> seats_;
 };

@@ -88,10 +88,7 @@ void TitleView::fill() {
     Row& row = rowAt(i);
     row.title = model.titles[i];
     row.image->setTexture("icon/title/title" + std::to_string(row.title.type) + ".png");
-    engine::ArtLook look;
-    look.role = engine::ArtRole::Icon;
-    look.glyph = row.title.name;
-    row.image->setArtLook(std::move(look));
+    row.image->setArtLook(engine::captionLook(row.title.name));
     row.desc->setLabelString(ColorUtils::formatRichText(3, how + escapeMarkup(row.title.desc), 20));
     std::string bonuses;
     for (const TitlePropRow& prop : row.title.prop)

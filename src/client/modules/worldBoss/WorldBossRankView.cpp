@@ -72,7 +72,7 @@ WorldBossRankView::WorldBossRankView(ClientContext& ctx) : ScreenBase(ctx, kChil
   on(kBossTab, [this] { btnHandler(1); });
   on(kRankTab, [this] { btnHandler(2); });
   on(kHelp, [this] { sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage); });
-  on(kClose, [this] { this->ctx().modules().removeOpenView(this); });
+  on(kClose, [this] { this->ctx().modules().closeScreen(this); });
   WorldBossController& controller = WorldBossController::getInstance(ctx);
   bindings_ += controller.eventDispatcher.bind(WorldBossEventType::WORLD_BOSS_ATT_LIST,
                                                [this](const std::string& killer) { showRank(killer); });

@@ -106,7 +106,7 @@ void WorldBossView::addButtons() {
     sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
   });
   tools.initButtonEvent(*child<engine::Widget>(kClose), [this](engine::Widget&, engine::TouchEventType) {
-    ctx().modules().removeOpenView(this);
+    ctx().modules().closeScreen(this);
   });
 }
 

@@ -54,6 +54,14 @@ TEST_F(GoodsItemTest, CountsAndFrames) {
     cell->setGoodsNum(num);
     EXPECT_EQ(cell->goodNumTxt->text(), text);
   }
+  // A catalogue record's own count shows no text at 0 or none (only setGoodsNum writes "x0").
+  const config::Goods* stone = ctx().config().Goods().row(kStone);
+  ASSERT_NE(stone, nullptr);
+  const std::pair<std::optional<int>, const char*> own[] = {{std::nullopt, ""}, {0, ""}, {1, ""}, {3, "x3"}};
+  for (const auto& [num, text] : own) {
+    cell->setBaseGoodsInfo(BaseGoods{*stone, num, 0, 0});
+    EXPECT_EQ(cell->goodNumTxt->text(), text) << num.value_or(-1);
+  }
   const char* frames[] = {"bag/res/color1.png", "bag/res/color2.png", "bag/res/color3.png",
                           "bag/res/color4.png", "bag/res/color5.png", "bag/res/color5.png"};
   for (int color = 0; color <= 5; ++color) EXPECT_EQ(GoodsItem::frameImage(color), frames[color]);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "client/base/ScreenParts.h"
 #include "client/core/ClientHarness.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/copy/CopyView.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightView.h"
+#include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/role/RoleController.h"
 #include "tests/support/TestClient.h"
 
@@ -50,6 +53,19 @@ class CopyListTest : public ::testing::Test {
   }
   TestClient client{inGame()};
 };
+
+// Opening the list closed every other screen: closing it shows the main screen, not an empty scene.
+TEST_F(CopyListTest, ClosingTheListLeavesTheMainScreenShown) {
+  list({1, 2}, 3);
+  ASSERT_TRUE(copy().view()->isShown());
+  engine::NodePtr close = findChild(*copy().view()->root(), CopyView::kClose);
+  ASSERT_NE(close, nullptr);
+  client.tap(*close);
+  EXPECT_FALSE(copy().view()->isShown());
+  MainUIView* main = MainUIController::getInstance(client.ctx()).view();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isShown());
+}
 
 TEST_F(CopyListTest, SweepButtonsFromVipOneOnEveryCardButTheNewest) {
   list({100, 101, 102}, 5, 3, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/modules/fight/FightStage.h"
 #include "tools/fightreport/SampleReports.h"
 
@@ -34,6 +36,24 @@ TEST(FightAvatarTest, ADamageOfZeroFloatsNothingButAGainOfZeroDoes) {
   avatar.flyLabel("fnt/redfont.fnt", "-0");
   avatar.flyLabel("fnt/greenfont.fnt", "+0");
   EXPECT_EQ(FightStage::floating(avatar), std::vector<std::string>{"+0"});
+}
+
+// A status word and a hit of the same moment rise a line apart, not one over the other.
+TEST(FightAvatarTest, WordsOfOneMomentRiseOnLinesOfTheirOwn) {
+  FightStage stage;
+  FightAvatar& avatar = *stage.attack[0];
+  avatar.flyLabel("fnt/perplefont.fnt", "眩晕");
+  avatar.flyLabel("fnt/redfont.fnt", "-42");
+  std::vector<float> heights;
+  for (const auto& child : avatar.figure().children()) {
+    auto label = std::dynamic_pointer_cast<engine::Label>(child);
+    if (label && !label->bitmapFont().empty()) heights.push_back(label->position().y);
+  }
+  ASSERT_EQ(heights.size(), 2u);
+  EXPECT_GE(std::abs(heights[0] - heights[1]), 24.0f);
+  stage.advance(1.1);  // both gone: the next one starts on the first line again
+  avatar.flyLabel("fnt/redfont.fnt", "-7");
+  EXPECT_EQ(FightStage::floating(avatar), std::vector<std::string>{"-7"});
 }
 
 TEST(FightAvatarTest, AMonstersBarsNeverShowMpAndABarOfZeroMaximumIsEmpty) {

@@ -7,6 +7,7 @@
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/figure/FigureController.h"
+#include "client/modules/figure/RoleInfo.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/menu/MenuController.h"
@@ -125,6 +126,12 @@ TEST_F(MainUIViewTest, TheButtonEffectsBurnWhileTheScreenIsOnTopAndStandStillUnd
   const std::size_t burning = fire[0]->particleCount();
   client_.advance(1);
   EXPECT_EQ(fire[0]->particleCount(), burning);
+  EXPECT_FALSE(fire[0]->isShown());
+
+  // The popup closed (hidden, still listed): the main screen is on top again and burns.
+  FigureController::getInstance(ctx()).roleView()->onExit();  // as its close button does
+  ASSERT_FALSE(FigureController::getInstance(ctx()).roleView()->isShown());
+  EXPECT_TRUE(fire[0]->isShown());
 }
 
 class ReviewMainUIViewTest : public RoleFixture {

@@ -1,0 +1,35 @@
+// The devserver's role numbers: what one answer says of the role, the next
+// one does not contradict.
+
+#include <gtest/gtest.h>
+
+// The role world's source is built into WorldBossWorldTest.cpp of this binary.
+#include "platform/net/MessageReader.h"
+#include "tools/devserver/world/EnteredRole.h"
+
+namespace devserver {
+namespace {
+
+TEST(RoleWorldConsistencyTest, TheCurrencyPushKeepsThePrestigeAndHonourOfTheRoleRecord) {
+  World world;
+  DemoRole role;
+  role.id = 1001;
+  role.golds = 77;
+  role.coins = 8800;
+  const client::RoleRecord record = roleRecordOf(role, world.part<RoleWorld>().of(role));
+  ASSERT_GT(record.popular, 0);
+  ASSERT_GT(record.honour, 0);
+
+  const platform::MessageWriter push = currencyPush(world, role);
+  platform::MessageReader reader(push.messageId(), push.body());
+  client::CurrencyPushRecord read;
+  ASSERT_TRUE(platform::readRecord(reader, read));
+  EXPECT_EQ(read.golds, 77u);
+  EXPECT_EQ(read.coins, 8800u);
+  EXPECT_EQ(read.popular, record.popular);
+  EXPECT_EQ(read.honour, record.honour);
+  EXPECT_EQ(record.vip_level, kDemoVipLevel);
+}
+
+}  // namespace
+}  // namespace devserver
