@@ -167,7 +167,9 @@ template <class T, std::size_t... Index>
 std::optional<bool> LoginController::sendAsOneOf(int messageId, const T& request,
                                                  std::index_sequence<Index...>) {
   std::optional<bool> sent;
-  ((messageId == T::ids.list[Index] ? (sent = send<T::ids.list[Index]>(request), true) : false) || ...);
+  const bool found =
+      ((messageId == T::ids.list[Index] ? (sent = send<T::ids.list[Index]>(request), true) : false) || ...);
+  static_cast<void>(found);
   return sent;
 }
 
