@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/base/BaseController.h"
+#include "client/core/GameContrl.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/role/RoleController.h"

@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/base/AwaitedAnswer.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/figure/FigureController.h"

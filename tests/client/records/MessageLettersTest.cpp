@@ -34,22 +34,13 @@ struct MessageLetters {
 };
 
 template <platform::MessageRecord T>
-MessageLetters lettersOf(int id, Way way, const char* wire, const T& sample = T{}) {
-  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), ""};
+MessageLetters lettersOf(int id, Way way, const char* record, const T& sample, const char* wire) {
+  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), record};
 }
 
-#define LETTERS(id, way, Record, wire)                \
-  [] {                                                \
-    auto row = lettersOf<Record>(id, Way::way, wire); \
-    row.record = #Record;                             \
-    return row;                                       \
-  }()
-#define LETTERS_OF(id, way, Record, sample, wire)             \
-  [] {                                                        \
-    auto row = lettersOf<Record>(id, Way::way, wire, sample); \
-    row.record = #Record;                                     \
-    return row;                                               \
-  }()
+// A message and its letters; LETTERS_OF gives a sample record (a tail read only for some codes).
+#define LETTERS(id, way, Record, wire) lettersOf<Record>(id, Way::way, #Record, Record{}, wire)
+#define LETTERS_OF(id, way, Record, ...) lettersOf<Record>(id, Way::way, #Record, __VA_ARGS__)
 
 std::vector<MessageLetters> allMessages() {
   return {
@@ -128,6 +119,88 @@ std::vector<MessageLetters> allMessages() {
       LETTERS(64152, toServer, RedPacketKeyRequest, "h"),
       LETTERS(64152, fromServer, RedPacketTakersAnswer, "hh[shcc]"),
       LETTERS(64153, fromServer, RedPacketTakenRecord, "sh"),
+      // --- hang-up fight (the poll's answer is the fight report, held by the report reader's test) ---
+      LETTERS(20001, toServer, FightAskRecord, ""),
+      LETTERS(12103, toServer, FightAskRecord, ""),
+      LETTERS(12103, fromServer, QuickFightPriceRecord, "hcc"),
+      LETTERS(12104, toServer, FightAskRecord, ""),
+      LETTERS(12104, fromServer, QuickFightRecord, "ccccc"),
+      LETTERS(20002, fromServer, FightResultRecord, "cihhhhIihchhchhhhhhhhhhhih[chhii]"),
+      // --- field PK ---
+      LETTERS(12110, toServer, PkAskRequest, ""),
+      LETTERS(12110, fromServer, PkListRecord, "hhiih[ihhhchs]"),
+      LETTERS(12111, toServer, PkAskRequest, ""),
+      LETTERS(12111, fromServer, PkResultRecord, "c"),
+      LETTERS(12112, toServer, PkAskRequest, ""),
+      LETTERS_OF(12112, fromServer, PkBuyCountRecord, PkBuyCountRecord{1}, "chi"),
+      LETTERS_OF(12112, fromServer, PkBuyCountRecord, PkBuyCountRecord{2}, "c"),
+      LETTERS(12113, toServer, PkAskRequest, ""),
+      LETTERS(12113, fromServer, PkResultRecord, "c"),
+      LETTERS(12114, toServer, PkTargetRequest, "ihh"),
+      LETTERS(12114, fromServer, PkResultRecord, "c"),
+      LETTERS(12115, toServer, PkTargetRequest, "ihh"),
+      LETTERS(12115, fromServer, PkResultRecord, "c"),
+      // --- purgatory ---
+      LETTERS(12201, toServer, PurgatoryAskRequest, ""),
+      LETTERS(12201, fromServer, PurgatoryStateRecord, "h[h]h[h]h[hs]ch"),
+      LETTERS(12202, toServer, PurgatoryAskRequest, ""),
+      LETTERS_OF(12202, fromServer, PurgatorySweepRecord, PurgatorySweepRecord{1}, "ch[hiih[ih]]"),
+      LETTERS_OF(12202, fromServer, PurgatorySweepRecord, PurgatorySweepRecord{3}, "c"),
+      LETTERS(12203, toServer, PurgatoryAskRequest, ""),
+      LETTERS(12203, fromServer, PurgatoryResultRecord, "c"),
+      LETTERS(12204, toServer, HellChallengeRequest, "h"),
+      LETTERS(12204, fromServer, PurgatoryResultRecord, "c"),
+      // --- demon towers (the challenge answers' fight reports follow these heads) ---
+      LETTERS(55201, toServer, PurgatoryAskRequest, ""),
+      LETTERS(55201, fromServer, TowerListRecord, "ch[cc]"),
+      LETTERS(55202, toServer, TowerRequest, "c"),
+      LETTERS(55202, fromServer, TowerInfoRecord, "ihcch[cihsccc]"),
+      LETTERS(55203, toServer, TowerGiftRequest, "cc"),
+      LETTERS(55203, fromServer, TowerGiftListRecord, "h[cicc]"),
+      LETTERS(55205, toServer, TowerClaimRequest, "cc"),
+      LETTERS(55205, fromServer, PurgatoryResultRecord, "c"),
+      LETTERS(55206, toServer, TowerClaimRequest, "cc"),
+      LETTERS(55206, fromServer, PurgatoryResultRecord, "c"),
+      LETTERS(55207, toServer, TowerChallengeRequest, "cc"),
+      LETTERS_OF(55207, fromServer, TowerChallengeHead, TowerChallengeHead{1}, "ch"),
+      LETTERS_OF(55207, fromServer, TowerChallengeHead, TowerChallengeHead{2}, "c"),
+      LETTERS(55208, toServer, TowerChallengeRequest, "cc"),
+      LETTERS_OF(55208, fromServer, TowerChallengeHead, TowerChallengeHead{0}, "ch"),
+      LETTERS(55209, toServer, TowerRequest, "c"),
+      LETTERS(55209, fromServer, PurgatoryResultRecord, "c"),
+      LETTERS(55210, toServer, PurgatoryAskRequest, ""),
+      LETTERS(55210, fromServer, TowerPacketRecord, "h[c]"),
+      LETTERS(55211, toServer, TowerRequest, "c"),
+      LETTERS(55211, fromServer, TowerBossRecord, "ishc"),
+      LETTERS(55212, toServer, TowerRequest, "c"),
+      LETTERS(55212, fromServer, TowerBossFightHead, "cih"),
+      // --- world boss ---
+      LETTERS(31000, toServer, WorldBossAskRequest, ""),
+      LETTERS(31000, fromServer, WorldBossVo, "iiishcciiciiiciicic"),
+      LETTERS(31001, toServer, WorldBossAskRequest, ""),
+      LETTERS(31001, fromServer, WorldBossRankRecord, "h[ihhshii]s"),
+      LETTERS(31002, toServer, WorldBossAskRequest, ""),
+      LETTERS(31002, fromServer, WorldBossResultRecord, "c"),
+      LETTERS(31003, toServer, WorldBossAskRequest, ""),
+      LETTERS(31003, fromServer, WorldBossResultRecord, "c"),
+      LETTERS(31004, toServer, WorldBossAskRequest, ""),
+      LETTERS(31004, fromServer, WorldBossResultRecord, "c"),
+      LETTERS(31005, toServer, WorldBossAutoJoinRequest, "c"),
+      LETTERS(31005, fromServer, WorldBossResultRecord, "c"),
+      LETTERS(31006, fromServer, WorldBossPushRecord, "i"),
+      // --- arena, peak arena, sky palace ---
+      LETTERS(21001, toServer, ArenaAskRequest, ""),
+      LETTERS(38008, toServer, PeakArenaAskRequest, ""),
+      LETTERS(38008, fromServer, PeakArenaStateRecord, "i"),
+      LETTERS(38100, toServer, TianGongAskRequest, ""),
+      LETTERS(38100, fromServer, TianGongStatusRecord, "c"),
+      // --- gems, elements, magic treasure ---
+      LETTERS(17000, toServer, GemAskRequest, ""),
+      LETTERS(41000, toServer, GemAskRequest, ""),
+      LETTERS(40001, toServer, ElementAskRequest, ""),
+      LETTERS(40001, fromServer, ElementStateRecord, "h[ccih[ci]hh[ci]chchii]cci"),
+      LETTERS(37000, toServer, MagicJewelAskRequest, ""),
+      LETTERS(37000, fromServer, MagicJewelRecord, "ch[cii]iiih"),
   };
 }
 

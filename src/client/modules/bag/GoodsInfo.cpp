@@ -8,10 +8,10 @@
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "engine/scene/Director.h"
 #include "support/Console.h"
 

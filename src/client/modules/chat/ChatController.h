@@ -44,6 +44,10 @@ class ChatController : public Controller<ChatController> {
   explicit ChatController(ClientContext& ctx);
   ~ChatController() override;
   const char* className() const override { return "ChatController"; }
+  // Chat opens after the fight when the game scene shows, and is cleaned after it at logout.
+  int hookPlace(ControllerHook hook) const override {
+    return hook == ControllerHook::GameShown ? 2 : hook == ControllerHook::Logout ? 3 : kAnyPlace;
+  }
 
   // Shows the chat window (made on first use) on `tab` (1 world, 2 guild) or its current tab,
   // lists it among the open views and asks the history once per login.

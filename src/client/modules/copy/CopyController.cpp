@@ -90,7 +90,7 @@ void CopyController::response12002() {
     return;
   }
   auto& fight = FightController::getInstance(ctx());
-  fight.stop_fight = true;
+  fight.setStopFight(true);
   fight.onEnter(std::to_string(mapId), kind);
   if (kind == 1) bossFight = true;
   onExit();

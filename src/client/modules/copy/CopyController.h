@@ -23,6 +23,8 @@ class CopyController : public Controller<CopyController> {
   explicit CopyController(ClientContext& ctx);
   ~CopyController() override;
   const char* className() const override { return "CopyController"; }
+  // Logout cleans the maps after the menu, the fight and chat.
+  int hookPlace(ControllerHook hook) const override { return hook == ControllerHook::Logout ? 4 : kAnyPlace; }
 
   // Opens the map list; with a win rate of 95 or more the card of the boss to challenge shines.
   void onEnter(std::optional<int> rate);

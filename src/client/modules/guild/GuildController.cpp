@@ -71,12 +71,9 @@ std::string GuildController::resultText(int code) const {
   return std::string(text);
 }
 
-void GuildController::showResult(int code) {
-  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(resultText(code));
-}
+void GuildController::showResult(int code) { ctx().message().showMsg(resultText(code)); }
 
 void GuildController::showLines(const std::vector<std::string>& lines) {
-  if (!ctx().sharedWidgetsInstalled()) return;
   std::vector<MessageLine> shown;
   for (const std::string& line : lines) shown.push_back(MessageLine{line, std::nullopt, std::nullopt});
   ctx().message().showMsgs(std::move(shown));
@@ -105,7 +102,7 @@ void GuildController::response18001(const GuildFoundAnswer& answer) {
 
 void GuildController::response18002(const GuildFoundAnswer& answer) {
   if (answer.guilds.empty()) {
-    if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(kNotFound);
+    ctx().message().showMsg(kNotFound);
     return;
   }
   showResult(answer.result);

@@ -6,6 +6,7 @@
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/guild/GuildOperateView.h"
@@ -44,7 +45,7 @@ GuildPeopleView::GuildPeopleView(ClientContext& ctx) : ScreenBase(ctx, kChildren
     this->ctx().message().showMsg("功能尚未开启");
   });
   tools.initButtonEvent(*child<engine::Button>(kButton[4]), [this](engine::Widget&, engine::TouchEventType) {
-    this->ctx().helpView().initInfo(kHelpPage);
+    sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage);
   });
   EventSystem& guild = GuildController::getInstance(ctx).guildDispatcher;
   bindings_ += guild.bind(GuildEventType::GUILD_PEOPLE_LIST, [this] { setItemList(); });

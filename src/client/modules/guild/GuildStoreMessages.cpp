@@ -4,10 +4,10 @@
 #include "client/language/TextFormat.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/role/RoleController.h"
-#include "client/utils/GoodsUtils.h"
 
 namespace client {
 

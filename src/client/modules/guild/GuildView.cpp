@@ -5,6 +5,8 @@
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/guild/GuildBuildView.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildEvents.h"
@@ -13,7 +15,6 @@
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/Message.h"
-#include "client/utils/NewSigns.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -131,7 +132,7 @@ void GuildView::btnHandler(int pressed) {
       guildPeopleView->onEnter();
       break;
     case 7:
-      ctx().helpView().initInfo(kHelpPage);
+      sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
       break;
     case 3:
     case 4:

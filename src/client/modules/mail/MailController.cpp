@@ -42,7 +42,6 @@ void MailController::response19001(const MailListAnswer& answer) {
 }
 
 void MailController::showResult(int code) {
-  if (!ctx().sharedWidgetsInstalled()) return;
   std::string_view text = ctx().texts().result("mail_lang", "result", code);
   ctx().message().showMsg(std::string(text.empty() ? ctx().texts().result("mail_lang", "result", 0) : text));
 }

@@ -8,7 +8,7 @@
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 
 namespace client {
 namespace {

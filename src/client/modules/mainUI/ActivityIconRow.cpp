@@ -5,9 +5,9 @@
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/worldBoss/WorldBossOpen.h"
-#include "client/utils/NewSigns.h"
 #include "engine/widgets/ImageView.h"
 
 namespace client {
@@ -160,13 +160,13 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
     }
   });
   events.Bind(E::PEAK_ARENA_IS_OPEN, [this](const EventArgs& args) {
-    if (!args.holds<bool>(0) || !args.get<bool>(0)) {
+    if (!args.holds<PeakArenaOpen>(0) || !args.get<PeakArenaOpen>(0).open) {
       removeActIcon(PEAK_ARENA);
       return;
     }
     addActIcon(PEAK_ARENA);
     if (ActivityFlyIcon* icon = getIcon(PEAK_ARENA))
-      icon->setTimeString(args.holds<int>(1) ? args.get<int>(1) : 0, 2);
+      icon->setTimeString(args.get<PeakArenaOpen>(0).seconds, 2);
   });
   events.Bind(E::TIANGONG_FIGHT_OPEN, [this](const EventArgs& args) {
     if (!args.holds<bool>(0) || !args.get<bool>(0)) {

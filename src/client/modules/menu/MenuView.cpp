@@ -6,8 +6,10 @@
 #include "client/GetServerList.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
@@ -17,7 +19,6 @@
 #include "client/modules/redPacket/RedPacketEvents.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/skill/SkillController.h"
-#include "client/utils/NewSigns.h"
 #include "client/utils/NoticeLookup.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
@@ -119,7 +120,7 @@ void MenuView::checkNoticeText(const std::optional<std::string>& text) {
 
 void MenuView::openView(int tab) {
   if (tab < 1 || tab > kTabs) return;
-  if (tab == 2) FightController::getInstance(ctx()).stop_fight = true;
+  if (tab == 2) FightController::getInstance(ctx()).setStopFight(true);
   if (newIndexArr_.count(tab) != 0) {
     removeMark(tab);
     if (tab == kBagTab) removeFullMark();

@@ -3,13 +3,14 @@
 #include <cstdlib>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/state/ClientState.h"
 #include "client/language/TextTables.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
@@ -190,7 +191,7 @@ void RoleController::announceChanges(const RoleVo& held, const RoleVo& next) {
         std::string(attribute.label) + (rose ? "+" : "-") + std::to_string(rose ? change : -change);
     lines.push_back(MessageLine{text, ColorUtils::getc4bColor(rose ? 2 : 6), std::nullopt});
   }
-  if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
 }
 
 void RoleController::response13002() {
@@ -226,7 +227,6 @@ void RoleController::playLevelUp() {
   if (!level_up) return;
   request13001();
   level_up = false;
-  if (!ctx().sharedWidgetsInstalled()) return;
   auto effect = ctx().uiTools().createAnimate("level_up", "level_up00", 1, 24, {}, 0.09);
   effect->setName("level_up");
   effect->setScale(2);
@@ -312,7 +312,7 @@ void RoleController::response18021() {
 }
 
 void RoleController::afterRename(int result, const std::string& text) {
-  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  ctx().message().showMsg(text);
   if (result != 1) return;
   request13001();
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);

@@ -6,6 +6,7 @@
 #include "client/base/ModulesManager.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/worldBoss/WorldBossController.h"
 #include "client/modules/worldBoss/WorldBossEventType.h"
@@ -70,20 +71,15 @@ WorldBossRankView::WorldBossRankView(ClientContext& ctx) : ScreenBase(ctx, kChil
   };
   on(kBossTab, [this] { btnHandler(1); });
   on(kRankTab, [this] { btnHandler(2); });
-  on(kHelp, [this] { this->ctx().helpView().initInfo(kHelpPage); });
+  on(kHelp, [this] { sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage); });
   on(kClose, [this] { this->ctx().modules().removeOpenView(this); });
   WorldBossController& controller = WorldBossController::getInstance(ctx);
-  binding_ =
-      controller.eventDispatcher.Bind(WorldBossEventType::WORLD_BOSS_ATT_LIST, [this](const EventArgs& args) {
-        showRank(args.holds<std::string>(0) ? args.get<std::string>(0) : std::string());
-      });
+  bindings_ += controller.eventDispatcher.bind(WorldBossEventType::WORLD_BOSS_ATT_LIST,
+                                               [this](const std::string& killer) { showRank(killer); });
   onEnter();
 }
 
-WorldBossRankView::~WorldBossRankView() {
-  if (WorldBossController* controller = WorldBossController::Instance(ctx()))
-    controller->eventDispatcher.UnBind(binding_);
-}
+WorldBossRankView::~WorldBossRankView() = default;
 
 void WorldBossRankView::onEnter() {
   root()->setVisible(true);

@@ -8,6 +8,7 @@
 #include "client/core/scene/MainScene.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/equipFire/EquipFireController.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"
@@ -79,11 +80,7 @@ WorldBossView::WorldBossView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
                                      engine::callFunc([&controller] { controller.request31000(); })));
 }
 
-WorldBossView::~WorldBossView() {
-  if (WorldBossController* controller = WorldBossController::Instance(ctx())) {
-    for (auto& handle : bindings_) controller->eventDispatcher.UnBind(handle);
-  }
-}
+WorldBossView::~WorldBossView() = default;
 
 std::string WorldBossView::worldBossText(const char* key) const {
   return std::string(ctx().texts().text("worldBoss_lang", key).value_or(""));
@@ -106,7 +103,7 @@ void WorldBossView::addButtons() {
                           [this, i](engine::Widget&, engine::TouchEventType) { btnHandler(i + 1); });
   }
   tools.initButtonEvent(*child<engine::Widget>(kHelp), [this](engine::Widget&, engine::TouchEventType) {
-    ctx().helpView().initInfo(kHelpPage);
+    sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
   });
   tools.initButtonEvent(*child<engine::Widget>(kClose), [this](engine::Widget&, engine::TouchEventType) {
     ctx().modules().removeOpenView(this);
@@ -115,12 +112,10 @@ void WorldBossView::addButtons() {
 
 void WorldBossView::bindEvents() {
   EventSystem& events = WorldBossController::getInstance(ctx()).eventDispatcher;
-  bindings_.push_back(events.Bind(WorldBossEventType::WORLD_BOSS_FIGHT_EFF, [this](const EventArgs& args) {
-    playEffect(args.holds<int>(0) ? args.get<int>(0) : 1);
-  }));
-  bindings_.push_back(events.Bind(WorldBossEventType::WORLD_BOSS_FIGHT_BACK, [this](const EventArgs&) {
+  bindings_ += events.bind(WorldBossEventType::WORLD_BOSS_FIGHT_EFF, [this](int kind) { playEffect(kind); });
+  bindings_ += events.bind(WorldBossEventType::WORLD_BOSS_FIGHT_BACK, [this] {
     if (info) setInfo(*info, true);
-  }));
+  });
 }
 
 void WorldBossView::onEnter() {
