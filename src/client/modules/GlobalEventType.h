@@ -6,29 +6,25 @@
 // includes its feature's header.
 #include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/bag/BagEvents.h"
 #include "client/modules/chat/ChatEvents.h"
 #include "client/modules/dailyGift/DailyGiftEvents.h"
 #include "client/modules/fight/FightEvents.h"
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/magicJewel/MagicJewelEvents.h"
 #include "client/modules/mail/MailEvents.h"
+#include "client/modules/menu/MenuEvents.h"
 #include "client/modules/peakArena/PeakArenaEvents.h"
 #include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
+#include "client/modules/role/RoleEvents.h"
 #include "client/modules/tianGong/TianGongEvents.h"
+#include "client/modules/title/TitleEvents.h"
 #include "client/modules/worldBoss/WorldBossEvents.h"
 
 namespace client::GlobalEventType {
 
-inline constexpr int GOODS_UPDATE = 100;          // location
-inline constexpr int FIGURE_UPDATE = 101;         // no values
-inline constexpr int FIGURE_NEW_EQUIP = 102;      // location
-inline constexpr int COIN_AND_GOLD_UPDATE = 103;  // no values
-inline constexpr int ROLE_UP_LEVEL = 104;         // no values
 inline constexpr int EQUIP_UPSELF = 200;
-inline constexpr int EQUIP_NEW_SIGN = 300;  // new-item mark
-inline constexpr int FIRE_NEW_SIGN = 303;   // bool
-inline constexpr int TITLE_NEW = 306;
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;
 inline constexpr int ACTIVITY_1_GET = 405;
