@@ -28,8 +28,8 @@ class Message : public RunObject {
  public:
   static constexpr int kMaxWaiting = 6;
   // The most lines one message plays (a tenth of a second each): a longer list ends in "……",
-  // so a message queued after it waits a second or two at most.
-  static constexpr std::size_t kMostLines = 8;
+  // so a message queued after it waits under three seconds (the role announces 17 attributes at most).
+  static constexpr std::size_t kMostLines = 20;
   static constexpr int kRunPriority = 3;
   static constexpr int kDefaultFontSize = 32;
   static constexpr float kLineSpacing = 36;

@@ -90,7 +90,7 @@ TEST_F(ServerListsBoundTest, AGainOfThirtyTwoThousandItemsIsSummedAndTheNextResu
   gains.goods.assign(kLongest, GainRow{kStone, 2});
   ASSERT_TRUE(client_.deliver(platform::recordMessage(15006, gains)));
   ASSERT_TRUE(client_.deliver(platform::recordMessage(15003, BagExpandRecord{1, 60, 100, 500})));
-  client_.advance(3);
+  client_.advance(3.5);
   const std::vector<std::string>& shown = client_.floatingTexts();
   ASSERT_FALSE(shown.empty());
   EXPECT_LE(shown.size(), Message::kMostLines + 1);
