@@ -1,18 +1,14 @@
 // The state the client asks for at every login and on the main screen's first
-// entry, as the demo world answers it: guild, VIP, gems, towers, skills, magic
-// treasure, pets, inscriptions, activeness, mail, daily gifts, activities,
-// world boss, peak arena, sky palace, elements, arena and top-up offers.
+// entry, as the demo world answers it: guild, gems, towers, skills, magic
+// treasure, pets, inscriptions, mail, world boss, peak arena, sky palace,
+// elements and arena.
 
 #include <memory>
 
-#include "client/modules/activenessAward/ActivenessRecords.h"
-#include "client/modules/activity/ActivityRecords.h"
-#include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
 #include "client/modules/guild/GuildRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
-#include "client/modules/recharge/RechargeRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
@@ -65,22 +61,8 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     server.send(m.connection, reply);
     offerRedPackets(server, m.connection);
   });
-  answerWith(table, 28000, "vip state", client::VipRecord{3, 860, 2});
   answerWith(table, 14003, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith(table, 37000, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
-  answerWith(table, 34001, "activeness",
-             client::ActivenessRecord{40, {{1, "完成挂机", 10, 10, 20, 1}}, {{20, 1, 2}, {60, 2, 0}}});
-  answerWith(table, 24000, "daily gifts", client::DailyGiftListRecord{{{1, 24001, 1}, {2, 24002, 0}}});
-  answerWith(table, 30030, "double rewards", client::DoubleFlagsRecord{{{2, 1}, {3, 0}}});
-  answerWith(table, 30070, "big wheel",
-             client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
-  answerWith(table, 30120, "red-packet rebate", client::RebateRecord{86400, 100, 0, 200, 30});
-  answerWith(table, 30150, "daily recharge", client::DailyRechargeRecord{43200, 0, {{1, 60, 24001, 0}}});
-  answerWith(table, 30160, "rebate wheel", client::RebateWheelRecord{15, 0, 100});
-  answerWith(table, 30000, "limited purchase",
-             client::GiftPackListRecord{{{1, "限购礼包", 24001, 88, 10, 1, 3}}});
-  // Few enough open activities that the main screen's icon row (77 points an icon) fits the screen.
-  answerWith(table, 30090, "activity list", client::ActivityListRecord{{{1, -1, 1}, {20, 5400, 0}}});
   // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
   answerWith(table, 38008, "peak arena state", client::PeakArenaStateRecord{0});
   answerWith(table, 38100, "sky palace state", client::TianGongStatusRecord{1});
@@ -99,7 +81,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerEmpty(table, 41000, "extra gems", "h", {0});
   answerEmpty(table, 14000, "learned skills", "h", {0});
   answerEmpty(table, 21001, "arena state", "h", {0});
-  answerEmpty(table, 29000, "top-up offers", "h", {0});
 }
 
 }  // namespace devserver
