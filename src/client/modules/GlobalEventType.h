@@ -6,7 +6,10 @@
 // includes its feature's header.
 #include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/chat/ChatEvents.h"
 #include "client/modules/dailyGift/DailyGiftEvents.h"
+#include "client/modules/guild/GuildEvents.h"
+#include "client/modules/mail/MailEvents.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
 
 namespace client::GlobalEventType {
@@ -21,12 +24,8 @@ inline constexpr int GET_REWARD = 110;            // experience, coins
 // the role feature plays its level-up and applies a stored map change here.
 inline constexpr int HANG_UP_FIGHT_END = 111;  // no values
 inline constexpr int EQUIP_UPSELF = 200;
-inline constexpr int MAIL_NONE = 201;
 inline constexpr int EQUIP_NEW_SIGN = 300;  // new-item mark
-inline constexpr int MAIL_NEW_SIGN = 302;
 inline constexpr int FIRE_NEW_SIGN = 303;   // bool
-inline constexpr int GUILD_BOSS_NEW = 304;  // beast record
-inline constexpr int GUILD_SIGN_NEW = 305;
 inline constexpr int TITLE_NEW = 306;
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;
@@ -38,9 +37,8 @@ inline constexpr int UPDATE_SKILL_DO = 501;      // bool: free tries left
 inline constexpr int MAGIC_JEWEL_CHANGE = 600;   // treasure level
 inline constexpr int PEAK_ARENA_IS_OPEN = 700;   // open flag, value read
 inline constexpr int TIANGONG_FIGHT_OPEN = 701;  // open flag
-inline constexpr int NEW_CROSS_CHAT = 801;
-inline constexpr int REOPEN_TURNLIFE = 1101;   // panel number, bool
-inline constexpr int UPDATE_TOWERINFO = 1201;  // tower id, record, clean flag
-inline constexpr int NEW_TOWER_PACKET = 1202;  // tower packets
+inline constexpr int REOPEN_TURNLIFE = 1101;     // panel number, bool
+inline constexpr int UPDATE_TOWERINFO = 1201;    // tower id, record, clean flag
+inline constexpr int NEW_TOWER_PACKET = 1202;    // tower packets
 
 }  // namespace client::GlobalEventType

@@ -1,12 +1,10 @@
 // The state the client asks for at every login and on the main screen's first
-// entry, as the demo world answers it: guild, gems, towers, skills, magic
-// treasure, pets, inscriptions, mail, world boss, peak arena, sky palace,
-// elements and arena.
+// entry, as the demo world answers it: gems, towers, skills, magic treasure,
+// pets, inscriptions, world boss, peak arena, sky palace, elements and arena.
 
 #include <memory>
 
 #include "client/modules/element/ElementRecords.h"
-#include "client/modules/guild/GuildRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
 #include "client/modules/role/RoleRecords.h"
@@ -35,32 +33,10 @@ void answerEmpty(peers::MessageTable& table, int id, const char* name, std::stri
   });
 }
 
-client::GuildVoRecord demoGuild() {
-  client::GuildVoRecord guild;
-  guild.guildId = 88;
-  guild.guildLv = 3;
-  guild.guildName = "凌霄殿";
-  guild.guildPeopleNum = 18;
-  guild.guildPeopleMax = 30;
-  guild.guildExp = 1200;
-  guild.guildUpgradeNeedExp = 5000;
-  guild.guildNotice = "每晚八点帮战";
-  guild.guildPos = 3;
-  guild.guildDailySign = 1;
-  return guild;
-}
-
 }  // namespace
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  table.teach(18004, "own guild", "", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    platform::MessageWriter reply(18004);
-    platform::writeRecord(reply, client::ResultRecord{1});
-    platform::writeRecord(reply, demoGuild());
-    server.send(m.connection, reply);
-    offerRedPackets(server, m.connection);
-  });
   answerWith(table, 14003, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith(table, 37000, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
@@ -75,7 +51,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   }
   answerWith(table, 40001, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty(table, 19001, "mail list", "h", {0});
   answerEmpty(table, 22001, "pet list", "h", {0});
   answerEmpty(table, 17000, "gems", "h", {0});
   answerEmpty(table, 41000, "extra gems", "h", {0});

@@ -8,7 +8,7 @@
 #include "client/modules/activity/FloatingText.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsUse.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"

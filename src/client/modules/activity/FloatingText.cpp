@@ -6,9 +6,7 @@
 
 namespace client {
 
-void showFloating(ClientContext& ctx, const std::string& text) {
-  if (ctx.sharedWidgetsInstalled()) ctx.message().showMsg(text);
-}
+void showFloating(ClientContext& ctx, const std::string& text) { ctx.message().showMsg(text); }
 
 std::string tableEntry(ClientContext& ctx, std::string_view table, std::string_view key, int code) {
   return std::string(ctx.texts().entry(table, key, code).value_or(""));

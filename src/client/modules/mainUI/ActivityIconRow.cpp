@@ -5,9 +5,9 @@
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/worldBoss/WorldBossOpen.h"
-#include "client/utils/NewSigns.h"
 #include "engine/widgets/ImageView.h"
 
 namespace client {

@@ -1,8 +1,8 @@
 #include "client/modules/pet/PetController.h"
 
 #include "client/ClientContext.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/LevelGate.h"
-#include "client/utils/GoodsUtils.h"
 
 namespace client {
 

@@ -114,7 +114,7 @@ void ShopController::response26003(const CoinBuyAnswer& answer) {
     }
   }
   request26000();
-  if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
 }
 
 }  // namespace client

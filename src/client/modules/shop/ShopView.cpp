@@ -8,9 +8,11 @@
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUse.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/role/RoleController.h"
@@ -18,7 +20,6 @@
 #include "client/modules/shop/ShopController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/DownTime.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/render/ArtLook.h"
@@ -56,7 +57,7 @@ ShopView::ShopView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   tools.initButtonEvent(*child<engine::Button>(kBuyCoins),
                         tap([this] { ShopController::getInstance(this->ctx()).openBuyView(); }));
   tools.initButtonEvent(*child<engine::Button>(kHelp),
-                        tap([this] { this->ctx().helpView().initInfo(kHelpPage); }));
+                        tap([this] { sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage); }));
 }
 
 ShopView::~ShopView() = default;

@@ -2,7 +2,7 @@
 
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ActivityView.h"
-#include "client/utils/NewSigns.h"
+#include "client/modules/bag/NewSigns.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"

@@ -9,6 +9,7 @@
 #include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "engine/widgets/ImageView.h"
 #include "tests/client/modules/role/RoleFixture.h"
@@ -19,7 +20,7 @@ class CommerceFixture : public RoleFixture {
  protected:
   void SetUp() override {
     startPlay();
-    if (ctx().alertView().isOpen()) client_.tap(*ctx().alertView().panel());
+    if (sharedWidgets(ctx()).alertView().isOpen()) client_.tap(*sharedWidgets(ctx()).alertView().panel());
     client_.clearFloatingTexts();
   }
   template <class Record>

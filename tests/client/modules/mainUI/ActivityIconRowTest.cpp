@@ -4,9 +4,9 @@
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
-#include "client/utils/NewSigns.h"
 #include "engine/widgets/Label.h"
 #include "tests/client/modules/role/RoleFixture.h"
 
