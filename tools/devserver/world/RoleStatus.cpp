@@ -17,31 +17,46 @@
 namespace devserver {
 namespace {
 
-template <class T>
-void answerWith(peers::MessageTable& table, int id, const char* name, T record) {
-  table.teach(id, name, "", [id, record](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    server.send(m.connection, platform::recordMessage(id, record));
+// A request that carries no fields, as all of these are.
+template <int Id>
+struct Ask {
+  static constexpr platform::MessageIds ids{Id};
+  template <class V>
+  void visit(V&) {}
+};
+
+// An answer that is one empty list: its count 0.
+struct NoRows {
+  std::int16_t count = 0;
+  template <class V>
+  void visit(V& v) {
+    v("count", count);
+  }
+};
+
+// Answers request `Id` with `record` every time.
+template <int Id, class T>
+void answerWith(peers::MessageTable& table, const char* name, T record) {
+  table.teach<Ask<Id>>(name, [record](peers::GameServer& server, int connection, const Ask<Id>&) {
+    server.send(connection, platform::recordMessage(Id, record));
   });
 }
 
-// A message whose answer only says "nothing here" (an empty list, a zero).
-void answerEmpty(peers::MessageTable& table, int id, const char* name, std::string_view format,
-                 std::initializer_list<platform::FieldValue> values) {
-  platform::MessageWriter reply = peers::makeMessage(id, format, values);
-  table.teach(id, name, "", [reply](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    server.send(m.connection, reply);
-  });
+// A message whose answer only says "nothing here" (an empty list).
+template <int Id>
+void answerEmpty(peers::MessageTable& table, const char* name) {
+  answerWith<Id>(table, name, NoRows{});
 }
 
 }  // namespace
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  answerWith(table, 14003, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
-  answerWith(table, 37000, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
+  answerWith<14003>(table, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
+  answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
-  answerWith(table, 38008, "peak arena state", client::PeakArenaStateRecord{0});
-  answerWith(table, 38100, "sky palace state", client::TianGongStatusRecord{1});
+  answerWith<38008>(table, "peak arena state", client::PeakArenaStateRecord{0});
+  answerWith<38100>(table, "sky palace state", client::TianGongStatusRecord{1});
   client::ElementStateRecord elements;
   for (int type = 1; type <= 4; ++type) {
     client::ElementRow row;
@@ -49,13 +64,13 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     row.step = static_cast<std::int8_t>(type + 1);
     elements.elements.push_back(row);
   }
-  answerWith(table, 40001, "elements", elements);
+  answerWith<40001>(table, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty(table, 22001, "pet list", "h", {0});
-  answerEmpty(table, 17000, "gems", "h", {0});
-  answerEmpty(table, 41000, "extra gems", "h", {0});
-  answerEmpty(table, 14000, "learned skills", "h", {0});
-  answerEmpty(table, 21001, "arena state", "h", {0});
+  answerEmpty<22001>(table, "pet list");
+  answerEmpty<17000>(table, "gems");
+  answerEmpty<41000>(table, "extra gems");
+  answerEmpty<14000>(table, "learned skills");
+  answerEmpty<21001>(table, "arena state");
 }
 
 }  // namespace devserver
