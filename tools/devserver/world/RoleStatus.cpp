@@ -1,17 +1,12 @@
 // The state the client asks for at every login and on the main screen's first
-// entry, as the demo world answers it: VIP, gems, towers, skills, magic
-// treasure, pets, inscriptions, activeness, daily gifts, activities,
-// world boss, peak arena, sky palace, elements, arena and top-up offers.
+// entry, as the demo world answers it: gems, towers, skills, magic treasure,
+// pets, inscriptions, world boss, peak arena, sky palace, elements and arena.
 
 #include <memory>
 
-#include "client/modules/activenessAward/ActivenessRecords.h"
-#include "client/modules/activity/ActivityRecords.h"
-#include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
-#include "client/modules/recharge/RechargeRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
@@ -59,22 +54,8 @@ void answerEmpty(peers::MessageTable& table, const char* name) {
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  answerWith<28000>(table, "vip state", client::VipRecord{kDemoVipLevel, 860, 2});
   answerWith<14003>(table, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
-  answerWith<34001>(table, "activeness",
-                    client::ActivenessRecord{40, {{1, "完成挂机", 10, 10, 20, 1}}, {{20, 1, 2}, {60, 2, 0}}});
-  answerWith<24000>(table, "daily gifts", client::DailyGiftListRecord{{{1, 24001, 1}, {2, 24002, 0}}});
-  answerWith<30030>(table, "double rewards", client::DoubleFlagsRecord{{{2, 1}, {3, 0}}});
-  answerWith<30070>(table, "big wheel",
-                    client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
-  answerWith<30120>(table, "red-packet rebate", client::RebateRecord{86400, 100, 0, 200, 30});
-  answerWith<30150>(table, "daily recharge", client::DailyRechargeRecord{43200, 0, {{1, 60, 24001, 0}}});
-  answerWith<30160>(table, "rebate wheel", client::RebateWheelRecord{15, 0, 100});
-  answerWith<30000>(table, "limited purchase",
-                    client::GiftPackListRecord{{{1, "限购礼包", 24001, 88, 10, 1, 3}}});
-  // Few enough open activities that the main screen's icon row (77 points an icon) fits the screen.
-  answerWith<30090>(table, "activity list", client::ActivityListRecord{{{1, -1, 1}, {20, 5400, 0}}});
   // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
   answerWith<38008>(table, "peak arena state", client::PeakArenaStateRecord{0});
   answerWith<38100>(table, "sky palace state", client::TianGongStatusRecord{1});
@@ -92,7 +73,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerEmpty<41000>(table, "extra gems");
   answerEmpty<14000>(table, "learned skills");
   answerEmpty<21001>(table, "arena state");
-  answerEmpty<29000>(table, "top-up offers");
 }
 
 }  // namespace devserver

@@ -10,7 +10,7 @@ namespace client {
 
 class ClientContext;
 
-// Shows `text` as a floating message (nothing before the shared widgets exist).
+// Shows `text` as a floating message .
 void showFloating(ClientContext& ctx, const std::string& text);
 // The entry `code` of the list `key` of text table `table`, "" when there is none.
 std::string tableEntry(ClientContext& ctx, std::string_view table, std::string_view key, int code);
