@@ -5,6 +5,8 @@
 // Events that moved beside the feature that fires them, until every user
 // includes its feature's header.
 #include "client/modules/redPacket/RedPacketEvents.h"
+#include "client/modules/skill/SkillEvents.h"
+#include "client/modules/turnLife/TurnLifeEvents.h"
 
 namespace client::GlobalEventType {
 
@@ -40,13 +42,11 @@ inline constexpr int ACTIVITY_16_REMOVE = 411;
 inline constexpr int SHOW_CROSS_TITLE = 412;
 inline constexpr int SHOW_CROSS_LIMIT = 413;
 inline constexpr int WORLD_BOSS_OPEN = 500;      // boss record
-inline constexpr int UPDATE_SKILL_DO = 501;      // bool: free tries left
 inline constexpr int MAGIC_JEWEL_CHANGE = 600;   // treasure level
 inline constexpr int PEAK_ARENA_IS_OPEN = 700;   // open flag, value read
 inline constexpr int TIANGONG_FIGHT_OPEN = 701;  // open flag
 inline constexpr int NEW_CROSS_CHAT = 801;
 inline constexpr int REDATE_OPEN = 901;        // bool
-inline constexpr int REOPEN_TURNLIFE = 1101;   // panel number, bool
 inline constexpr int UPDATE_TOWERINFO = 1201;  // tower id, record, clean flag
 inline constexpr int NEW_TOWER_PACKET = 1202;  // tower packets
 

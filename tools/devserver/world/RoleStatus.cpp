@@ -14,7 +14,6 @@
 #include "client/modules/peakArena/PeakArenaRecords.h"
 #include "client/modules/recharge/RechargeRecords.h"
 #include "client/modules/role/RoleRecords.h"
-#include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/peers/game/GameServer.h"
@@ -66,7 +65,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     offerRedPackets(server, m.connection);
   });
   answerWith(table, 28000, "vip state", client::VipRecord{3, 860, 2});
-  answerWith(table, 14003, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith(table, 37000, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   answerWith(table, 34001, "activeness",
              client::ActivenessRecord{40, {{1, "完成挂机", 10, 10, 20, 1}}, {{20, 1, 2}, {60, 2, 0}}});
@@ -94,10 +92,8 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerWith(table, 40001, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
   answerEmpty(table, 19001, "mail list", "h", {0});
-  answerEmpty(table, 22001, "pet list", "h", {0});
   answerEmpty(table, 17000, "gems", "h", {0});
   answerEmpty(table, 41000, "extra gems", "h", {0});
-  answerEmpty(table, 14000, "learned skills", "h", {0});
   answerEmpty(table, 21001, "arena state", "h", {0});
   answerEmpty(table, 29000, "top-up offers", "h", {0});
 }
