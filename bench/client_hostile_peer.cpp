@@ -16,7 +16,7 @@
 
 #include "bench/PeakMemory.h"
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginController.h"

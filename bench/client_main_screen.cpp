@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagRecords.h"

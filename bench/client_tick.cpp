@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "support/Console.h"
 #include "tests/support/HeadlessClient.h"
 

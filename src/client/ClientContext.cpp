@@ -2,28 +2,25 @@
 
 #include <cassert>
 
-#include "client/GameContrl.h"
+#include "client/Entry.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/common/AudioManager.h"
-#include "client/common/ChargeView.h"
 #include "client/config/Config.h"
-#include "client/core/Entry.h"
+#include "client/core/GameContrl.h"
 #include "client/core/Runner.h"
 #include "client/core/TablesLoading.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/DevelopmentChannel.h"
+#include "client/core/ports/FeatureWidgets.h"
 #include "client/core/ports/ImmediateServices.h"
+#include "client/core/ports/LoginPort.h"
 #include "client/core/ports/RecordingAlerts.h"
+#include "client/core/ports/RolePort.h"
 #include "client/core/scene/MainScene.h"
 #include "client/language/TextTables.h"
-#include "client/modules/alertView/AlertView.h"
-#include "client/modules/default/NewPlayerSetting.h"
-#include "client/modules/help/HelpView.h"
-#include "client/modules/role/RoleController.h"
-#include "client/modules/setting/GameSettings.h"
 #include "client/utils/Message.h"
 #include "client/utils/Notice.h"
 #include "client/utils/UITools.h"
@@ -57,6 +54,8 @@ ClientContext::ClientContext(ClientPlatform platform)
   channel_ = std::make_unique<DevelopmentChannel>(*this);
   serverList_ = std::make_unique<ImmediateServerList>();
   update_ = std::make_unique<ImmediateUpdate>();
+  loginPort_ = std::make_unique<NoLogin>();
+  rolePort_ = std::make_unique<NoRole>();
   if (platform_.tasks == nullptr) ownTasks_ = std::make_unique<platform::InlineTasks>();
   tasks_ = platform_.tasks != nullptr ? platform_.tasks : ownTasks_.get();
   servicePump_ = platform_.director->scheduler().schedule(
@@ -135,6 +134,16 @@ void ClientContext::setServerListService(std::unique_ptr<ServerListService> serv
 void ClientContext::setUpdateService(std::unique_ptr<UpdateService> service) {
   assert(service != nullptr);
   update_ = std::move(service);
+}
+
+void ClientContext::setLoginPort(std::unique_ptr<LoginPort> port) {
+  assert(port != nullptr);
+  loginPort_ = std::move(port);
+}
+
+void ClientContext::setRolePort(std::unique_ptr<RolePort> port) {
+  assert(port != nullptr);
+  rolePort_ = std::move(port);
 }
 
 void ClientContext::getServerList(std::function<void()> done, int versionRecordId) {
@@ -219,27 +228,21 @@ void ClientContext::installSharedWidgets() {
     audio().initSettings();
     audio().playMusic(AudioManager::kBackgroundMusic);
   };
-  closeHelpPageHook = [this] {
-    if (helpView_) helpView_->onExit();
-  };
+}
+
+void ClientContext::setFeatureWidgets(std::unique_ptr<FeatureWidgets> widgets) {
+  assert(widgets != nullptr);
+  featureWidgets_ = std::move(widgets);
 }
 
 void ClientContext::makeSharedWidgets() {
   message();
   notice();
-  alertView();
-  chargeView();
-  helpView();
-  newPlayerSetting();
-  gameSettings();
+  if (featureWidgets_) featureWidgets_->makeAll();
 }
 
 void ClientContext::dropSharedWidgetsMadeAhead() {
-  gameSettings_.reset();
-  newPlayerSetting_.reset();
-  helpView_.reset();
-  chargeView_.reset();
-  alertView_.reset();
+  if (featureWidgets_) featureWidgets_->dropAll();
   notice_.reset();
   message_.reset();
 }
@@ -254,6 +257,7 @@ void ClientContext::takeDownSharedWidgets() {
   startSoundHook = nullptr;
   closeHelpPageHook = nullptr;
   dropSharedWidgetsMadeAhead();
+  featureWidgets_.reset();
   alert_.reset();
   uiTools_.reset();
   audio_.reset();
@@ -289,47 +293,6 @@ Message& ClientContext::message() {
 Notice& ClientContext::notice() {
   if (!notice_) notice_ = std::make_unique<Notice>(widgetContext(), display_->UI_UP_GROUP());
   return *notice_;
-}
-
-AlertView& ClientContext::alertView() {
-  if (!alertView_) alertView_ = std::make_unique<AlertView>(layouts(), uiTools(), display_->UI_UP_GROUP());
-  return *alertView_;
-}
-
-ChargeView& ClientContext::chargeView() {
-  if (!chargeView_)
-    chargeView_ = std::make_unique<ChargeView>(layouts(), uiTools(), display_->TOP_GROUP(),
-                                               ChargeView::topUpScreenOf(*this));
-  return *chargeView_;
-}
-
-HelpView& ClientContext::helpView() {
-  if (!helpView_)
-    helpView_ = std::make_unique<HelpView>(layouts(), uiTools(), display_->UI_UP_GROUP(), *texts_, build_);
-  return *helpView_;
-}
-
-NewPlayerSetting& ClientContext::newPlayerSetting() {
-  if (!newPlayerSetting_) {
-    NewPlayerSetting::Services services{build_,
-                                        *texts_,
-                                        settingsStore(),
-                                        [this] {
-                                          RoleController* role = RoleController::Instance(*this);
-                                          return role && role->model.mainRole ? role->model.mainRole->uid
-                                                                              : std::string("0");
-                                        },
-                                        [this]() -> Alert& { return alert(); },
-                                        [this]() -> AlertView& { return alertView(); }};
-    newPlayerSetting_ = std::make_unique<NewPlayerSetting>(std::move(services));
-  }
-  return *newPlayerSetting_;
-}
-
-GameSettings& ClientContext::gameSettings() {
-  if (!gameSettings_)
-    gameSettings_ = std::make_unique<GameSettings>(layouts(), uiTools(), audio(), display_->UI_UP_GROUP());
-  return *gameSettings_;
 }
 
 void ClientContext::quitGame() {

@@ -17,7 +17,7 @@
 #include "client/base/ControllerRegistry.h"
 #include "client/core/BuildSettings.h"
 #include "client/core/ClientInfo.h"
-#include "client/modules/GlobalConfigType.h"
+#include "client/core/GlobalFlags.h"
 
 namespace engine {
 class Director;
@@ -46,24 +46,22 @@ class Config;
 
 class Alert;
 class AlertService;
-class AlertView;
 class AudioManager;
+class ChannelChoice;
 class ChannelService;
-class ChargeView;
 class Display;
 class EventSystem;
+class FeatureWidgets;
 class GameContrl;
 class GameNet;
-class GameSettings;
-class HelpView;
+class LoginPort;
 class MainScene;
 class Message;
 class ModulesManager;
-class NewPlayerSetting;
 class Notice;
 class RecordingAlerts;
+class RolePort;
 class Runner;
-class SDKRequire;
 class ServerListService;
 class TablesLoading;
 class TextTables;
@@ -85,7 +83,7 @@ struct ClientPlatform {
   platform::SoundPlayer* sound = nullptr;        // music and effects; a silent one when absent
   // The channel adapters this build offers; the game controller chooses one of
   // them at start. When absent the channel seam keeps its development channel.
-  const SDKRequire* channelAdapters = nullptr;
+  const ChannelChoice* channelAdapters = nullptr;
   // Wall clock in seconds with sub-second precision (the game controller's clock);
   // defaults to the director's virtual clock.
   std::function<double()> clockSeconds;
@@ -113,7 +111,7 @@ class ClientContext {
   platform::SettingsStore* settings() const { return platform_.settings; }
   platform::NativeBridge* bridge() const { return platform_.bridge; }
   platform::DeviceInfoSource* device() const { return platform_.device; }
-  const SDKRequire* channelAdapters() const { return platform_.channelAdapters; }
+  const ChannelChoice* channelAdapters() const { return platform_.channelAdapters; }
   // The given settings store, or one kept in memory for this run when none was given.
   platform::SettingsStore& settingsStore();
   // The given sound player, or the context's silent one (which records what was played).
@@ -128,7 +126,7 @@ class ClientContext {
   BuildSettings& build() { return build_; }
   ClientCfg& cfg() { return cfg_; }
   ClientInfo& info() { return info_; }
-  GlobalConfigType& globalConfig() { return globalConfig_; }
+  GlobalFlags& globalConfig() { return globalConfig_; }
   // The static data tables and the interface text tables; both are loaded by
   // UpdateEnd (or earlier with loadTables() or loadTablesInBackground()) and only
   // read afterwards. While a load runs in the background, these wait for it.
@@ -140,6 +138,8 @@ class ClientContext {
     if (tablesLoading_) awaitTables();
     return *texts_;
   }
+  // The text tables without waiting for a load under way, for a widget that reads them only once shown.
+  const TextTables& textsToRead() const { return *texts_; }
   // Loads every data and text table over the resource search paths (once; a
   // load under way in the background is left to end).
   void loadTables();
@@ -174,14 +174,24 @@ class ClientContext {
   void setServerListService(std::unique_ptr<ServerListService> service);
   UpdateService& updateService() { return *update_; }
   void setUpdateService(std::unique_ptr<UpdateService> service);
+  // The login feature and the role in play as the channel adapters reach them (installed by
+  // the features at start; before then nothing is asked of anyone and there is no role).
+  LoginPort& loginPort() { return *loginPort_; }
+  void setLoginPort(std::unique_ptr<LoginPort> port);
+  RolePort& rolePort() { return *rolePort_; }
+  void setRolePort(std::unique_ptr<RolePort> port);
 
   // --- Shared widgets and services (each made on first use, over the pieces before it) ---
   // Makes the shared dialog the alert service now (so the update check asks through it), sets
-  // the two hooks below, and has every shared widget made before the game controller: when
+  // the sound hook below, and has every shared widget made before the game controller: when
   // the update check sets the search paths (again, fresh, when it sets new ones), else in UpdateEnd.
   // A context that never calls it keeps the recording seam and empty hooks (the core's tests).
+  // The binary calls client::installSharedWidgets (client/modules/SharedWidgets.h), which also
+  // gives the features' widgets.
   void installSharedWidgets();
-  bool sharedWidgetsInstalled() const { return sharedWidgets_; }
+  // The features' shared widgets (made with the context's own when those are made ahead), or nullptr.
+  FeatureWidgets* featureWidgets() { return featureWidgets_.get(); }
+  void setFeatureWidgets(std::unique_ptr<FeatureWidgets> widgets);
   AudioManager& audio();
   UITools& uiTools();
   // The shared dialog; it is what alerts() shows through once installSharedWidgets() ran.
@@ -190,17 +200,12 @@ class ClientContext {
   static constexpr const char* kAlertPath = "alertDialog";
   Message& message();  // floating messages on TOP_GROUP, played from the runner
   Notice& notice();    // the banner on UI_UP_GROUP
-  AlertView& alertView();
-  ChargeView& chargeView();
-  HelpView& helpView();
-  NewPlayerSetting& newPlayerSetting();
-  GameSettings& gameSettings();
   engine::WidgetContext widgetContext() const;
   // The parsed layout files every screen loads through (ScreenBase).
   engine::LayoutCache& layouts();
 
   // --- Hooks of the shared widgets (empty until they are installed) ---
-  // Closes the help page (logout).
+  // Closes the help page (logout); the features' widgets set it.
   std::function<void()> closeHelpPageHook;
   // Loads the sound settings and starts the background music (game controller start).
   std::function<void()> startSoundHook;
@@ -229,7 +234,7 @@ class ClientContext {
   BuildSettings build_;
   ClientCfg cfg_;
   ClientInfo info_;
-  GlobalConfigType globalConfig_;
+  GlobalFlags globalConfig_;
   std::unique_ptr<config::Config> config_;
   std::unique_ptr<TextTables> texts_;
   bool tablesLoaded_ = false;
@@ -247,6 +252,8 @@ class ClientContext {
   std::unique_ptr<ChannelService> channel_;
   std::unique_ptr<ServerListService> serverList_;
   std::unique_ptr<UpdateService> update_;
+  std::unique_ptr<LoginPort> loginPort_;
+  std::unique_ptr<RolePort> rolePort_;
   // Made by the game controller, in this order; torn down in reverse.
   std::unique_ptr<GameNet> gameNet_;
   std::unique_ptr<ModulesManager> modules_;
@@ -260,11 +267,7 @@ class ClientContext {
   std::unique_ptr<Alert> alert_;
   std::unique_ptr<Message> message_;
   std::unique_ptr<Notice> notice_;
-  std::unique_ptr<AlertView> alertView_;
-  std::unique_ptr<ChargeView> chargeView_;
-  std::unique_ptr<HelpView> helpView_;
-  std::unique_ptr<NewPlayerSetting> newPlayerSetting_;
-  std::unique_ptr<GameSettings> gameSettings_;
+  std::unique_ptr<FeatureWidgets> featureWidgets_;
   bool sharedWidgets_ = false;
   bool quitRequested_ = false;
   std::mt19937 random_{1};

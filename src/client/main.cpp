@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "client/ClientContext.h"
-#include "client/core/Entry.h"
+#include "client/Entry.h"
 #include "client/core/scene/MainScene.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/sdk/SDKRequire.h"
 #include "client/sdk/appstore/AppStoreRequire.h"
 #include "client/sdk/channels/ChannelAdapters.h"
@@ -86,7 +87,7 @@ struct RunningClient {
     platform.sound = sound.get();
     ctx = std::make_unique<client::ClientContext>(std::move(platform));
     pose.applyTo(ctx->build());
-    ctx->installSharedWidgets();
+    client::installSharedWidgets(*ctx);
     std::vector<std::string> startupFiles{app.resDir + "/config/startup.json"};
     if (auto own = app.options.extra.find(kStartupSettingsFlag); own != app.options.extra.end()) {
       if (!files.readFile(own->second))

@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -178,14 +180,49 @@ class DevserverRun : public ::testing::Test {
     }
   }
 
-  // Every one of `shots` in the run's folder is a screenshot of the whole design size.
-  void expectScreenshots(std::initializer_list<const char*> shots) const {
-    for (const char* shot : shots) {
-      auto image = engine::loadPixelImage((dir / shot).string());
-      ASSERT_TRUE(image) << shot;
-      EXPECT_EQ(image->width, 640) << shot;
-      EXPECT_EQ(image->height, 1136) << shot;
+  // A screenshot the run took, and texts the node tree dumped beside it (same name, .json) shows.
+  struct Shot {
+    Shot(const char* file) : picture(file) {}  // NOLINT: a picture alone reads as a shot
+    Shot(const char* file, std::vector<std::string> expected) : picture(file), texts(std::move(expected)) {}
+    std::string picture;
+    std::vector<std::string> texts;
+  };
+  // The fewest distinct colours a drawn screen has: a blank or one-colour picture has far fewer.
+  static constexpr std::size_t kFewestColours = 64;
+
+  // Every one of `shots` in the run's folder is a screenshot of the whole design size with
+  // something drawn on it, and the dump beside it shows the shot's texts.
+  void expectScreenshots(std::initializer_list<Shot> shots) const {
+    for (const Shot& shot : shots) {
+      auto image = engine::loadPixelImage((dir / shot.picture).string());
+      ASSERT_TRUE(image) << shot.picture;
+      EXPECT_EQ(image->width, 640) << shot.picture;
+      EXPECT_EQ(image->height, 1136) << shot.picture;
+      EXPECT_GE(distinctColours(*image), kFewestColours) << shot.picture << " looks blank";
+      if (shot.texts.empty()) continue;
+      const std::string dump = read(dir / fs::path(shot.picture).replace_extension(".json"));
+      ASSERT_FALSE(dump.empty()) << "no dump beside " << shot.picture;
+      for (const std::string& text : shot.texts)
+        EXPECT_TRUE(showsText(dump, text)) << shot.picture << " shows no \"" << text << "\"";
     }
+  }
+
+  // The number of distinct colours of `image` (counted up to a little past kFewestColours).
+  static std::size_t distinctColours(const engine::PixelImage& image) {
+    std::set<std::uint32_t> colours;
+    for (std::size_t at = 0; at + 3 < image.rgba.size() && colours.size() <= kFewestColours; at += 4) {
+      colours.insert(std::uint32_t{image.rgba[at]} << 24 | std::uint32_t{image.rgba[at + 1]} << 16 |
+                     std::uint32_t{image.rgba[at + 2]} << 8 | image.rgba[at + 3]);
+    }
+    return colours.size();
+  }
+  // Whether a node on show in `dump` has a text holding `text`.
+  static bool showsText(const std::string& dump, const std::string& text) {
+    bool found = false;
+    forEachShown(dump, [&](const nlohmann::json& node) {
+      found = found || node.value("text", "").find(text) != std::string::npos;
+    });
+    return found;
   }
 
   // Calls `visit` for every node on show in the dumped tree `dump` (a dump lists a hidden node

@@ -86,7 +86,12 @@ TEST_F(BagEndToEndTest, TheBagShowsTheDevserversItemsAndAnItemIsWornFromItsPopup
   std::string items = read(dir / "items.json");
   for (const char* label : {"强化石", "洗炼锁"}) EXPECT_NE(items.find(label), std::string::npos) << label;
   EXPECT_NE(read(dir / "wash.json").find("洗炼"), std::string::npos);
-  expectScreenshots({"bag.png", "tips.png", "worn.png", "strength.png", "wash.png", "items.png"});
+  expectScreenshots({{"bag.png", {"装备", "物品", "/60"}},
+                     {"tips.png", {"青铜战甲", "穿戴"}},
+                     "worn.png",
+                     "strength.png",
+                     {"wash.png", {"洗炼"}},
+                     {"items.png", {"强化石", "洗炼锁"}}});
 }
 
 }  // namespace

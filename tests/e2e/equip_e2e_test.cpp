@@ -72,7 +72,9 @@ TEST_F(EquipEndToEndTest, WearFromTheChangeListThenStrengthenAndWashTheWornItem)
   std::string wash = read(dir / "wash.json");
   for (const char* label : {"装备总评分", "equipWashView"})
     EXPECT_NE(wash.find(label), std::string::npos) << label;
-  expectScreenshots({"change.png", "strength.png", "wash.png"});
+  expectScreenshots({{"change.png", {"穿戴"}},
+                     {"strength.png", {"下一级强化 主属性", " +1"}},
+                     {"wash.png", {"装备总评分"}}});
 }
 
 }  // namespace

@@ -89,7 +89,11 @@ TEST_F(RoleEndToEndTest, LogInReachTheMainScreenOpenEveryTabTheCharacterScreenAn
   EXPECT_NE(rank.find("第一战力："), std::string::npos);
   EXPECT_NE(read(dir / "other.json").find("othersInfo"), std::string::npos);
   EXPECT_NE(read(dir / "packet.json").find("抢到"), std::string::npos);
-  expectScreenshots({"mainui.png", "figure.png", "rank.png", "other.png", "packet.png"});
+  expectScreenshots({{"mainui.png", {"战 斗", "竞技场", "Lv.1"}},
+                     {"figure.png", {"战斗力：", "HP："}},
+                     {"rank.png", {"第一战力："}},
+                     "other.png",
+                     {"packet.png", {"抢到"}}});
 }
 
 }  // namespace

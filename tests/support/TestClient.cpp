@@ -6,12 +6,13 @@
 #include <thread>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/display/Display.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/ports/RecordingAlerts.h"
 #include "client/core/scene/MainScene.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/sdk/sdkUtils.h"
 #include "client/utils/Message.h"
 #include "engine/widgets/Label.h"
@@ -49,7 +50,7 @@ TestClient::TestClient(TestClientOptions options)
     device_.emplace(platform::DeviceInfo{options_.machine, "udid-1", "phone", "model", "sys", "1.0"});
   }
   ctx_ = std::make_unique<client::ClientContext>(platform());
-  if (options_.sharedWidgets) ctx_->installSharedWidgets();
+  if (options_.sharedWidgets) client::installSharedWidgets(*ctx_);
   director_.runWithScene(ctx_->mainScene().scene());
   client::ClientCfg& cfg = ctx_->cfg();
   cfg.host = "127.0.0.1";

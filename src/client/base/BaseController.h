@@ -33,9 +33,14 @@ struct IdRange {
   IdRange(int from, int to) : first(from), last(to) {}
 };
 
+// The controller hooks the core runs over every controller.
+enum class ControllerHook { GameStart, GameShown, Logout, Reconnected };
+
 class BaseController {
  public:
   using Method = std::function<void()>;
+  // The place of a controller that runs a hook in creation order, after those that ask for a place.
+  static constexpr int kAnyPlace = 1000;
 
   explicit BaseController(ClientContext& ctx) : ctx_(ctx) {}
   virtual ~BaseController();
@@ -47,7 +52,14 @@ class BaseController {
   virtual void onEnter() {}
   virtual void onExit() {}
 
-  // --- Lifecycle: the core runs each hook over every controller in creation order ---
+  // --- Lifecycle: the core runs each hook over every controller: first those whose hookPlace
+  // for it is lower than kAnyPlace, lowest first, then every other one in creation order ---
+  // Where this controller runs `hook` (the game scene opens the fight, chat and menu in that
+  // order; logout hides the menu, then stops the fight, cleans chat, the maps and the main screen).
+  virtual int hookPlace(ControllerHook hook) const {
+    (void)hook;
+    return kAnyPlace;
+  }
   // The Game state started (enter-game succeeded): ask for what the feature needs.
   virtual void onGameStart() {}
   // The loading bar finished and the game scene shows.

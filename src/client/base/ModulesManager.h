@@ -7,14 +7,12 @@
 
 #include <vector>
 
+#include "client/base/BaseController.h"
+
 namespace client {
 
-class BaseController;
 class BaseView;
 class ClientContext;
-
-// The controller hooks the core runs over every controller.
-enum class ControllerHook { GameStart, GameShown, Logout, Reconnected };
 
 class ModulesManager {
  public:
@@ -22,10 +20,10 @@ class ModulesManager {
 
   // Creates the controllers in their start-up order (the refining one is made on first use).
   void createControllers();
-  // Runs `hook` over every controller: first those the module list puts in an
-  // order of their own for it (the game scene opens the fight, chat and menu in
+  // Runs `hook` over every controller: first those that declare a place for it
+  // (BaseController::hookPlace; the game scene opens the fight, chat and menu in
   // that order; logout closes the menu, fight, chat, maps and main screen in
-  // that order), then all the others in creation order.
+  // that order), lowest place first, then all the others in creation order.
   void runHook(ControllerHook hook);
 
   // Records `view` unless it is recorded already (the record keeps the order of opening).

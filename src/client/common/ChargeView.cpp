@@ -1,13 +1,8 @@
 #include "client/common/ChargeView.h"
 
-#include "client/modules/recharge/RechargeController.h"
 #include "engine/widgets/WidgetContext.h"
 
 namespace client {
-
-ChargeView::OpenTopUp ChargeView::topUpScreenOf(ClientContext& ctx) {
-  return [&ctx] { RechargeController::getInstance(ctx).onEnter(); };
-}
 
 ChargeView::ChargeView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& topLayer,
                        OpenTopUp openTopUp)

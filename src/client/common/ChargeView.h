@@ -15,8 +15,6 @@
 
 namespace client {
 
-class ClientContext;
-
 class ChargeView {
  public:
   static constexpr const char* kLayout = "commonUI/chargeView.layout";
@@ -29,10 +27,8 @@ class ChargeView {
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"ChargeView", kLayouts};
 
-  // What the charge button opens after the prompt hides.
+  // What the charge button opens after the prompt hides (the top-up screen).
   using OpenTopUp = std::function<void()>;
-  // The top-up controller's screen of `ctx` (made on its first use).
-  static OpenTopUp topUpScreenOf(ClientContext& ctx);
 
   // Loads the prompt onto `topLayer`, centred and hidden.
   ChargeView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& topLayer, OpenTopUp openTopUp);

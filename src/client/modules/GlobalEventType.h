@@ -4,6 +4,12 @@
 
 // Events that moved beside the feature that fires them, until every user
 // includes its feature's header.
+#include "client/modules/activenessAward/ActivenessEvents.h"
+#include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/chat/ChatEvents.h"
+#include "client/modules/dailyGift/DailyGiftEvents.h"
+#include "client/modules/guild/GuildEvents.h"
+#include "client/modules/mail/MailEvents.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
 #include "client/modules/skill/SkillEvents.h"
 #include "client/modules/turnLife/TurnLifeEvents.h"
@@ -20,34 +26,19 @@ inline constexpr int GET_REWARD = 110;            // experience, coins
 // the role feature plays its level-up and applies a stored map change here.
 inline constexpr int HANG_UP_FIGHT_END = 111;  // no values
 inline constexpr int EQUIP_UPSELF = 200;
-inline constexpr int MAIL_NONE = 201;
 inline constexpr int EQUIP_NEW_SIGN = 300;  // new-item mark
-inline constexpr int GIFTS_NEW_SIGN = 301;
-inline constexpr int MAIL_NEW_SIGN = 302;
 inline constexpr int FIRE_NEW_SIGN = 303;   // bool
-inline constexpr int GUILD_BOSS_NEW = 304;  // beast record
-inline constexpr int GUILD_SIGN_NEW = 305;
 inline constexpr int TITLE_NEW = 306;
-inline constexpr int NEW_ACTIVITY = 400;  // activity table
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;
-inline constexpr int NEW_ACTIVITY_4 = 404;  // active double-reward ids
 inline constexpr int ACTIVITY_1_GET = 405;
-inline constexpr int ACTIVITY_2_GET = 406;         // limited-purchase list
-inline constexpr int NEW_ACTIVITY_BIG_ROLL = 407;  // slot list, free spins left
-inline constexpr int UPDATE_DAILY_DO = 408;        // bool: a box can be claimed
-inline constexpr int ACTIVITY_14_REMOVE = 409;
-inline constexpr int ACTIVITY_15_REMOVE = 410;
 inline constexpr int ACTIVITY_16_REMOVE = 411;
-inline constexpr int SHOW_CROSS_TITLE = 412;
 inline constexpr int SHOW_CROSS_LIMIT = 413;
 inline constexpr int WORLD_BOSS_OPEN = 500;      // boss record
 inline constexpr int MAGIC_JEWEL_CHANGE = 600;   // treasure level
 inline constexpr int PEAK_ARENA_IS_OPEN = 700;   // open flag, value read
 inline constexpr int TIANGONG_FIGHT_OPEN = 701;  // open flag
-inline constexpr int NEW_CROSS_CHAT = 801;
-inline constexpr int REDATE_OPEN = 901;        // bool
-inline constexpr int UPDATE_TOWERINFO = 1201;  // tower id, record, clean flag
-inline constexpr int NEW_TOWER_PACKET = 1202;  // tower packets
+inline constexpr int UPDATE_TOWERINFO = 1201;    // tower id, record, clean flag
+inline constexpr int NEW_TOWER_PACKET = 1202;    // tower packets
 
 }  // namespace client::GlobalEventType

@@ -1,6 +1,7 @@
 #include "client/base/ModulesManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "client/ClientContext.h"
@@ -20,6 +21,7 @@
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/gem/GemController.h"
 #include "client/modules/guild/GuildController.h"
+#include "client/modules/login/LoginChannelPort.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
@@ -32,6 +34,7 @@
 #include "client/modules/rank/RankController.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/redPacket/RedPacketController.h"
+#include "client/modules/role/RoleChannelPort.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/rune/RuneController.h"
 #include "client/modules/shop/ShopController.h"
@@ -85,6 +88,9 @@ void ModulesManager::createControllers() {
   RuneController::getInstance(ctx_);
   EscortGoodsController::getInstance(ctx_);
   RedPacketController::getInstance(ctx_);
+  // What the channel adapters reach of the login feature and of the role in play.
+  ctx_.setLoginPort(std::make_unique<LoginChannelPort>(ctx_));
+  ctx_.setRolePort(std::make_unique<RoleChannelPort>(ctx_));
 }
 
 namespace {
@@ -106,29 +112,15 @@ void call(BaseController& controller, ControllerHook hook) {
   }
 }
 
-// The controllers a hook reaches before all the others, in this order.
-std::vector<BaseController*> orderedFor(ClientContext& ctx, ControllerHook hook) {
-  switch (hook) {
-    case ControllerHook::GameShown:
-      return {&FightController::getInstance(ctx), &ChatController::getInstance(ctx),
-              &MenuController::getInstance(ctx)};
-    case ControllerHook::Logout:
-      return {&MenuController::getInstance(ctx), &FightController::getInstance(ctx),
-              &ChatController::getInstance(ctx), &CopyController::getInstance(ctx),
-              &MainUIController::getInstance(ctx)};
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
 void ModulesManager::runHook(ControllerHook hook) {
-  const std::vector<BaseController*> first = orderedFor(ctx_, hook);
-  for (BaseController* controller : first) call(*controller, hook);
-  ctx_.controllers().forEach([&](BaseController& controller) {
-    if (std::find(first.begin(), first.end(), &controller) == first.end()) call(controller, hook);
+  std::vector<BaseController*> order;
+  ctx_.controllers().forEach([&](BaseController& controller) { order.push_back(&controller); });
+  std::stable_sort(order.begin(), order.end(), [hook](const BaseController* a, const BaseController* b) {
+    return a->hookPlace(hook) < b->hookPlace(hook);
   });
+  for (BaseController* controller : order) call(*controller, hook);
 }
 
 void ModulesManager::addOpenList(BaseView* view) {

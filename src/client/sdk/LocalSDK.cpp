@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/ports/ChannelService.h"
+#include "client/core/ports/LoginPort.h"
 #include "client/language/NumberText.h"
-#include "client/modules/login/LoginController.h"
-#include "client/modules/login/LoginEventType.h"
-#include "client/modules/login/LoginWidgets.h"
 #include "client/sdk/sdkUtils.h"
 #include "support/Console.h"
 
@@ -24,14 +22,13 @@ void LocalSDK::login() {
 
 void LocalSDK::loginGame() {
   auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-  LoginController::getInstance(ctx_).eventDispatcher.FireWith(LoginEventType::REQUEST_10000, now,
-                                                              ctx_.cfg().account_id);
+  ctx_.loginPort().requestAccountLogin(now, ctx_.cfg().account_id);
 }
 
 void LocalSDK::logout() { ctx_.gameContrl().logout(); }
 
 void LocalSDK::charge(double price, int offerId, std::optional<int>) {
-  LoginWidgets::of(ctx_).showMsg("木有接口，充毛线！");
+  ctx_.loginPort().showMsg("木有接口，充毛线！");
   console::print("charge price: " + numberText(price) + " id: " + std::to_string(offerId));
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/sdk/LocalSDK.h"
+#include "client/sdk/sdkUtils.h"
 #include "support/Console.h"
 
 namespace client {
@@ -52,5 +53,7 @@ std::unique_ptr<ChannelAdapter> SDKRequire::requireSDK(ClientContext& ctx) const
   }
   return std::make_unique<LocalSDK>(ctx);
 }
+
+void SDKRequire::installChannel(ClientContext& ctx) const { ::client::installChannel(ctx, this); }
 
 }  // namespace client

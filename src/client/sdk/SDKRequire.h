@@ -13,13 +13,14 @@
 #include <optional>
 #include <string>
 
+#include "client/core/ports/ChannelChoice.h"
 #include "client/sdk/ChannelAdapter.h"
 
 namespace client {
 
 class ClientContext;
 
-class SDKRequire {
+class SDKRequire : public ChannelChoice {
  public:
   using Factory = std::function<std::unique_ptr<ChannelAdapter>(ClientContext&)>;
 
@@ -35,6 +36,8 @@ class SDKRequire {
   // Chooses and builds the adapter for `ctx`'s build settings and platform. An adapter
   // the rules name but no factory builds falls back to LocalSDK, with a console line.
   std::unique_ptr<ChannelAdapter> requireSDK(ClientContext& ctx) const;
+  // Installs the channel facade over the adapter chosen for `ctx` (installChannel, sdkUtils.h).
+  void installChannel(ClientContext& ctx) const override;
 
  private:
   std::map<std::string, Factory> factories_;

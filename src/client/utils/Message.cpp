@@ -35,6 +35,10 @@ void Message::showMsg(long long number, std::optional<int> fontSize, std::option
 
 void Message::showMsgs(std::vector<MessageLine> lines) {
   if (lines.empty()) return;
+  if (lines.size() > kMostLines) {
+    lines.resize(kMostLines);
+    lines.back().text = "……";
+  }
   ++total_index_;
   queue_[total_index_] = std::move(lines);
   if (total_index_ - str_index_ > kMaxWaiting - 1) {

@@ -27,6 +27,9 @@ struct MessageLine {
 class Message : public RunObject {
  public:
   static constexpr int kMaxWaiting = 6;
+  // The most lines one message plays (a tenth of a second each): a longer list ends in "……",
+  // so a message queued after it waits a second or two at most.
+  static constexpr std::size_t kMostLines = 8;
   static constexpr int kRunPriority = 3;
   static constexpr int kDefaultFontSize = 32;
   static constexpr float kLineSpacing = 36;
@@ -44,7 +47,7 @@ class Message : public RunObject {
   // Queues a message of one line.
   void showMsg(const std::string& text, std::optional<int> fontSize = {}, std::optional<Color4B> color = {});
   void showMsg(long long number, std::optional<int> fontSize = {}, std::optional<Color4B> color = {});
-  // Queues one message of these lines; an empty list is ignored.
+  // Queues one message of these lines (the first kMostLines); an empty list is ignored.
   void showMsgs(std::vector<MessageLine> lines);
 
   void Update(double now_time, double elapse_time) override;

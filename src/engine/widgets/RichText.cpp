@@ -107,37 +107,53 @@ std::shared_ptr<RichText> RichText::create(Resources& resources, const TextMetri
 
 void RichText::pushBackElement(RichElement element) {
   elements_.push_back(std::move(element));
-  formatText();
+  changed();
 }
 
 void RichText::insertElement(RichElement element, std::size_t index) {
   elements_.insert(elements_.begin() + static_cast<std::ptrdiff_t>(std::min(index, elements_.size())),
                    std::move(element));
-  formatText();
+  changed();
 }
 
 void RichText::removeElement(std::size_t index) {
   if (index >= elements_.size()) return;
   elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(index));
-  formatText();
+  changed();
 }
 
 void RichText::removeAllElements() {
   elements_.clear();
-  formatText();
+  changed();
 }
 
 void RichText::setFixedWidth(float width) {
   width_ = std::max(0.0f, width);
-  formatText();
+  changed();
 }
 
 void RichText::setFixedHeight(float height) {
   height_ = std::max(0.0f, height);
-  formatText();
+  changed();
+}
+
+void RichText::changed() {
+  if (changed_) return;
+  changed_ = true;
+  settleLater();
+}
+
+void RichText::onEnter() {
+  if (changed_) settleLater();
+}
+
+void RichText::layoutIfChanged() const {
+  // The layout is a cache of the elements: making it does not change what the text is.
+  if (changed_) const_cast<RichText*>(this)->formatText();
 }
 
 void RichText::formatText() {
+  changed_ = false;
   LineBuilder lines{width_};
   for (std::size_t i = 0; i < elements_.size(); ++i) {
     const RichElement& e = elements_[i];
@@ -173,6 +189,7 @@ void RichText::formatText() {
 }
 
 void RichText::draw(DrawContext& context) const {
+  layoutIfChanged();
   for (const RichRun& run : runs_) {
     const RichElement& e = elements_[run.element];
     Color4 base{e.color.r, e.color.g, e.color.b, e.opacity};

@@ -2,6 +2,10 @@
 // Rich text: text elements (colour, opacity, size, font) and image elements
 // laid out in reading order at a fixed width, wrapping where a line is full.
 // A line is as tall as its tallest element; the laid-out height is the sum.
+// Changing the elements only notes the change: the layout is made once, by
+// formatText, by the director before its next step or draw, or by the first
+// read of the height, the lines or the runs, so building a text of n elements
+// costs one layout of n elements.
 
 #include <string>
 #include <vector>
@@ -51,17 +55,32 @@ class RichText : public Node {
   float fixedWidth() const { return width_; }
   // A fixed height (0 = follow the content).
   void setFixedHeight(float height);
-  // Lays the elements out now (the widget also does so whenever they change).
+  // Lays the elements out now (the content size follows).
   void formatText();
-  float laidOutHeight() const { return laidOutHeight_; }
-  int lineCount() const { return lineCount_; }
-  const std::vector<RichRun>& runs() const { return runs_; }
+  float laidOutHeight() const {
+    layoutIfChanged();
+    return laidOutHeight_;
+  }
+  int lineCount() const {
+    layoutIfChanged();
+    return lineCount_;
+  }
+  const std::vector<RichRun>& runs() const {
+    layoutIfChanged();
+    return runs_;
+  }
   void draw(DrawContext& context) const override;
+  void settleLayout() override { layoutIfChanged(); }
 
  protected:
   RichText(Resources& resources, const TextMetrics& metrics) : resources_(resources), metrics_(metrics) {}
+  // A text changed while outside the tree is laid out before the director's next step.
+  void onEnter() override;
 
  private:
+  // Notes that the elements or the sizes changed; the layout follows when it is next needed.
+  void changed();
+  void layoutIfChanged() const;
   Resources& resources_;
   const TextMetrics& metrics_;
   std::vector<RichElement> elements_;
@@ -70,6 +89,7 @@ class RichText : public Node {
   float height_ = 0;
   float laidOutHeight_ = 0;
   int lineCount_ = 0;
+  bool changed_ = false;
 };
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/base/BaseView.h"
 #include "client/base/Controller.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/GameContrl.h"
 #include "support/Console.h"
 #include "tests/support/HeadlessClient.h"
 

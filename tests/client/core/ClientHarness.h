@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/AlertService.h"
 #include "client/core/ports/ChannelService.h"

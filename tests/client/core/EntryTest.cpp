@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "client/ClientContext.h"
+#include "client/Entry.h"
 #include "client/core/ClientHarness.h"
-#include "client/core/Entry.h"
 #include "client/core/ports/AlertService.h"
 #include "platform/bridge/BridgeCalls.h"
 

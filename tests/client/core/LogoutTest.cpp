@@ -77,7 +77,7 @@ TEST_F(LogoutTest, ClearsThePerLoginStateAndClosesSilently) {
   ASSERT_NE(MainUIController::getInstance(ctx).view()->getIcon(kSomeIcon), nullptr);
   FightController::getInstance(ctx).boss_cache = {3};
   FightController::getInstance(ctx).times = 2;
-  ChatController::getInstance(ctx).is_cross_chat_open = true;
+  ChatController::getInstance(ctx).crossChat = true;
   CopyController::getInstance(ctx).bossFight = true;
   OpenView view(ctx);
   ctx.modules().addOpenList(&view);
@@ -100,7 +100,7 @@ TEST_F(LogoutTest, ClearsThePerLoginStateAndClosesSilently) {
   EXPECT_FALSE(MenuController::getInstance(ctx).view()->isShown());
   EXPECT_TRUE(FightController::getInstance(ctx).boss_cache.empty());
   EXPECT_EQ(FightController::getInstance(ctx).times, 1);
-  EXPECT_FALSE(ChatController::getInstance(ctx).is_cross_chat_open);
+  EXPECT_FALSE(ChatController::getInstance(ctx).crossChat);
   EXPECT_FALSE(CopyController::getInstance(ctx).bossFight);
   EXPECT_EQ(MainUIController::getInstance(ctx).view()->getIcon(kSomeIcon), nullptr);
   ASSERT_TRUE(client.pumpUntil([&] { return client.net().game_net_id == -1; }));

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-// The devserver's world is part of the devserver program only; its source is built in here (the
-// role world's, which it reads, is built into WorldBossWorldTest.cpp of this binary).
-#include "tools/devserver/world/BagWorld.cpp"
+#include "tools/devserver/world/BagWorld.h"
+#include "tools/devserver/world/DemoRole.h"
 
 namespace devserver {
 namespace {

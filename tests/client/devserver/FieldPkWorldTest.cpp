@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-// The devserver's world is part of the devserver program only; its source is built in here (the
-// role world's, which it reads, is built into WorldBossWorldTest.cpp of this binary).
-#include "tools/devserver/world/FieldPk.cpp"
+#include "tools/devserver/world/FieldPkWorld.h"
+#include "tools/devserver/world/World.h"
 
 namespace devserver {
 namespace {
@@ -15,7 +14,7 @@ TEST(FieldPkWorldTest, APlunderProtectsTheVictimUsesACountAndIsFoughtOnceAsTheNe
   DemoRole role;
   role.id = 1001;
   const client::PkListRecord first = [&] {
-    std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
+    std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
     return listOf(world, pkOf(world, role));
   }();
   ASSERT_FALSE(first.roleList.empty());
@@ -28,12 +27,12 @@ TEST(FieldPkWorldTest, APlunderProtectsTheVictimUsesACountAndIsFoughtOnceAsTheNe
   EXPECT_EQ(attack(world, role, {first.roleList[0].roleID, 3, 12}, false), 2);
   EXPECT_EQ(attack(world, role, target, false), 1);
   EXPECT_EQ(attack(world, role, target, false), 2);  // protected now
-  EXPECT_EQ(world.fieldPk.byRole[role.id].count, first.count - 1);
+  EXPECT_EQ(world.part<FieldPkWorld>().byRole[role.id].count, first.count - 1);
   std::optional<fightreport::SimFighter> foe = takeQueuedPlunder(world, role.id);
   ASSERT_TRUE(foe.has_value());
   EXPECT_EQ(foe->vo.id, open.roleID);
   EXPECT_FALSE(takeQueuedPlunder(world, role.id).has_value());
-  world.fieldPk.byRole[role.id].count = 0;
+  world.part<FieldPkWorld>().byRole[role.id].count = 0;
   EXPECT_EQ(attack(world, role, {first.roleList[2].roleID, 3, 12}, false), 3);
   EXPECT_EQ(attack(world, role, {first.roleList[2].roleID, 3, 12}, true), 1);  // a revenge needs no count
 }

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-// The devserver's world is part of the devserver program only; its sources are built in here.
-#include "tools/devserver/world/RoleWorld.cpp"
-#include "tools/devserver/world/WorldBoss.cpp"
+#include "tools/devserver/world/DemoRole.h"
+#include "tools/devserver/world/WorldBossWorld.h"
 
 namespace devserver {
 namespace {

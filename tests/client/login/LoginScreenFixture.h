@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/GetServerList.h"
+#include "client/core/GameContrl.h"
 #include "client/modules/login/GameStart.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginView.h"

@@ -1,5 +1,5 @@
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/login/LoginFixture.h"
 #include "client/modules/login/SelectRole.h"
 #include "engine/widgets/Label.h"

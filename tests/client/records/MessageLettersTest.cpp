@@ -34,22 +34,13 @@ struct MessageLetters {
 };
 
 template <platform::MessageRecord T>
-MessageLetters lettersOf(int id, Way way, const char* wire, const T& sample = T{}) {
-  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), ""};
+MessageLetters lettersOf(int id, Way way, const char* record, const T& sample, const char* wire) {
+  return {id, way, wire, platform::recordLetters(sample), T::ids.contains(id), record};
 }
 
-#define LETTERS(id, way, Record, wire)                \
-  [] {                                                \
-    auto row = lettersOf<Record>(id, Way::way, wire); \
-    row.record = #Record;                             \
-    return row;                                       \
-  }()
-#define LETTERS_OF(id, way, Record, sample, wire)             \
-  [] {                                                        \
-    auto row = lettersOf<Record>(id, Way::way, wire, sample); \
-    row.record = #Record;                                     \
-    return row;                                               \
-  }()
+// A message and its letters; LETTERS_OF gives a sample record (a tail read only for some codes).
+#define LETTERS(id, way, Record, wire) lettersOf<Record>(id, Way::way, #Record, Record{}, wire)
+#define LETTERS_OF(id, way, Record, ...) lettersOf<Record>(id, Way::way, #Record, __VA_ARGS__)
 
 std::vector<MessageLetters> allMessages() {
   return {
@@ -121,6 +112,74 @@ std::vector<MessageLetters> allMessages() {
       LETTERS(55301, fromServer, DestinyRecord, "ccichhhiiiiiiiiiiiiiiiiii"),
       LETTERS(55302, toServer, TurnLifeEmptyRequest, ""),
       LETTERS(55302, fromServer, TurnLifeResultRecord, "c"),
+      // --- guild, chat, mail ---
+      LETTERS(11000, toServer, ChatSendRequest, "cs"),
+      LETTERS(11000, fromServer, ChatVo, "cihhschcisc"),
+      LETTERS(11001, toServer, ChatHistoryAsk, ""),
+      LETTERS(11001, fromServer, ChatHistoryAnswer, "h[cihhschcisc]"),
+      LETTERS(11002, toServer, ChatHistoryAsk, ""),
+      LETTERS(11002, fromServer, ChatHistoryAnswer, "h[cihhschcisc]"),
+      LETTERS(18000, toServer, GuildAsk, ""),
+      LETTERS(18000, fromServer, GuildListAnswer, "h[ihhcscc]"),
+      LETTERS(18001, toServer, GuildAsk, ""),
+      LETTERS(18001, fromServer, GuildFoundAnswer, "ch[ihhcscc]"),
+      LETTERS(18002, toServer, GuildTextRequest, "s"),
+      LETTERS(18002, fromServer, GuildFoundAnswer, "ch[ihhcscc]"),
+      LETTERS(18003, toServer, GuildTextRequest, "s"),
+      LETTERS(18003, fromServer, GuildResult, "c"),
+      LETTERS(18004, toServer, GuildAsk, ""),
+      LETTERS_OF(18004, fromServer, GuildOwnAnswer, GuildOwnAnswer{1, {}}, "cicscciisiicccci"),
+      LETTERS_OF(18004, fromServer, GuildOwnAnswer, GuildOwnAnswer{2, {}}, "c"),
+      LETTERS(18005, toServer, GuildAsk, ""),
+      LETTERS(18005, fromServer, GuildSignAnswer, "ciI"),
+      LETTERS(18006, toServer, GuildDonateRequest, "ii"),
+      LETTERS(18006, fromServer, GuildDonateAnswer, "ciiiII"),
+      LETTERS(18007, toServer, GuildAsk, ""),
+      LETTERS_OF(18007, fromServer, GuildShopAnswer, GuildShopAnswer{1, 0, {}, 0, 0}, "cih[ii]ii"),
+      LETTERS_OF(18007, fromServer, GuildShopAnswer, GuildShopAnswer{0, 0, {}, 0, 0}, "ci"),
+      LETTERS(18008, toServer, GuildAsk, ""),
+      LETTERS(18008, fromServer, GuildShopRefreshAnswer, "ch[ii]"),
+      LETTERS(18009, toServer, GuildIdRequest, "i"),
+      LETTERS(18009, fromServer, GuildBuyAnswer, "ciic"),
+      LETTERS(18010, toServer, GuildAsk, ""),
+      LETTERS(18010, fromServer, GuildShopUpgradeAnswer, "cci"),
+      LETTERS(18011, toServer, GuildAsk, ""),
+      LETTERS(18011, fromServer, GuildPeopleAnswer, "h[ihhchscicci]"),
+      LETTERS(18012, toServer, GuildActionAsk, ""),
+      LETTERS(18012, fromServer, GuildResult, "c"),
+      LETTERS(18013, toServer, GuildConditionRequest, "ic"),
+      LETTERS(18013, fromServer, GuildConditionAnswer, "cic"),
+      LETTERS(18014, toServer, GuildTextRequest, "s"),
+      LETTERS(18014, fromServer, GuildNoticeAnswer, "cs"),
+      LETTERS(18015, toServer, GuildMemberRequest, "ihh"),
+      LETTERS(18015, fromServer, GuildResult, "c"),
+      LETTERS(18016, toServer, GuildJoinRequest, "ihh"),
+      LETTERS(18016, fromServer, GuildResult, "c"),
+      LETTERS(18017, toServer, GuildAppointRequest, "ihhc"),
+      LETTERS(18017, fromServer, GuildResult, "c"),
+      LETTERS(18018, toServer, GuildIdRequest, "i"),
+      LETTERS(18018, fromServer, GuildResult, "c"),
+      LETTERS(18019, toServer, GuildActionAsk, ""),
+      LETTERS(18019, fromServer, GuildAcademyAnswer, "cc"),
+      LETTERS(18020, toServer, GuildActionAsk, ""),
+      LETTERS(18020, fromServer, GuildSkillAnswer, "h[isciics]ih[ci]"),
+      LETTERS(18030, toServer, GuildActionAsk, ""),
+      LETTERS(18030, fromServer, GuildBossVo,
+              "cciiiicicii"
+              "h[hsc]"),
+      LETTERS(18031, toServer, GuildActionAsk, ""),
+      LETTERS(18031, fromServer, GuildResult, "c"),
+      LETTERS(18032, toServer, GuildActionAsk, ""),
+      LETTERS(18032, fromServer, GuildBlessAnswer, "cI"),
+      LETTERS(18033, toServer, GuildActionAsk, ""),
+      LETTERS(18033, fromServer, GuildResult, "c"),
+      LETTERS(19001, toServer, MailListAsk, ""),
+      LETTERS(19001, fromServer, MailListAnswer, "h[iihhciiiiiiis]"),
+      LETTERS(19002, toServer, MailIdRequest, "i"),
+      LETTERS(19002, fromServer, MailResult, "c"),
+      LETTERS(19003, toServer, MailIdRequest, "i"),
+      LETTERS(19003, fromServer, MailResult, "c"),
+      LETTERS(19004, fromServer, MailResult, "c"),
       // --- red packets ---
       LETTERS(64150, fromServer, RedPacketRecord, "chscc"),
       LETTERS(64151, toServer, RedPacketKeyRequest, "h"),

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/AlertService.h"
 #include "client/utils/Message.h"

@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/common/Alert.h"
 #include "client/common/AudioManager.h"
 #include "client/common/ChargeView.h"
+#include "client/core/GameContrl.h"
 #include "client/core/Runner.h"
 #include "client/core/display/Display.h"
 #include "client/core/ports/AlertService.h"
 #include "client/core/ports/RecordingAlerts.h"
 #include "client/core/scene/MainScene.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/help/HelpView.h"
@@ -70,22 +71,27 @@ TEST(SharedWidgetsWiring, TheWidgetsExistOnTheirLayersOnceTheCoreLoads) {
   Display& display = ctx.display();
   EXPECT_EQ(ctx.message().holder().parent(), &display.TOP_GROUP());
   EXPECT_EQ(ctx.notice().banner().parent(), &display.UI_UP_GROUP());
-  EXPECT_EQ(ctx.alertView().root().parent(), &display.UI_UP_GROUP());
-  EXPECT_EQ(ctx.chargeView().root().parent(), &display.TOP_GROUP());
-  EXPECT_EQ(ctx.helpView().root().parent(), &display.UI_UP_GROUP());
-  EXPECT_EQ(ctx.gameSettings().root().parent(), &display.UI_UP_GROUP());
-  EXPECT_FALSE(ctx.chargeView().isOpen() || ctx.helpView().isOpen() || ctx.gameSettings().isOpen());
+  EXPECT_EQ(client::sharedWidgets(ctx).alertView().root().parent(), &display.UI_UP_GROUP());
+  EXPECT_EQ(client::sharedWidgets(ctx).chargeView().root().parent(), &display.TOP_GROUP());
+  EXPECT_EQ(client::sharedWidgets(ctx).helpView().root().parent(), &display.UI_UP_GROUP());
+  EXPECT_EQ(client::sharedWidgets(ctx).gameSettings().root().parent(), &display.UI_UP_GROUP());
+  EXPECT_FALSE(client::sharedWidgets(ctx).chargeView().isOpen() ||
+               client::sharedWidgets(ctx).helpView().isOpen() ||
+               client::sharedWidgets(ctx).gameSettings().isOpen());
   // One of each: the accessors hand out what UpdateEnd made.
   EXPECT_EQ(&ctx.message(), &ctx.message());
-  EXPECT_EQ(ctx.newPlayerSetting().tipKey(3), "30");
+  EXPECT_EQ(client::sharedWidgets(ctx).newPlayerSetting().tipKey(3), "30");
 }
 
 // Which shared widget each node of the two layers is, in drawing order.
 std::vector<std::string> sharedLayersInOrder(ClientContext& ctx) {
   const std::map<const engine::Node*, std::string> names{
-      {&ctx.message().holder(), "message"},   {&ctx.notice().banner(), "notice"},
-      {&ctx.alertView().root(), "alertView"}, {&ctx.chargeView().root(), "chargeView"},
-      {&ctx.helpView().root(), "helpView"},   {&ctx.gameSettings().root(), "gameSettings"}};
+      {&ctx.message().holder(), "message"},
+      {&ctx.notice().banner(), "notice"},
+      {&client::sharedWidgets(ctx).alertView().root(), "alertView"},
+      {&client::sharedWidgets(ctx).chargeView().root(), "chargeView"},
+      {&client::sharedWidgets(ctx).helpView().root(), "helpView"},
+      {&client::sharedWidgets(ctx).gameSettings().root(), "gameSettings"}};
   std::vector<std::string> order;
   for (const engine::Node* layer : {&ctx.display().UI_UP_GROUP(), &ctx.display().TOP_GROUP()}) {
     order.push_back("|");
@@ -112,10 +118,10 @@ TEST(SharedWidgetsWiring, WidgetsMadeWhenTheSearchPathsAreSetKeepTheirPlaceOnThe
   ctx.useSearchPaths(paths);  // as after a package: the tables are read again into new ones
   ctx.UpdateEnd();
   EXPECT_EQ(sharedLayersInOrder(ctx), sharedLayersInOrder(atCoreStart.ctx()));
-  ctx.helpView().initInfo(1);  // reads the tables the context holds now
-  EXPECT_TRUE(ctx.helpView().isOpen());
-  ctx.gameSettings().onEnter();
-  EXPECT_TRUE(ctx.gameSettings().isOpen());
+  client::sharedWidgets(ctx).helpView().initInfo(1);  // reads the tables the context holds now
+  EXPECT_TRUE(client::sharedWidgets(ctx).helpView().isOpen());
+  client::sharedWidgets(ctx).gameSettings().onEnter();
+  EXPECT_TRUE(client::sharedWidgets(ctx).gameSettings().isOpen());
 }
 
 TEST(SharedWidgetsWiring, MessagesPlayFromTheRunnerOnTheTopLayer) {
@@ -168,12 +174,12 @@ TEST(SharedWidgetsWiring, LogoutClosesTheHelpPage) {
   WiredClient client;
   ClientContext& ctx = client.ctx();
   ctx.UpdateEnd();
-  ctx.helpView().initInfo(1);
-  ASSERT_TRUE(ctx.helpView().isOpen());
-  ASSERT_FALSE(ctx.helpView().labels().empty());
+  client::sharedWidgets(ctx).helpView().initInfo(1);
+  ASSERT_TRUE(client::sharedWidgets(ctx).helpView().isOpen());
+  ASSERT_FALSE(client::sharedWidgets(ctx).helpView().labels().empty());
   ctx.gameContrl().logout();
-  EXPECT_FALSE(ctx.helpView().isOpen());
-  EXPECT_TRUE(ctx.helpView().labels().empty());
+  EXPECT_FALSE(client::sharedWidgets(ctx).helpView().isOpen());
+  EXPECT_TRUE(client::sharedWidgets(ctx).helpView().labels().empty());
 }
 
 TEST(SharedWidgetsWiring, AnUnwiredContextKeepsTheRecorderAndStaysSilent) {
@@ -209,8 +215,8 @@ TEST(SharedWidgetsWiring, TakingTheClientDownWithEverythingOpenLeavesNothingBehi
   ctx.alerts().showAlert(AlertRequest{"a"});
   ctx.message().showMsgs({{"one", {}, {}}, {"two", {}, {}}});
   ctx.notice().showMsg("[1,公告]");
-  ctx.helpView().initInfo(1);
-  ctx.gameSettings().onEnter();
+  client::sharedWidgets(ctx).helpView().initInfo(1);
+  client::sharedWidgets(ctx).gameSettings().onEnter();
   client.advance(0.15);
   engine::NodePtr scene = ctx.mainScene().scene();
   client.takeDown();

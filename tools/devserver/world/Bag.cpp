@@ -8,6 +8,7 @@
 
 #include "client/modules/bag/BagRecords.h"
 #include "tools/devserver/world/BagWorld.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/GameServer.h"
@@ -43,18 +44,16 @@ class BagTeacher {
     World* world = &world_;
     table_.teach(id, what, format, [world, rule](peers::GameServer& server, const peers::ReceivedMessage& m) {
       Pushes pushes;
-      DemoRole role;
       client::ItemListRecord lists[4];
-      {
-        std::scoped_lock lock(world->mutex, world->bag.mutex);
-        auto entered = world->enteredByConnection.find(m.connection);
-        if (entered == world->enteredByConnection.end()) return;
-        RoleBag& bag = world->bag.of(entered->second);
-        rule(bag, entered->second, m, server, pushes);
-        role = entered->second;
-        keepStored(*world, m.connection, role);
+      BagWorld& bags = world->part<BagWorld>();
+      std::optional<DemoRole> changed = changeEnteredRole(*world, m.connection, [&](DemoRole& entered) {
+        std::lock_guard<std::mutex> lock(bags.mutex);
+        RoleBag& bag = bags.of(entered);
+        rule(bag, entered, m, server, pushes);
         for (int location : pushes.lists) lists[location] = bag.listOf(location);
-      }
+      });
+      if (!changed) return;
+      const DemoRole& role = *changed;
       if (pushes.currencies) {
         platform::MessageWriter money(13003);
         money.writeFmt("IIii", {role.golds, role.coins, 0, 0});
@@ -66,12 +65,6 @@ class BagTeacher {
   }
 
  private:
-  static void keepStored(World& world, int connection, const DemoRole& role) {
-    auto account = world.accountByConnection.find(connection);
-    if (account == world.accountByConnection.end()) return;
-    for (DemoRole& stored : world.rolesByAccount[account->second])
-      if (stored.id == role.id) stored = role;
-  }
   World& world_;
   peers::MessageTable& table_;
 };
@@ -231,11 +224,11 @@ DEVSERVER_TEACHES(teachBag);
 void teachBag(World& world, peers::MessageTable& table) {
   BagTeacher bag(world, table);
   teachLists(bag);
-  teachSales(bag, world.bag);
-  teachWearing(bag, world.bag);
-  teachGodEquipment(bag, world.bag);
-  teachStrength(bag, world.bag);
-  teachWash(bag, world.bag);
+  teachSales(bag, world.part<BagWorld>());
+  teachWearing(bag, world.part<BagWorld>());
+  teachGodEquipment(bag, world.part<BagWorld>());
+  teachStrength(bag, world.part<BagWorld>());
+  teachWash(bag, world.part<BagWorld>());
 }
 
 }  // namespace devserver

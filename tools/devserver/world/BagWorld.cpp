@@ -10,12 +10,9 @@ namespace {
 
 constexpr int kEquipBase = 2000000;
 constexpr int kStone = 61001;
-constexpr int kWashLock = 61002;
 constexpr int kGemEssence = 63001;
 constexpr int kBossTicket = 10001;
 constexpr int kGift = 300001;
-constexpr int kMainProp = 1;
-constexpr int kWashProp = 3;
 constexpr int kGodProp = 4;
 constexpr int kWashCodes[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 constexpr int kGodLevelExp = 100;

@@ -17,6 +17,11 @@ namespace devserver {
 
 struct DemoRole;
 
+// The wash lock item, and the kinds of an item's main and wash property lines.
+inline constexpr int kWashLock = 61002;
+inline constexpr int kMainProp = 1;
+inline constexpr int kWashProp = 3;
+
 // What a demo equipment type id says of itself: 2000000 + slot x 10000 + career x 1000 + tier x 10 + colour.
 struct DemoEquipType {
   int slot = 0;

@@ -10,6 +10,7 @@
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/SampleReports.h"
 #include "tools/peers/game/GameServer.h"
@@ -27,14 +28,16 @@ int secondsLeft(Clock::time_point until) {
 
 int buyCost(const FieldPkRole& pk) { return FieldPkWorld::kFirstBuyCost * (pk.bought + 1); }
 
+}  // namespace
+
 // The role's part, meeting the players (every third one protected) on first use.
 FieldPkRole& pkOf(World& world, const DemoRole& role) {
-  FieldPkRole& pk = world.fieldPk.byRole[role.id];
+  FieldPkRole& pk = world.part<FieldPkWorld>().byRole[role.id];
   if (!pk.met) {
     pk.met = true;
-    std::lock_guard<std::mutex> lock(world.role.mutex);
-    for (std::size_t i = 0; i < world.role.players.size(); ++i) {
-      pk.playerProtectedUntil[world.role.players[i].id] =
+    std::lock_guard<std::mutex> lock(world.part<RoleWorld>().mutex);
+    for (std::size_t i = 0; i < world.part<RoleWorld>().players.size(); ++i) {
+      pk.playerProtectedUntil[world.part<RoleWorld>().players[i].id] =
           i % 3 == 0 ? Clock::now() + std::chrono::seconds(90 + 60 * static_cast<int>(i))
                      : Clock::time_point{};
     }
@@ -48,8 +51,8 @@ client::PkListRecord listOf(World& world, FieldPkRole& pk) {
   list.cdTime = static_cast<std::int16_t>(secondsLeft(pk.protectedUntil));
   list.needgoldBuy = buyCost(pk);
   list.needCoinRefresh = FieldPkWorld::kRefreshCost;
-  std::lock_guard<std::mutex> lock(world.role.mutex);
-  for (const OtherPlayer& player : world.role.players) {
+  std::lock_guard<std::mutex> lock(world.part<RoleWorld>().mutex);
+  for (const OtherPlayer& player : world.part<RoleWorld>().players) {
     client::PkRoleRow row;
     row.roleID = player.id;
     row.serverID = kDemoServerId;
@@ -62,6 +65,8 @@ client::PkListRecord listOf(World& world, FieldPkRole& pk) {
   }
   return list;
 }
+
+namespace {
 
 platform::MessageWriter result(int id, int code) {
   return platform::recordMessage(id, client::PkResultRecord{static_cast<std::int8_t>(code)});
@@ -80,9 +85,11 @@ bool spend(World& world, peers::GameServer& server, int connection, int golds, i
   return paid;
 }
 
+}  // namespace
+
 // The plunder (12114) or revenge (12115) of `target` by `role`: the result code.
 int attack(World& world, const DemoRole& role, const client::PkTargetRequest& target, bool revenge) {
-  std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
+  std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
   FieldPkRole& pk = pkOf(world, role);
   auto victim = pk.playerProtectedUntil.find(target.id);
   if (victim == pk.playerProtectedUntil.end()) return 0;
@@ -91,9 +98,11 @@ int attack(World& world, const DemoRole& role, const client::PkTargetRequest& ta
   if (!revenge) --pk.count;
   pk.protectedUntil = Clock::time_point{};
   victim->second = Clock::now() + std::chrono::seconds(FieldPkWorld::kProtectSeconds);
-  world.fieldPk.queuedPlunder[role.id] = target.id;
+  world.part<FieldPkWorld>().queuedPlunder[role.id] = target.id;
   return 1;
 }
+
+namespace {
 
 template <class Answer>
 void teachPaid(World& world, peers::MessageTable& table, int id, const char* name, Answer answer) {
@@ -109,14 +118,14 @@ void teachPaid(World& world, peers::MessageTable& table, int id, const char* nam
 std::optional<fightreport::SimFighter> takeQueuedPlunder(World& world, int roleId) {
   int victim = 0;
   {
-    std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
-    auto queued = world.fieldPk.queuedPlunder.find(roleId);
-    if (queued == world.fieldPk.queuedPlunder.end()) return std::nullopt;
+    std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
+    auto queued = world.part<FieldPkWorld>().queuedPlunder.find(roleId);
+    if (queued == world.part<FieldPkWorld>().queuedPlunder.end()) return std::nullopt;
     victim = queued->second;
-    world.fieldPk.queuedPlunder.erase(queued);
+    world.part<FieldPkWorld>().queuedPlunder.erase(queued);
   }
-  std::lock_guard<std::mutex> lock(world.role.mutex);
-  for (const OtherPlayer& player : world.role.players) {
+  std::lock_guard<std::mutex> lock(world.part<RoleWorld>().mutex);
+  for (const OtherPlayer& player : world.part<RoleWorld>().players) {
     if (player.id != victim) continue;
     const int level = player.turn * 100 + player.turnLv;
     client::FighterVo vo = fightreport::player(player.id, player.name, 300 + level * 50, player.job);
@@ -133,14 +142,14 @@ DEVSERVER_TEACHES(teachFieldPk);
 void teachFieldPk(World& world, peers::MessageTable& table) {
   teachPaid(world, table, 12110, "field PK list",
             [&world](peers::GameServer& server, int connection, const DemoRole& role, int) {
-              std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
+              std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
               server.send(connection, platform::recordMessage(12110, listOf(world, pkOf(world, role))));
             });
   teachPaid(world, table, 12111, "field PK new list",
             [&world](peers::GameServer& server, int connection, const DemoRole& role, int id) {
               const bool paid = spend(world, server, connection, 0, FieldPkWorld::kRefreshCost);
               if (paid) {
-                std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
+                std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
                 pkOf(world, role).revealed = false;
               }
               server.send(connection, result(id, paid ? 1 : 2));
@@ -149,14 +158,14 @@ void teachFieldPk(World& world, peers::MessageTable& table) {
             [&world](peers::GameServer& server, int connection, const DemoRole& role, int id) {
               int cost = 0;
               {
-                std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
+                std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
                 cost = buyCost(pkOf(world, role));
               }
               if (!spend(world, server, connection, cost, 0)) {
                 server.send(connection, result(id, 2));
                 return;
               }
-              std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
+              std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
               FieldPkRole& pk = pkOf(world, role);
               ++pk.count;
               ++pk.bought;
@@ -169,7 +178,7 @@ void teachFieldPk(World& world, peers::MessageTable& table) {
             [&world](peers::GameServer& server, int connection, const DemoRole& role, int id) {
               const bool paid = spend(world, server, connection, FieldPkWorld::kRevealCost, 0);
               if (paid) {
-                std::lock_guard<std::mutex> lock(world.fieldPk.mutex);
+                std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
                 pkOf(world, role).revealed = true;
               }
               server.send(connection, result(id, paid ? 1 : 2));

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "client/modules/fight/FieldPkRecords.h"
 #include "tools/fightreport/BattleSimulator.h"
 
 namespace devserver {
@@ -33,8 +34,15 @@ struct FieldPkWorld {
   std::map<int, int> queuedPlunder;
 };
 
+struct DemoRole;
 struct World;
 
+// The role's part, meeting the players (every third one protected) on first use; under the part's lock.
+FieldPkRole& pkOf(World& world, const DemoRole& role);
+// The list of players the role meets (12110); under the part's lock.
+client::PkListRecord listOf(World& world, FieldPkRole& pk);
+// The plunder (12114) or revenge (12115) of `target` by `role`: the result code.
+int attack(World& world, const DemoRole& role, const client::PkTargetRequest& target, bool revenge);
 // The player that role `roleId` plunders in this hang-up fight, once: nothing when none is queued.
 std::optional<fightreport::SimFighter> takeQueuedPlunder(World& world, int roleId);
 

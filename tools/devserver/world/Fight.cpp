@@ -11,6 +11,8 @@
 #include "client/modules/copy/CopyRecords.h"
 #include "client/modules/fight/FightResultRecord.h"
 #include "support/Console.h"
+#include "tools/devserver/world/EnteredRole.h"
+#include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
@@ -100,13 +102,8 @@ void giveRewards(FightWorld& world, client::FightReport& report, const DemoRole&
 
 // Applies a won battle to the role on `connection` and pushes the new experience and currencies.
 void applyRewards(World& login, peers::GameServer& server, int connection, const client::FightRewards& r) {
-  DemoRole role;
   bool levelUp = false;
-  {
-    std::lock_guard<std::mutex> lock(login.mutex);
-    auto entered = login.enteredByConnection.find(connection);
-    if (entered == login.enteredByConnection.end()) return;
-    DemoRole& held = entered->second;
+  std::optional<DemoRole> changed = changeEnteredRole(login, connection, [&](DemoRole& held) {
     held.exp += r.exps;
     held.coins += r.coins;
     for (const client::SellGoods& sold : r.sellgoods) held.coins += sold.coins;
@@ -115,14 +112,9 @@ void applyRewards(World& login, peers::GameServer& server, int connection, const
       ++held.level;
       levelUp = true;
     }
-    auto account = login.accountByConnection.find(connection);
-    if (account != login.accountByConnection.end()) {
-      for (DemoRole& stored : login.rolesByAccount[account->second]) {
-        if (stored.id == held.id) stored = held;
-      }
-    }
-    role = held;
-  }
+  });
+  if (!changed) return;
+  const DemoRole& role = *changed;
   platform::MessageWriter exp(13002);
   exp.writeFmt("IcIhch", {role.exp, 0, 0, 0, levelUp ? 1 : 0, role.level});
   server.send(connection, exp);
@@ -157,17 +149,7 @@ platform::MessageWriter summaryOf(FightWorld& world, const DemoRole& role, int t
 // Changes the role entered on `connection` (and its stored copy); false when none is entered.
 template <class Change>
 bool changeRole(World& login, int connection, Change change) {
-  std::lock_guard<std::mutex> lock(login.mutex);
-  auto entered = login.enteredByConnection.find(connection);
-  if (entered == login.enteredByConnection.end()) return false;
-  change(entered->second);
-  auto account = login.accountByConnection.find(connection);
-  if (account != login.accountByConnection.end()) {
-    for (DemoRole& stored : login.rolesByAccount[account->second]) {
-      if (stored.id == entered->second.id) stored = entered->second;
-    }
-  }
-  return true;
+  return changeEnteredRole(login, connection, change).has_value();
 }
 
 platform::MessageWriter mapList(const MapProgress& maps, const DemoRole& role) {
@@ -262,7 +244,7 @@ void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
 DEVSERVER_TEACHES(teachFight);
 void teachFight(World& login, peers::MessageTable& table) {
   const char* seed = std::getenv("DEVSERVER_FIGHT_SEED");
-  FightWorld* world = &login.fight;
+  FightWorld* world = &login.part<FightWorld>();
   world->random.seed(seed != nullptr ? static_cast<unsigned>(std::atoi(seed)) : 20u);
   {
     console::Capture quiet;  // the tables' own lines are the client's business
@@ -312,17 +294,14 @@ void teachFight(World& login, peers::MessageTable& table) {
               });
   table.teach(12104, "quick fight", "",
               [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role;
-                {
-                  std::lock_guard<std::mutex> lock(login.mutex);
-                  auto entered = login.enteredByConnection.find(m.connection);
-                  if (entered == login.enteredByConnection.end()) return;
-                  if (entered->second.golds >= 50) {
-                    entered->second.golds -= 50;
-                    role = entered->second;
-                  }
-                }
-                if (!role) {  // 50 diamonds a quick fight
+                bool paid = false;
+                std::optional<DemoRole> role = changeEnteredRole(login, m.connection, [&](DemoRole& entered) {
+                  if (entered.golds < 50) return;
+                  entered.golds -= 50;
+                  paid = true;
+                });
+                if (!role) return;
+                if (!paid) {  // 50 diamonds a quick fight
                   server.send(m.connection, peers::makeMessage(12104, "ccccc", {2, 0, 1, 1, 2}));
                   return;
                 }

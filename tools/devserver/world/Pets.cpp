@@ -225,8 +225,8 @@ void teachPets(World& world, peers::MessageTable& table) {
       }
       answer.pet = {pet->record.pet_id, pet->record.server_id, pet->record.plat_id};
     }
-    std::lock_guard lock(world.bag.mutex);
-    RoleBag& bag = world.bag.of(*role);
+    std::lock_guard lock(world.part<BagWorld>().mutex);
+    RoleBag& bag = world.part<BagWorld>().of(*role);
     std::vector<client::GoodsRecord>& from = wear ? bag.bag : bag.pets;
     auto item = std::find_if(from.begin(), from.end(), [&](const client::GoodsRecord& g) {
       return g.id == asked.item.id && (wear || g.petId == asked.pet_id);
@@ -278,8 +278,8 @@ void teachPets(World& world, peers::MessageTable& table) {
                             std::optional<DemoRole> role = world.entered(connection);
                             if (!role) return;
                             client::PetEquipListRecord list;
-                            std::lock_guard lock(world.bag.mutex);
-                            for (const client::GoodsRecord& item : world.bag.of(*role).pets)
+                            std::lock_guard lock(world.part<BagWorld>().mutex);
+                            for (const client::GoodsRecord& item : world.part<BagWorld>().of(*role).pets)
                               if (item.petId == asked.pet_id) list.goods.push_back(item);
                             server.send(connection, list);
                           });
@@ -387,12 +387,12 @@ void teachPets(World& world, peers::MessageTable& table) {
       [&world, &pets](peers::GameServer& server, int connection, const client::PetFeedRequest& asked) {
         std::optional<DemoRole> role = world.entered(connection);
         if (!role) return;
-        std::scoped_lock lock(pets.mutex, world.bag.mutex);
+        std::scoped_lock lock(pets.mutex, world.part<BagWorld>().mutex);
         DemoPet* pet = pets.of(role->id, kDemoServerId, kDemoPlatformId).find(asked.pet.pet_id);
         if (!pet) return server.send(connection, client::PetFeedAnswer{kNoPet}), void();
         if (pet->record.start_lv >= kMaxStars)
           return server.send(connection, client::PetFeedAnswer{kStarsFull}), void();
-        RoleBag& bag = world.bag.of(*role);
+        RoleBag& bag = world.part<BagWorld>().of(*role);
         int gained = 0;
         for (const client::PetFeedRow& row : asked.items) {
           client::GoodsRecord* item = bag.find(row.item.id);

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "client/modules/purgatory/PurgatoryRecords.h"
+#include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/PurgatoryWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/SampleReports.h"
 #include "tools/peers/game/GameServer.h"
@@ -62,8 +64,8 @@ void teachChallenge(World& world, peers::MessageTable& table) {
                 const int id = request.floor;
                 int code = 1;
                 {
-                  std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                  HellProgress& hell = world.purgatory.hellByRole[role->id];
+                  std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                  HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[role->id];
                   const int highest = hell.opened.empty() ? 0 : *hell.opened.rbegin();
                   if (role->level < kOpenLevel)
                     code = 4;
@@ -78,16 +80,16 @@ void teachChallenge(World& world, peers::MessageTable& table) {
                 if (code == 1) {
                   const int roleId = role->id;
                   const std::string name = role->name;
-                  std::lock_guard<std::mutex> lock(world.fight.mutex);
-                  world.fight.queuedByRole[roleId] = {
-                      {bossOf(world.fight.config.Hell(), id, role->level)},
+                  std::lock_guard<std::mutex> lock(world.part<FightWorld>().mutex);
+                  world.part<FightWorld>().queuedByRole[roleId] = {
+                      {bossOf(world.part<FightWorld>().config.Hell(), id, role->level)},
                       [&world, roleId, name, id](bool won) {
                         if (!won) return;
-                        std::lock_guard<std::mutex> passed(world.purgatory.mutex);
-                        HellProgress& hell = world.purgatory.hellByRole[roleId];
+                        std::lock_guard<std::mutex> passed(world.part<PurgatoryWorld>().mutex);
+                        HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[roleId];
                         hell.opened.insert(id);
                         hell.today.insert(id);
-                        world.purgatory.firstPassers.emplace(id, name);
+                        world.part<PurgatoryWorld>().firstPassers.emplace(id, name);
                       }};
                 }
                 server.send(m.connection, result(12204, code));
@@ -101,8 +103,8 @@ void teachSweepAndReset(World& world, peers::MessageTable& table) {
                 if (!role) return;
                 client::PurgatorySweepRecord sweep;
                 {
-                  std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                  HellProgress& hell = world.purgatory.hellByRole[role->id];
+                  std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                  HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[role->id];
                   for (int id : hell.opened) {
                     if (hell.today.count(id) != 0) continue;
                     hell.today.insert(id);
@@ -130,8 +132,8 @@ void teachSweepAndReset(World& world, peers::MessageTable& table) {
                 if (!role) return;
                 int code = 2;
                 if (kDemoVip >= kResetVip) {
-                  std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                  HellProgress& hell = world.purgatory.hellByRole[role->id];
+                  std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                  HellProgress& hell = world.part<PurgatoryWorld>().hellByRole[role->id];
                   code = hell.resets > 0 ? 3 : 1;
                   if (code == 1) {
                     hell.resets = 1;
@@ -155,8 +157,8 @@ void teachPurgatory(World& world, peers::MessageTable& table) {
               [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 std::optional<DemoRole> role = world.entered(m.connection);
                 if (!role) return;
-                std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                server.send(m.connection, stateOf(world.purgatory, role->id));
+                std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                server.send(m.connection, stateOf(world.part<PurgatoryWorld>(), role->id));
               });
   teachSweepAndReset(world, table);
   teachChallenge(world, table);

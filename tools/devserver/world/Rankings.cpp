@@ -48,7 +48,7 @@ client::RankFightNumVo fightRow(const OtherPlayer& player, int place) {
 DEVSERVER_TEACHES(teachRankings);
 void teachRankings(World& world, peers::MessageTable& table) {
   World* login = &world;
-  RoleWorld* roles = &world.role;
+  RoleWorld* roles = &world.part<RoleWorld>();
   table.teach(
       23001, "ranking leaders", "",
       [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {

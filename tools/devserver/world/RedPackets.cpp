@@ -60,7 +60,7 @@ void teachRedPackets(World& world, peers::MessageTable& table) {
                                    }
                                    server.send(connection, answer);
                                  });
-  RoleWorld* roles = &world.role;
+  RoleWorld* roles = &world.part<RoleWorld>();
   table.teach<KeyRequest, 64152>("red packet takers",
                                  [roles](peers::GameServer& server, int connection, const KeyRequest&) {
                                    std::lock_guard lock(roles->mutex);

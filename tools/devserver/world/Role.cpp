@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "client/modules/role/RoleRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
@@ -41,12 +42,7 @@ int renameResult(const std::string& name, const RoleWorld& roles) {
 }
 
 void rename(World& login, int connection, const std::string& name) {
-  auto entered = login.enteredByConnection.find(connection);
-  if (entered == login.enteredByConnection.end()) return;
-  entered->second.name = name;
-  for (auto& [account, list] : login.rolesByAccount)
-    for (DemoRole& role : list)
-      if (role.id == entered->second.id) role.name = name;
+  changeEnteredRole(login, connection, [&](DemoRole& role) { role.name = name; });
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ void rename(World& login, int connection, const std::string& name) {
 DEVSERVER_TEACHES(teachRole);
 void teachRole(World& world, peers::MessageTable& table) {
   World* login = &world;
-  RoleWorld* roles = &world.role;
+  RoleWorld* roles = &world.part<RoleWorld>();
   table.teach(
       13001, "role record", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
         auto role = login->entered(m.connection);
@@ -106,10 +102,7 @@ void teachRole(World& world, peers::MessageTable& table) {
                   std::lock_guard lock(roles->mutex);
                   code = renameResult(name->text, *roles);
                 }
-                if (code == kRenamed) {
-                  std::lock_guard lock(login->mutex);
-                  rename(*login, m.connection, name->text);
-                }
+                if (code == kRenamed) rename(*login, m.connection, name->text);
                 server.send(m.connection, result(13014, code));
               });
   table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {

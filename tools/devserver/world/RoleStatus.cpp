@@ -1,6 +1,6 @@
 // The state the client asks for at every login and on the main screen's first
-// entry, as the demo world answers it: guild, VIP, gems, towers, skills, magic
-// treasure, pets, inscriptions, activeness, mail, daily gifts, activities,
+// entry, as the demo world answers it: VIP, gems, towers, skills, magic
+// treasure, pets, inscriptions, activeness, daily gifts, activities,
 // world boss, peak arena, sky palace, elements, arena and top-up offers.
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include "client/modules/activity/ActivityRecords.h"
 #include "client/modules/dailyGift/DailyGiftRecords.h"
 #include "client/modules/element/ElementRecords.h"
-#include "client/modules/guild/GuildRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
 #include "client/modules/recharge/RechargeRecords.h"
@@ -38,32 +37,10 @@ void answerEmpty(peers::MessageTable& table, int id, const char* name, std::stri
   });
 }
 
-client::GuildVoRecord demoGuild() {
-  client::GuildVoRecord guild;
-  guild.guildId = 88;
-  guild.guildLv = 3;
-  guild.guildName = "凌霄殿";
-  guild.guildPeopleNum = 18;
-  guild.guildPeopleMax = 30;
-  guild.guildExp = 1200;
-  guild.guildUpgradeNeedExp = 5000;
-  guild.guildNotice = "每晚八点帮战";
-  guild.guildPos = 3;
-  guild.guildDailySign = 1;
-  return guild;
-}
-
 }  // namespace
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  table.teach(18004, "own guild", "", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    platform::MessageWriter reply(18004);
-    platform::writeRecord(reply, client::ResultRecord{1});
-    platform::writeRecord(reply, demoGuild());
-    server.send(m.connection, reply);
-    offerRedPackets(server, m.connection);
-  });
   answerWith(table, 28000, "vip state", client::VipRecord{3, 860, 2});
   answerWith(table, 37000, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   answerWith(table, 34001, "activeness",
@@ -91,7 +68,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   }
   answerWith(table, 40001, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty(table, 19001, "mail list", "h", {0});
   answerEmpty(table, 17000, "gems", "h", {0});
   answerEmpty(table, 41000, "extra gems", "h", {0});
   answerEmpty(table, 21001, "arena state", "h", {0});

@@ -29,15 +29,15 @@ int skillId(int job, int level, int kind) { return job * 10000 + (level - 1) * 1
 
 // Adds `count` of item `typeId` to the role's bag.
 void giveItem(World& world, const DemoRole& role, int typeId, int count) {
-  std::lock_guard lock(world.bag.mutex);
-  RoleBag& bag = world.bag.of(role);
+  std::lock_guard lock(world.part<BagWorld>().mutex);
+  RoleBag& bag = world.part<BagWorld>().of(role);
   for (client::GoodsRecord& item : bag.bag) {
     if (item.type_id != typeId) continue;
     item.num = static_cast<std::uint16_t>(item.num + count);
     return;
   }
   client::GoodsRecord item;
-  item.id = ++world.bag.nextItemId;
+  item.id = ++world.part<BagWorld>().nextItemId;
   item.server_id = kDemoServerId;
   item.plat_id = kDemoPlatformId;
   item.type_id = typeId;
@@ -197,8 +197,8 @@ void teachSkills(World& world, peers::MessageTable& table) {
         }
         int typeId = 0;
         {
-          std::lock_guard lock(world.bag.mutex);
-          RoleBag& bag = world.bag.of(*role);
+          std::lock_guard lock(world.part<BagWorld>().mutex);
+          RoleBag& bag = world.part<BagWorld>().of(*role);
           client::GoodsRecord* first = bag.find(asked.pieces.front().id);
           typeId = first ? first->type_id : 0;
           if (typeId / 100000 != 5 || !bag.take(typeId, static_cast<int>(asked.pieces.size()))) {

@@ -46,7 +46,7 @@ client::TitleListRecord titleList(int worn) {
 DEVSERVER_TEACHES(teachTitles);
 void teachTitles(World& world, peers::MessageTable& table) {
   World* login = &world;
-  RoleWorld* roles = &world.role;
+  RoleWorld* roles = &world.part<RoleWorld>();
   table.teach(33000, "title list", "",
               [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 auto role = login->entered(m.connection);

@@ -10,7 +10,9 @@
 #include "client/modules/fight/FightReport.h"
 #include "client/modules/purgatory/PurgatoryRecords.h"
 #include "client/modules/purgatory/TowerRecords.h"
+#include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/PurgatoryWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/FightReportWriter.h"
 #include "tools/fightreport/SampleReports.h"
@@ -130,8 +132,8 @@ void teachTowerState(World& world, peers::MessageTable& table) {
     std::optional<DemoRole> role = world.entered(m.connection);
     if (!role) return;
     client::TowerListRecord list;
-    std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-    const TowerProgress& progress = world.purgatory.towersByRole[role->id];
+    std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+    const TowerProgress& progress = world.part<PurgatoryWorld>().towersByRole[role->id];
     list.remainEnterNumber = static_cast<std::int8_t>(progress.picked == 0 ? 1 : 0);
     for (int t = 1; t <= kTowers; ++t) {
       const bool open = progress.picked == 0 ? role->level >= (t <= 3 ? kOpenLevel : kHighTowerLevel)
@@ -144,8 +146,8 @@ void teachTowerState(World& world, peers::MessageTable& table) {
               [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 TowerCall call = readCall(world, m, false);
                 if (!call.role) return;
-                std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                TowerProgress& progress = world.purgatory.towersByRole[call.role->id];
+                std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                TowerProgress& progress = world.part<PurgatoryWorld>().towersByRole[call.role->id];
                 if (progress.picked == 0 && call.role->level >= kOpenLevel) progress.picked = call.towerId;
                 server.send(m.connection, platform::recordMessage(55202, infoOf(progress, call.towerId)));
               });
@@ -153,8 +155,8 @@ void teachTowerState(World& world, peers::MessageTable& table) {
     TowerCall call = readCall(world, m, false);
     if (!call.role) return;
     client::TowerBossRecord boss;
-    std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-    const TowerState& tower = stateOf(world.purgatory.towersByRole[call.role->id], call.towerId);
+    std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+    const TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
     if (tower.boss)
       boss = {tower.boss->monId, tower.boss->name, static_cast<std::int16_t>(tower.boss->level),
               static_cast<std::int8_t>(tower.boss->count)};
@@ -165,8 +167,8 @@ void teachTowerState(World& world, peers::MessageTable& table) {
                 std::optional<DemoRole> role = world.entered(m.connection);
                 if (!role) return;
                 client::TowerPacketRecord packets;
-                std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                for (auto& [t, tower] : world.purgatory.towersByRole[role->id].towers) {
+                std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                for (auto& [t, tower] : world.part<PurgatoryWorld>().towersByRole[role->id].towers) {
                   if (giftOf(tower, t, 1).stat == 1 || giftOf(tower, t, 2).stat == 1)
                     packets.towers.push_back({static_cast<std::int8_t>(t)});
                 }
@@ -180,8 +182,9 @@ void teachTowerGifts(World& world, peers::MessageTable& table) {
                 TowerCall call = readCall(world, m, true);
                 if (!call.role) return;
                 client::TowerGiftListRecord list;
-                std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                const TowerState& tower = stateOf(world.purgatory.towersByRole[call.role->id], call.towerId);
+                std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                const TowerState& tower =
+                    stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
                 for (int type = 1; type <= 2; ++type) {
                   if (call.second == 3 || call.second == type)
                     list.gifts.push_back(giftOf(tower, call.towerId, type));
@@ -190,19 +193,20 @@ void teachTowerGifts(World& world, peers::MessageTable& table) {
               });
   for (int type = 1; type <= 2; ++type) {
     const int id = type == 1 ? 55205 : 55206;
-    table.teach(id, "tower gift claim", "cc",
-                [&world, type, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                  TowerCall call = readCall(world, m, true);
-                  if (!call.role) return;
-                  std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-                  TowerState& tower = stateOf(world.purgatory.towersByRole[call.role->id], call.towerId);
-                  const bool claimable =
-                      giftOf(tower, call.towerId, type).stat == 1 && call.second == kGiftStars[type];
-                  if (claimable) tower.claimed.insert(type);
-                  server.send(m.connection,
-                              platform::recordMessage(id, client::PurgatoryResultRecord{
-                                                              claimable ? std::int8_t{1} : std::int8_t{0}}));
-                });
+    table.teach(
+        id, "tower gift claim", "cc",
+        [&world, type, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
+          TowerCall call = readCall(world, m, true);
+          if (!call.role) return;
+          std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+          TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
+          const bool claimable =
+              giftOf(tower, call.towerId, type).stat == 1 && call.second == kGiftStars[type];
+          if (claimable) tower.claimed.insert(type);
+          server.send(m.connection,
+                      platform::recordMessage(
+                          id, client::PurgatoryResultRecord{claimable ? std::int8_t{1} : std::int8_t{0}}));
+        });
   }
 }
 
@@ -216,8 +220,8 @@ void teachTowerFights(World& world, peers::MessageTable& table) {
           const int floor = call.second;
           bool allowed = false;
           {
-            std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-            TowerProgress& progress = world.purgatory.towersByRole[call.role->id];
+            std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+            TowerProgress& progress = world.part<PurgatoryWorld>().towersByRole[call.role->id];
             TowerState& tower = stateOf(progress, call.towerId);
             int lowest = 0;
             for (const auto& [f, state] : tower.floors) {
@@ -235,10 +239,12 @@ void teachTowerFights(World& world, peers::MessageTable& table) {
             server.send(m.connection, answer);
             return;
           }
-          auto [reports, won] = fightFloor(world.fight, *call.role, call.towerId, floor, id == 55208);
+          auto [reports, won] =
+              fightFloor(world.part<FightWorld>(), *call.role, call.towerId, floor, id == 55208);
           {
-            std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-            TowerState& tower = stateOf(world.purgatory.towersByRole[call.role->id], call.towerId);
+            std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+            TowerState& tower =
+                stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
             if (won) {
               tower.floors[floor].passed = true;
               tower.floors[floor].star = std::max(tower.floors[floor].star, id == 55208 ? 3 : 1);
@@ -258,26 +264,26 @@ void teachTowerFights(World& world, peers::MessageTable& table) {
         if (!call.role) return;
         std::optional<TowerBossState> boss;
         {
-          std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-          boss = stateOf(world.purgatory.towersByRole[call.role->id], call.towerId).boss;
+          std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+          boss = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId).boss;
         }
         client::TowerBossFightHead head;
         client::FightReport report;
         {
-          std::lock_guard<std::mutex> lock(world.fight.mutex);
+          std::lock_guard<std::mutex> lock(world.part<FightWorld>().mutex);
           client::FighterVo vo = fightreport::monster(
               1, boss ? boss->monId : 12140, boss ? boss->name : "神秘妖王", 2000 + call.role->level * 60);
           vo.turn_lv = boss ? boss->level : call.role->level;
           report = fightreport::simulateBattle(ownSide(*call.role),
                                                {{vo, 40 + call.role->level * 7, call.role->level * 2, {}}},
-                                               world.fight.random);
+                                               world.part<FightWorld>().random);
         }
         head.result = static_cast<std::int8_t>(boss && report.rewards.result == 1 ? 1 : 0);
         if (head.result == 1) {
           head.goodsId = kBossReward;
           head.count = 1;
-          std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-          stateOf(world.purgatory.towersByRole[call.role->id], call.towerId).boss.reset();
+          std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+          stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId).boss.reset();
         }
         platform::MessageWriter answer = platform::recordMessage(55212, head);
         fightreport::writeReport(answer, report);
@@ -290,8 +296,8 @@ void teachTowerSweep(World& world, peers::MessageTable& table) {
       55209, "tower sweep", "c", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
         TowerCall call = readCall(world, m, false);
         if (!call.role) return;
-        std::lock_guard<std::mutex> lock(world.purgatory.mutex);
-        TowerState& tower = stateOf(world.purgatory.towersByRole[call.role->id], call.towerId);
+        std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+        TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
         // The demo day never ends, so the 3-star floors are swept as they stand; a sweep wakes the
         // tower's mystery boss when none waits.
         const bool any = std::any_of(tower.floors.begin(), tower.floors.end(), [](const auto& floor) {

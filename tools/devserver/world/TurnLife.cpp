@@ -129,8 +129,9 @@ void teachTurnLife(World& world, peers::MessageTable& table) {
     server.send<32000>(connection, Result{static_cast<std::int8_t>(code)});
     if (code != 1) return;
     server.send(connection, currencyPush(*role));
-    std::lock_guard lock(world.role.mutex);
-    server.send(connection, platform::recordMessage(13001, roleRecordOf(*role, world.role.of(*role))));
+    std::lock_guard lock(world.part<RoleWorld>().mutex);
+    server.send(connection,
+                platform::recordMessage(13001, roleRecordOf(*role, world.part<RoleWorld>().of(*role))));
   });
   table.teach<Empty, 55001>("soaring state", [withOwn](peers::GameServer& server, int connection,
                                                        const Empty&) {
@@ -174,8 +175,8 @@ void teachTurnLife(World& world, peers::MessageTable& table) {
           } else if (secondsLeft(own) > 0) {
             answer.result = 3;
           } else {
-            std::lock_guard lock(world.bag.mutex);
-            answer.result = world.bag.of(role).take(kSoulItem, consume) ? 1 : 5;
+            std::lock_guard lock(world.part<BagWorld>().mutex);
+            answer.result = world.part<BagWorld>().of(role).take(kSoulItem, consume) ? 1 : 5;
           }
           if (answer.result == 1) {
             ++own.soulId;
@@ -222,8 +223,8 @@ void teachTurnLife(World& world, peers::MessageTable& table) {
       if (own.luckyLevel >= TurnLifeWorld::kLuckyTop) {
         code = 2;
       } else if (role.level >= kDestinyLevel) {
-        std::lock_guard lock(world.bag.mutex);
-        if (world.bag.of(role).take(kDestinyItem, TurnLifeWorld::kLuckyItems)) {
+        std::lock_guard lock(world.part<BagWorld>().mutex);
+        if (world.part<BagWorld>().of(role).take(kDestinyItem, TurnLifeWorld::kLuckyItems)) {
           own.luckyValue += std::uniform_int_distribution<int>(10, 30)(turnLife.random);
           if (own.luckyValue >= TurnLifeWorld::kLuckyFull) {
             own.luckyValue = 0;

@@ -10,6 +10,7 @@
 #include "client/modules/worldBoss/WorldBossRecords.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/devserver/world/WorldBossWorld.h"
 #include "tools/peers/game/GameServer.h"
@@ -31,6 +32,8 @@ std::vector<std::pair<int, const WorldBossFighter*>> ranked(const WorldBossWorld
                    [](const auto& a, const auto& b) { return a.second->damage > b.second->damage; });
   return rows;
 }
+
+}  // namespace
 
 client::WorldBossVo bossRecord(WorldBossWorld& boss, const DemoRole& role) {
   client::WorldBossVo vo;
@@ -83,9 +86,13 @@ client::WorldBossRankRecord rankRecord(const WorldBossWorld& boss) {
   return record;
 }
 
+namespace {
+
 platform::MessageWriter result(int id, int code) {
   return platform::recordMessage(id, client::WorldBossResultRecord{static_cast<std::int8_t>(code)});
 }
+
+}  // namespace
 
 // One attack of `role`; the result code, the diamonds it costs in `cost`.
 int attack(WorldBossWorld& boss, const DemoRole& role, bool strong, int& cost, bool& killed) {
@@ -118,6 +125,8 @@ int attack(WorldBossWorld& boss, const DemoRole& role, bool strong, int& cost, b
   return 1;
 }
 
+namespace {
+
 void teachAttack(World& world, peers::MessageTable& table, int id, bool strong) {
   table.teach(
       id, strong ? "world boss strong attack" : "world boss attack", "",
@@ -128,8 +137,8 @@ void teachAttack(World& world, peers::MessageTable& table, int id, bool strong) 
         bool killed = false;
         int code = 0;
         {
-          std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-          code = attack(world.worldBoss, *role, strong, cost, killed);
+          std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+          code = attack(world.part<WorldBossWorld>(), *role, strong, cost, killed);
         }
         if (code == 1 && cost > 0) {
           if (auto changed = changeEnteredRole(world, m.connection, [cost](DemoRole& r) { r.golds -= cost; }))
@@ -147,21 +156,22 @@ void teachWorldBoss(World& world, peers::MessageTable& table) {
   table.teach(31000, "world boss", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
     std::optional<DemoRole> role = world.entered(m.connection);
     if (!role) return;
-    std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-    server.send(m.connection, platform::recordMessage(31000, bossRecord(world.worldBoss, *role)));
+    std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+    server.send(m.connection,
+                platform::recordMessage(31000, bossRecord(world.part<WorldBossWorld>(), *role)));
   });
-  table.teach(31001, "world boss ranking", "",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                if (!world.entered(m.connection)) return;
-                std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-                server.send(m.connection, platform::recordMessage(31001, rankRecord(world.worldBoss)));
-              });
+  table.teach(
+      31001, "world boss ranking", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
+        if (!world.entered(m.connection)) return;
+        std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+        server.send(m.connection, platform::recordMessage(31001, rankRecord(world.part<WorldBossWorld>())));
+      });
   table.teach(31002, "join the world boss", "",
               [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
                 std::optional<DemoRole> role = world.entered(m.connection);
                 if (!role) return;
-                std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-                WorldBossWorld& boss = world.worldBoss;
+                std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                WorldBossWorld& boss = world.part<WorldBossWorld>();
                 int code = 7;
                 if (boss.running()) {
                   WorldBossFighter& fighter = boss.fighters[role->id];
@@ -182,8 +192,8 @@ void teachWorldBoss(World& world, peers::MessageTable& table) {
                 reader.quiet();
                 client::WorldBossAutoJoinRequest asked;
                 if (!platform::readRecord(reader, asked)) return;
-                std::lock_guard<std::mutex> lock(world.worldBoss.mutex);
-                world.worldBoss.autoJoin[role->id] = asked.on != 0;
+                std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                world.part<WorldBossWorld>().autoJoin[role->id] = asked.on != 0;
                 server.send(m.connection, result(31005, 1));
               });
 }

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "client/modules/worldBoss/WorldBossRecords.h"
+
 namespace devserver {
 
 struct WorldBossFighter {
@@ -54,5 +56,13 @@ struct WorldBossWorld {
     return hp > 0;
   }
 };
+
+struct DemoRole;
+
+// The boss as `role` sees it (31000) and the damage ranking (31001).
+client::WorldBossVo bossRecord(WorldBossWorld& boss, const DemoRole& role);
+client::WorldBossRankRecord rankRecord(const WorldBossWorld& boss);
+// One attack of `role`; the result code, the diamonds it costs in `cost`, whether it killed the boss.
+int attack(WorldBossWorld& boss, const DemoRole& role, bool strong, int& cost, bool& killed);
 
 }  // namespace devserver

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/Runner.h"
 #include "client/core/event/CoreEventType.h"
 #include "client/core/event/EventSystem.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/event/CoreEventType.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"

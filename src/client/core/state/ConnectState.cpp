@@ -1,7 +1,7 @@
 #include "client/core/state/ConnectState.h"
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "support/Console.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #include "client/core/state/LoginState.h"
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/event/CoreEventType.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/ports/ChannelService.h"

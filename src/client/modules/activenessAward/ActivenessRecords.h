@@ -1,5 +1,6 @@
 #pragma once
-// The activeness state (34001), declared once for the client, the devserver and the tests.
+// The daily activeness: the state (34001) and the claim of a box (34002),
+// declared once for the client, the devserver and the tests.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,15 @@
 
 namespace client {
 
-struct ActivenessTargetRow {
+struct ActivenessRequest {
+  static constexpr platform::MessageIds ids{34001};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(ActivenessRequest);
+
+// A daily task: its id picks the go action; isCompleted 1 finished.
+struct ActivenessTargetVo {
   std::int8_t id = 0;
   std::string name;
   std::int8_t totalCount = 0;
@@ -27,8 +36,8 @@ struct ActivenessTargetRow {
   }
 };
 
-// status 2: the box can be claimed
-struct ActivenessBoxRow {
+// A reward box: the points it needs, its gift item; status 0 not enough points, 1 taken, 2 can be claimed.
+struct ActivenessAwardVo {
   std::int16_t value = 0;
   std::int32_t awardID = 0;
   std::int8_t status = 0;
@@ -41,9 +50,10 @@ struct ActivenessBoxRow {
 };
 
 struct ActivenessRecord {
+  static constexpr platform::MessageIds ids{34001};
   std::int32_t ownAwardValue = 0;
-  std::vector<ActivenessTargetRow> targets;
-  std::vector<ActivenessBoxRow> boxes;
+  std::vector<ActivenessTargetVo> targets;
+  std::vector<ActivenessAwardVo> boxes;
   template <class V>
   void visit(V& v) {
     v("ownAwardValue", ownAwardValue);
@@ -52,5 +62,26 @@ struct ActivenessRecord {
   }
 };
 PLATFORM_RECORD(ActivenessRecord);
+
+// The box claimed, named by the points it needs.
+struct ActivenessAwardRequest {
+  static constexpr platform::MessageIds ids{34002};
+  std::int16_t value = 0;
+  template <class V>
+  void visit(V& v) {
+    v("value", value);
+  }
+};
+PLATFORM_RECORD(ActivenessAwardRequest);
+
+struct ActivenessAwardAnswer {
+  static constexpr platform::MessageIds ids{34002};
+  std::int8_t result = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+  }
+};
+PLATFORM_RECORD(ActivenessAwardAnswer);
 
 }  // namespace client

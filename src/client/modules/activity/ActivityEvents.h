@@ -1,15 +1,13 @@
 #pragma once
-// What the activity answers fire on the global event system, for the screens
-// that show activity state (the main screen's icon row among them):
-//   NEW_ACTIVITY          ActivityTable (30090)
-//   SHOW_CROSS_TITLE      ActivityState of activity 20 (30090, when listed)
-//   NEW_ACTIVITY_4        std::vector<int>: running double-reward ids (30030)
-//   ACTIVITY_2_GET        int: limited-purchase packs on offer (30000)
-//   NEW_ACTIVITY_BIG_ROLL int prizes, int free turns left (30070)
-//   REDATE_OPEN           bool (30160)
-//   ACTIVITY_14_REMOVE, ACTIVITY_15_REMOVE  nothing (30120, 30150)
+// What the activity answers fire: on the global event system for the screens
+// that show activity state (the main screen's icon row among them), and on the
+// controller's own dispatcher (`actDispatcher`) for the activity screens.
 
 #include <map>
+#include <vector>
+
+#include "client/core/event/Event.h"
+#include "client/modules/activity/ActivityRecords.h"
 
 namespace client {
 
@@ -21,4 +19,52 @@ struct ActivityState {
 
 using ActivityTable = std::map<int, ActivityState>;
 
+// The lucky wheel on offer: its slots and the free spins left.
+struct BigRollOffer {
+  std::vector<WheelSlotRow> slots;
+  int freeSpins = 0;
+};
+
+// The daily recharge's answer, and whether a row is still unclaimed.
+struct DailyRechargeState {
+  DailyRechargeRecord record;
+  bool unclaimed = false;
+};
+
 }  // namespace client
+
+namespace client::GlobalEventType {
+
+// Every activity list answer (30090): the activities by id, closed ones included.
+inline constexpr Event<ActivityTable> NEW_ACTIVITY{400};
+// Every double-reward answer (30030): the ids whose reward is doubled now, in message order.
+inline constexpr Event<std::vector<int>> NEW_ACTIVITY_4{404};
+// Every limited-purchase answer (30000): the packs on offer.
+inline constexpr Event<std::vector<GiftPackRow>> ACTIVITY_2_GET{406};
+// Every lucky-wheel answer (30070).
+inline constexpr Event<BigRollOffer> NEW_ACTIVITY_BIG_ROLL{407};
+// A red-packet rebate answer with every packet taken (30120).
+inline constexpr Event<> ACTIVITY_14_REMOVE{409};
+// A daily-recharge answer with nothing left to claim, or ended (30150).
+inline constexpr Event<> ACTIVITY_15_REMOVE{410};
+// An activity list answer that holds the cross-server titles (activity 20): its entry.
+inline constexpr Event<ActivityState> SHOW_CROSS_TITLE{412};
+// Every rebate-wheel answer (30160): tries are left at a multiplier other than 0.
+inline constexpr Event<bool> REDATE_OPEN{901};
+
+}  // namespace client::GlobalEventType
+
+namespace client::ActivityEventType {
+
+// The activity list arrived (the list screen redraws from the controller's model).
+inline constexpr Event<> ACTIVITY_ALL{100};
+// The limited-purchase packs arrived (in the model).
+inline constexpr Event<> ACTIVITY_2{102};
+// The lucky wheel arrived (in the model).
+inline constexpr Event<> ACTIVITY_BIG_ROLL{108};
+// The red-packet rebate arrived.
+inline constexpr Event<RebateRecord> ACTIVITY_14{115};
+// The daily recharge arrived.
+inline constexpr Event<DailyRechargeState> ACTIVITY_15{118};
+
+}  // namespace client::ActivityEventType

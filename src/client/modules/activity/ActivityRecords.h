@@ -1,6 +1,8 @@
 #pragma once
-// The activity answers the main screen's icon row listens to, declared once
-// for the client, the devserver and the tests.
+// The activity messages the activity controller reads itself (the double
+// rewards, the activity list and the states the main screen's icon row shows),
+// declared once for the client, the devserver and the tests. The messages of
+// the activity panels are declared with their panels.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +11,16 @@
 #include "platform/net/Record.h"
 
 namespace client {
+
+// The requests without fields: the double rewards (30030), the lucky wheel (30070), the red-packet
+// rebate (30120), the daily recharge (30150), the rebate wheel (30160), the limited purchase (30000)
+// and the activity list (30090).
+struct ActivityInfoRequest {
+  static constexpr platform::MessageIds ids{30030, 30070, 30120, 30150, 30160, 30000, 30090};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(ActivityInfoRequest);
 
 // 30030: the double-reward flags.
 struct DoubleFlagRow {
@@ -21,6 +33,7 @@ struct DoubleFlagRow {
   }
 };
 struct DoubleFlagsRecord {
+  static constexpr platform::MessageIds ids{30030};
   std::vector<DoubleFlagRow> flags;
   template <class V>
   void visit(V& v) {
@@ -29,7 +42,8 @@ struct DoubleFlagsRecord {
 };
 PLATFORM_RECORD(DoubleFlagsRecord);
 
-// 30090: the activity list.
+// 30090: the activity list. act_time: seconds left, -1 permanent, 0 closed; act_sign above 0 when
+// something can be claimed.
 struct ActivityRow {
   std::int8_t act_id = 0;
   std::int32_t act_time = 0;
@@ -42,6 +56,7 @@ struct ActivityRow {
   }
 };
 struct ActivityListRecord {
+  static constexpr platform::MessageIds ids{30090};
   std::vector<ActivityRow> activities;
   template <class V>
   void visit(V& v) {
@@ -71,6 +86,7 @@ struct GiftPackRow {
   }
 };
 struct GiftPackListRecord {
+  static constexpr platform::MessageIds ids{30000};
   std::vector<GiftPackRow> packs;
   template <class V>
   void visit(V& v) {
@@ -79,7 +95,7 @@ struct GiftPackListRecord {
 };
 PLATFORM_RECORD(GiftPackListRecord);
 
-// 30070: the big wheel.
+// 30070: the lucky wheel.
 struct WheelSlotRow {
   std::int8_t index = 0;
   std::int32_t type_id = 0;
@@ -92,6 +108,7 @@ struct WheelSlotRow {
   }
 };
 struct BigWheelRecord {
+  static constexpr platform::MessageIds ids{30070};
   std::int16_t leftTimes = 0;
   std::int32_t needGolds = 0;
   std::int32_t needGolds10 = 0;
@@ -108,6 +125,7 @@ PLATFORM_RECORD(BigWheelRecord);
 
 // 30120: the red-packet rebate.
 struct RebateRecord {
+  static constexpr platform::MessageIds ids{30120};
   std::int32_t act_time = 0;
   std::int32_t golds = 0;
   std::int8_t act_sign = 0;  // 2: every packet taken
@@ -139,6 +157,7 @@ struct DailyRechargeRow {
   }
 };
 struct DailyRechargeRecord {
+  static constexpr platform::MessageIds ids{30150};
   std::int32_t act_time = 0;
   std::int32_t golds = 0;
   std::vector<DailyRechargeRow> gift_list;
@@ -153,6 +172,7 @@ PLATFORM_RECORD(DailyRechargeRecord);
 
 // 30160: the rebate wheel.
 struct RebateWheelRecord {
+  static constexpr platform::MessageIds ids{30160};
   std::int8_t times = 0;  // multiplier x 10
   std::int8_t surplusCount = 0;
   std::int32_t needGold = 0;

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/AudioManager.h"
 #include "client/config/Config.h"
+#include "client/core/GameContrl.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/state/ClientState.h"
@@ -17,9 +17,9 @@
 #include "client/modules/bag/BagView.h"
 #include "client/modules/bag/GoodsTips.h"
 #include "client/modules/bag/GoodsUse.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 #include "support/Console.h"
 
@@ -247,13 +247,11 @@ void BagController::fileCandidate(const GoodsPtr& item, const RoleVo& own) {
 void BagController::response15002() {
   auto answer = ReadRecord<WholeSaleRecord>();
   if (!answer) return;
-  if (ctx().sharedWidgetsInstalled()) {
-    TextTables& texts = ctx().texts();
-    std::string sold = fillText(texts.text(kBagTexts, "saleContent1").value_or(""), int(answer->num));
-    std::string gained = fillText(texts.text(kBagTexts, "saleContent2").value_or(""), int(answer->coins));
-    ctx().message().showMsgs({MessageLine{sold, ColorUtils::getc4bColor(1), std::nullopt},
-                              MessageLine{gained, ColorUtils::getc4bColor(2), std::nullopt}});
-  }
+  TextTables& texts = ctx().texts();
+  std::string sold = fillText(texts.text(kBagTexts, "saleContent1").value_or(""), int(answer->num));
+  std::string gained = fillText(texts.text(kBagTexts, "saleContent2").value_or(""), int(answer->coins));
+  ctx().message().showMsgs({MessageLine{sold, ColorUtils::getc4bColor(1), std::nullopt},
+                            MessageLine{gained, ColorUtils::getc4bColor(2), std::nullopt}});
   bagEventDispatcher.Fire(BagEventType::EQUIP_WHOLE_SALE);
 }
 
@@ -291,7 +289,7 @@ void BagController::response15005() {
     lines.push_back(MessageLine{fillText(format, int(answer->coins)), std::nullopt, std::nullopt});
     setCoins(answer->totalCoins);
   }
-  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+  ctx().message().showMsgs(std::move(lines));
 }
 
 void BagController::response15006() {
@@ -300,6 +298,8 @@ void BagController::response15006() {
   const config::GoodsTable& catalogue = ctx().config().Goods();
   std::string_view format = ctx().texts().text(kBagTexts, "getContent").value_or("");
   std::vector<MessageLine> lines;
+  // One line per item while the floating message has room, then the rest summed in one line.
+  std::int64_t others = 0;
   for (const GainRow& gained : answer->goods) {
     if (gained.num <= 0) continue;
     const config::Goods* row = catalogue.row(gained.type_id);
@@ -308,10 +308,16 @@ void BagController::response15006() {
                      " has no catalogue row");
       continue;
     }
-    lines.push_back(MessageLine{fillText(format, row->goods_name, int(gained.num)),
-                                ColorUtils::getc4bColor(row->color + 1), std::nullopt});
+    if (lines.size() + 1 < Message::kMostLines) {
+      lines.push_back(MessageLine{fillText(format, row->goods_name, int(gained.num)),
+                                  ColorUtils::getc4bColor(row->color + 1), std::nullopt});
+    } else {
+      others += gained.num;
+    }
   }
-  if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+  if (others > 0)
+    lines.push_back(MessageLine{fillText(format, "其他物品", others), std::nullopt, std::nullopt});
+  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
 }
 
 // --- Equipment ---
@@ -402,11 +408,9 @@ void BagController::response16030() {
   const RoleVo* own = role();
   if (!own || own->coins == answer->coins) return;
   long long spent = own->coins - static_cast<long long>(answer->coins);
-  if (ctx().sharedWidgetsInstalled()) {
-    std::string caption(ctx().texts().text(kBagTexts, "getContent1").value_or(""));
-    ctx().message().showMsgs({MessageLine{caption + "-" + std::to_string(spent),
-                                          ColorUtils::getc4bColor(kCoinLineColor), kCoinLineSize}});
-  }
+  std::string caption(ctx().texts().text(kBagTexts, "getContent1").value_or(""));
+  ctx().message().showMsgs({MessageLine{caption + "-" + std::to_string(spent),
+                                        ColorUtils::getc4bColor(kCoinLineColor), kCoinLineSize}});
   setCoins(answer->coins);
   ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
@@ -503,7 +507,7 @@ std::string BagController::resultText(const char* table, int code) const {
 
 void BagController::showResult(const char* table, int code) {
   std::string text = resultText(table, code);
-  if (!text.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  if (!text.empty()) ctx().message().showMsg(text);
 }
 
 void BagController::setCoins(long long coins) {

@@ -6,8 +6,8 @@
 #include "client/config/Config.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
-#include "client/utils/GoodsUtils.h"
 
 namespace client {
 namespace {

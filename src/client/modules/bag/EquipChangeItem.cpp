@@ -6,9 +6,9 @@
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/pet/PetController.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
 

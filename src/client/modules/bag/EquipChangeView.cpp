@@ -3,9 +3,10 @@
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextTables.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/UITools.h"
 
 namespace client {

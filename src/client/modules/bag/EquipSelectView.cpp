@@ -9,7 +9,7 @@
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/BagUtils.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"

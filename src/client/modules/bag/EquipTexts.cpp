@@ -3,9 +3,9 @@
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
-#include "client/utils/GoodsUtils.h"
 
 namespace client::EquipTexts {
 namespace {

@@ -8,7 +8,7 @@
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"

@@ -1,5 +1,6 @@
 #include "client/modules/bag/GoodsInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,10 +8,10 @@
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "engine/scene/Director.h"
 #include "support/Console.h"
 
@@ -152,8 +153,9 @@ void GoodsInfo::initText(const config::Goods& row) {
 }
 
 void GoodsInfo::getProp(int kind) {
-  const std::span<const GoodsProp> entries = goodsInfo->propsOf(kind);
+  std::span<const GoodsProp> entries = goodsInfo->propsOf(kind);
   if (entries.empty()) return;
+  entries = entries.first(std::min(entries.size(), kMostLinesOfAKind));
   if (kind == GoodsUtils::GoodsGodProp) {
     nextLine(0, kGodColor, fillText(text(kInfoTexts, "content6"), goodsInfo->god_lv));
   } else if (kind != GoodsUtils::GoodsGodLightProp) {
@@ -262,7 +264,7 @@ void GoodsInfo::setRuneProp() {
   for (const auto& label : runeTexts_) label->setVisible(false);
   std::vector<const GoodsRune*> open;
   for (const GoodsRune& rune : goodsInfo->runes)
-    if (rune.isOpen()) open.push_back(&rune);
+    if (rune.isOpen() && open.size() < kMostLinesOfAKind) open.push_back(&rune);
   rune_len = static_cast<int>(open.size());
   if (open.empty()) return;
   nextLine(0, kHeadingColor, std::string(GoodsUtils::GoodsPropTypeName(GoodsUtils::GoodsRuneProp)));

@@ -28,6 +28,8 @@ class GoodsInfo {
   static constexpr float kLineStep = 24;
   static constexpr int kSectionFontSize = 20;
   static constexpr int kTitleFontSize = 22;
+  // The most lines one kind of property shows (an item carries one line per attribute).
+  static constexpr std::size_t kMostLinesOfAKind = 16;
 
   // A pet whose equipment the panel shows: its career also counts as fitting.
   struct PetInfo {

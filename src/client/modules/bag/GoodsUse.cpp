@@ -8,6 +8,7 @@
 #include "client/modules/activity/ActivityUtils.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/BagUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/role/LevelGate.h"
@@ -16,7 +17,6 @@
 #include "client/modules/shop/ShopController.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
@@ -275,7 +275,7 @@ void GoodsUse::buttonHandler(int n) {
   const bool bulk = n == 4;
   const int count = bulk ? std::min(ownedCount(), kBulkMost) : 1;
   if (type_ == kBuy) {  // buying never depends on what an earlier opening left
-    ShopController::getInstance(ctx()).SendFmtToGame(26001, "hc", {1, shopInfo.index});
+    ShopController::getInstance(ctx()).request26001({shopInfo.index});
     return;
   }
   if (type_ == kLook || useType == kUseClose) return;

@@ -3,6 +3,7 @@
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextTables.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/utils/ColorUtils.h"
 

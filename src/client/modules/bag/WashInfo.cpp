@@ -4,8 +4,8 @@
 #include "client/core/event/EventArgs.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipTexts.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "engine/scene/Director.h"
 
 namespace client {

@@ -14,6 +14,7 @@
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
+#include "client/utils/RichTextList.h"
 #include "platform/net/MessageAdapter.h"
 
 namespace client {
@@ -59,6 +60,7 @@ void CopyController::refreshCopy() {
 
 void CopyController::clean() {
   bossFight = false;
+  sweepAsked_.forget();
   if (view_) view_->clear();
 }
 
@@ -69,6 +71,8 @@ void CopyController::response12001() {
   if (reader == nullptr) return;
   std::optional<CopyListRecord> list = CopyListRecord::read(*reader);
   if (!list) return;
+  // Every map opened is one of the hang-up maps: a longer list keeps its first that many.
+  if (list->map_info.size() > kMostMaps) list->map_info.resize(kMostMaps);
   model = std::move(*list);
   if (RoleController* roles = RoleController::Instance(ctx())) roles->setScene(model.current_map);
   if (view_) view_->createItem(model, rate);
@@ -141,6 +145,7 @@ void CopyController::response12102() {
 
 void CopyController::request12105(int mapId, std::function<void()> again) {
   sweep_cb = std::move(again);
+  sweepAsked_.asked(ctx());
   SendFmtToGame(12105, "h", {mapId});
 }
 
@@ -148,7 +153,7 @@ void CopyController::response12105() {
   platform::MessageReader* reader = ctx().gameNet().adapter().current();
   if (reader == nullptr) return;
   std::optional<CopySweepRecord> sweepResult = CopySweepRecord::read(*reader);
-  if (!sweepResult) return;
+  if (!sweepResult || !sweepAsked_.answered(ctx())) return;
   if (sweepResult->result != 1) {
     ctx().message().showMsg(
         std::string(ctx().texts().result("copy_lang", "sweep_error", sweepResult->result)));
@@ -157,14 +162,14 @@ void CopyController::response12105() {
   request12001();
   const auto& goods = ctx().config().Goods();
   const RebirthWords words = rebirthWords(ctx().texts());
-  std::string items = text("content18");
-  for (const CopySweepRecord::Item& item : sweepResult->items) {
-    const config::Goods* row = goods.row(item.id);
-    std::string name = row ? row->goods_name : std::to_string(item.id);
-    if (row && goods.isEquip(item.id)) name = itemLevelText(row->lv, words) + " " + name;
-    if (item.num > 1) name += "x" + std::to_string(item.num) + "  ";
-    items += ColorUtils::formatRichText(row ? row->color + 1 : 1, name);
-  }
+  std::string items =
+      text("content18") + richTextList(sweepResult->items, [&](const CopySweepRecord::Item& item) {
+        const config::Goods* row = goods.row(item.id);
+        std::string name = row ? row->goods_name : std::to_string(item.id);
+        if (row && goods.isEquip(item.id)) name = itemLevelText(row->lv, words) + " " + name;
+        if (item.num > 1) name += "x" + std::to_string(item.num) + "  ";
+        return ColorUtils::formatRichText(row ? row->color + 1 : 1, name);
+      });
   AlertOptions options;
   options.type = 2;
   options.title = text("content16");

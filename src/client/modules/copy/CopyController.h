@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
 #include "client/modules/copy/CopyRecords.h"
 
@@ -16,9 +17,14 @@ class CopyView;
 
 class CopyController : public Controller<CopyController> {
  public:
+  // The hang-up maps there are.
+  static constexpr std::size_t kMostMaps = 78;
+
   explicit CopyController(ClientContext& ctx);
   ~CopyController() override;
   const char* className() const override { return "CopyController"; }
+  // Logout cleans the maps after the menu, the fight and chat.
+  int hookPlace(ControllerHook hook) const override { return hook == ControllerHook::Logout ? 4 : kAnyPlace; }
 
   // Opens the map list; with a win rate of 95 or more the card of the boss to challenge shines.
   void onEnter(std::optional<int> rate);
@@ -58,6 +64,8 @@ class CopyController : public Controller<CopyController> {
   std::string text(const char* key) const;
   std::unique_ptr<CopyView> view_;
   std::function<void()> sweep_cb;
+  // The sweep dialog opens only for the answer to a sweep of this login.
+  AwaitedAnswer sweepAsked_;
 };
 
 }  // namespace client

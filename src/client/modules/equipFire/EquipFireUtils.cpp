@@ -4,6 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 
 namespace client::EquipFireUtils {

@@ -5,8 +5,8 @@
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/EquipTexts.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
-#include "client/utils/GoodsUtils.h"
 #include "support/Console.h"
 
 namespace client::GodEquipTexts {

@@ -175,6 +175,7 @@ void FightAvatar::playEffect(const std::string& sheet, const std::string& prefix
 void FightAvatar::showBuffer(const std::vector<FightBuff>& buffs) {
   std::size_t shown = 0;
   for (const FightBuff& buff : buffs) {
+    if (shown == kMostBuffsShown) break;
     if (shown == buff_list.size()) {
       auto label = engine::Label::create(ctx_.director().metrics(), "", 20);
       label->enableOutline({0, 0, 0}, 2);

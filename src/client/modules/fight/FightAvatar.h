@@ -57,7 +57,10 @@ class FightAvatar {
   // A sheet animation of "effect/<sheet>.plist" placed along the facing, removed at its end.
   void playEffect(const std::string& sheet, const std::string& prefix, int first, int last,
                   double frameSeconds, double scale = 1, double offsetX = 10, double y = 50);
-  // One label per buff: "[name rounds]", green for a good state, red otherwise.
+  // The buff labels that fit the avatar's height, one below the other.
+  static constexpr std::size_t kMostBuffsShown = 6;
+  // One label per buff: "[name rounds]", green for a good state, red otherwise; the buffs past
+  // the labels that fit are not shown.
   void showBuffer(const std::vector<FightBuff>& buffs);
   void clearBuffers();
   void doKillAction();

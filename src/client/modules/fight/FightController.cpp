@@ -233,9 +233,9 @@ void FightController::openSettings() {
     settings_->onEnter();
 }
 
-void FightController::openChat() {
+void FightController::openChat(std::optional<int> tab) {
   onEnter();
-  ChatController::getInstance(ctx()).onEnter();
+  ChatController::getInstance(ctx()).onEnter(tab);
 }
 
 }  // namespace client

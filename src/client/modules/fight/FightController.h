@@ -26,6 +26,10 @@ class FightController : public Controller<FightController> {
   explicit FightController(ClientContext& ctx);
   ~FightController() override;
   const char* className() const override { return "FightController"; }
+  // The game scene opens the fight first; logout stops it after hiding the menu.
+  int hookPlace(ControllerHook hook) const override {
+    return hook == ControllerHook::GameShown ? 1 : hook == ControllerHook::Logout ? 2 : kAnyPlace;
+  }
 
   // The first call makes the (hidden) screen, which starts the loop; later calls show it,
   // titling the next fight for kind 1 (map boss, `name` the map id), 98 (purgatory boss),
@@ -74,7 +78,7 @@ class FightController : public Controller<FightController> {
   void response12115();
   FightSameSceneView* sameSceneView() const { return sameSceneView_.get(); }
   FightSettings* settingsView() const { return settings_.get(); }
-  void openChat();
+  void openChat(std::optional<int> tab = std::nullopt);
 
   FightView* view() const { return view_.get(); }
   FightResult* resultView() const { return resultView_.get(); }
@@ -85,6 +89,10 @@ class FightController : public Controller<FightController> {
   Model model;
   // Win rate of the last fight report; cleared by logout.
   std::optional<int> rate;
+  // Whether the next opening of the fight screen shows it afresh (titled, map switched) rather
+  // than only restarting the countdown; the screens that hide the fight set it.
+  bool stopFight() const { return stop_fight; }
+  void setStopFight(bool stop) { stop_fight = stop; }
   bool stop_fight = true;
   engine::Node* timerNode = nullptr;
   // How many times the pending 20001 has been sent.

@@ -14,6 +14,7 @@
 #include "client/modules/fight/FightController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
+#include "client/utils/RichTextMarkup.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
 
@@ -164,7 +165,7 @@ std::string FightReportUtils::introduction(const FighterVo& d) const {
   } else {
     head = fillText(text("content1"), d.turn_lv);
   }
-  return rich(7, head) + rich(3, d.name) + rich(7, fillText(text("content2"), d.hp_max));
+  return rich(7, head) + rich(3, escapeMarkup(d.name)) + rich(7, fillText(text("content2"), d.hp_max));
 }
 
 void FightReportUtils::playReport() {
@@ -205,9 +206,10 @@ void FightReportUtils::runNext() {
     run->actor = actor->second;
     run->p = run->actor->root().position();
     for (const FightVo& entry : action.defense_list) {
+      if (run->targets.size() == fighter_list.size()) break;  // every fighter is hit already
       const std::string key = fighterKey(entry);
       auto found = fighter_list.find(key);
-      if (found == fighter_list.end()) continue;
+      if (found == fighter_list.end() || isTarget(*run, key)) continue;  // a fighter reacts once
       run->targets.push_back({key, found->second, entry});
       if (entry.state == kStateCounter) run->countered = true;
     }
@@ -217,6 +219,11 @@ void FightReportUtils::runNext() {
     playAction(run);
     return;
   }
+}
+
+bool FightReportUtils::isTarget(const Run& run, const std::string& key) {
+  return std::any_of(run.targets.begin(), run.targets.end(),
+                     [&key](const Target& t) { return t.key == key; });
 }
 
 bool FightReportUtils::finisherTakesOver(const std::string& actorKey) {
@@ -481,9 +488,10 @@ void FightReportUtils::counter(const std::shared_ptr<Run>& run, const Target& ta
 }
 
 std::string FightReportUtils::formatFightText(const Run& run, const FightVo& target, bool dodged) const {
+  // Names come from the report: shown as written, never read as markup.
   auto nameOf = [&](const std::string& key) {
     auto found = name_list.find(key);
-    return found == name_list.end() ? std::string() : found->second;
+    return found == name_list.end() ? std::string() : escapeMarkup(found->second);
   };
   const std::string targetKey = fighterKey(target);
   const std::string targetName = targetKey == run.actorKey ? text("content39") : nameOf(targetKey);

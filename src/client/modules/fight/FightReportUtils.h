@@ -10,7 +10,8 @@
 // An untrusted report never stops the replay: an action whose actor is not
 // one of the report's fighters is skipped, a target that is not one of them
 // is left out (an action without a known target completes after its dash), a
-// combo of no hits counts as one, and a counter is never countered back.
+// fighter named again among one action's targets reacts only to its first
+// entry, a combo of no hits counts as one, and a counter is never countered back.
 
 #include <cstdint>
 #include <functional>
@@ -81,6 +82,8 @@ class FightReportUtils : public RunObject {
   void bindFighter(const FighterVo& fighter, FightAvatar& avatar, bool showName, bool keepBars);
   void runNext();
   bool finisherTakesOver(const std::string& actorKey);
+  // True when `key` is among the action's targets already.
+  static bool isTarget(const Run& run, const std::string& key);
   void playAction(const std::shared_ptr<Run>& run);
   void afterStage(const std::shared_ptr<Run>& run);
   void dash(const std::shared_ptr<Run>& run, int hit);

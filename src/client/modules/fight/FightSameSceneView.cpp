@@ -94,11 +94,12 @@ void FightSameSceneView::updateView() {
   auto scroll = child<engine::ScrollView>(kScroll);
   for (Card& card : itemList) card.node->removeFromParent();
   itemList.clear();
-  const int rows = (static_cast<int>(list.roleList.size()) + kPerRow - 1) / kPerRow;
+  const std::size_t shown = std::min(list.roleList.size(), kMostCards);
+  const int rows = (static_cast<int>(shown) + kPerRow - 1) / kPerRow;
   // Four rows fill the area; a longer list grows it downwards and scrolls.
   const float extra = std::max(0, rows - 4) * kStepY;
   scroll->setInnerContainerSize({kContentWidth, kContentHeight + extra});
-  for (std::size_t i = 0; i < list.roleList.size(); ++i) {
+  for (std::size_t i = 0; i < shown; ++i) {
     const int column = static_cast<int>(i) % kPerRow;
     const int row = static_cast<int>(i) / kPerRow;
     const engine::Vec2 at{kFirstX + static_cast<float>(column) * kStepX,
@@ -198,9 +199,8 @@ FightSameSceneView::Card FightSameSceneView::makeCard(const PkRoleRow& row, std:
     card.countdown->setString(formatDownTime(row.time));
     frame->schedule(
         [this, index](double) {
-          for (Card& c : itemList) {
-            if (c.index == index) cardCountdownTick(c);
-          }
+          // Card i is the i-th of the list: its own tick touches it alone.
+          if (index < itemList.size()) cardCountdownTick(itemList[index]);
         },
         1.0);
   }

@@ -30,6 +30,8 @@ class FightSameSceneView : public ScreenBase {
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"field PK", kLayouts};
   static constexpr float kCardSize = 90;
+  // The most players the list shows (sixteen rows of four); a longer list from the server shows its first.
+  static constexpr std::size_t kMostCards = 64;
 
   // One player's card.
   struct Card {

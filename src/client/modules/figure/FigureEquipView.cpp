@@ -4,6 +4,7 @@
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextTables.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/magicJewel/MagicJewelController.h"

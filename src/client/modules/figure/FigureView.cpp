@@ -2,10 +2,10 @@
 
 #include "client/ClientContext.h"
 #include "client/language/TextTables.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/gem/GemController.h"
 #include "client/modules/role/RoleController.h"
-#include "client/utils/NewSigns.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"

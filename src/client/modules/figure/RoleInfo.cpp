@@ -7,6 +7,8 @@
 #include "client/core/ports/AlertService.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/figure/CustomerServiceLink.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/recharge/RechargeController.h"
@@ -16,7 +18,6 @@
 #include "client/sdk/sdkUtils.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
-#include "client/utils/NewSigns.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -79,7 +80,7 @@ void RoleInfo::wireButtons() {
     TitleController::getInstance(c).onEnter();
   });
   on(kNotice, [&c] { LoginNoticeController::getInstance(c).onEnter(); });
-  on(kSetting, [&c] { c.gameSettings().onEnter(); });
+  on(kSetting, [&c] { sharedWidgets(c).gameSettings().onEnter(); });
   on(kFriend, [&c] {
     std::string text(c.texts().text("other_lang", "levelContent2").value_or("功能尚未开启"));
     c.message().showMsg(text, {}, ColorUtils::getc4bColor(6));

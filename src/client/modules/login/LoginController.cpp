@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/GameContrl.h"
 #include "client/core/event/CoreEventType.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"

@@ -4,6 +4,7 @@
 #include "client/config/Config.h"
 #include "client/core/ports/AlertService.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/login/LoginController.h"
 #include "client/utils/Message.h"
@@ -37,7 +38,7 @@ void LoginWidgets::showNotice(const std::string& text) {
 
 void LoginWidgets::firstOpenHandler(int tipId) {
   // The tip needs the shared dialog; a client on the recording seam shows none.
-  if (ctx_.sharedWidgetsInstalled()) ctx_.newPlayerSetting().firstOpenHandler(tipId);
+  sharedWidgets(ctx_).newPlayerSetting().firstOpenHandler(tipId);
 }
 
 const TextTables& LoginWidgets::texts() {

@@ -5,9 +5,9 @@
 #include "client/ClientContext.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/worldBoss/WorldBossOpen.h"
-#include "client/utils/NewSigns.h"
 #include "engine/widgets/ImageView.h"
 
 namespace client {
@@ -134,20 +134,14 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
       removeBadge(ACTIVENESS);
     }
   });
-  events.Bind(E::ACTIVITY_2_GET, [this](const EventArgs& args) {
-    if (args.holds<int>(0) && args.get<int>(0) > 0) {
-      addActIcon(LIMITED);
-    } else {
-      removeActIcon(LIMITED);
-    }
+  bindings_ += events.bind(E::ACTIVITY_2_GET, [this](const std::vector<GiftPackRow>& packs) {
+    if (packs.empty()) return removeActIcon(LIMITED);
+    addActIcon(LIMITED);
   });
-  events.Bind(E::NEW_ACTIVITY_BIG_ROLL, [this](const EventArgs& args) {
-    if (!args.holds<int>(0) || args.get<int>(0) <= 0) {
-      removeActIcon(BIG_WHEEL);
-      return;
-    }
+  bindings_ += events.bind(E::NEW_ACTIVITY_BIG_ROLL, [this](const BigRollOffer& offer) {
+    if (offer.slots.empty()) return removeActIcon(BIG_WHEEL);
     addActIcon(BIG_WHEEL);
-    if (args.holds<int>(1) && args.get<int>(1) > 0) addBadge(BIG_WHEEL);
+    if (offer.freeSpins > 0) addBadge(BIG_WHEEL);
   });
   events.Bind(E::WORLD_BOSS_OPEN, [this](const EventArgs& args) {
     if (!args.holds<WorldBossOpen>(0) || args.get<WorldBossOpen>(0).openTime != 0) {

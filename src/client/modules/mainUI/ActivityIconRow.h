@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/activity/ActivityFlyIcon.h"
 #include "engine/scene/Geometry.h"
@@ -91,6 +92,7 @@ class ActivityIconRow {
   void onActivityList(const EventArgs& args);
 
   ClientContext& ctx_;
+  EventBindings bindings_;
   engine::Node& parent_;
   std::map<int, TableEntry> act_list;
   std::vector<std::shared_ptr<ActivityFlyIcon>> icon_list;  // by place, 1 first

@@ -2,6 +2,7 @@
 
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/mainUI/MainUIView.h"
 
@@ -13,8 +14,7 @@ MainUIController::~MainUIController() = default;
 
 void MainUIController::onEnter() {
   ctx().modules().closeAllView();
-  if (!ctx().build().VARNOLT_EXAMINE && ctx().sharedWidgetsInstalled())
-    ctx().newPlayerSetting().firstOpenHandler(7);
+  if (!ctx().build().VARNOLT_EXAMINE) sharedWidgets(ctx()).newPlayerSetting().firstOpenHandler(7);
   if (!view_) {
     view_ = std::make_unique<MainUIView>(ctx());
   } else {

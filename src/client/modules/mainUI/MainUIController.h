@@ -17,6 +17,8 @@ class MainUIController : public Controller<MainUIController> {
   explicit MainUIController(ClientContext& ctx);
   ~MainUIController() override;
   const char* className() const override { return "MainUIController"; }
+  // Logout removes the main screen's icons after the maps are cleaned.
+  int hookPlace(ControllerHook hook) const override { return hook == ControllerHook::Logout ? 5 : kAnyPlace; }
 
   // Closes the open screens, builds the main screen on the first call (else enters it again)
   // and records it as open.

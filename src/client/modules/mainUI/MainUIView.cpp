@@ -7,9 +7,11 @@
 #include "client/core/scene/MainScene.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/activenessAward/ActivenessAwardController.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/arena/ArenaController.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/dailyGift/DailyGiftController.h"
 #include "client/modules/equipFire/EquipFireController.h"
@@ -33,7 +35,6 @@
 #include "client/modules/turnLife/TurnLifeController.h"
 #include "client/modules/worldBoss/WorldBossController.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/NewSigns.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
@@ -153,7 +154,8 @@ void MainUIView::wireButtons() {
                         tap([&c] { enterController<RechargeController>(c); }));
   tools.initButtonEvent(*child<engine::Button>(kVip),
                         tap([&c] { RechargeController::getInstance(c).openVIP(); }));
-  tools.initButtonEvent(*child<engine::Button>(kHelp), tap([&c] { c.helpView().initInfo(kHelpPage); }));
+  tools.initButtonEvent(*child<engine::Button>(kHelp),
+                        tap([&c] { sharedWidgets(c).helpView().initInfo(kHelpPage); }));
   tools.initButtonEvent(*child<engine::Button>(kRoleInfo),
                         tap([&c] { FigureController::getInstance(c).showRoleInfo(); }));
 }

@@ -17,6 +17,10 @@ class MenuController : public Controller<MenuController> {
   explicit MenuController(ClientContext& ctx);
   ~MenuController() override;
   const char* className() const override { return "MenuController"; }
+  // The menu shows after the fight and chat when the game scene opens, and hides first at logout.
+  int hookPlace(ControllerHook hook) const override {
+    return hook == ControllerHook::GameShown ? 3 : hook == ControllerHook::Logout ? 1 : kAnyPlace;
+  }
 
   // Builds the menu on the first call (or shows it again), checks the login notice and opens
   // `tab` (tab 1 when none).

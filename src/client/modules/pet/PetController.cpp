@@ -10,7 +10,9 @@
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/pet/PetEvents.h"
 #include "client/modules/pet/PetView.h"
@@ -18,7 +20,6 @@
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 
 namespace client {
@@ -60,7 +61,7 @@ PetController::~PetController() = default;
 
 bool PetController::enterFromMenu() {
   if (refusedBelow(ctx(), kOpenLevel)) return true;
-  ctx().newPlayerSetting().firstOpenHandler(kPetGuide);
+  sharedWidgets(ctx()).newPlayerSetting().firstOpenHandler(kPetGuide);
   if (!view_) {
     view_ = std::make_unique<PetView>(ctx());
   } else {
@@ -181,7 +182,6 @@ void PetController::updateBalances(const PetEducateAnswer& answer) {
   const long long golds = roles.model.mainRole->golds;
   const TextTables& texts = ctx().texts();
   auto spent = [&](const char* key, long long before, long long after) {
-    if (!ctx().sharedWidgetsInstalled()) return;
     ctx().message().showMsg(
         std::string(texts.text("bag_lang", key).value_or("")) + "-" + std::to_string(before - after),
         kEducateSpendSize, ColorUtils::getc4bColor(kSpendColor));
@@ -251,7 +251,6 @@ void PetController::response22010(const PetLearnAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
   request22000(answer.pet);
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);
-  if (!ctx().sharedWidgetsInstalled()) return;
   const TextTables& texts = ctx().texts();
   auto nameOf = [&](int id) {
     std::optional<config::Skill> row = ctx().config().Skill().find(id);
@@ -275,7 +274,6 @@ void PetController::response22011(const PetBookListRecord& list) {
 void PetController::response22012(const PetAutoEducateAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
   petDispatcher.fire(PetEventType::PET_AUTO_EDUCATED, answer.run);
-  if (!ctx().sharedWidgetsInstalled()) return;
   const TextTables& texts = ctx().texts();
   auto spent = [&](const char* key, int amount) {
     if (amount == 0) return;
@@ -298,7 +296,7 @@ void PetController::response22014(const PetFeedAnswer& answer) {
 }
 
 void PetController::compareProp(const PetVo& before, const PetVo& after) {
-  if (before.fight_num == after.fight_num || !ctx().sharedWidgetsInstalled()) return;
+  if (before.fight_num == after.fight_num) return;
   std::array<int, 14> was = PetUtils::compairProp(before), now = PetUtils::compairProp(after);
   std::vector<MessageLine> lines;
   auto line = [&](const std::string& name, long long change) {
@@ -324,7 +322,7 @@ void PetController::showResult(int code) {
 }
 
 void PetController::showText(const std::string& text) {
-  if (!text.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  if (!text.empty()) ctx().message().showMsg(text);
 }
 
 }  // namespace client

@@ -161,10 +161,9 @@ void PetEducateView::tick(int box, bool selected) {
   const RoleController* roles = RoleController::Instance(ctx());
   const int vip = roles && roles->model.mainRole ? roles->model.mainRole->vip_level : 0;
   if (vip < kVipGate[static_cast<std::size_t>(box)]) {
-    if (ctx().sharedWidgetsInstalled())
-      ctx().message().showMsg(fillText(ctx().texts().text("pet_lang", "educate4").value_or(""),
-                                       kVipGate[static_cast<std::size_t>(box)],
-                                       petText(ctx(), "educate2", box)));
+    ctx().message().showMsg(fillText(ctx().texts().text("pet_lang", "educate4").value_or(""),
+                                     kVipGate[static_cast<std::size_t>(box)],
+                                     petText(ctx(), "educate2", box)));
     child<engine::CheckBox>(*boxes[box - 1])->setSelected(false);
     return;
   }
@@ -195,7 +194,7 @@ void PetEducateView::btnHandler(int n) {
   if (n == 5) return PetController::getInstance(ctx()).request22008(pet_->key());
   if (n != 4) return;
   if (type_ == 0) {
-    if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(petText(ctx(), "educate5", 6));
+    ctx().message().showMsg(petText(ctx(), "educate5", 6));
     return;
   }
   AlertOptions ask;

@@ -4,7 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/render/ArtLook.h"
 #include "engine/widgets/ImageView.h"

@@ -77,8 +77,7 @@ void PetSelectView::tap(int index) {
     return;
   }
   if (selectNum_ >= kMostFighting) {
-    if (ctx().sharedWidgetsInstalled())
-      ctx().message().showMsg(std::string(ctx().texts().text("pet_lang", "tips1").value_or("")));
+    ctx().message().showMsg(std::string(ctx().texts().text("pet_lang", "tips1").value_or("")));
     return;
   }
   cell.setSelect(true);

@@ -11,11 +11,11 @@
 #include "client/modules/bag/EquipPet.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUse.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/pet/PetEvents.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -178,8 +178,7 @@ void PetUpStartView::fillRows() {
 }
 
 void PetUpStartView::noStones() {
-  if (ctx().sharedWidgetsInstalled())
-    ctx().message().showMsg(std::string(ctx().texts().text("pet_lang", "content4").value_or("")));
+  ctx().message().showMsg(std::string(ctx().texts().text("pet_lang", "content4").value_or("")));
 }
 
 void PetUpStartView::feedRow(const Row& row) {

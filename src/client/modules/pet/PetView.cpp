@@ -6,10 +6,12 @@
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipPet.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsTips.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/pet/PetEducateView.h"
@@ -23,7 +25,6 @@
 #include "client/modules/role/RoleUtils.h"
 #include "client/modules/skill/RoleFirstIn.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -146,8 +147,7 @@ void PetView::showFightPet() {
 void PetView::petChangeHandler(int slot, bool forced) {
   PetItem& chosen = slot == 1 ? *pet_1 : *pet_2;
   if (!forced && !chosen.getPetInfo()) {
-    if (slot == 2 && roleLevel(ctx()) < kSecondSlotLevel && ctx().sharedWidgetsInstalled())
-      ctx().message().showMsg(petText(ctx(), "tips3"));
+    if (slot == 2 && roleLevel(ctx()) < kSecondSlotLevel) ctx().message().showMsg(petText(ctx(), "tips3"));
     return;
   }
   pet_1->setSelect(slot == 1);
@@ -224,7 +224,7 @@ void PetView::tapEquip(int index) {
 void PetView::btnHandler(int n) {
   switch (n) {
     case 1:
-      ctx().helpView().initInfo(kHelpPage);
+      sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
       break;
     case 2:
       if (!selectView_) selectView_ = std::make_unique<PetSelectView>(ctx());

@@ -91,6 +91,7 @@ void PurgatoryController::onLogout() {
   remainEnterNumber = 0;
   nowTowerId.reset();
   asked_.clear();
+  sweepAsked_.forget();
   if (purgatoryView_) purgatoryView_->clear();
   if (towerView_) towerView_->clear();
   if (giftView_) giftView_->onExit();
@@ -141,11 +142,14 @@ void PurgatoryController::showResultText(int entry) {
   ctx().message().showMsg(std::string(purgatoryWord(entry)));
 }
 
-void PurgatoryController::request12202() { SendFmtToGame(12202, ""); }
+void PurgatoryController::request12202() {
+  sweepAsked_.asked(ctx());
+  SendFmtToGame(12202, "");
+}
 
 void PurgatoryController::response12202() {
   std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head) return;
+  if (!head || !sweepAsked_.answered(ctx())) return;
   switch (head->result) {
     case 0:
       showResultText(10);
@@ -168,6 +172,9 @@ void PurgatoryController::response12202() {
   if (!sweep) return;
   std::stable_sort(sweep->entries.begin(), sweep->entries.end(),
                    [](const SweepEntryRow& a, const SweepEntryRow& b) { return a.mapID < b.mapID; });
+  // One entry per floor swept: a longer list shows the lowest floors.
+  if (sweep->entries.size() > static_cast<std::size_t>(kPurgatoryTopFloor))
+    sweep->entries.resize(kPurgatoryTopFloor);
   updateRewardView(sweep->entries);
   request12201();
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
 #include "client/modules/fight/FightReport.h"
 #include "client/modules/purgatory/PurgatoryRecords.h"
@@ -198,6 +199,8 @@ class PurgatoryController : public Controller<PurgatoryController> {
   std::unique_ptr<TowerFight> towerFight_;
   std::unique_ptr<TowerHelp> towerHelp_;
   std::map<int, std::deque<int>> asked_;
+  // The sweep list opens only for the answer to a sweep of this login.
+  AwaitedAnswer sweepAsked_;
   engine::Node* timerNode_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "client/modules/purgatory/PurgatoryWords.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
+#include "client/utils/RichTextList.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
@@ -82,15 +83,13 @@ void PurgatoryFastView::addEntry(const SweepEntryRow& entry) {
   if (entry.items.empty()) {
     addLine(c(1, word(47)));
   } else {
-    std::string items = word(28);
     const auto& goods = ctx().config().Goods();
-    for (std::size_t i = 0; i < entry.items.size(); ++i) {
-      const config::Goods* row = goods.row(entry.items[i].goodsID);
-      const std::string name = row ? row->goods_name : std::to_string(entry.items[i].goodsID);
-      if (i > 0) items += c(1, "， ");
-      items += fillText(word(29), c(row ? row->color + 1 : 1, name), entry.items[i].num);
-    }
-    addLine(items);
+    auto item = [&](const SweepItemRow& gained) {
+      const config::Goods* row = goods.row(gained.goodsID);
+      const std::string name = row ? row->goods_name : std::to_string(gained.goodsID);
+      return fillText(word(29), c(row ? row->color + 1 : 1, name), gained.num);
+    };
+    addLine(word(28) + richTextList(entry.items, item, c(1, "， ")));
   }
   stacked_ += PurgatoryRowGap;
   auto scroll = child<engine::ScrollView>(kScroll);

@@ -7,6 +7,7 @@
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/purgatory/PurgatoryWords.h"
@@ -55,7 +56,7 @@ PurgatoryView::PurgatoryView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   tools.initButtonEvent(*child<engine::Widget>(kRight),
                         [this](engine::Widget&, engine::TouchEventType) { tapArrow(1); });
   tools.initButtonEvent(*child<engine::Widget>(kHelp), [&ctx](engine::Widget&, engine::TouchEventType) {
-    ctx.helpView().initInfo(kHelpPage);
+    sharedWidgets(ctx).helpView().initInfo(kHelpPage);
   });
 }
 

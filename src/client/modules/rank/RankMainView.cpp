@@ -1,5 +1,7 @@
 #include "client/modules/rank/RankMainView.h"
 
+#include <algorithm>
+
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -77,7 +79,7 @@ void RankMainView::setItemInfo(Item& item, const RankAllVo& leader) {
 
 void RankMainView::initItems() {
   const auto& list = RankController::getInstance(ctx()).model.rankAllList;
-  std::size_t count = list ? list->size() : 0;
+  std::size_t count = list ? std::min(list->size(), kMostRows) : 0;
   engine::Size inner = scroll_->innerContainerSize();
   float needed = kRowHeight * static_cast<float>(count);
   if (inner.height < needed) scroll_->setInnerContainerSize({inner.width, needed});

@@ -18,6 +18,8 @@ class RankMainView : public ScreenBase {
  public:
   static constexpr const char* kLayout = "rank/rankMain.layout";
   static constexpr const char* kItemLayout = "rank/rankMainItem.layout";
+  // One leader row per ranking kind.
+  static constexpr std::size_t kMostRows = 7;
   static constexpr ChildRef kScroll{"Panel_1/ScrollView_1"};
   static constexpr ChildRef kJob{"Image_job"};
   static constexpr ChildRef kLine{"Text_2"};

@@ -54,7 +54,7 @@ void RedPacketController::response64151(const RedPacketOpenAnswer& answer) {
 
 void RedPacketController::closeWith(const char* text) {
   if (view_) view_->onExit();
-  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  ctx().message().showMsg(text);
 }
 
 void RedPacketController::request64152() {
@@ -67,8 +67,7 @@ void RedPacketController::response64152(const RedPacketTakersAnswer& answer) {
 }
 
 void RedPacketController::response64153(const RedPacketTakenRecord& taken) {
-  if (ctx().sharedWidgetsInstalled())
-    ctx().message().showMsg(fillText(kTakenFormat, taken.name, taken.count));
+  ctx().message().showMsg(fillText(kTakenFormat, taken.name, taken.count));
 }
 
 void RedPacketController::showPacket(int type) {

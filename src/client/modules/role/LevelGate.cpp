@@ -17,13 +17,13 @@ int roleLevel(ClientContext& ctx) {
 bool refusedBelow(ClientContext& ctx, int level, std::string_view key) {
   if (roleLevel(ctx) >= level) return false;
   std::string_view format = ctx.texts().text("other_lang", key).value_or("功能%s级开启");
-  if (ctx.sharedWidgetsInstalled()) ctx.message().showMsg(fillText(format, level));
+  ctx.message().showMsg(fillText(format, level));
   return true;
 }
 
 bool refuseNotOpen(ClientContext& ctx) {
   std::string_view text = ctx.texts().text("other_lang", "levelContent2").value_or("功能尚未开启");
-  if (ctx.sharedWidgetsInstalled()) ctx.message().showMsg(std::string(text), {}, ColorUtils::getc4bColor(6));
+  ctx.message().showMsg(std::string(text), {}, ColorUtils::getc4bColor(6));
   return true;
 }
 

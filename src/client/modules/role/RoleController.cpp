@@ -3,13 +3,14 @@
 #include <cstdlib>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/state/ClientState.h"
 #include "client/language/TextTables.h"
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
@@ -94,6 +95,7 @@ void RoleController::onReconnected() { request13001(); }
 void RoleController::onLogout() {
   oneTimeSign = false;
   if (model.mainRole) model.mainRole->uid = "0";
+  otherRoleAsked_.forget();
 }
 
 void RoleController::request13001() { SendFmtToGame(13001, ""); }
@@ -108,6 +110,7 @@ void RoleController::request13004(std::optional<std::int64_t> id, std::optional<
   request.id = static_cast<std::int32_t>(*id);
   request.server_id = static_cast<std::int16_t>(*serverId);
   request.plat_id = static_cast<std::int16_t>(*platId);
+  otherRoleAsked_.asked(ctx());
   SendRecord(13004, request);
 }
 
@@ -134,7 +137,7 @@ void RoleController::response13001() {
   ctx().info().server_time = static_cast<double>(record->server_time);
   ctx().cfg().server_id = std::to_string(next.server_id);
   if (GuildController* guild = GuildController::Instance(ctx())) {
-    if (guild->model.guildName) next.guild_name = *guild->model.guildName;
+    if (auto name = guild->guildName()) next.guild_name = *name;
   }
   if (oneTimeSign && model.mainRole) announceChanges(*model.mainRole, next);
   std::optional<int> heldLevel;
@@ -188,7 +191,7 @@ void RoleController::announceChanges(const RoleVo& held, const RoleVo& next) {
         std::string(attribute.label) + (rose ? "+" : "-") + std::to_string(rose ? change : -change);
     lines.push_back(MessageLine{text, ColorUtils::getc4bColor(rose ? 2 : 6), std::nullopt});
   }
-  if (!lines.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
 }
 
 void RoleController::response13002() {
@@ -224,7 +227,6 @@ void RoleController::playLevelUp() {
   if (!level_up) return;
   request13001();
   level_up = false;
-  if (!ctx().sharedWidgetsInstalled()) return;
   auto effect = ctx().uiTools().createAnimate("level_up", "level_up00", 1, 24, {}, 0.09);
   effect->setName("level_up");
   effect->setScale(2);
@@ -255,7 +257,7 @@ void RoleController::response13003() {
 
 void RoleController::response13004() {
   std::optional<OtherRoleRecord> record = ReadRecord<OtherRoleRecord>();
-  if (!record) return;
+  if (!record || !otherRoleAsked_.answered(ctx())) return;
   FigureController::getInstance(ctx()).showOthersInfo(otherRoleFromRecord(*record));
 }
 
@@ -310,7 +312,7 @@ void RoleController::response18021() {
 }
 
 void RoleController::afterRename(int result, const std::string& text) {
-  if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  ctx().message().showMsg(text);
   if (result != 1) return;
   request13001();
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);

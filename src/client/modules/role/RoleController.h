@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/role/RoleVo.h"
@@ -99,6 +100,8 @@ class RoleController : public Controller<RoleController> {
   void reportLevelUp(const RoleVo& role);
 
   std::unique_ptr<ChangeName> changeView_;
+  // 13004 opens the other player's popup only as the answer to a request of this login.
+  AwaitedAnswer otherRoleAsked_;
 };
 
 }  // namespace client

@@ -8,8 +8,10 @@
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/BagUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/bag/GoodsVo.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/role/LevelGate.h"
@@ -18,7 +20,6 @@
 #include "client/modules/skill/SkillLearnView.h"
 #include "client/modules/skill/SkillStudyView.h"
 #include "client/modules/skill/SkillView.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 
 namespace client {
@@ -52,7 +53,7 @@ SkillController::~SkillController() = default;
 
 bool SkillController::enterFromMenu() {
   if (refusedBelow(ctx(), kOpenLevel)) return true;
-  ctx().newPlayerSetting().firstOpenHandler(kSkillGuide);
+  sharedWidgets(ctx()).newPlayerSetting().firstOpenHandler(kSkillGuide);
   if (!view_) {
     view_ = std::make_unique<SkillView>(ctx());
     getInscriptionData();
@@ -171,7 +172,7 @@ void SkillController::showResult(int code) {
 }
 
 void SkillController::showText(const std::string& text) {
-  if (!text.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  if (!text.empty()) ctx().message().showMsg(text);
 }
 
 // --- Id arithmetic ---

@@ -2,12 +2,12 @@
 
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/modules/skill/RoleFirstIn.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"

@@ -7,13 +7,14 @@
 #include "client/common/CustomTabbar.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/modules/skill/SkillStudyExchangeView.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
@@ -109,7 +110,7 @@ void SkillStudyBuyView::updateView(const InscriptionDrawRecord& info) {
 
 void SkillStudyBuyView::draw(int kind) {
   if (nodeActStatus) {
-    if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(skillText(ctx(), "content26"));
+    ctx().message().showMsg(skillText(ctx(), "content26"));
     return;
   }
   removeShowPane();
@@ -199,7 +200,7 @@ void SkillStudyBuyView::endDraw() {
 }
 
 void SkillStudyBuyView::showGoodMSG() {
-  if (!getData || !ctx().sharedWidgetsInstalled()) return;
+  if (!getData) return;
   std::vector<MessageLine> lines;
   std::string_view format = ctx().texts().text("bag_lang", "getContent").value_or("");
   auto add = [&](int typeId) {
@@ -231,7 +232,7 @@ SkillStudyView::SkillStudyView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
     tools.initButtonEvent(*child<engine::Button>(*ref),
                           [this](engine::Widget&, engine::TouchEventType) { close(); });
   tools.initButtonEvent(*child<engine::Button>(kHelp), [this](engine::Widget&, engine::TouchEventType) {
-    this->ctx().helpView().initInfo(kHelpPage);
+    sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage);
   });
   TabbarOptions tabs;
   tabs.normalSkin = "commonUI/res/btn2.png";

@@ -7,6 +7,8 @@
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/skill/ChangeSkill.h"
@@ -16,7 +18,6 @@
 #include "client/modules/skill/SkillItem.h"
 #include "client/modules/skill/SkillNoneItem.h"
 #include "client/modules/skill/SkillStudyView.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -39,7 +40,7 @@ SkillView::SkillView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   tools.initButtonEvent(*child<engine::Button>(kFight),
                         [this](engine::Widget&, engine::TouchEventType) { changePage(1); });
   tools.initButtonEvent(*child<engine::Button>(kHelp), [this](engine::Widget&, engine::TouchEventType) {
-    this->ctx().helpView().initInfo(kHelpPage);
+    sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage);
   });
   tools.initButtonEvent(*child<engine::Button>(kChange), [this](engine::Widget&, engine::TouchEventType) {
     GoodsUtils::getInstance(this->ctx()).removeNewSign(kChangeBadge);
@@ -138,8 +139,7 @@ void SkillView::openChange(int set) {
 
 void SkillView::openStudy() {
   if (roleLevel(ctx()) < SkillController::kStudyLevel) {
-    if (ctx().sharedWidgetsInstalled())
-      ctx().message().showMsg(std::string(ctx().texts().text("skill_lang", "content21").value_or("")));
+    ctx().message().showMsg(std::string(ctx().texts().text("skill_lang", "content21").value_or("")));
     return;
   }
   if (!studyView_) studyView_ = std::make_unique<SkillStudyView>(ctx());

@@ -39,13 +39,14 @@ void CrossTitleView::onExit() {
 void CrossTitleView::fill(const std::vector<CrossTitleSeat>& seats) {
   for (auto& row : rows_) row->removeFromParent();
   rows_.clear();
-  seats_ = seats;
+  seats_.assign(seats.begin(),
+                seats.begin() + static_cast<std::ptrdiff_t>(std::min(seats.size(), kMostRows)));
   auto scroll = child<engine::ScrollView>(kScroll);
-  float height = std::max(scroll->contentSize().height, kRowSpacing * static_cast<float>(seats.size()));
+  float height = std::max(scroll->contentSize().height, kRowSpacing * static_cast<float>(seats_.size()));
   scroll->setInnerContainerSize({scroll->contentSize().width, height});
   std::string how(ctx().texts().text("title_lang", "content1").value_or("获取途径："));
-  for (std::size_t i = 0; i < seats.size(); ++i) {
-    const CrossTitleSeat& seat = seats[i];
+  for (std::size_t i = 0; i < seats_.size(); ++i) {
+    const CrossTitleSeat& seat = seats_[i];
     engine::NodePtr row = loadPart(kItemLayout);
     child<engine::Sprite>(*row, kTitle)
         ->setTexture("icon/title/title" + std::to_string(seat.title_id) + ".png");

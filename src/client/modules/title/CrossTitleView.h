@@ -23,6 +23,8 @@ class CrossTitleView : public ScreenBase {
   static constexpr ChildRef kHead{"Image_head"};
   static constexpr ChildRef kName{"Text_name"};
   static constexpr ChildRef kViewChildren[] = {kScroll, kClose};
+  // The seats are titles, one per title type: a longer list from the server shows its first sixteen.
+  static constexpr std::size_t kMostRows = 16;
   static constexpr ChildRef kItemChildren[] = {kButton, kTitle, kDesc, kHead, kName};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kItemLayout, kItemChildren}};
   static constexpr ScreenChildren kChildren{"CrossTitleView", kLayouts};

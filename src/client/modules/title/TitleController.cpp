@@ -96,8 +96,7 @@ void TitleController::response33001() {
     request33000();
     return;
   }
-  if (ctx().sharedWidgetsInstalled())
-    ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer->result)));
+  ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer->result)));
 }
 
 void TitleController::response33002() {
@@ -111,8 +110,7 @@ void TitleController::response33002() {
     ctx().globalEvents().Fire(GlobalEventType::TITLE_NEW);
   }
   std::string format(ctx().texts().text("title_lang", gained ? "content9" : "content8").value_or("%s"));
-  if (ctx().sharedWidgetsInstalled())
-    ctx().message().showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
+  ctx().message().showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
 }
 
 void TitleController::response30174() {

@@ -79,7 +79,7 @@ void TitleView::fill() {
   const auto& model = controller.model;
   std::string format(ctx().texts().text("title_lang", "content3").value_or("%s %s"));
   head_->setString(fillText(format, model.opennum, model.closenum));
-  std::size_t count = model.titles.size();
+  std::size_t count = std::min(model.titles.size(), kMostRows);
   float height = std::max(kMinContentHeight, kRowHeight * static_cast<float>(count));
   scroll_->setInnerContainerSize({kContentWidth, height});
   std::string how(ctx().texts().text("title_lang", "content1").value_or(""));

@@ -40,6 +40,8 @@ class TitleView : public ScreenBase {
   static constexpr float kRowHeight = 170;
   static constexpr float kContentWidth = 490;
   static constexpr float kMinContentHeight = 550;
+  // One row per title type: a longer list from the server shows its first sixteen.
+  static constexpr std::size_t kMostRows = 16;
 
   explicit TitleView(ClientContext& ctx);
 

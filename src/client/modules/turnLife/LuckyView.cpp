@@ -8,9 +8,9 @@
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagUtils.h"
 #include "client/modules/bag/GoodsItem.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/turnLife/TurnLifeController.h"
 #include "client/utils/ColorUtils.h"
-#include "client/utils/GoodsUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -93,14 +93,13 @@ void LuckyView::setDestiny(const DestinyRecord& record) {
   auto items = child<engine::Label>(kItemLab);
   items->setString(std::to_string(record.item_num) + "/" + std::to_string(held));
   items->setTextColor(ColorUtils::engineColor(held >= record.item_num ? kGreen : kRed));
-  if (held < record.item_num && do_up && ctx().sharedWidgetsInstalled())
-    ctx().message().showMsg("天命丹不足");
+  if (held < record.item_num && do_up) ctx().message().showMsg("天命丹不足");
   animateBar(record);
 }
 
 void LuckyView::press() {
   if (result_ == COMP) {
-    if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg("已经满级，不可进阶");
+    ctx().message().showMsg("已经满级，不可进阶");
     return;
   }
   if (do_anim) return;

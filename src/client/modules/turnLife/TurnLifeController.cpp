@@ -245,7 +245,7 @@ std::string TurnLifeController::dealProperty(const SoaringRecord& record) {
 }
 
 void TurnLifeController::showText(const std::string& text) {
-  if (!text.empty() && ctx().sharedWidgetsInstalled()) ctx().message().showMsg(text);
+  if (!text.empty()) ctx().message().showMsg(text);
 }
 
 }  // namespace client

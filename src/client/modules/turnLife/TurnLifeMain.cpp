@@ -75,7 +75,7 @@ void TurnLifeMain::switchPanel(int tab, bool force) {
   if (tab == nowPage_ && !force) return;
   const RoleVo* vo = role(ctx());
   if (tab == kDestinyTab && (!vo || vo->level < kDestinyLevel)) {
-    if (ctx().sharedWidgetsInstalled()) ctx().message().showMsg(lucky(ctx(), 14));
+    ctx().message().showMsg(lucky(ctx(), 14));
     // The holder is left empty until another tab is chosen.
     if (page_) retired_.push_back(std::move(page_));
     child<engine::Node>(kContent)->removeAllChildren();

@@ -65,8 +65,7 @@ void TurnLifeView::fill() {
 void TurnLifeView::rebirth() {
   const RoleVo* vo = role(ctx());
   if (!vo || vo->level < kRebirthLevel) {
-    if (ctx().sharedWidgetsInstalled())
-      ctx().message().showMsg(std::string(ctx().texts().result("turnLife_lang", "result", 2)));
+    ctx().message().showMsg(std::string(ctx().texts().result("turnLife_lang", "result", 2)));
     return;
   }
   AlertOptions ask;

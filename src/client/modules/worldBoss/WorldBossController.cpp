@@ -80,6 +80,9 @@ void WorldBossController::enterFromTeamFightCard() {
 void WorldBossController::onLogout() {
   if (view_) view_->stopAutoFightAtLogout();
   timerNode->stopAllActions();
+  refreshPending_ = false;
+  joinAsked_.forget();
+  attackAsked_.forget();
 }
 
 std::string WorldBossController::resultText(int code) const {
@@ -88,9 +91,18 @@ std::string WorldBossController::resultText(int code) const {
 
 void WorldBossController::request31000() { SendFmtToGame(31000, ""); }
 void WorldBossController::request31001() { SendFmtToGame(31001, ""); }
-void WorldBossController::request31002() { SendFmtToGame(31002, ""); }
-void WorldBossController::request31003() { SendFmtToGame(31003, ""); }
-void WorldBossController::request31004() { SendFmtToGame(31004, ""); }
+void WorldBossController::request31002() {
+  joinAsked_.asked(ctx());
+  SendFmtToGame(31002, "");
+}
+void WorldBossController::request31003() {
+  attackAsked_.asked(ctx());
+  SendFmtToGame(31003, "");
+}
+void WorldBossController::request31004() {
+  attackAsked_.asked(ctx());
+  SendFmtToGame(31004, "");
+}
 void WorldBossController::request31005(int on) {
   SendRecord(31005, WorldBossAutoJoinRequest{static_cast<std::int8_t>(on != 0 ? 1 : 0)});
 }
@@ -113,7 +125,7 @@ void WorldBossController::response31001() {
 
 void WorldBossController::response31002() {
   std::optional<WorldBossResultRecord> answer = ReadRecord<WorldBossResultRecord>();
-  if (!answer) return;
+  if (!answer || !joinAsked_.answered(ctx())) return;
   if (answer->result == 1 || answer->result == 2)
     onEnter();
   else if (answer->result == 7)
@@ -124,15 +136,19 @@ void WorldBossController::response31002() {
 
 void WorldBossController::answerAttack(int kind) {
   std::optional<WorldBossResultRecord> answer = ReadRecord<WorldBossResultRecord>();
-  if (!answer) return;
+  if (!answer || !attackAsked_.answered(ctx())) return;
   if (answer->result != 1) {
     ctx().message().showMsg(resultText(answer->result));
     eventDispatcher.FireWith(WorldBossEventType::WORLD_BOSS_FIGHT_BACK);
     return;
   }
   eventDispatcher.FireWith(WorldBossEventType::WORLD_BOSS_FIGHT_EFF, kind);
-  timerNode->runAction(engine::sequenceOf(engine::delayTime(kAttackEchoSeconds),
-                                          engine::callFunc([this] { request31000(); })));
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  timerNode->runAction(engine::sequenceOf(engine::delayTime(kAttackEchoSeconds), engine::callFunc([this] {
+                                            refreshPending_ = false;
+                                            request31000();
+                                          })));
 }
 
 void WorldBossController::response31003() { answerAttack(1); }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/worldBoss/WorldBossRecords.h"
@@ -69,6 +70,12 @@ class WorldBossController : public Controller<WorldBossController> {
   std::string resultText(int code) const;
   std::unique_ptr<WorldBossView> view_;
   std::unique_ptr<WorldBossRankView> rankView_;
+  // The boss screen opens only for the answer to a join of this login.
+  AwaitedAnswer joinAsked_;
+  // An attack's answer plays its effect once, for the attack asked.
+  AwaitedAnswer attackAsked_;
+  // One refresh waits after attack successes, however many arrive meanwhile.
+  bool refreshPending_ = false;
 };
 
 }  // namespace client

@@ -6,6 +6,7 @@
 #include "client/base/ModulesManager.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/worldBoss/WorldBossController.h"
 #include "client/modules/worldBoss/WorldBossEventType.h"
@@ -70,7 +71,7 @@ WorldBossRankView::WorldBossRankView(ClientContext& ctx) : ScreenBase(ctx, kChil
   };
   on(kBossTab, [this] { btnHandler(1); });
   on(kRankTab, [this] { btnHandler(2); });
-  on(kHelp, [this] { this->ctx().helpView().initInfo(kHelpPage); });
+  on(kHelp, [this] { sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage); });
   on(kClose, [this] { this->ctx().modules().removeOpenView(this); });
   WorldBossController& controller = WorldBossController::getInstance(ctx);
   binding_ =

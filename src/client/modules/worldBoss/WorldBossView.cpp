@@ -8,6 +8,7 @@
 #include "client/core/scene/MainScene.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/equipFire/EquipFireController.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"
@@ -106,7 +107,7 @@ void WorldBossView::addButtons() {
                           [this, i](engine::Widget&, engine::TouchEventType) { btnHandler(i + 1); });
   }
   tools.initButtonEvent(*child<engine::Widget>(kHelp), [this](engine::Widget&, engine::TouchEventType) {
-    ctx().helpView().initInfo(kHelpPage);
+    sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
   });
   tools.initButtonEvent(*child<engine::Widget>(kClose), [this](engine::Widget&, engine::TouchEventType) {
     ctx().modules().removeOpenView(this);

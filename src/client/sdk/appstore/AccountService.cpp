@@ -1,7 +1,7 @@
 #include "client/sdk/appstore/AccountService.h"
 
 #include "client/ClientContext.h"
-#include "client/modules/login/LoginEventType.h"
+#include "client/core/ports/LoginPort.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreEnv.h"
 #include "client/sdk/appstore/PublisherPost.h"
@@ -63,7 +63,7 @@ void AccountService::oneKeyReg() {
          if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) return;
          env.ctx.cfg().AccountName = parts[0];
          env.ctx.cfg().PassWord = parts[1];
-         env.fire(LoginEventType::ONEKEY_REGISTER);
+         env.fire(LoginPort::AccountAnswer::OneKeyRegistered);
        });
 }
 
@@ -90,7 +90,7 @@ void AccountService::registerAccount() {
         {"ov_channel", kChannelWord},
         {"sign", sign}},
        [&env, name](const PublisherAnswer&) {
-         env.fire(LoginEventType::REGISTER_SUCCESS);
+         env.fire(LoginPort::AccountAnswer::Registered);
          env.trackingData({{"type", 1}, {"uid", name}});
        });
 }
@@ -108,7 +108,7 @@ void AccountService::getTicket() {
          if (!ticket) return;
          env.ctx.cfg().sid = *ticket;
          isLogin_ = true;
-         env.fire(LoginEventType::GET_TICKET);
+         env.fire(LoginPort::AccountAnswer::TicketGot);
        });
 }
 
@@ -122,7 +122,7 @@ void AccountService::resetPsd(const std::string& account, const std::string& old
        [&env, newPassword](const PublisherAnswer&) {
          env.showMsg("修改密码成功");
          env.ctx.cfg().PassWord = newPassword;
-         env.fire(LoginEventType::CHANGE_PSD);
+         env.fire(LoginPort::AccountAnswer::PasswordChanged);
        });
 }
 
@@ -145,7 +145,7 @@ void AccountService::bindTel(const std::string& phone, const std::string& accoun
   post(path::kBindPhone, {{"tel_num", phone}, {"user_name", account}, {"code", code}},
        [&env](const PublisherAnswer&) {
          env.showMsg("绑定手机成功");
-         env.fire(LoginEventType::BIND_SUCCESS);
+         env.fire(LoginPort::AccountAnswer::PhoneBound);
        });
 }
 
@@ -171,7 +171,7 @@ void AccountService::getPassword(const std::string& phone, const std::string& ne
        [&env, newPassword](const PublisherAnswer&) {
          env.showMsg("重置密码成功");
          env.ctx.cfg().PassWord = newPassword;
-         env.fire(LoginEventType::CHANGE_PSD);
+         env.fire(LoginPort::AccountAnswer::PasswordChanged);
        });
 }
 

@@ -1,9 +1,9 @@
 #include "client/sdk/appstore/AppStore.h"
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/ports/ChannelService.h"
-#include "client/modules/login/LoginController.h"
+#include "client/core/ports/LoginPort.h"
 #include "client/sdk/appstore/AccountKey.h"
 #include "client/sdk/appstore/LastAccount.h"
 #include "client/sdk/appstore/Statistics.h"
@@ -59,9 +59,9 @@ void AppStore::setCallBack() {
 }
 
 void AppStore::login() {
-  LoginController& login = LoginController::getInstance(env_.ctx);
-  if (login.first_login) {
-    login.first_login = false;
+  LoginPort& login = env_.ctx.loginPort();
+  if (login.firstLogin()) {
+    login.setFirstLogin(false);
     return;
   }
   if (sdkUtils* facade = sdkUtilsOf(env_.ctx)) {
@@ -73,11 +73,11 @@ void AppStore::login() {
 
 void AppStore::loginGame() {
   ClientCfg& cfg = env_.ctx.cfg();
-  LoginController& login = LoginController::getInstance(env_.ctx);
+  LoginPort& login = env_.ctx.loginPort();
   int channel = env_.ctx.build().VARNOLT_SDK_CHANNEL_ID;
   bool ready = cfg.AccountName && !cfg.AccountName->empty() && cfg.sid && !cfg.sid->empty() && channel != 0;
   if (!ready) {
-    login.onEnter();
+    login.openLoginScreens();
     return;
   }
   if (env_.ctx.build().VARNOLT_APPSTORE_TYPE == 2) {
@@ -91,9 +91,9 @@ void AppStore::loginGame() {
 void AppStore::logout() {
   env_.ctx.gameContrl().logout();
   accounts_.dropTicket();
-  LoginController& login = LoginController::getInstance(env_.ctx);
-  login.first_login = true;
-  login.onEnter();
+  LoginPort& login = env_.ctx.loginPort();
+  login.setFirstLogin(true);
+  login.openLoginScreens();
 }
 
 void AppStore::charge(double price, int offerId, std::optional<int> offerType) {

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
-#include "client/modules/login/LoginController.h"
-#include "client/modules/login/LoginWidgets.h"
 #include "platform/bridge/BridgeCalls.h"
 #include "platform/bridge/NativeBridge.h"
 
@@ -12,7 +10,7 @@ namespace client::appstore {
 
 AppStoreEnv::AppStoreEnv(ClientContext& context, AppStoreSettings serviceSettings)
     : ctx(context), settings(std::move(serviceSettings)), paymentKeyInUse(settings.paymentKey) {
-  showMsg = [&context](const std::string& text) { LoginWidgets::of(context).showMsg(text); };
+  showMsg = [&context](const std::string& text) { context.loginPort().showMsg(text); };
 }
 
 long long AppStoreEnv::unixNow() const { return static_cast<long long>(std::floor(ctx.clockSeconds())); }
@@ -23,8 +21,6 @@ void AppStoreEnv::trackingData(const platform::Json& record) const {
   }
 }
 
-void AppStoreEnv::fire(int eventId) const {
-  LoginController::getInstance(ctx).eventDispatcher.FireWith(eventId);
-}
+void AppStoreEnv::fire(LoginPort::AccountAnswer answer) const { ctx.loginPort().accountAnswered(answer); }
 
 }  // namespace client::appstore

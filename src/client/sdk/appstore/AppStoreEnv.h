@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "client/core/ports/LoginPort.h"
 #include "client/sdk/appstore/AppStoreSettings.h"
 #include "platform/Json.h"
 #include "support/LifetimeGuard.h"
@@ -33,8 +34,8 @@ struct AppStoreEnv {
   std::string paymentKeyInUse;
   // Sends a record to the native side's statistics tracking (Sdk trackingData).
   void trackingData(const platform::Json& record) const;
-  // Fires one of the login controller's account events.
-  void fire(int eventId) const;
+  // Tells the login feature an account answer (its account panels follow them).
+  void fire(LoginPort::AccountAnswer answer) const;
 };
 
 }  // namespace client::appstore

@@ -4,7 +4,7 @@
 
 #include "client/ClientContext.h"
 #include "client/core/display/Display.h"
-#include "client/modules/role/RoleController.h"
+#include "client/core/ports/RolePort.h"
 #include "client/sdk/appstore/AccountSigns.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreEnv.h"
@@ -85,12 +85,12 @@ void StorePurchase::charge(double price, int offerId, std::optional<int> offerTy
     env_.showMsg(kNoProduct);
     return;
   }
-  RoleController* roles = RoleController::Instance(env_.ctx);
-  if (roles == nullptr || !roles->model.mainRole) {
+  std::optional<PayingRole> paying = env_.ctx.rolePort().payingRole();
+  if (!paying) {
     console::print("AppStore charge: no role record yet");
     return;
   }
-  const RoleVo& role = *roles->model.mainRole;
+  const PayingRole& role = *paying;
   long long now = env_.unixNow();
   long long fen = std::llround(price * 100);
   platform::Json order = {{"uid_in_game", role.id},

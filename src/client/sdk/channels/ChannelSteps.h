@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/ports/RolePort.h"
 #include "client/sdk/channels/AndroidActivity.h"
 #include "client/sdk/channels/IosSdk.h"
 #include "client/sdk/channels/NextTick.h"
@@ -17,13 +18,6 @@ namespace client {
 
 class ClientContext;
 struct ClientCfg;
-
-// The role a payment is made for.
-struct PayingRole {
-  long long id = 0;
-  std::string name;
-  int level = 0;
-};
 
 class ChannelSteps {
  public:

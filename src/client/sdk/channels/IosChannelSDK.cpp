@@ -1,7 +1,7 @@
 #include "client/sdk/channels/IosChannelSDK.h"
 
 #include "client/ClientContext.h"
-#include "client/modules/login/LoginController.h"
+#include "client/core/ports/LoginPort.h"
 #include "client/sdk/SDKWords.h"
 #include "client/sdk/channels/BridgeText.h"
 #include "client/sdk/channels/IosPayRecord.h"
@@ -39,7 +39,7 @@ void IosChannelSDK::loginGame() {
   for (LoginValue value : channel_.messageValues)
     fields.push_back(readLoginValue(steps_.cfg(), value).value_or(""));
   fields.push_back(std::to_string(channel_id()));
-  LoginController::getInstance(steps_.ctx()).requestChannel(channel_.loginMessage, fields);
+  steps_.ctx().loginPort().requestChannel(channel_.loginMessage, fields);
 }
 
 void IosChannelSDK::dropSession() {

@@ -1,7 +1,7 @@
 #include "client/sdk/channels/SingleSDK.h"
 
 #include "client/ClientContext.h"
-#include "client/modules/login/LoginController.h"
+#include "client/core/ports/LoginPort.h"
 #include "client/sdk/channels/OfferNames.h"
 #include "support/Console.h"
 
@@ -21,7 +21,7 @@ bool SingleSDK::holdsLoginValues() const {
 
 void SingleSDK::sendLoginMessage() {
   const ClientCfg& cfg = steps().cfg();
-  LoginController::getInstance(steps().ctx()).request10101(*cfg.uid, *cfg.sid, *cfg.cid);
+  steps().ctx().loginPort().request10101(*cfg.uid, *cfg.sid, *cfg.cid);
 }
 
 void SingleSDK::charge(double price, int offerId, std::optional<int>) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "client/ClientContext.h"
+#include "client/core/ports/LoginPort.h"
 #include "client/language/NumberText.h"
-#include "client/modules/login/LoginController.h"
 #include "client/sdk/channels/BridgeText.h"
 #include "client/sdk/channels/OfferNames.h"
 #include "support/Console.h"
@@ -33,8 +33,8 @@ bool UnionSDK::holdsLoginValues() const {
 }
 
 void UnionSDK::sendLoginMessage() {
-  LoginController::getInstance(steps().ctx())
-      .request10120(*steps().cfg().sid, std::to_string(steps().ctx().build().VARNOLT_SDK_CHANNEL_ID));
+  steps().ctx().loginPort().request10120(*steps().cfg().sid,
+                                         std::to_string(steps().ctx().build().VARNOLT_SDK_CHANNEL_ID));
 }
 
 void UnionSDK::onLoginFailed(const platform::Json& payload) {

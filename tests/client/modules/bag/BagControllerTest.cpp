@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/modules/bag/BagEventType.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "tests/client/modules/bag/BagFixture.h"
 
 namespace client::testing {

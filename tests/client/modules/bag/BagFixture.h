@@ -11,6 +11,7 @@
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/bag/BagController.h"
 #include "tests/client/modules/role/RoleFixture.h"
@@ -47,7 +48,8 @@ class BagFixture : public RoleFixture {
   void SetUp() override {
     startPlay();
     // The new player's slide-in tip takes the first taps: read it away.
-    for (int i = 0; i < 3 && ctx().alertView().isOpen(); ++i) client_.tap(*ctx().alertView().panel());
+    for (int i = 0; i < 3 && client::sharedWidgets(ctx()).alertView().isOpen(); ++i)
+      client_.tap(*client::sharedWidgets(ctx()).alertView().panel());
     ctx().globalEvents().Bind(GlobalEventType::GOODS_UPDATE,
                               [this](const EventArgs& args) { updates.push_back(args.get<int>(0)); });
     ctx().globalEvents().Bind(GlobalEventType::FIGURE_NEW_EQUIP,

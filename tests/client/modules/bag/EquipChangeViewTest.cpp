@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/bag/EquipChangeView.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "engine/widgets/Button.h"
 #include "tests/client/modules/bag/EquipFixture.h"
 

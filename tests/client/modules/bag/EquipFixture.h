@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/ClientContext.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/bag/EquipScreens.h"
 #include "client/modules/bag/EquipViews.h"
@@ -39,13 +40,13 @@ class EquipFixture : public BagFixture {
   void SetUp() override {
     BagFixture::SetUp();
     // The new player's slide-in tip of the first entry covers the screen until tapped away.
-    for (int i = 0; i < 3 && ctx().alertView().isOpen(); ++i) {
+    for (int i = 0; i < 3 && client::sharedWidgets(ctx()).alertView().isOpen(); ++i) {
       client_.director().touchBegan({320, 60});
       client_.frame();
       client_.director().touchEnded({320, 60});
       client_.advance(1.5);
     }
-    ASSERT_FALSE(ctx().alertView().isOpen());
+    ASSERT_FALSE(client::sharedWidgets(ctx()).alertView().isOpen());
   }
   EquipScreens& screens() { return EquipScreens::getInstance(ctx()); }
   GoodsPtr held(int id) { return bag().goodsById(id); }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/bag/BagUtils.h"
-#include "client/utils/GoodsUtils.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "tests/client/modules/bag/BagFixture.h"
 
 namespace client::testing {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientContext.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/figure/CustomerServiceLink.h"
 #include "client/modules/figure/FigureController.h"
@@ -23,7 +24,8 @@ class CustomerServiceTest : public RoleFixture {
   std::string openedPage() {
     startPlay();
     // The main screen's first-open tip goes with the first tap.
-    if (ctx().alertView().isOpen()) client_.tap(*ctx().alertView().panel());
+    if (client::sharedWidgets(ctx()).alertView().isOpen())
+      client_.tap(*client::sharedWidgets(ctx()).alertView().panel());
     FigureController::getInstance(ctx()).showRoleInfo();
     client_.advance(0.5);
     RoleInfo& card = *FigureController::getInstance(ctx()).roleView();

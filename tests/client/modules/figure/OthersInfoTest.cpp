@@ -36,6 +36,7 @@ class OthersInfoTest : public RoleFixture {
 
 TEST_F(OthersInfoTest, TheDollShowsEachSlotsItemTheLaterOfTwoRings) {
   // 2060000 a helmet, 2040000 and 2040001 two rings.
+  role().request13004(2001, 3, 12);
   ASSERT_TRUE(client_.deliver(platform::recordMessage(
       13004, otherPlayer({worn(1, 2060000), worn(2, 2040000), worn(3, 2040001)}, 5, 3))));
   ASSERT_NE(FigureController::getInstance(ctx()).otherView(), nullptr);
@@ -53,6 +54,7 @@ TEST_F(OthersInfoTest, TheDollShowsEachSlotsItemTheLaterOfTwoRings) {
   EXPECT_TRUE(popup().vipBadge()->isVisible());
 
   // A second player without VIP, equipment or treasure replaces everything at once.
+  role().request13004(2001, 3, 12);
   ASSERT_TRUE(client_.deliver(platform::recordMessage(13004, otherPlayer({}, 0, 0))));
   EXPECT_FALSE(popup().vipBadge()->isVisible());
   EXPECT_FALSE(doll.jewelBadge().isVisible());

@@ -11,6 +11,7 @@
 #include "client/ClientContext.h"
 #include "client/base/BaseView.h"
 #include "client/base/ChildRef.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/fight/FightController.h"
 #include "platform/net/Record.h"
@@ -67,7 +68,8 @@ class GrowthFixture : public RoleFixture {
   }
   // Closes the first-open tip a screen may show.
   void dismissTip() {
-    for (int tap = 0; tap < 3 && ctx().alertView().isOpen(); ++tap) client_.tap(*ctx().alertView().panel());
+    for (int tap = 0; tap < 3 && sharedWidgets(ctx()).alertView().isOpen(); ++tap)
+      client_.tap(*sharedWidgets(ctx()).alertView().panel());
   }
 };
 

@@ -4,9 +4,9 @@
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
+#include "client/modules/bag/NewSigns.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
-#include "client/utils/NewSigns.h"
 #include "engine/widgets/Label.h"
 #include "tests/client/modules/role/RoleFixture.h"
 
@@ -41,11 +41,11 @@ TEST_F(ActivityIconRowTest, NewMailTakesTheFirstPlaceAndMovesTheOthersLeft) {
 TEST_F(ActivityIconRowTest, TheLimitedPurchaseStandsAtPlaceFour) {
   for (int icon : {6, 7, 8}) row().addActIcon(icon);
   ASSERT_EQ(row().icon_index(), 5);
-  events().FireWith(GlobalEventType::ACTIVITY_2_GET, 3);
+  events().fire(GlobalEventType::ACTIVITY_2_GET, std::vector<GiftPackRow>(3));
   EXPECT_EQ(row().order(), (std::vector<int>{2, 3, 6, 4, 8, 7}));
   EXPECT_EQ(row().getIcon(4)->index, 4);
   EXPECT_EQ(row().getIcon(7)->index, 6);
-  events().FireWith(GlobalEventType::ACTIVITY_2_GET, 0);
+  events().fire(GlobalEventType::ACTIVITY_2_GET, std::vector<GiftPackRow>{});
   EXPECT_EQ(row().order(), (std::vector<int>{2, 3, 6, 8, 7}));
   EXPECT_EQ(row().getIcon(7)->index, 5);
 }

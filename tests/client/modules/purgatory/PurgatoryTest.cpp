@@ -192,6 +192,7 @@ TEST_F(PurgatoryTest, ASweepListsItsFloorsASecondApartAndIgnoresASecondList) {
   platform::MessageWriter answer = platform::recordMessage(12202, PurgatoryResultRecord{1});
   platform::writeRecord(answer, sweep);
   const std::size_t asked = sentCount(12201);
+  purgatory().request12202();
   ASSERT_TRUE(client.deliver(answer));
   EXPECT_EQ(sentCount(12201), asked + 1);
   PurgatoryFastView* list = purgatory().fastView();
@@ -203,6 +204,7 @@ TEST_F(PurgatoryTest, ASweepListsItsFloorsASecondApartAndIgnoresASecondList) {
   client.advance(1.01);
   EXPECT_EQ(list->lines().size(), 8u);
   EXPECT_NE(list->lines()[7].find("本次通关没有物品掉落"), std::string::npos);
+  purgatory().request12202();
   ASSERT_TRUE(client.deliver(answer));  // a second list while one shows
   client.advance(1);
   EXPECT_EQ(list->lines().size(), 12u);
@@ -224,6 +226,7 @@ TEST_F(PurgatoryTest, RefusedSweepsAndResetsAreTold) {
       {12203, 0, "失败"}, {12203, 2, "vip等级不足"},   {12203, 3, "今天重置次数已满"}, {12203, 4, "钻石不足"},
   };
   for (const auto& [id, code, text] : cases) {
+    if (id == 12202) purgatory().request12202();
     deliver(id, PurgatoryResultRecord{static_cast<std::int8_t>(code)});
     EXPECT_EQ(lastFloating(), text) << id << " " << code;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientContext.h"
+#include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/menu/MenuController.h"
 #include "client/modules/menu/MenuView.h"
@@ -29,8 +30,9 @@ class RedPacketTest : public RoleFixture {
   void SetUp() override {
     startPlay();
     // The main screen's first-open tip goes with the first tap.
-    if (ctx().alertView().isOpen()) client_.tap(*ctx().alertView().panel());
-    ASSERT_FALSE(ctx().alertView().isOpen());
+    if (client::sharedWidgets(ctx()).alertView().isOpen())
+      client_.tap(*client::sharedWidgets(ctx()).alertView().panel());
+    ASSERT_FALSE(client::sharedWidgets(ctx()).alertView().isOpen());
   }
   MenuView& menu() { return *MenuController::getInstance(ctx()).view(); }
   RedPacketController& packets() { return RedPacketController::getInstance(ctx()); }

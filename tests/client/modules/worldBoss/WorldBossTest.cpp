@@ -85,6 +85,7 @@ TEST_F(WorldBossTest, JoinAnswersLeadToTheBossTheRankingOrTheirText) {
                         Case{0, false, false, "失败"}, Case{9, false, false, "---"}}) {
     TestClient fresh{options()};
     WorldBossController& controller = WorldBossController::getInstance(fresh.ctx());
+    controller.request31002();
     ASSERT_TRUE(fresh.deliver(
         platform::recordMessage(31002, WorldBossResultRecord{static_cast<std::int8_t>(c.result)})));
     fresh.advance(1);

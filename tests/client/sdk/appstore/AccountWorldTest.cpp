@@ -4,14 +4,13 @@
 #include <chrono>
 #include <thread>
 
+#include "client/ClientContext.h"
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreFixture.h"
 #include "platform/http/CurlHttpClient.h"
+#include "tools/devserver/world/AccountWorld.h"
 #include "tools/peers/http/HttpServices.h"
-// The devserver's world is part of the devserver program only; its one source is built in here.
-#include "client/ClientContext.h"
-#include "tools/devserver/world/AccountWorld.cpp"
 
 namespace client::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/modules/login/LoginController.h"
 #include "client/sdk/SDKRequire.h"
 #include "client/sdk/appstore/AppStore.h"

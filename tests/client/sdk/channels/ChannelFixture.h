@@ -10,7 +10,7 @@
 #include <string>
 
 #include "client/ClientContext.h"
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginWidgets.h"

@@ -1,4 +1,5 @@
-#include "client/utils/NewSigns.h"
+
+#include "client/modules/bag/NewSigns.h"
 
 #include "client/ClientContext.h"
 #include "client/utils/UITools.h"

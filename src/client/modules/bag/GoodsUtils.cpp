@@ -1,4 +1,5 @@
-#include "client/utils/GoodsUtils.h"
+
+#include "client/modules/bag/GoodsUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include "client/base/Controller.h"
 #include "client/config/Goods.h"
 #include "client/modules/bag/GoodsVo.h"
-#include "client/utils/NewSigns.h"
+#include "client/modules/bag/NewSigns.h"
 
 namespace client {
 

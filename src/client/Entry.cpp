@@ -1,4 +1,4 @@
-#include "client/core/Entry.h"
+#include "client/Entry.h"
 
 #include <algorithm>
 #include <exception>

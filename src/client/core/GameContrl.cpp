@@ -1,4 +1,4 @@
-#include "client/GameContrl.h"
+#include "client/core/GameContrl.h"
 
 #include <algorithm>
 #include <cassert>
@@ -12,11 +12,11 @@
 #include "client/core/event/CoreEventType.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
+#include "client/core/ports/ChannelChoice.h"
 #include "client/core/scene/MainScene.h"
 #include "client/core/state/ConnectState.h"
 #include "client/core/state/GameState.h"
 #include "client/core/state/LoginState.h"
-#include "client/sdk/sdkUtils.h"
 #include "engine/scene/Director.h"
 #include "support/Console.h"
 
@@ -53,7 +53,7 @@ void GameContrl::start() {
 }
 
 void GameContrl::requireSDK() {
-  if (const SDKRequire* adapters = ctx_.channelAdapters()) installChannel(ctx_, adapters);
+  if (const ChannelChoice* adapters = ctx_.channelAdapters()) adapters->installChannel(ctx_);
 }
 
 void GameContrl::tick(double elapsed) {
