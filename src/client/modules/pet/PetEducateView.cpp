@@ -62,6 +62,7 @@ void PetEducateInfo::setWashInfo(const std::map<int, std::pair<int, int>>& value
     }
     auto label = RichLabel::create(ctx_.widgetContext(),
                                    RichLabelOptions{text, kLineSize, {255, 255, 255}, {kLineWidth, 0}});
+    label->setAnchorPoint({0, 0.5f});
     label->setPosition(0, -kLinePitch * static_cast<float>(line));
     node_->addChild(label);
     lines_.push_back(label);

@@ -52,6 +52,7 @@ PetUpStartView::PetUpStartView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
         widgetContext(),
         RichLabelOptions{std::nullopt, kLineSize, {255, 255, 255}, {power ? 440.0f : 280.0f, 0}});
     text_list[i]->setName("line_" + std::to_string(i + 1));
+    text_list[i]->setAnchorPoint({0, 0.5f});
     if (power) {
       text_list[i]->setPosition(kColumnX[0], kLinesTop + kLinePitch);
     } else {

@@ -42,6 +42,7 @@ LuckyView::LuckyView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
     for (auto* lines : {&preLines_, &nextLines_}) {
       auto line = RichLabel::create(
           widgetContext(), RichLabelOptions{std::nullopt, kLineSize, {255, 255, 255}, {kLineWidth, 0}});
+      line->setAnchorPoint({0, 0.5f});
       line->setPosition(lines == &preLines_ ? kPreX : kNextX, kLinesTop - kLinePitch * static_cast<float>(k));
       node1.addChild(line);
       (*lines)[k] = line;
@@ -50,6 +51,7 @@ LuckyView::LuckyView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   chance_ = RichLabel::create(widgetContext(),
                               RichLabelOptions{std::nullopt, kLineSize, {255, 255, 255}, {560, 0}});
   chance_->setName("chanceLine");
+  chance_->setAnchorPoint({0, 0.5f});
   chance_->setPosition(20, 250);
   root()->addChild(chance_);
   cell_ = std::make_unique<GoodsItem>(ctx);
