@@ -64,9 +64,9 @@ concept Record = std::is_class_v<T> && requires(T& record, record_detail::AnyVis
   record.visit(visitor);
 };
 
-// The ids of the messages whose body a record is (at most eight).
+// The ids of the messages whose body a record is (at most sixteen).
 struct MessageIds {
-  std::array<int, 8> list{};
+  std::array<int, 16> list{};
   std::size_t count = 0;
   constexpr MessageIds(std::initializer_list<int> ids) {
     for (int id : ids) {

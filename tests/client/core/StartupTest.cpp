@@ -47,7 +47,7 @@ std::vector<std::string> moduleList() {
   return names;
 }
 
-TEST(StartupTest, UpdateEndRegistersEveryStartupIdOnceAndRefiningAddsTwo) {
+TEST(StartupTest, UpdateEndRegistersEveryStartupIdOnceAndRefiningIsMadeOnFirstUse) {
   ClientHarness client;
   client.start();
   const int startup = client.net().registeredIdCount();
@@ -55,9 +55,11 @@ TEST(StartupTest, UpdateEndRegistersEveryStartupIdOnceAndRefiningAddsTwo) {
   EXPECT_EQ(registrations(client), startup);  // no id registered twice
   EXPECT_EQ(client.ctx().controllers().size(), moduleList().size());
   EXPECT_FALSE(client.net().hasHandler(16041));
+  EXPECT_EQ(RefineController::Instance(client.ctx()), nullptr);
   RefineController::getInstance(client.ctx());
-  EXPECT_EQ(client.net().registeredIdCount(), startup + 2);
-  EXPECT_EQ(registrations(client), startup + 2);
+  // Refining reads no message yet: its making registers none.
+  EXPECT_EQ(client.net().registeredIdCount(), startup);
+  EXPECT_EQ(registrations(client), startup);
   EXPECT_EQ(&RefineController::getInstance(client.ctx()), RefineController::Instance(client.ctx()));
 }
 

@@ -24,9 +24,8 @@ TEST_F(LoginFixture, SendsASignedAccountLoginAndKeepsItsValuesOffTheConsole) {
                                           LoginController::kDefaultSigningKey);
   EXPECT_EQ(fields[3].asText(), expected);
   EXPECT_NEAR(static_cast<double>(fields[0].asInt()), static_cast<double>(now), 2);
-  platform::MessageWriter answer(10100);
-  answer.writeFmt("iciss", {7, 0, 0, "acct-99", "secret-token"});
-  ASSERT_TRUE(client.deliver(answer));
+  ASSERT_TRUE(
+      client.deliver(platform::recordMessage<10100>(LoginTokenAnswer{{7, 0, 0}, "acct-99", "secret-token"})));
   EXPECT_EQ(client.ctx().cfg().access_token, "secret-token");
   for (const std::string& line : client.console().lines()) {
     EXPECT_EQ(line.find("tester"), std::string::npos) << line;
@@ -108,9 +107,7 @@ TEST_F(LoginFixture, RefusedEnterLogsOutAndLogsInNextFrame) {
 
 TEST_F(LoginFixture, KickOutShowsTheReasonWithoutReconnectQuestion) {
   ASSERT_TRUE(client.connectAndLogin());
-  platform::MessageWriter kick(10008);
-  kick.writeFmt("cc", {1, 1});
-  ASSERT_TRUE(client.deliver(kick));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(KickRecord{1, 1})));
   EXPECT_FALSE(client.net().network_alert);
   ASSERT_EQ(client.alerts().shown().size(), 1u);
   EXPECT_EQ(client.alerts().shown()[0].text, "您的账号在别处登录");
@@ -156,9 +153,8 @@ TEST_F(LoginFixture, ServerFullReconnectsWhenLeftAlone) {
 TEST_F(LoginFixture, ChannelAnswerWithBrokenJsonStoresTheAccountOnly) {
   ASSERT_TRUE(client.connectAndLogin());
   for (const char* tail : {"not json", "{\"content\":5}", "{\"content\":{\"user_id\":1}}", "[1]"}) {
-    platform::MessageWriter answer(10193);
-    answer.writeFmt("iciss", {7, 0, 0, "acc-1", tail});
-    ASSERT_TRUE(client.deliver(answer)) << tail;
+    ASSERT_TRUE(client.deliver(platform::recordMessage<10193>(LoginJsonAnswer{{7, 0, 0}, "acc-1", tail})))
+        << tail;
     EXPECT_EQ(client.ctx().cfg().account_id, "acc-1");
   }
   platform::MessageWriter truncated(10101);
@@ -194,9 +190,7 @@ TEST_F(LoginFixture, CreationSendsTheFieldsAndARefusalKeepsJobAndName) {
   EXPECT_EQ((*sent)[3].asText(), "11111");
   EXPECT_EQ((*sent)[4].asInt(), 11111);
   EXPECT_EQ((*sent)[6].asText(), client.ctx().info().platform);
-  platform::MessageWriter refused(10003);
-  refused.writeFmt("ci", {4, 0});
-  ASSERT_TRUE(client.deliver(refused));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(CreateRoleAnswer{4, 0})));
   EXPECT_EQ(floatingTexts(), std::vector<std::string>{"名字已存在"});
   EXPECT_TRUE(panel->isShown());
   EXPECT_EQ(panel->job(), 3);
@@ -208,9 +202,7 @@ TEST_F(LoginFixture, CreatedRoleIsReportedAndEntered) {
   ASSERT_TRUE(client.connectAndLogin());
   client.ctx().cfg().server_id = "3";
   client.ctx().cfg().server_name = "一区";
-  platform::MessageWriter created(10003);
-  created.writeFmt("ci", {1, 901});
-  ASSERT_TRUE(client.deliver(created));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(CreateRoleAnswer{1, 901})));
   auto enter = client.server().expectMessage(10004, "iis");
   ASSERT_TRUE(enter);
   EXPECT_EQ((*enter)[0].asInt(), 901);

@@ -27,21 +27,19 @@ class LoginFixture : public ::testing::Test {
   LoginController& login() { return LoginController::getInstance(client.ctx()); }
   // The login head with `code`.
   static platform::MessageWriter head(int code, int id = 10000) {
-    platform::MessageWriter message(id);
-    message.writeFmt("ici", {code, 0, 0});
-    return message;
+    return platform::recordMessage(id, LoginHead{code, 0, 0});
   }
   static platform::MessageWriter roles(const std::vector<RoleRow>& list) {
-    platform::MessageWriter message(10002);
-    message.writeFmt("h", {static_cast<int>(list.size())});
+    RoleListAnswer answer;
     for (const RoleRow& role : list)
-      message.writeFmt("iscch", {role.id, role.name, role.job, role.turn, role.turn_level});
-    return message;
+      answer.roles.push_back({static_cast<std::int32_t>(role.id), role.name,
+                              static_cast<std::int8_t>(role.job), static_cast<std::int8_t>(role.turn),
+                              static_cast<std::int16_t>(role.turn_level)});
+    return platform::recordMessage(answer);
   }
+  // A one-byte answer (the result of 10004, or any other such answer).
   static platform::MessageWriter result(int id, int code) {
-    platform::MessageWriter message(id);
-    message.writeFmt("c", {code});
-    return message;
+    return platform::recordMessage(id, EnterGameAnswer{static_cast<std::int8_t>(code)});
   }
   // The texts of the floating messages on screen (after letting them play).
   std::vector<std::string> floatingTexts() {

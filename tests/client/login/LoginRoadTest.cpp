@@ -51,9 +51,7 @@ TEST_F(LoginRoadTest, AReconnectDuringRoleCreationContinuesIntoTheGame) {
   ASSERT_TRUE(login().view()->createRolePanel()->isShown());
   client.server().clearReceived();
   login().request10003(1, 1, "小青");
-  platform::MessageWriter created(10003);
-  created.writeFmt("ci", {1, 901});
-  ASSERT_TRUE(client.deliver(created));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(CreateRoleAnswer{1, 901})));
   ASSERT_TRUE(client.deliver(result(10004, 1)));
   EXPECT_EQ(state(), "Game_State");
   EXPECT_EQ(client.server().count(10004), 1);

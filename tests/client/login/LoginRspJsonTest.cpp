@@ -48,14 +48,10 @@ TEST(LoginRspJsonTest, RefusedHeadHandsNothingToTheChannelButKeepsTheAccount) {
   installChannel(client.ctx(), &require);
   ASSERT_TRUE(client.connectAndLogin());
   const std::string tail = R"({"content":{"user_id":"u7","access_token":"t9"}})";
-  platform::MessageWriter refused(10101);
-  refused.writeFmt("iciss", {-1, 0, 0, "acc-r", tail});
-  ASSERT_TRUE(client.deliver(refused));
+  ASSERT_TRUE(client.deliver(platform::recordMessage<10101>(LoginJsonAnswer{{-1, 0, 0}, "acc-r", tail})));
   EXPECT_TRUE(answers.empty());
   EXPECT_EQ(client.ctx().cfg().account_id, "acc-r");
-  platform::MessageWriter accepted(10197);
-  accepted.writeFmt("iciss", {5, 0, 0, "acc-a", tail});
-  ASSERT_TRUE(client.deliver(accepted));
+  ASSERT_TRUE(client.deliver(platform::recordMessage<10197>(LoginJsonAnswer{{5, 0, 0}, "acc-a", tail})));
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(answers[0])["loginInfo"]["token"], "t9");
   EXPECT_EQ(client.ctx().cfg().account_id, "acc-a");

@@ -53,7 +53,7 @@ TEST_F(ServerListsBoundTest, ListScreensBuildTheRowsTheyCanShow) {
 
   RankController& ranks = RankController::getInstance(ctx());
   ranks.onEnter();
-  RankListRecord<RankAllVo> leaders;
+  RankAllListRecord leaders;
   leaders.rows.assign(kLongest, RankAllVo{1, 1, 3, 12, 1, "甲", 9});
   ASSERT_TRUE(client_.deliver(platform::recordMessage(23001, leaders)));
   EXPECT_EQ(ranks.view()->items().size(), RankMainView::kMostRows);

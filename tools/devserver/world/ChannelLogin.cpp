@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/modules/login/LoginRecords.h"
 #include "platform/Json.h"
 #include "support/Console.h"
 #include "tools/devserver/world/AccountWorld.h"
@@ -22,103 +23,106 @@
 namespace devserver {
 namespace {
 
+const std::string& lastText(const client::ChannelLoginPair& asked) { return asked.second; }
+const std::string& lastText(const client::ChannelLoginTriple& asked) { return asked.third; }
+
 enum HeadCode { kNoRole = 0, kHasRoles = 1 };
-
-struct ChannelRequest {
-  int messageId;
-  const char* name;
-  int fieldCount;
-};
-
-// The iOS channels' requests: their values, then the channel id.
-constexpr ChannelRequest kIosRequests[] = {
-    {10102, "XY login", 3},     {10103, "As login", 2}, {10104, "ND login", 3}, {10105, "IIapple login", 2},
-    {10106, "HM login", 2},     {10107, "TB login", 2}, {10108, "PP login", 2}, {10109, "KY login", 2},
-    {10110, "iTools login", 2}, {10111, "LE login", 3}};
-
-// The request's text fields; nothing when the body holds fewer.
-std::optional<std::vector<std::string>> textFields(const peers::ReceivedMessage& message, int count) {
-  platform::MessageReader reader = message.reader();
-  reader.quiet();
-  platform::Fields fields = reader.readFmt(std::string(static_cast<std::size_t>(count), 's'));
-  if (reader.overran()) return std::nullopt;
-  std::vector<std::string> texts;
-  for (const auto& field : fields) texts.push_back(field.asText());
-  return texts;
-}
 
 std::string accountOf(const std::string& channel, const std::string& firstValue) {
   return "ch" + channel + "_" + firstValue;
 }
 
-// Logs `account` in on the message's connection; the head of the answer.
-platform::MessageWriter acceptedHead(World& world, const peers::ReceivedMessage& message,
-                                     const std::string& account) {
+// Logs `account` in on `connection`; the head of the answer.
+client::LoginHead acceptedHead(World& world, int connection, const std::string& account) {
   bool hasRoles = false;
   {
     std::lock_guard<std::mutex> lock(world.mutex);
-    world.accountByConnection[message.connection] = account;
+    world.accountByConnection[connection] = account;
     hasRoles = !world.rolesByAccount[account].empty();
   }
-  return peers::makeMessage(message.messageId, "ici",
-                            {static_cast<int>(hasRoles ? kHasRoles : kNoRole), 0, 0});
+  return client::LoginHead{hasRoles ? kHasRoles : kNoRole, 0, 0};
+}
+
+// Teaches channel login `Id`: `reply` makes the answer for the request, its account id filled
+// (nothing: no answer); the account is logged in and the head says whether it has roles.
+template <int Id, class Request, class Reply>
+void teachChannel(World& world, peers::MessageTable& table, const char* name, Reply reply) {
+  table.teach<Request, Id>(name,
+                           [&world, reply](peers::GameServer& server, int connection, const Request& asked) {
+                             auto answer = reply(asked);
+                             if (!answer) return;
+                             answer->head = acceptedHead(world, connection, answer->account_id);
+                             server.send<Id>(connection, *answer);
+                           });
+}
+
+// An iOS channel's login: its values, then the channel id; the answer is the account id alone.
+template <int Id, class Request>
+void teachIosChannel(World& world, peers::MessageTable& table, const char* name) {
+  teachChannel<Id, Request>(world, table, name, [](const Request& asked) {
+    client::LoginAccountAnswer answer;
+    answer.account_id = accountOf(lastText(asked), asked.first);
+    return std::optional(answer);
+  });
+}
+
+// A ticket login of the App Store edition: the ticket the account service gave names the user.
+std::optional<std::string> ticketUser(const client::ChannelLoginPair& asked) {
+  std::optional<std::string> user = userOfTicket(asked.first);
+  if (!user) console::print("devserver: ticket login with an unknown ticket; no answer");
+  return user;
 }
 
 }  // namespace
 
 DEVSERVER_TEACHES(teachChannelLogin);
 void teachChannelLogin(World& world, peers::MessageTable& table) {
-  table.teach(10101, "android channel login", "sss",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto fields = textFields(m, 3);
-                if (!fields) return;
-                std::string account = accountOf((*fields)[2], (*fields)[0]);
-                nlohmann::json content = {
-                    {"content", {{"user_id", (*fields)[0]}, {"access_token", "token-" + account}}}};
-                platform::MessageWriter answer = acceptedHead(world, m, account);
-                answer.writeFmt("ss", {account, platform::dumpJson(content)});
-                server.send(m.connection, answer);
-              });
-  table.teach(10120, "union channel login", "ss",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto fields = textFields(m, 2);
-                if (!fields) return;
-                std::string account = accountOf((*fields)[1], (*fields)[0]);
-                platform::MessageWriter answer = acceptedHead(world, m, account);
-                answer.writeFmt("ss", {account, "token-" + account});
-                server.send(m.connection, answer);
-              });
-  // The App Store edition's ticket logins: the ticket the account service gave names the user.
-  for (int id : {10100, 10195}) {
-    table.teach(id, id == 10100 ? "ticket login" : "ticket login (edition 2)", "ss",
-                [&world, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                  auto fields = textFields(m, 2);
-                  if (!fields) return;
-                  std::optional<std::string> user = userOfTicket((*fields)[0]);
-                  if (!user) {
-                    console::print("devserver: ticket login with an unknown ticket; no answer");
-                    return;
-                  }
-                  std::string account = "as_" + *user;
-                  platform::MessageWriter answer = acceptedHead(world, m, account);
-                  std::string token = "token-" + account;
-                  nlohmann::json content = {{"content", {{"user_id", *user}, {"access_token", token}}}};
-                  answer.writeFmt("ss", {account, id == 10100 ? token : content.dump()});
-                  server.send(m.connection, answer);
-                });
-  }
-  for (const ChannelRequest& request : kIosRequests) {
-    int count = request.fieldCount;
-    table.teach(request.messageId, request.name, std::string(static_cast<std::size_t>(count), 's'),
-                [&world, count](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                  auto fields = textFields(m, count);
-                  if (!fields) return;
-                  std::string account = accountOf(fields->back(), fields->front());
-                  platform::MessageWriter answer = acceptedHead(world, m, account);
-                  answer.writeFmt("s", {account});
-                  server.send(m.connection, answer);
-                });
-  }
+  using Pair = client::ChannelLoginPair;
+  using Triple = client::ChannelLoginTriple;
+  teachChannel<10101, Triple>(world, table, "android channel login", [](const Triple& asked) {
+    client::LoginJsonAnswer answer;
+    answer.account_id = accountOf(asked.third, asked.first);
+    nlohmann::json content = {
+        {"content", {{"user_id", asked.first}, {"access_token", "token-" + answer.account_id}}}};
+    answer.json = platform::dumpJson(content);
+    return std::optional(answer);
+  });
+  teachChannel<10120, Pair>(world, table, "union channel login", [](const Pair& asked) {
+    client::LoginTokenAnswer answer;
+    answer.account_id = accountOf(asked.second, asked.first);
+    answer.access_token = "token-" + answer.account_id;
+    return std::optional(answer);
+  });
+  teachChannel<10100, Pair>(world, table, "ticket login", [](const Pair& asked) {
+    std::optional<client::LoginTokenAnswer> answer;
+    if (std::optional<std::string> user = ticketUser(asked)) {
+      answer.emplace();
+      answer->account_id = "as_" + *user;
+      answer->access_token = "token-" + answer->account_id;
+    }
+    return answer;
+  });
+  teachChannel<10195, Pair>(world, table, "ticket login (edition 2)", [](const Pair& asked) {
+    std::optional<client::LoginJsonAnswer> answer;
+    if (std::optional<std::string> user = ticketUser(asked)) {
+      answer.emplace();
+      answer->account_id = "as_" + *user;
+      nlohmann::json content = {
+          {"content", {{"user_id", *user}, {"access_token", "token-" + answer->account_id}}}};
+      answer->json = content.dump();
+    }
+    return answer;
+  });
+  teachIosChannel<10102, Triple>(world, table, "XY login");
+  teachIosChannel<10103, Pair>(world, table, "As login");
+  teachIosChannel<10104, Triple>(world, table, "ND login");
+  teachIosChannel<10105, Triple>(world, table, "IIapple login");
+  teachIosChannel<10106, Pair>(world, table, "HM login");
+  teachIosChannel<10107, Pair>(world, table, "TB login");
+  teachIosChannel<10108, Pair>(world, table, "PP login");
+  teachIosChannel<10109, Pair>(world, table, "KY login");
+  teachIosChannel<10110, Pair>(world, table, "iTools login");
+  teachIosChannel<10111, Triple>(world, table, "LE login");
 }
 
 }  // namespace devserver

@@ -10,6 +10,7 @@
 
 #include "client/modules/chat/ChatRecords.h"
 #include "tools/devserver/world/ChatWorld.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/GuildWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
@@ -129,9 +130,9 @@ void teachChat(World& world, peers::MessageTable& table) {
     const std::string refused = ChatWorld::refusal(*role, asked.type, guildId != 0);
     if (!refused.empty()) return void(server.send(connection, notice(refused)));
     if (asked.type == kCross) {
-      std::lock_guard lock(world.mutex);
-      auto entered = world.enteredByConnection.find(connection);
-      if (entered != world.enteredByConnection.end()) entered->second.golds -= ChatWorld::kCrossPrice;
+      std::optional<DemoRole> changed =
+          changeEnteredRole(world, connection, [](DemoRole& held) { held.golds -= ChatWorld::kCrossPrice; });
+      if (changed) server.send(connection, currencyPush(*changed));
     }
     const client::ChatVo line = ChatWorld::lineOf(*role, asked.type, asked.text, now());
     {

@@ -68,9 +68,7 @@ client::PkListRecord listOf(World& world, FieldPkRole& pk) {
 
 namespace {
 
-platform::MessageWriter result(int id, int code) {
-  return platform::recordMessage(id, client::PkResultRecord{static_cast<std::int8_t>(code)});
-}
+client::PkResultRecord result(int code) { return client::PkResultRecord{static_cast<std::int8_t>(code)}; }
 
 // Spends `golds` diamonds and `coins` coins of the role on `connection`; false when it has too few.
 bool spend(World& world, peers::GameServer& server, int connection, int golds, int coins) {
@@ -104,12 +102,23 @@ int attack(World& world, const DemoRole& role, const client::PkTargetRequest& ta
 
 namespace {
 
-template <class Answer>
-void teachPaid(World& world, peers::MessageTable& table, int id, const char* name, Answer answer) {
-  table.teach(id, name, "", [&world, id, answer](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    std::optional<DemoRole> role = world.entered(m.connection);
+template <int Id, class Answer>
+void teachPaid(World& world, peers::MessageTable& table, const char* name, Answer answer) {
+  using Ask = client::PkAskRequest;
+  table.teach<Ask, Id>(name, [&world, answer](peers::GameServer& server, int connection, const Ask&) {
+    std::optional<DemoRole> role = world.entered(connection);
     if (!role) return;
-    answer(server, m.connection, *role, id);
+    answer(server, connection, *role);
+  });
+}
+
+template <int Id>
+void teachAttack(World& world, peers::MessageTable& table, const char* name) {
+  using Target = client::PkTargetRequest;
+  table.teach<Target, Id>(name, [&world](peers::GameServer& server, int connection, const Target& target) {
+    std::optional<DemoRole> role = world.entered(connection);
+    if (!role) return;
+    server.send<Id>(connection, result(attack(world, *role, target, Id == 12115)));
   });
 }
 
@@ -140,61 +149,49 @@ std::optional<fightreport::SimFighter> takeQueuedPlunder(World& world, int roleI
 
 DEVSERVER_TEACHES(teachFieldPk);
 void teachFieldPk(World& world, peers::MessageTable& table) {
-  teachPaid(world, table, 12110, "field PK list",
-            [&world](peers::GameServer& server, int connection, const DemoRole& role, int) {
-              std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
-              server.send(connection, platform::recordMessage(12110, listOf(world, pkOf(world, role))));
-            });
-  teachPaid(world, table, 12111, "field PK new list",
-            [&world](peers::GameServer& server, int connection, const DemoRole& role, int id) {
-              const bool paid = spend(world, server, connection, 0, FieldPkWorld::kRefreshCost);
-              if (paid) {
-                std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
-                pkOf(world, role).revealed = false;
-              }
-              server.send(connection, result(id, paid ? 1 : 2));
-            });
-  teachPaid(world, table, 12112, "field PK buy a plunder",
-            [&world](peers::GameServer& server, int connection, const DemoRole& role, int id) {
-              int cost = 0;
-              {
-                std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
-                cost = buyCost(pkOf(world, role));
-              }
-              if (!spend(world, server, connection, cost, 0)) {
-                server.send(connection, result(id, 2));
-                return;
-              }
-              std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
-              FieldPkRole& pk = pkOf(world, role);
-              ++pk.count;
-              ++pk.bought;
-              platform::MessageWriter reply = result(id, 1);
-              platform::writeRecord(
-                  reply, client::PkBuyCountRecord{static_cast<std::int16_t>(pk.count), buyCost(pk)});
-              server.send(connection, reply);
-            });
-  teachPaid(world, table, 12113, "field PK reveal",
-            [&world](peers::GameServer& server, int connection, const DemoRole& role, int id) {
-              const bool paid = spend(world, server, connection, FieldPkWorld::kRevealCost, 0);
-              if (paid) {
-                std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
-                pkOf(world, role).revealed = true;
-              }
-              server.send(connection, result(id, paid ? 1 : 2));
-            });
-  for (int id : {12114, 12115}) {
-    table.teach(id, id == 12114 ? "field PK plunder" : "field PK revenge", "ihh",
-                [&world, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                  std::optional<DemoRole> role = world.entered(m.connection);
-                  if (!role) return;
-                  platform::MessageReader reader = m.reader();
-                  reader.quiet();
-                  client::PkTargetRequest target;
-                  if (!platform::readRecord(reader, target)) return;
-                  server.send(m.connection, result(id, attack(world, *role, target, id == 12115)));
-                });
-  }
+  teachPaid<12110>(world, table, "field PK list",
+                   [&world](peers::GameServer& server, int connection, const DemoRole& role) {
+                     std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
+                     server.send(connection, listOf(world, pkOf(world, role)));
+                   });
+  teachPaid<12111>(world, table, "field PK new list",
+                   [&world](peers::GameServer& server, int connection, const DemoRole& role) {
+                     const bool paid = spend(world, server, connection, 0, FieldPkWorld::kRefreshCost);
+                     if (paid) {
+                       std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
+                       pkOf(world, role).revealed = false;
+                     }
+                     server.send<12111>(connection, result(paid ? 1 : 2));
+                   });
+  teachPaid<12112>(world, table, "field PK buy a plunder",
+                   [&world](peers::GameServer& server, int connection, const DemoRole& role) {
+                     int cost = 0;
+                     {
+                       std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
+                       cost = buyCost(pkOf(world, role));
+                     }
+                     client::PkBuyCountRecord answer;
+                     answer.result = client::PkBuyCountRecord::kTooFewDiamonds;
+                     if (spend(world, server, connection, cost, 0)) {
+                       std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
+                       FieldPkRole& pk = pkOf(world, role);
+                       ++pk.count;
+                       ++pk.bought;
+                       answer = {1, static_cast<std::int16_t>(pk.count), buyCost(pk)};
+                     }
+                     server.send(connection, answer);
+                   });
+  teachPaid<12113>(world, table, "field PK reveal",
+                   [&world](peers::GameServer& server, int connection, const DemoRole& role) {
+                     const bool paid = spend(world, server, connection, FieldPkWorld::kRevealCost, 0);
+                     if (paid) {
+                       std::lock_guard<std::mutex> lock(world.part<FieldPkWorld>().mutex);
+                       pkOf(world, role).revealed = true;
+                     }
+                     server.send<12113>(connection, result(paid ? 1 : 2));
+                   });
+  teachAttack<12114>(world, table, "field PK plunder");
+  teachAttack<12115>(world, table, "field PK revenge");
 }
 
 }  // namespace devserver

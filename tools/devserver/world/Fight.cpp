@@ -9,7 +9,9 @@
 #include <cstdlib>
 
 #include "client/modules/copy/CopyRecords.h"
+#include "client/modules/fight/FightRecords.h"
 #include "client/modules/fight/FightResultRecord.h"
+#include "client/modules/role/RoleRecords.h"
 #include "support/Console.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/FieldPkWorld.h"
@@ -26,6 +28,7 @@ namespace devserver {
 namespace {
 
 constexpr int kServerId = 3;
+constexpr std::int16_t kQuickFightPrice = 50;
 constexpr int kPlatformId = 12;
 constexpr const char* kMonsterNames[] = {"山贼", "强盗", "野狼", "树妖", "石精", "蛇妖", "狐妖", "熊精"};
 constexpr int kDropIds[] = {10201, 10202, 20001, 20002, 20003, 10102};
@@ -103,7 +106,7 @@ void giveRewards(FightWorld& world, client::FightReport& report, const DemoRole&
 // Applies a won battle to the role on `connection` and pushes the new experience and currencies.
 void applyRewards(World& login, peers::GameServer& server, int connection, const client::FightRewards& r) {
   bool levelUp = false;
-  std::optional<DemoRole> changed = changeEnteredRole(login, connection, [&](DemoRole& held) {
+  std::optional<DemoRole> role = changeEnteredRole(login, connection, [&](DemoRole& held) {
     held.exp += r.exps;
     held.coins += r.coins;
     for (const client::SellGoods& sold : r.sellgoods) held.coins += sold.coins;
@@ -113,37 +116,36 @@ void applyRewards(World& login, peers::GameServer& server, int connection, const
       levelUp = true;
     }
   });
-  if (!changed) return;
-  const DemoRole& role = *changed;
-  platform::MessageWriter exp(13002);
-  exp.writeFmt("IcIhch", {role.exp, 0, 0, 0, levelUp ? 1 : 0, role.level});
-  server.send(connection, exp);
-  platform::MessageWriter money(13003);
-  money.writeFmt("IIii", {role.golds, role.coins, 0, 0});
-  server.send(connection, money);
+  if (!role) return;
+  client::ExpPushRecord exp;
+  exp.current_exp = static_cast<std::uint32_t>(role->exp);
+  exp.level_up = levelUp ? 1 : 0;
+  exp.level = static_cast<std::int16_t>(role->level);
+  server.send(connection, platform::recordMessage(13002, exp));
+  server.send(connection, currencyPush(*role));
 }
 
 // A summary of `hours` of fighting on the role's map (the offline one at login, or a bought quick fight).
-platform::MessageWriter summaryOf(FightWorld& world, const DemoRole& role, int type, int hours) {
+client::FightResultRecord summaryOf(FightWorld& world, const DemoRole& role, int type, int hours) {
+  auto small = [](int n) { return static_cast<std::int16_t>(n); };
   client::FightResultRecord r;
-  r.type = type;
+  r.type = static_cast<std::int8_t>(type);
   r.second = hours * 3600;
-  r.scene_id = role.scene;
-  r.fight_num = hours * between(world.random, 200, 240);
-  r.win_num = r.fight_num * 9 / 10;
-  r.lose_num = r.fight_num - r.win_num;
+  r.scene_id = small(role.scene);
+  r.fight_num = small(hours * between(world.random, 200, 240));
+  r.win_num = small(r.fight_num * 9 / 10);
+  r.lose_num = small(r.fight_num - r.win_num);
   r.reward_exp = static_cast<std::uint32_t>(hours * (200 + role.level * 20));
   r.reward_coin = hours * (100 + role.level * 10);
-  r.last_level = r.curr_level = role.level;
-  r.last_turn = r.curr_turn = role.turn;
-  r.last_turn_lv = r.curr_turn_lv = role.level;
-  r.dropped = {between(world.random, 0, 3), between(world.random, 0, 2), between(world.random, 0, 1), 0, 0};
+  r.last_level = r.curr_level = small(role.level);
+  r.last_turn = r.curr_turn = static_cast<std::int8_t>(role.turn);
+  r.last_turn_lv = r.curr_turn_lv = small(role.level);
+  r.dropped = {small(between(world.random, 0, 3)), small(between(world.random, 0, 2)),
+               small(between(world.random, 0, 1)), 0, 0};
   r.sold = {r.dropped[0], 0, 0, 0, 0};
   r.sell_coins = r.sold[0] * 20;
-  r.chest = {{1, between(world.random, 0, 2), 0, 0, 0}, {2, 1, 1, 300, 2}};
-  platform::MessageWriter m(20002);
-  r.write(m);
-  return m;
+  r.chest = {{1, small(between(world.random, 0, 2)), 0, 0, 0}, {2, 1, 1, 300, 2}};
+  return r;
 }
 
 // Changes the role entered on `connection` (and its stored copy); false when none is entered.
@@ -250,16 +252,16 @@ void teachFight(World& login, peers::MessageTable& table) {
     console::Capture quiet;  // the tables' own lines are the client's business
     world->config.loadAll(client::config::folderReader(DEVSERVER_RES_DIR));
   }
-  table.teach(
-      20001, "hang-up fight", "",
-      [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        std::optional<DemoRole> role = login.entered(m.connection);
+  using Ask = client::FightAskRecord;
+  table.teach<Ask, 20001>(
+      "hang-up fight", [world, &login](peers::GameServer& server, int connection, const Ask&) {
+        std::optional<DemoRole> role = login.entered(connection);
         if (!role) return;
         client::FightReport report;
         std::function<void(bool)> queuedEnd;
         {
           std::lock_guard<std::mutex> lock(world->mutex);
-          if (world->pollsByConnection[m.connection]++ == 0) {
+          if (world->pollsByConnection[connection]++ == 0) {
             report = fightreport::waitReport(3);
           } else {
             std::vector<fightreport::SimFighter> side = {roleFighter(*role)};
@@ -283,35 +285,31 @@ void teachFight(World& login, peers::MessageTable& table) {
             report.rate = 96;
           }
         }
-        server.send(m.connection, fightreport::reportMessage(report));
-        if (report.wait == 0) applyRewards(login, server, m.connection, report.rewards);
+        server.send(connection, fightreport::reportMessage(report));
+        if (report.wait == 0) applyRewards(login, server, connection, report.rewards);
         if (queuedEnd) queuedEnd(report.rewards.result == 1);
       });
-  table.teach(12103, "quick fight price", "",
-              [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                if (!login.entered(m.connection)) return;
-                server.send(m.connection, peers::makeMessage(12103, "hcc", {50, 0, 1}));
-              });
-  table.teach(12104, "quick fight", "",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                bool paid = false;
-                std::optional<DemoRole> role = changeEnteredRole(login, m.connection, [&](DemoRole& entered) {
-                  if (entered.golds < 50) return;
-                  entered.golds -= 50;
-                  paid = true;
-                });
-                if (!role) return;
-                if (!paid) {  // 50 diamonds a quick fight
-                  server.send(m.connection, peers::makeMessage(12104, "ccccc", {2, 0, 1, 1, 2}));
-                  return;
-                }
-                server.send(m.connection, peers::makeMessage(12104, "ccccc", {1, 0, 1, 1, 2}));
-                platform::MessageWriter money(13003);
-                money.writeFmt("IIii", {role->golds, role->coins, 0, 0});
-                server.send(m.connection, money);
-                std::lock_guard<std::mutex> lock(world->mutex);
-                server.send(m.connection, summaryOf(*world, *role, 1, 2));
-              });
+  table.teach<Ask, 12103>("quick fight price",
+                          [&login](peers::GameServer& server, int connection, const Ask&) {
+                            if (!login.entered(connection)) return;
+                            server.send(connection, client::QuickFightPriceRecord{kQuickFightPrice, 0, 1});
+                          });
+  table.teach<Ask, 12104>(
+      "quick fight", [world, &login](peers::GameServer& server, int connection, const Ask&) {
+        bool paid = false;
+        std::optional<DemoRole> role = changeEnteredRole(login, connection, [&](DemoRole& r) {
+          if (r.golds < kQuickFightPrice) return;
+          r.golds -= kQuickFightPrice;
+          paid = true;
+        });
+        if (!role) return;
+        client::QuickFightRecord answer{paid ? std::int8_t{1} : std::int8_t{2}, 0, 1, 1, 2};
+        server.send(connection, answer);
+        if (!paid) return;
+        server.send(connection, currencyPush(*role));
+        std::lock_guard<std::mutex> lock(world->mutex);
+        server.send(connection, summaryOf(*world, *role, 1, 2));
+      });
   teachMaps(table, world, login);
 }
 

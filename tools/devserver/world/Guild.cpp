@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "client/modules/guild/GuildRecords.h"
+#include "client/modules/redPacket/RedPacketRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/GuildWorld.h"
 #include "tools/devserver/world/World.h"
@@ -37,21 +39,39 @@ std::set<int> onlineIds(World& world) {
   return ids;
 }
 
-// Adds `coins` and `golds` (negative to pay) to the role on `connection`; false when it cannot pay.
-bool pay(World& world, int connection, long long coins, long long golds, DemoRole* after = nullptr) {
-  std::lock_guard lock(world.mutex);
-  auto entered = world.enteredByConnection.find(connection);
-  if (entered == world.enteredByConnection.end()) return false;
-  DemoRole& held = entered->second;
-  if (held.coins + coins < 0 || held.golds + golds < 0) return false;
-  held.coins += coins;
-  held.golds += golds;
-  auto account = world.accountByConnection.find(connection);
-  if (account != world.accountByConnection.end())
-    for (DemoRole& stored : world.rolesByAccount[account->second])
-      if (stored.id == held.id) stored = held;
-  if (after) *after = held;
+// Adds `coins` and `golds` (negative to pay) to the role on `connection` and tells the client its money;
+// false when it cannot pay.
+bool pay(World& world, peers::GameServer& server, int connection, long long coins, long long golds,
+         DemoRole* after = nullptr) {
+  bool paid = false;
+  std::optional<DemoRole> changed = changeEnteredRole(world, connection, [&](DemoRole& held) {
+    if (held.coins + coins < 0 || held.golds + golds < 0) return;
+    held.coins += coins;
+    held.golds += golds;
+    paid = true;
+  });
+  if (!changed || !paid) return false;
+  if (after) *after = *changed;
+  server.send(connection, currencyPush(*changed));
   return true;
+}
+
+// The demo world's common packet (its opening grabs a share): a diamond donor hands one to each other
+// online member of the guild.
+constexpr std::int16_t kDonorPacketKey = 501;
+
+void offerDonorPacket(World& world, peers::GameServer& server, const DemoRole& donor, int guildId) {
+  GuildWorld& guilds = world.part<GuildWorld>();
+  for (auto [id, connection] : onlineRoles(world)) {
+    if (id == donor.id) continue;
+    {
+      std::lock_guard lock(guilds.mutex);
+      DemoGuild* guild = guilds.guildOf(id);
+      if (guild == nullptr || guild->id != guildId) continue;
+    }
+    server.send(connection, client::RedPacketRecord{1, kDonorPacketKey, donor.name,
+                                                    static_cast<std::int8_t>(donor.job), 0});
+  }
 }
 
 // Sends each online member of `guildId` its own-guild record (the hall redraws).
@@ -103,7 +123,7 @@ void teachListAndJoin(World& world, peers::MessageTable& table) {
           std::lock_guard lock(guilds.mutex);
           code = guilds.create(*role, asked.text);
         }
-        if (code == 1) pay(world, connection, 0, -GuildWorld::kCreatePrice);
+        if (code == 1) pay(world, server, connection, 0, -GuildWorld::kCreatePrice);
         server.send<18003>(connection, result(code));
       });
   table.teach<client::GuildJoinRequest>(
@@ -152,7 +172,7 @@ void teachOwnGuild(World& world, peers::MessageTable& table) {
             code = 3;
         }
         DemoRole after = *role;
-        if (code == 1) pay(world, connection, GuildWorld::kSignCoins, 0, &after);
+        if (code == 1) pay(world, server, connection, GuildWorld::kSignCoins, 0, &after);
         server.send(connection, client::GuildSignAnswer{static_cast<std::int8_t>(code),
                                                         code == 1 ? GuildWorld::kSignCoins : 0,
                                                         static_cast<std::uint32_t>(after.coins)});
@@ -201,11 +221,13 @@ void teachOwnGuild(World& world, peers::MessageTable& table) {
           }
         }
         DemoRole after = *role;
-        if (answer.result == 1) pay(world, connection, -tier->coins, -tier->golds, &after);
+        if (answer.result == 1) pay(world, server, connection, -tier->coins, -tier->golds, &after);
         answer.coins = static_cast<std::uint32_t>(after.coins);
         answer.golds = static_cast<std::uint32_t>(after.golds);
         server.send(connection, answer);
-        if (guildId != 0) tellMembers(world, server, guildId);
+        if (guildId == 0) return;
+        tellMembers(world, server, guildId);
+        if (asked.golds > 0) offerDonorPacket(world, server, *role, guildId);
       });
 }
 

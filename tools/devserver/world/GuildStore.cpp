@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/modules/guild/GuildRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/GuildWorld.h"
 #include "tools/devserver/world/World.h"
@@ -219,12 +220,9 @@ void teachBeast(World& world, peers::MessageTable& table) {
         }
         DemoRole after = *role;
         if (code == 1) {
-          std::lock_guard lock(world.mutex);
-          auto entered = world.enteredByConnection.find(connection);
-          if (entered != world.enteredByConnection.end()) {
-            entered->second.coins += GuildWorld::kBlessCoins;
-            after = entered->second;
-          }
+          after = changeEnteredRole(world, connection, [](DemoRole& held) {
+                    held.coins += GuildWorld::kBlessCoins;
+                  }).value_or(after);
         }
         server.send(connection, client::GuildBlessAnswer{static_cast<std::int8_t>(code),
                                                          static_cast<std::uint32_t>(after.coins)});

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "client/modules/login/LoginRecords.h"
 #include "platform/crypto/Digest.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
@@ -36,110 +37,91 @@ int checkName(const std::string& name) {
   return kCreated;
 }
 
-platform::MessageWriter head(int code) { return peers::makeMessage(10000, "ici", {code, 0, 0}); }
-
-// Reads `format` from the message; nothing when the body is shorter.
-std::optional<platform::Fields> fieldsOf(const peers::ReceivedMessage& message, std::string_view format) {
-  platform::MessageReader reader = message.reader();
-  reader.quiet();
-  platform::Fields fields = reader.readFmt(format);
-  if (reader.overran()) return std::nullopt;
-  return fields;
-}
+client::LoginHead head(int code) { return client::LoginHead{code, 0, 0}; }
 
 void teachAccountLogin(World& world, peers::MessageTable& table) {
-  table.teach(
-      10000, "account login", "ishs", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        auto fields = fieldsOf(m, "ishs");
-        if (!fields) return;
-        long long time = (*fields)[0].asInt();
-        std::string account = (*fields)[1].asText();
-        long long channel = (*fields)[2].asInt();
-        std::string sign = (*fields)[3].asText();
-        std::string expected =
-            platform::md5Hex(account + std::to_string(channel) + std::to_string(time) + world.signingKey);
-        if (account.empty() || sign != expected) {
-          server.send(m.connection, head(kRefused));
+  table.teach<client::AccountLoginRequest>(
+      "account login",
+      [&world](peers::GameServer& server, int connection, const client::AccountLoginRequest& asked) {
+        std::string expected = platform::md5Hex(asked.account + std::to_string(asked.channel) +
+                                                std::to_string(asked.time) + world.signingKey);
+        if (asked.account.empty() || asked.sign != expected) {
+          server.send(connection, head(kRefused));
           return;
         }
         bool hasRoles = false;
         {
           std::lock_guard<std::mutex> lock(world.mutex);
-          world.accountByConnection[m.connection] = account;
-          hasRoles = !world.rolesByAccount[account].empty();
+          world.accountByConnection[connection] = asked.account;
+          hasRoles = !world.rolesByAccount[asked.account].empty();
         }
-        server.send(m.connection, head(hasRoles ? kHasRoles : kNoRole));
+        server.send(connection, head(hasRoles ? kHasRoles : kNoRole));
       });
 }
 
 void teachRoleList(World& world, peers::MessageTable& table) {
-  table.teach(10002, "role list", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    std::vector<platform::Fields> rows;
-    {
-      std::lock_guard<std::mutex> lock(world.mutex);
-      auto account = world.accountByConnection.find(m.connection);
-      if (account != world.accountByConnection.end()) {
-        for (const DemoRole& role : world.rolesByAccount[account->second]) {
-          rows.push_back({role.id, role.name, role.job, role.turn, role.level});
+  table.teach<client::RoleListRequest>(
+      "role list", [&world](peers::GameServer& server, int connection, const client::RoleListRequest&) {
+        client::RoleListAnswer answer;
+        {
+          std::lock_guard<std::mutex> lock(world.mutex);
+          auto account = world.accountByConnection.find(connection);
+          if (account != world.accountByConnection.end()) {
+            for (const DemoRole& role : world.rolesByAccount[account->second]) {
+              answer.roles.push_back({role.id, role.name, static_cast<std::int8_t>(role.job),
+                                      static_cast<std::int8_t>(role.turn),
+                                      static_cast<std::int16_t>(role.level)});
+            }
+          }
         }
-      }
-    }
-    platform::MessageWriter answer(10002);
-    answer.writeList("iscch", rows);
-    server.send(m.connection, answer);
-  });
+        server.send(connection, answer);
+      });
 }
 
 void teachCreateRole(World& world, peers::MessageTable& table) {
-  table.teach(10003, "create role", "ccsshss",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto fields = fieldsOf(m, "ccsshss");
-                if (!fields) return;
-                int job = static_cast<int>((*fields)[0].asInt());
-                std::string name = (*fields)[2].asText();
-                int result = job >= 1 && job <= 3 ? checkName(name) : kFailed;
-                int id = 0;
-                {
-                  std::lock_guard<std::mutex> lock(world.mutex);
-                  auto account = world.accountByConnection.find(m.connection);
-                  if (account == world.accountByConnection.end()) result = kFailed;
-                  for (const auto& [owner, roles] : world.rolesByAccount) {
-                    for (const DemoRole& role : roles) {
-                      if (result == kCreated && role.name == name) result = kTaken;
-                    }
-                  }
-                  if (result == kCreated) {
-                    id = world.nextRoleId++;
-                    world.rolesByAccount[account->second].push_back(DemoRole{id, name, job, 0, 1});
-                  }
-                }
-                server.send(m.connection, peers::makeMessage(10003, "ci", {result, id}));
-              });
+  table.teach<client::CreateRoleRequest>("create role", [&world](peers::GameServer& server, int connection,
+                                                                 const client::CreateRoleRequest& asked) {
+    int job = asked.job;
+    const std::string& name = asked.name;
+    int result = job >= 1 && job <= 3 ? checkName(name) : kFailed;
+    int id = 0;
+    {
+      std::lock_guard<std::mutex> lock(world.mutex);
+      auto account = world.accountByConnection.find(connection);
+      if (account == world.accountByConnection.end()) result = kFailed;
+      for (const auto& [owner, roles] : world.rolesByAccount) {
+        for (const DemoRole& role : roles) {
+          if (result == kCreated && role.name == name) result = kTaken;
+        }
+      }
+      if (result == kCreated) {
+        id = world.nextRoleId++;
+        world.rolesByAccount[account->second].push_back(DemoRole{id, name, job, 0, 1});
+      }
+    }
+    server.send(connection, client::CreateRoleAnswer{static_cast<std::int8_t>(result), id});
+  });
 }
 
 void teachEnterGame(World& world, peers::MessageTable& table) {
-  table.teach(10004, "enter game", "iis",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto fields = fieldsOf(m, "iis");
-                if (!fields) return;
-                long long roleId = (*fields)[0].asInt();
-                long long time = (*fields)[1].asInt();
-                std::string expected =
-                    platform::md5Hex(std::to_string(roleId) + std::to_string(time) + world.signingKey);
-                int result = 0;
-                if ((*fields)[2].asText() == expected) {
-                  std::lock_guard<std::mutex> lock(world.mutex);
-                  auto account = world.accountByConnection.find(m.connection);
-                  if (account != world.accountByConnection.end()) {
-                    for (const DemoRole& role : world.rolesByAccount[account->second]) {
-                      if (role.id != roleId) continue;
-                      world.enteredByConnection[m.connection] = role;
-                      result = 1;
-                    }
-                  }
-                }
-                server.send(m.connection, peers::makeMessage(10004, "c", {result}));
-              });
+  table.teach<client::EnterGameRequest>("enter game", [&world](peers::GameServer& server, int connection,
+                                                               const client::EnterGameRequest& asked) {
+    std::string expected =
+        platform::md5Hex(std::to_string(asked.role_id) + std::to_string(asked.time) + world.signingKey);
+    int result = 0;
+    if (asked.sign == expected) {
+      std::lock_guard<std::mutex> lock(world.mutex);
+      auto account = world.accountByConnection.find(connection);
+      if (account != world.accountByConnection.end()) {
+        for (const DemoRole& role : world.rolesByAccount[account->second]) {
+          if (role.id != asked.role_id) continue;
+          world.enteredByConnection[connection] = role;
+          result = 1;
+        }
+      }
+    }
+    server.send(connection, client::EnterGameAnswer{static_cast<std::int8_t>(result)});
+  });
 }
 
 }  // namespace

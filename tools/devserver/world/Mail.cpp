@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/modules/mail/MailRecords.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/MailWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
@@ -83,12 +84,11 @@ void teachMail(World& world, peers::MessageTable& table) {
           removed = mail.remove(role->id, asked.mail_id, true, &taken);
         }
         if (removed) {
-          std::lock_guard lock(world.mutex);
-          auto entered = world.enteredByConnection.find(connection);
-          if (entered != world.enteredByConnection.end()) {
-            entered->second.golds += taken.golds;
-            entered->second.coins += taken.coins;
-          }
+          std::optional<DemoRole> changed = changeEnteredRole(world, connection, [&taken](DemoRole& held) {
+            held.golds += taken.golds;
+            held.coins += taken.coins;
+          });
+          if (changed) server.send(connection, currencyPush(*changed));
         }
         server.send<19003>(connection, client::MailResult{static_cast<std::int8_t>(removed ? 1 : 0)});
       });

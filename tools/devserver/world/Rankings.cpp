@@ -49,12 +49,11 @@ DEVSERVER_TEACHES(teachRankings);
 void teachRankings(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.part<RoleWorld>();
-  table.teach(
-      23001, "ranking leaders", "",
-      [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        auto own = login->entered(m.connection);
+  table.teach<client::RankAsk, 23001>(
+      "ranking leaders", [login, roles](peers::GameServer& server, int connection, const client::RankAsk&) {
+        auto own = login->entered(connection);
         std::lock_guard lock(roles->mutex);
-        client::RankListRecord<client::RankAllVo> leaders;
+        client::RankAllListRecord leaders;
         auto leader = [&](int type, const OtherPlayer& p, int num) {
           leaders.rows.push_back({static_cast<std::int8_t>(type), p.id, kDemoServerId, kDemoPlatformId,
                                   static_cast<std::int8_t>(p.job), type == 6 ? p.guild : p.name, num});
@@ -67,56 +66,55 @@ void teachRankings(World& world, peers::MessageTable& table) {
           const OtherPlayer& best = list.front();
           leader(type, best, type == 7 ? best.turn * 100 + best.turnLv : best.fight);
         }
-        server.send(m.connection, platform::recordMessage(23001, leaders));
+        server.send(connection, leaders);
       });
-  table.teach(23002, "fight ranking", "c",
-              [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                platform::MessageReader reader = m.reader();
-                reader.quiet();
-                client::RankJobRequest asked;
-                if (!platform::readRecord(reader, asked) || asked.job < 0 || asked.job > 3) return;
-                auto own = login->entered(m.connection);
-                std::lock_guard lock(roles->mutex);
-                client::RankFightNumListRecord answer;
-                answer.job = asked.job;
-                int place = 1;
-                for (const OtherPlayer& player : ranked(*roles, own, asked.job, false))
-                  answer.rows.push_back(fightRow(player, place++));
-                // Sent last place first: the client sorts by place.
-                std::reverse(answer.rows.begin(), answer.rows.end());
-                server.send(m.connection, platform::recordMessage(23002, answer));
-              });
-  table.teach(23003, "arena ranking", "",
-              [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto own = login->entered(m.connection);
-                std::lock_guard lock(roles->mutex);
-                client::RankListRecord<client::RankGameVo> answer;
-                int place = 1;
-                for (const OtherPlayer& player : ranked(*roles, own, 0, false))
-                  answer.rows.push_back(fightRow(player, place++));
-                server.send(m.connection, platform::recordMessage(23003, answer));
-              });
-  table.teach(23004, "guild ranking", "", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    client::RankListRecord<client::RankGuildVo> answer;
-    answer.rows = {{1, "凌霄殿", 5, 1, "霸刀", 2458000},
-                   {2, "蓬莱阁", 4, 3, "紫霞", 1730000},
-                   {3, "昆仑", 3, 3, "清歌", 990000}};
-    server.send(m.connection, platform::recordMessage(23004, answer));
-  });
-  table.teach(23005, "level ranking", "",
-              [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto own = login->entered(m.connection);
-                std::lock_guard lock(roles->mutex);
-                client::RankListRecord<client::RankExpVo> answer;
-                int place = 1;
-                for (const OtherPlayer& p : ranked(*roles, own, 0, true)) {
-                  answer.rows.push_back({static_cast<std::int8_t>(place++), p.id, kDemoServerId,
-                                         kDemoPlatformId, p.name, static_cast<std::int8_t>(p.turn),
-                                         static_cast<std::int16_t>(p.turnLv), static_cast<std::int8_t>(p.job),
-                                         p.guild});
-                }
-                server.send(m.connection, platform::recordMessage(23005, answer));
-              });
+  table.teach<client::RankJobRequest>(
+      "fight ranking",
+      [login, roles](peers::GameServer& server, int connection, const client::RankJobRequest& asked) {
+        if (asked.job < 0 || asked.job > 3) return;
+        auto own = login->entered(connection);
+        std::lock_guard lock(roles->mutex);
+        client::RankFightNumListRecord answer;
+        answer.job = asked.job;
+        int place = 1;
+        for (const OtherPlayer& player : ranked(*roles, own, asked.job, false))
+          answer.rows.push_back(fightRow(player, place++));
+        // Sent last place first: the client sorts by place.
+        std::reverse(answer.rows.begin(), answer.rows.end());
+        server.send(connection, answer);
+      });
+  table.teach<client::RankAsk, 23003>(
+      "arena ranking", [login, roles](peers::GameServer& server, int connection, const client::RankAsk&) {
+        auto own = login->entered(connection);
+        std::lock_guard lock(roles->mutex);
+        client::RankGameListRecord answer;
+        int place = 1;
+        for (const OtherPlayer& player : ranked(*roles, own, 0, false))
+          answer.rows.push_back(fightRow(player, place++));
+        server.send(connection, answer);
+      });
+  table.teach<client::RankAsk, 23004>("guild ranking",
+                                      [](peers::GameServer& server, int connection, const client::RankAsk&) {
+                                        client::RankGuildListRecord answer;
+                                        answer.rows = {{1, "凌霄殿", 5, 1, "霸刀", 2458000},
+                                                       {2, "蓬莱阁", 4, 3, "紫霞", 1730000},
+                                                       {3, "昆仑", 3, 3, "清歌", 990000}};
+                                        server.send(connection, answer);
+                                      });
+  table.teach<client::RankAsk, 23005>(
+      "level ranking", [login, roles](peers::GameServer& server, int connection, const client::RankAsk&) {
+        auto own = login->entered(connection);
+        std::lock_guard lock(roles->mutex);
+        client::RankExpListRecord answer;
+        int place = 1;
+        for (const OtherPlayer& p : ranked(*roles, own, 0, true)) {
+          answer.rows.push_back({static_cast<std::int8_t>(place++), p.id, kDemoServerId, kDemoPlatformId,
+                                 p.name, static_cast<std::int8_t>(p.turn),
+                                 static_cast<std::int16_t>(p.turnLv), static_cast<std::int8_t>(p.job),
+                                 p.guild});
+        }
+        server.send(connection, answer);
+      });
 }
 
 }  // namespace devserver

@@ -19,17 +19,10 @@ namespace {
 enum RenameResult { kRenameFailed = 0, kRenamed = 1, kNameTaken = 2, kIllegalName = 3 };
 constexpr int kNoRenameCard = 52;
 
-template <class T>
-std::optional<T> recordOf(const peers::ReceivedMessage& message) {
-  platform::MessageReader reader = message.reader();
-  reader.quiet();
-  T record{};
-  if (!platform::readRecord(reader, record)) return std::nullopt;
-  return record;
-}
-
-platform::MessageWriter result(int id, int code) {
-  return platform::recordMessage(id, client::ResultRecord{static_cast<std::int8_t>(code)});
+// One result byte, as message `Id`.
+template <int Id>
+void sendResult(peers::GameServer& server, int connection, int code) {
+  server.send<Id>(connection, client::ResultRecord{static_cast<std::int8_t>(code)});
 }
 
 int renameResult(const std::string& name, const RoleWorld& roles) {
@@ -51,64 +44,60 @@ DEVSERVER_TEACHES(teachRole);
 void teachRole(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.part<RoleWorld>();
-  table.teach(
-      13001, "role record", "", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        auto role = login->entered(m.connection);
+  table.teach<client::RoleAsk, 13001>(
+      "role record", [login, roles](peers::GameServer& server, int connection, const client::RoleAsk&) {
+        auto role = login->entered(connection);
         if (!role) return;
         std::lock_guard lock(roles->mutex);
-        server.send(m.connection, platform::recordMessage(13001, roleRecordOf(*role, roles->of(*role))));
+        server.send(connection, roleRecordOf(*role, roles->of(*role)));
       });
-  table.teach(13004, "other role", "ihh",
-              [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto asked = recordOf<client::OtherRoleRequest>(m);
-                if (!asked) return;
-                std::lock_guard lock(roles->mutex);
-                for (const OtherPlayer& player : roles->players) {
-                  if (player.id == asked->id)
-                    server.send(m.connection, platform::recordMessage(13004, otherRecordOf(player)));
-                }
-              });
-  table.teach(13010, "fight settings", "",
-              [roles, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto role = login->entered(m.connection);
-                int chatOff = 0;
-                if (role) {
-                  std::lock_guard lock(roles->mutex);
-                  chatOff = roles->of(*role).fightSettingsChat;
-                }
-                std::string flags = "1,1,0,1,0," + std::to_string(chatOff);
-                if (role) {
-                  std::lock_guard lock(roles->mutex);
-                  if (!roles->of(*role).fightFlags.empty()) flags = roles->of(*role).fightFlags;
-                }
-                server.send(m.connection, platform::recordMessage(13010, client::TextRecord{flags}));
-              });
-  table.teach(13011, "save fight settings", "s",
-              [roles, login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto flags = recordOf<client::TextRecord>(m);
-                auto role = login->entered(m.connection);
-                if (flags && role) {
-                  std::lock_guard lock(roles->mutex);
-                  roles->of(*role).fightFlags = flags->text;
-                }
-                server.send(m.connection, result(13011, flags && role ? 1 : 0));
-              });
-  table.teach(13014, "rename role", "s",
-              [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto name = recordOf<client::TextRecord>(m);
-                if (!name) return;
-                int code = kRenameFailed;
-                {
-                  std::lock_guard lock(roles->mutex);
-                  code = renameResult(name->text, *roles);
-                }
-                if (code == kRenamed) rename(*login, m.connection, name->text);
-                server.send(m.connection, result(13014, code));
-              });
-  table.teach(18021, "rename guild", "s", [](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (!recordOf<client::TextRecord>(m)) return;
-    server.send(m.connection, result(18021, kNoRenameCard));
+  table.teach<client::OtherRoleRequest>("other role", [roles](peers::GameServer& server, int connection,
+                                                              const client::OtherRoleRequest& asked) {
+    std::lock_guard lock(roles->mutex);
+    for (const OtherPlayer& player : roles->players) {
+      if (player.id == asked.id) server.send(connection, otherRecordOf(player));
+    }
   });
+  table.teach<client::RoleAsk, 13010>(
+      "fight settings", [roles, login](peers::GameServer& server, int connection, const client::RoleAsk&) {
+        auto role = login->entered(connection);
+        int chatOff = 0;
+        if (role) {
+          std::lock_guard lock(roles->mutex);
+          chatOff = roles->of(*role).fightSettingsChat;
+        }
+        std::string flags = "1,1,0,1,0," + std::to_string(chatOff);
+        if (role) {
+          std::lock_guard lock(roles->mutex);
+          if (!roles->of(*role).fightFlags.empty()) flags = roles->of(*role).fightFlags;
+        }
+        server.send<13010>(connection, client::TextRecord{flags});
+      });
+  table.teach<client::TextRecord, 13011>(
+      "save fight settings",
+      [roles, login](peers::GameServer& server, int connection, const client::TextRecord& flags) {
+        auto role = login->entered(connection);
+        if (role) {
+          std::lock_guard lock(roles->mutex);
+          roles->of(*role).fightFlags = flags.text;
+        }
+        sendResult<13011>(server, connection, role ? 1 : 0);
+      });
+  table.teach<client::TextRecord, 13014>(
+      "rename role",
+      [login, roles](peers::GameServer& server, int connection, const client::TextRecord& name) {
+        int code = kRenameFailed;
+        {
+          std::lock_guard lock(roles->mutex);
+          code = renameResult(name.text, *roles);
+        }
+        if (code == kRenamed) rename(*login, connection, name.text);
+        sendResult<13014>(server, connection, code);
+      });
+  table.teach<client::TextRecord, 18021>(
+      "rename guild", [](peers::GameServer& server, int connection, const client::TextRecord&) {
+        sendResult<18021>(server, connection, kNoRenameCard);
+      });
 }
 
 }  // namespace devserver

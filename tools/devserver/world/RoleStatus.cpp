@@ -21,44 +21,59 @@
 namespace devserver {
 namespace {
 
-template <class T>
-void answerWith(peers::MessageTable& table, int id, const char* name, T record) {
-  table.teach(id, name, "", [id, record](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    server.send(m.connection, platform::recordMessage(id, record));
+// A request that carries no fields, as all of these are.
+template <int Id>
+struct Ask {
+  static constexpr platform::MessageIds ids{Id};
+  template <class V>
+  void visit(V&) {}
+};
+
+// An answer that is one empty list: its count 0.
+struct NoRows {
+  std::int16_t count = 0;
+  template <class V>
+  void visit(V& v) {
+    v("count", count);
+  }
+};
+
+// Answers request `Id` with `record` every time.
+template <int Id, class T>
+void answerWith(peers::MessageTable& table, const char* name, T record) {
+  table.teach<Ask<Id>>(name, [record](peers::GameServer& server, int connection, const Ask<Id>&) {
+    server.send(connection, platform::recordMessage(Id, record));
   });
 }
 
-// A message whose answer only says "nothing here" (an empty list, a zero).
-void answerEmpty(peers::MessageTable& table, int id, const char* name, std::string_view format,
-                 std::initializer_list<platform::FieldValue> values) {
-  platform::MessageWriter reply = peers::makeMessage(id, format, values);
-  table.teach(id, name, "", [reply](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    server.send(m.connection, reply);
-  });
+// A message whose answer only says "nothing here" (an empty list).
+template <int Id>
+void answerEmpty(peers::MessageTable& table, const char* name) {
+  answerWith<Id>(table, name, NoRows{});
 }
 
 }  // namespace
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  answerWith(table, 28000, "vip state", client::VipRecord{3, 860, 2});
-  answerWith(table, 37000, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
-  answerWith(table, 34001, "activeness",
-             client::ActivenessRecord{40, {{1, "完成挂机", 10, 10, 20, 1}}, {{20, 1, 2}, {60, 2, 0}}});
-  answerWith(table, 24000, "daily gifts", client::DailyGiftListRecord{{{1, 24001, 1}, {2, 24002, 0}}});
-  answerWith(table, 30030, "double rewards", client::DoubleFlagsRecord{{{2, 1}, {3, 0}}});
-  answerWith(table, 30070, "big wheel",
-             client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
-  answerWith(table, 30120, "red-packet rebate", client::RebateRecord{86400, 100, 0, 200, 30});
-  answerWith(table, 30150, "daily recharge", client::DailyRechargeRecord{43200, 0, {{1, 60, 24001, 0}}});
-  answerWith(table, 30160, "rebate wheel", client::RebateWheelRecord{15, 0, 100});
-  answerWith(table, 30000, "limited purchase",
-             client::GiftPackListRecord{{{1, "限购礼包", 24001, 88, 10, 1, 3}}});
+  answerWith<28000>(table, "vip state", client::VipRecord{3, 860, 2});
+  answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
+  answerWith<34001>(table, "activeness",
+                    client::ActivenessRecord{40, {{1, "完成挂机", 10, 10, 20, 1}}, {{20, 1, 2}, {60, 2, 0}}});
+  answerWith<24000>(table, "daily gifts", client::DailyGiftListRecord{{{1, 24001, 1}, {2, 24002, 0}}});
+  answerWith<30030>(table, "double rewards", client::DoubleFlagsRecord{{{2, 1}, {3, 0}}});
+  answerWith<30070>(table, "big wheel",
+                    client::BigWheelRecord{1, 100, 900, {{1, 1001, 50}, {2, 1000, 10000}}});
+  answerWith<30120>(table, "red-packet rebate", client::RebateRecord{86400, 100, 0, 200, 30});
+  answerWith<30150>(table, "daily recharge", client::DailyRechargeRecord{43200, 0, {{1, 60, 24001, 0}}});
+  answerWith<30160>(table, "rebate wheel", client::RebateWheelRecord{15, 0, 100});
+  answerWith<30000>(table, "limited purchase",
+                    client::GiftPackListRecord{{{1, "限购礼包", 24001, 88, 10, 1, 3}}});
   // Few enough open activities that the main screen's icon row (77 points an icon) fits the screen.
-  answerWith(table, 30090, "activity list", client::ActivityListRecord{{{1, -1, 1}, {20, 5400, 0}}});
+  answerWith<30090>(table, "activity list", client::ActivityListRecord{{{1, -1, 1}, {20, 5400, 0}}});
   // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
-  answerWith(table, 38008, "peak arena state", client::PeakArenaStateRecord{0});
-  answerWith(table, 38100, "sky palace state", client::TianGongStatusRecord{1});
+  answerWith<38008>(table, "peak arena state", client::PeakArenaStateRecord{0});
+  answerWith<38100>(table, "sky palace state", client::TianGongStatusRecord{1});
   client::ElementStateRecord elements;
   for (int type = 1; type <= 4; ++type) {
     client::ElementRow row;
@@ -66,12 +81,12 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     row.step = static_cast<std::int8_t>(type + 1);
     elements.elements.push_back(row);
   }
-  answerWith(table, 40001, "elements", elements);
+  answerWith<40001>(table, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty(table, 17000, "gems", "h", {0});
-  answerEmpty(table, 41000, "extra gems", "h", {0});
-  answerEmpty(table, 21001, "arena state", "h", {0});
-  answerEmpty(table, 29000, "top-up offers", "h", {0});
+  answerEmpty<17000>(table, "gems");
+  answerEmpty<41000>(table, "extra gems");
+  answerEmpty<21001>(table, "arena state");
+  answerEmpty<29000>(table, "top-up offers");
 }
 
 }  // namespace devserver

@@ -47,20 +47,18 @@ DEVSERVER_TEACHES(teachTitles);
 void teachTitles(World& world, peers::MessageTable& table) {
   World* login = &world;
   RoleWorld* roles = &world.part<RoleWorld>();
-  table.teach(33000, "title list", "",
-              [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                auto role = login->entered(m.connection);
-                if (!role) return;
-                std::lock_guard lock(roles->mutex);
-                server.send(m.connection, platform::recordMessage(33000, titleList(roles->of(*role).title)));
-              });
-  table.teach(
-      33001, "wear title", "c", [login, roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        auto role = login->entered(m.connection);
-        platform::MessageReader reader = m.reader();
-        reader.quiet();
-        client::TitleWearRequest asked;
-        if (!role || !platform::readRecord(reader, asked)) return;
+  table.teach<client::TitleAsk, 33000>(
+      "title list", [login, roles](peers::GameServer& server, int connection, const client::TitleAsk&) {
+        auto role = login->entered(connection);
+        if (!role) return;
+        std::lock_guard lock(roles->mutex);
+        server.send(connection, titleList(roles->of(*role).title));
+      });
+  table.teach<client::TitleWearRequest>(
+      "wear title",
+      [login, roles](peers::GameServer& server, int connection, const client::TitleWearRequest& asked) {
+        auto role = login->entered(connection);
+        if (!role) return;
         int code = kWorn;
         {
           std::lock_guard lock(roles->mutex);
@@ -73,23 +71,22 @@ void teachTitles(World& world, peers::MessageTable& table) {
             progress.title = asked.type;
           }
         }
-        server.send(m.connection,
-                    platform::recordMessage(33001, client::ResultRecord{static_cast<std::int8_t>(code)}));
+        server.send(connection, client::TitleWearAnswer{static_cast<std::int8_t>(code)});
       });
-  table.teach(30174, "cross-server titles", "",
-              [roles](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                client::CrossTitleListRecord seats;
-                std::lock_guard lock(roles->mutex);
-                int titleId = 14;
-                for (const OtherPlayer& player : roles->players) {
-                  if (titleId > 16) break;
-                  seats.seats.push_back({static_cast<std::int8_t>(titleId++), player.id, kDemoServerId,
-                                         kDemoPlatformId, static_cast<std::int8_t>(player.job), player.name,
-                                         "跨服战力第一"});
-                }
-                seats.seats.push_back({13, 0, 0, 0, 0, "", "跨服三界主宰"});
-                server.send(m.connection, platform::recordMessage(30174, seats));
-              });
+  table.teach<client::TitleAsk, 30174>(
+      "cross-server titles", [roles](peers::GameServer& server, int connection, const client::TitleAsk&) {
+        client::CrossTitleListRecord seats;
+        std::lock_guard lock(roles->mutex);
+        int titleId = 14;
+        for (const OtherPlayer& player : roles->players) {
+          if (titleId > 16) break;
+          seats.seats.push_back({static_cast<std::int8_t>(titleId++), player.id, kDemoServerId,
+                                 kDemoPlatformId, static_cast<std::int8_t>(player.job), player.name,
+                                 "跨服战力第一"});
+        }
+        seats.seats.push_back({13, 0, 0, 0, 0, "", "跨服三界主宰"});
+        server.send(connection, seats);
+      });
 }
 
 }  // namespace devserver

@@ -38,16 +38,32 @@ struct TowerCall {
   int second = 0;
 };
 
-// The role on the connection and the request's tower (and second byte); no role for a bad request.
-TowerCall readCall(World& world, const peers::ReceivedMessage& m, bool twoBytes) {
+// The role on the connection and the request's tower (and second byte); no role for a bad tower.
+TowerCall callOf(World& world, int connection, int towerId, int second = 0) {
   TowerCall call;
-  platform::MessageReader reader = m.reader();
-  reader.quiet();
-  call.towerId = reader.readInt8();
-  if (twoBytes) call.second = reader.readInt8();
-  if (reader.overran() || call.towerId < 1 || call.towerId > kTowers) return call;
-  call.role = world.entered(m.connection);
+  call.towerId = towerId;
+  call.second = second;
+  if (towerId < 1 || towerId > kTowers) return call;
+  call.role = world.entered(connection);
   return call;
+}
+
+// Teaches request `Id` of the one-tower record `Request` (`towerId` and a second byte, when it has one).
+template <class Request, int Id, class Answer>
+void teachTowerCall(World& world, peers::MessageTable& table, const char* name, Answer answer) {
+  table.teach<Request, Id>(name,
+                           [&world, answer](peers::GameServer& server, int connection, const Request& asked) {
+                             TowerCall call;
+                             if constexpr (requires { asked.selector; })
+                               call = callOf(world, connection, asked.towerId, asked.selector);
+                             else if constexpr (requires { asked.count; })
+                               call = callOf(world, connection, asked.towerId, asked.count);
+                             else if constexpr (requires { asked.floor; })
+                               call = callOf(world, connection, asked.towerId, asked.floor);
+                             else
+                               call = callOf(world, connection, asked.towerId);
+                             if (call.role) answer(server, connection, call);
+                           });
 }
 
 int floorMonster(int towerId, int floor) { return 12101 + ((towerId - 1) * kFloors + floor - 1) % 40; }
@@ -128,8 +144,9 @@ std::pair<std::vector<client::FightReport>, bool> fightFloor(FightWorld& fight, 
 }
 
 void teachTowerState(World& world, peers::MessageTable& table) {
-  table.teach(55201, "tower list", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    std::optional<DemoRole> role = world.entered(m.connection);
+  using Ask = client::PurgatoryAskRequest;
+  table.teach<Ask, 55201>("tower list", [&world](peers::GameServer& server, int connection, const Ask&) {
+    std::optional<DemoRole> role = world.entered(connection);
     if (!role) return;
     client::TowerListRecord list;
     std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
@@ -140,128 +157,127 @@ void teachTowerState(World& world, peers::MessageTable& table) {
                                              : progress.picked == t;
       list.towers.push_back({static_cast<std::int8_t>(t), static_cast<std::int8_t>(open ? 1 : 0)});
     }
-    server.send(m.connection, platform::recordMessage(55201, list));
+    server.send(connection, list);
   });
-  table.teach(55202, "tower floors", "c",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                TowerCall call = readCall(world, m, false);
-                if (!call.role) return;
-                std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-                TowerProgress& progress = world.part<PurgatoryWorld>().towersByRole[call.role->id];
-                if (progress.picked == 0 && call.role->level >= kOpenLevel) progress.picked = call.towerId;
-                server.send(m.connection, platform::recordMessage(55202, infoOf(progress, call.towerId)));
-              });
-  table.teach(55211, "tower boss", "c", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    TowerCall call = readCall(world, m, false);
-    if (!call.role) return;
-    client::TowerBossRecord boss;
+  using Tower = client::TowerRequest;
+  teachTowerCall<Tower, 55202>(world, table, "tower floors",
+                               [&world](peers::GameServer& server, int connection, const TowerCall& call) {
+                                 std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+                                 TowerProgress& progress =
+                                     world.part<PurgatoryWorld>().towersByRole[call.role->id];
+                                 if (progress.picked == 0 && call.role->level >= kOpenLevel)
+                                   progress.picked = call.towerId;
+                                 server.send(connection, infoOf(progress, call.towerId));
+                               });
+  teachTowerCall<Tower, 55211>(
+      world, table, "tower boss", [&world](peers::GameServer& server, int connection, const TowerCall& call) {
+        client::TowerBossRecord boss;
+        std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+        const TowerState& tower =
+            stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
+        if (tower.boss)
+          boss = {tower.boss->monId, tower.boss->name, static_cast<std::int16_t>(tower.boss->level),
+                  static_cast<std::int8_t>(tower.boss->count)};
+        server.send(connection, boss);
+      });
+  table.teach<Ask, 55210>("tower packets", [&world](peers::GameServer& server, int connection, const Ask&) {
+    std::optional<DemoRole> role = world.entered(connection);
+    if (!role) return;
+    client::TowerPacketRecord packets;
     std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-    const TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
-    if (tower.boss)
-      boss = {tower.boss->monId, tower.boss->name, static_cast<std::int16_t>(tower.boss->level),
-              static_cast<std::int8_t>(tower.boss->count)};
-    server.send(m.connection, platform::recordMessage(55211, boss));
+    for (auto& [t, tower] : world.part<PurgatoryWorld>().towersByRole[role->id].towers) {
+      if (giftOf(tower, t, 1).stat == 1 || giftOf(tower, t, 2).stat == 1)
+        packets.towers.push_back({static_cast<std::int8_t>(t)});
+    }
+    server.send(connection, packets);
   });
-  table.teach(55210, "tower packets", "",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = world.entered(m.connection);
-                if (!role) return;
-                client::TowerPacketRecord packets;
-                std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-                for (auto& [t, tower] : world.part<PurgatoryWorld>().towersByRole[role->id].towers) {
-                  if (giftOf(tower, t, 1).stat == 1 || giftOf(tower, t, 2).stat == 1)
-                    packets.towers.push_back({static_cast<std::int8_t>(t)});
-                }
-                server.send(m.connection, platform::recordMessage(55210, packets));
-              });
+}
+
+template <int Id>
+void teachGiftClaim(World& world, peers::MessageTable& table, int type) {
+  teachTowerCall<client::TowerClaimRequest, Id>(
+      world, table, "tower gift claim",
+      [&world, type](peers::GameServer& server, int connection, const TowerCall& call) {
+        std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+        TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
+        const bool claimable = giftOf(tower, call.towerId, type).stat == 1 && call.second == kGiftStars[type];
+        if (claimable) tower.claimed.insert(type);
+        server.send<Id>(connection,
+                        client::PurgatoryResultRecord{claimable ? std::int8_t{1} : std::int8_t{0}});
+      });
 }
 
 void teachTowerGifts(World& world, peers::MessageTable& table) {
-  table.teach(55203, "tower gifts", "cc",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                TowerCall call = readCall(world, m, true);
-                if (!call.role) return;
-                client::TowerGiftListRecord list;
-                std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-                const TowerState& tower =
-                    stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
-                for (int type = 1; type <= 2; ++type) {
-                  if (call.second == 3 || call.second == type)
-                    list.gifts.push_back(giftOf(tower, call.towerId, type));
-                }
-                server.send(m.connection, platform::recordMessage(55203, list));
-              });
-  for (int type = 1; type <= 2; ++type) {
-    const int id = type == 1 ? 55205 : 55206;
-    table.teach(
-        id, "tower gift claim", "cc",
-        [&world, type, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
-          TowerCall call = readCall(world, m, true);
-          if (!call.role) return;
+  teachTowerCall<client::TowerGiftRequest, 55203>(
+      world, table, "tower gifts",
+      [&world](peers::GameServer& server, int connection, const TowerCall& call) {
+        client::TowerGiftListRecord list;
+        std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+        const TowerState& tower =
+            stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
+        for (int type = 1; type <= 2; ++type) {
+          if (call.second == 3 || call.second == type)
+            list.gifts.push_back(giftOf(tower, call.towerId, type));
+        }
+        server.send(connection, list);
+      });
+  teachGiftClaim<55205>(world, table, 1);
+  teachGiftClaim<55206>(world, table, 2);
+}
+
+template <int Id>
+void teachTowerChallenge(World& world, peers::MessageTable& table) {
+  teachTowerCall<client::TowerChallengeRequest, Id>(
+      world, table, "tower challenge",
+      [&world](peers::GameServer& server, int connection, const TowerCall& call) {
+        const int floor = call.second;
+        bool allowed = false;
+        {
+          std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
+          TowerProgress& progress = world.part<PurgatoryWorld>().towersByRole[call.role->id];
+          TowerState& tower = stateOf(progress, call.towerId);
+          int lowest = 0;
+          for (const auto& [f, state] : tower.floors) {
+            if (!state.passed) {
+              lowest = f;
+              break;
+            }
+          }
+          allowed =
+              progress.picked == call.towerId && floor == lowest && DemoClock::now() >= tower.cooldownUntil;
+        }
+        client::TowerChallengeHead head;
+        if (!allowed) {
+          head.result = client::TowerChallengeHead::kDataError;
+          server.send<Id>(connection, head);
+          return;
+        }
+        auto [reports, won] =
+            fightFloor(world.part<FightWorld>(), *call.role, call.towerId, floor, Id == 55208);
+        {
           std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
           TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
-          const bool claimable =
-              giftOf(tower, call.towerId, type).stat == 1 && call.second == kGiftStars[type];
-          if (claimable) tower.claimed.insert(type);
-          server.send(m.connection,
-                      platform::recordMessage(
-                          id, client::PurgatoryResultRecord{claimable ? std::int8_t{1} : std::int8_t{0}}));
-        });
-  }
+          if (won) {
+            tower.floors[floor].passed = true;
+            tower.floors[floor].star = std::max(tower.floors[floor].star, Id == 55208 ? 3 : 1);
+          } else {
+            tower.cooldownUntil = DemoClock::now() + kCooldown;
+          }
+        }
+        head.result = won ? std::int8_t{1} : std::int8_t{0};
+        head.count = static_cast<std::int16_t>(reports.size());
+        platform::MessageWriter answer = platform::recordMessage<Id>(head);
+        for (const client::FightReport& report : reports) fightreport::writeReport(answer, report);
+        server.send(connection, answer);
+      });
 }
 
 void teachTowerFights(World& world, peers::MessageTable& table) {
-  for (const int id : {55207, 55208}) {
-    table.teach(
-        id, "tower challenge", "cc",
-        [&world, id](peers::GameServer& server, const peers::ReceivedMessage& m) {
-          TowerCall call = readCall(world, m, true);
-          if (!call.role) return;
-          const int floor = call.second;
-          bool allowed = false;
-          {
-            std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-            TowerProgress& progress = world.part<PurgatoryWorld>().towersByRole[call.role->id];
-            TowerState& tower = stateOf(progress, call.towerId);
-            int lowest = 0;
-            for (const auto& [f, state] : tower.floors) {
-              if (!state.passed) {
-                lowest = f;
-                break;
-              }
-            }
-            allowed =
-                progress.picked == call.towerId && floor == lowest && DemoClock::now() >= tower.cooldownUntil;
-          }
-          platform::MessageWriter answer(id);
-          if (!allowed) {
-            platform::writeRecord(answer, client::PurgatoryResultRecord{2});
-            server.send(m.connection, answer);
-            return;
-          }
-          auto [reports, won] =
-              fightFloor(world.part<FightWorld>(), *call.role, call.towerId, floor, id == 55208);
-          {
-            std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-            TowerState& tower =
-                stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
-            if (won) {
-              tower.floors[floor].passed = true;
-              tower.floors[floor].star = std::max(tower.floors[floor].star, id == 55208 ? 3 : 1);
-            } else {
-              tower.cooldownUntil = DemoClock::now() + kCooldown;
-            }
-          }
-          platform::writeRecord(answer, client::PurgatoryResultRecord{won ? std::int8_t{1} : std::int8_t{0}});
-          answer.writeFmt("h", {static_cast<int>(reports.size())});
-          for (const client::FightReport& report : reports) fightreport::writeReport(answer, report);
-          server.send(m.connection, answer);
-        });
-  }
-  table.teach(
-      55212, "tower boss fight", "c", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        TowerCall call = readCall(world, m, false);
-        if (!call.role) return;
+  teachTowerChallenge<55207>(world, table);
+  teachTowerChallenge<55208>(world, table);
+  teachTowerCall<client::TowerRequest, 55212>(
+      world, table, "tower boss fight",
+      [&world](peers::GameServer& server, int connection, const TowerCall& call) {
         std::optional<TowerBossState> boss;
         {
           std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
@@ -285,17 +301,16 @@ void teachTowerFights(World& world, peers::MessageTable& table) {
           std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
           stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId).boss.reset();
         }
-        platform::MessageWriter answer = platform::recordMessage(55212, head);
+        platform::MessageWriter answer = platform::recordMessage(head);
         fightreport::writeReport(answer, report);
-        server.send(m.connection, answer);
+        server.send(connection, answer);
       });
 }
 
 void teachTowerSweep(World& world, peers::MessageTable& table) {
-  table.teach(
-      55209, "tower sweep", "c", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        TowerCall call = readCall(world, m, false);
-        if (!call.role) return;
+  teachTowerCall<client::TowerRequest, 55209>(
+      world, table, "tower sweep",
+      [&world](peers::GameServer& server, int connection, const TowerCall& call) {
         std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
         TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
         // The demo day never ends, so the 3-star floors are swept as they stand; a sweep wakes the
@@ -306,8 +321,7 @@ void teachTowerSweep(World& world, peers::MessageTable& table) {
         const int code = any ? 1 : 2;
         if (any && !tower.boss)
           tower.boss = TowerBossState{12140 - call.towerId, "神秘妖王", 100 + call.towerId * 90, 1};
-        server.send(m.connection, platform::recordMessage(
-                                      55209, client::PurgatoryResultRecord{static_cast<std::int8_t>(code)}));
+        server.send<55209>(connection, client::PurgatoryResultRecord{static_cast<std::int8_t>(code)});
       });
 }
 

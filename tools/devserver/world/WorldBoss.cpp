@@ -88,9 +88,7 @@ client::WorldBossRankRecord rankRecord(const WorldBossWorld& boss) {
 
 namespace {
 
-platform::MessageWriter result(int id, int code) {
-  return platform::recordMessage(id, client::WorldBossResultRecord{static_cast<std::int8_t>(code)});
-}
+client::WorldBossResultRecord result(int code) { return {static_cast<std::int8_t>(code)}; }
 
 }  // namespace
 
@@ -127,11 +125,13 @@ int attack(WorldBossWorld& boss, const DemoRole& role, bool strong, int& cost, b
 
 namespace {
 
-void teachAttack(World& world, peers::MessageTable& table, int id, bool strong) {
-  table.teach(
-      id, strong ? "world boss strong attack" : "world boss attack", "",
-      [&world, id, strong](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        std::optional<DemoRole> role = world.entered(m.connection);
+template <int Id>
+void teachAttack(World& world, peers::MessageTable& table, bool strong) {
+  using Ask = client::WorldBossAskRequest;
+  table.teach<Ask, Id>(
+      strong ? "world boss strong attack" : "world boss attack",
+      [&world, strong](peers::GameServer& server, int connection, const Ask&) {
+        std::optional<DemoRole> role = world.entered(connection);
         if (!role) return;
         int cost = 0;
         bool killed = false;
@@ -141,11 +141,11 @@ void teachAttack(World& world, peers::MessageTable& table, int id, bool strong) 
           code = attack(world.part<WorldBossWorld>(), *role, strong, cost, killed);
         }
         if (code == 1 && cost > 0) {
-          if (auto changed = changeEnteredRole(world, m.connection, [cost](DemoRole& r) { r.golds -= cost; }))
-            server.send(m.connection, currencyPush(*changed));
+          if (auto changed = changeEnteredRole(world, connection, [cost](DemoRole& r) { r.golds -= cost; }))
+            server.send(connection, currencyPush(*changed));
         }
-        server.send(m.connection, result(id, code));
-        if (killed) server.send(m.connection, platform::recordMessage(31006, client::WorldBossPushRecord{0}));
+        server.send<Id>(connection, result(code));
+        if (killed) server.send(connection, client::WorldBossPushRecord{0});
       });
 }
 
@@ -153,49 +153,46 @@ void teachAttack(World& world, peers::MessageTable& table, int id, bool strong) 
 
 DEVSERVER_TEACHES(teachWorldBoss);
 void teachWorldBoss(World& world, peers::MessageTable& table) {
-  table.teach(31000, "world boss", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    std::optional<DemoRole> role = world.entered(m.connection);
+  using Ask = client::WorldBossAskRequest;
+  table.teach<Ask, 31000>("world boss", [&world](peers::GameServer& server, int connection, const Ask&) {
+    std::optional<DemoRole> role = world.entered(connection);
     if (!role) return;
     std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
-    server.send(m.connection,
-                platform::recordMessage(31000, bossRecord(world.part<WorldBossWorld>(), *role)));
+    server.send(connection, bossRecord(world.part<WorldBossWorld>(), *role));
   });
-  table.teach(
-      31001, "world boss ranking", "", [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-        if (!world.entered(m.connection)) return;
-        std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
-        server.send(m.connection, platform::recordMessage(31001, rankRecord(world.part<WorldBossWorld>())));
-      });
-  table.teach(31002, "join the world boss", "",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = world.entered(m.connection);
-                if (!role) return;
-                std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
-                WorldBossWorld& boss = world.part<WorldBossWorld>();
-                int code = 7;
-                if (boss.running()) {
-                  WorldBossFighter& fighter = boss.fighters[role->id];
-                  code = fighter.joined ? 2 : 1;
-                  fighter.joined = true;
-                  fighter.name = role->name;
-                  fighter.level = role->level;
-                }
-                server.send(m.connection, result(31002, code));
-              });
-  teachAttack(world, table, 31003, false);
-  teachAttack(world, table, 31004, true);
-  table.teach(31005, "world boss auto-join", "c",
-              [&world](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = world.entered(m.connection);
-                if (!role) return;
-                platform::MessageReader reader = m.reader();
-                reader.quiet();
-                client::WorldBossAutoJoinRequest asked;
-                if (!platform::readRecord(reader, asked)) return;
-                std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
-                world.part<WorldBossWorld>().autoJoin[role->id] = asked.on != 0;
-                server.send(m.connection, result(31005, 1));
-              });
+  table.teach<Ask, 31001>("world boss ranking",
+                          [&world](peers::GameServer& server, int connection, const Ask&) {
+                            if (!world.entered(connection)) return;
+                            std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                            server.send(connection, rankRecord(world.part<WorldBossWorld>()));
+                          });
+  table.teach<Ask, 31002>("join the world boss",
+                          [&world](peers::GameServer& server, int connection, const Ask&) {
+                            std::optional<DemoRole> role = world.entered(connection);
+                            if (!role) return;
+                            std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                            WorldBossWorld& boss = world.part<WorldBossWorld>();
+                            int code = 7;
+                            if (boss.running()) {
+                              WorldBossFighter& fighter = boss.fighters[role->id];
+                              code = fighter.joined ? 2 : 1;
+                              fighter.joined = true;
+                              fighter.name = role->name;
+                              fighter.level = role->level;
+                            }
+                            server.send<31002>(connection, result(code));
+                          });
+  teachAttack<31003>(world, table, false);
+  teachAttack<31004>(world, table, true);
+  using AutoJoin = client::WorldBossAutoJoinRequest;
+  table.teach<AutoJoin>("world boss auto-join",
+                        [&world](peers::GameServer& server, int connection, const AutoJoin& asked) {
+                          std::optional<DemoRole> role = world.entered(connection);
+                          if (!role) return;
+                          std::lock_guard<std::mutex> lock(world.part<WorldBossWorld>().mutex);
+                          world.part<WorldBossWorld>().autoJoin[role->id] = asked.on != 0;
+                          server.send<31005>(connection, result(1));
+                        });
 }
 
 }  // namespace devserver

@@ -52,7 +52,7 @@ void ActivenessAwardController::turnTo(int id) {
       return GuildController::getInstance(c).onEnter();
     case 2: {
       FightController& fight = FightController::getInstance(c);
-      fight.stop_fight = true;
+      fight.setStopFight(true);
       return fight.openChat();
     }
     case 5:

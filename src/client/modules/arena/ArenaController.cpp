@@ -1,14 +1,11 @@
 #include "client/modules/arena/ArenaController.h"
 
+#include "client/modules/arena/ArenaRecords.h"
+
 namespace client {
 
-ArenaController::ArenaController(ClientContext& ctx) : Controller(ctx) {
-  registerAllProtocals();
-  oneTimeSign = false;
-}
+ArenaController::ArenaController(ClientContext& ctx) : Controller(ctx) { oneTimeSign = false; }
 
-void ArenaController::registerAllProtocals() { registerResponses({{21001, 21004}, {21010, 21012}}); }
-
-void ArenaController::request21001() { SendFmtToGame(21001, ""); }
+void ArenaController::request21001() { send(ArenaAskRequest{}); }
 
 }  // namespace client

@@ -18,9 +18,6 @@ class ArenaController : public Controller<ArenaController> {
   Model model;
   // False until the arena's opening asked for the arena data; logout clears it.
   bool oneTimeSign = false;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

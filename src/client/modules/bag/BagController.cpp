@@ -13,12 +13,13 @@
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
-#include "client/modules/GlobalEventType.h"
+#include "client/modules/bag/BagEvents.h"
 #include "client/modules/bag/BagView.h"
 #include "client/modules/bag/GoodsTips.h"
 #include "client/modules/bag/GoodsUse.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleEvents.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "support/Console.h"
@@ -46,21 +47,21 @@ BagController::BagController(ClientContext& ctx) : Controller(ctx) {
 }
 
 void BagController::registerAllProtocals() {
-  BIND_PROTOCAL(15001, response15001);
-  BIND_PROTOCAL(15002, response15002);
-  BIND_PROTOCAL(15003, response15003);
-  BIND_PROTOCAL(15004, response15004);
-  BIND_PROTOCAL(15005, response15005);
-  BIND_PROTOCAL(15006, response15006);
-  BIND_PROTOCAL(16000, response16000);
-  BIND_PROTOCAL(16001, response16001);
-  BIND_PROTOCAL(16014, response16014);
-  BIND_PROTOCAL(16015, response16015);
-  BIND_PROTOCAL(16016, response16016);
-  BIND_PROTOCAL(16020, response16020);
-  BIND_PROTOCAL(16021, response16021);
-  BIND_PROTOCAL(16030, response16030);
-  BIND_PROTOCAL(16031, response16031);
+  on(&BagController::response15001);
+  on(&BagController::response15002);
+  on(&BagController::response15003);
+  on<15004>(&BagController::response15004);
+  on(&BagController::response15005);
+  on(&BagController::response15006);
+  on<16000>(&BagController::response16000);
+  on<16001>(&BagController::response16001);
+  on(&BagController::response16014);
+  on<16015>(&BagController::response16015);
+  on<16016>(&BagController::response16016);
+  on(&BagController::response16020);
+  on(&BagController::response16021);
+  on(&BagController::response16030);
+  on(&BagController::response16031);
 }
 
 BagController::~BagController() = default;
@@ -92,47 +93,43 @@ void BagController::onLogout() {
 
 // --- Requests ---
 
-void BagController::request15001(int location) {
-  SendRecord(15001, ItemListRequest{static_cast<std::int8_t>(location)});
-}
+void BagController::request15001(int location) { send(ItemListRequest{static_cast<std::int8_t>(location)}); }
 
-void BagController::request15002(int color) {
-  SendRecord(15002, WholeSaleRequest{static_cast<std::int8_t>(color)});
-}
+void BagController::request15002(int color) { send(WholeSaleRequest{static_cast<std::int8_t>(color)}); }
 
-void BagController::request15003() { SendRecord(15003, BagExpandRequest{}); }
+void BagController::request15003() { send(BagExpandRequest{}); }
 
 void BagController::request15004(int id, int num) {
-  SendRecord(15004, UseGoodsRequest{id, static_cast<std::int16_t>(num)});
+  send(UseGoodsRequest{id, static_cast<std::int16_t>(num)});
 }
 
-void BagController::request15005(const GoodsKey& key) { SendRecord(15005, key); }
+void BagController::request15005(const GoodsKey& key) { send<15005>(key); }
 
 void BagController::request16000(const GoodsKey& key) {
-  SendRecord(16000, key);
+  send<16000>(key);
   GoodsUtils::getInstance(ctx()).isChangeEquipList.insert(key.id);
 }
 
 void BagController::request16001(const GoodsKey& key) {
-  SendRecord(16001, key);
+  send<16001>(key);
   GoodsUtils::getInstance(ctx()).isChangeEquipList.insert(key.id);
 }
 
 void BagController::request16014(const GoodsKey& god, const GoodsKey& target) {
-  SendRecord(16014, GodPassRequest{god, target});
+  send(GodPassRequest{god, target});
 }
 
 void BagController::request16015(const GoodsKey& god, const std::vector<GoodsKey>& foods) {
-  SendRecord(16015, GodEatRequest{god, foods});
+  send<16015>(GodEatRequest{god, foods});
 }
 
 void BagController::request16016(const GoodsKey& god, const std::vector<GoodsKey>& foods) {
-  SendRecord(16016, GodEatRequest{god, foods});
+  send<16016>(GodEatRequest{god, foods});
 }
 
-void BagController::request16020(int id) { SendRecord(16020, GoodsIdRequest{id}); }
+void BagController::request16020(int id) { send(GoodsIdRequest{id}); }
 
-void BagController::request16021(const GoodsKey& key) { SendRecord(16021, key); }
+void BagController::request16021(const GoodsKey& key) { send<16021>(key); }
 
 void BagController::request16030(const WashOrder& order) {
   WashRequest request;
@@ -141,19 +138,17 @@ void BagController::request16030(const WashOrder& order) {
     request.locks.push_back(
         WashLock{static_cast<std::int8_t>(lock.code), static_cast<std::int8_t>(lock.slot)});
   request.type = static_cast<std::int8_t>(order.type);
-  SendRecord(16030, request);
+  send(request);
 }
 
 void BagController::request16031(int id, int index) {
-  SendRecord(16031, WashConfirmRequest{id, static_cast<std::int8_t>(index)});
+  send(WashConfirmRequest{id, static_cast<std::int8_t>(index)});
 }
 
 // --- The item lists ---
 
-void BagController::response15001() {
-  auto answer = ReadRecord<ItemListRecord>();
-  if (!answer) return;
-  const int location = answer->location;
+void BagController::response15001(const ItemListRecord& answer) {
+  const int location = answer.location;
   if (location < GlobalConfigType::LOCATION_FIGURE || location > GlobalConfigType::LOCATION_PET) {
     console::print("BagController: item list of unknown location " + std::to_string(location) + " ignored");
     return;
@@ -166,16 +161,16 @@ void BagController::response15001() {
   // The previous records go before the new ones are made: a long list is never held twice
   // here, and the new records take the places the old ones leave.
   filed.clear();
-  filed.reserve(answer->goods.size());
+  filed.reserve(answer.goods.size());
   if (location == GlobalConfigType::LOCATION_FIGURE) equip_list.emplace();
 
   // The records of one list live side by side in one block, which lasts while any of them is
   // held: a long list is made, read and let go in a sweep rather than record by record.
   auto block = std::make_shared<std::vector<GoodsVo>>();
-  block->reserve(answer->goods.size());  // never moved: each record is pointed at
+  block->reserve(answer.goods.size());  // never moved: each record is pointed at
   const config::GoodsTable& catalogue = ctx().config().Goods();
-  for (GoodsRecord& record : answer->goods) {
-    GoodsPtr item(block, &block->emplace_back(std::move(record)));
+  for (const GoodsRecord& record : answer.goods) {
+    GoodsPtr item(block, &block->emplace_back(record));
     filed.push_back(item);
     goods_list[item->id] = item;
     if (location == GlobalConfigType::LOCATION_BAG && own) fileCandidate(item, *own);
@@ -188,10 +183,10 @@ void BagController::response15001() {
       }
     }
   }
-  model.bagUseNum = answer->bagUseNum;
-  model.bagMaxNum = answer->bagMaxNum;
-  model.fireValue = answer->fireValue;
-  model.bagUpNeedGolds = answer->bagUpNeedGolds;
+  model.bagUseNum = answer.bagUseNum;
+  model.bagMaxNum = answer.bagMaxNum;
+  model.fireValue = answer.fireValue;
+  model.bagUpNeedGolds = answer.bagUpNeedGolds;
   if (location == GlobalConfigType::LOCATION_BAG) bagListArrived_ = true;
 
   if (!oneTimeSign) {
@@ -200,9 +195,9 @@ void BagController::response15001() {
   }
   if (location != GlobalConfigType::LOCATION_PET && equip_list)
     GoodsUtils::getInstance(ctx()).checkNewEquipForRole();
-  ctx().globalEvents().FireWith(GlobalEventType::GOODS_UPDATE, location);
+  ctx().globalEvents().fire(GlobalEventType::GOODS_UPDATE, location);
   if (location == GlobalConfigType::LOCATION_BAG)
-    ctx().globalEvents().FireWith(GlobalEventType::FIGURE_NEW_EQUIP, location);
+    ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, location);
 }
 
 void BagController::resetSigns() {
@@ -244,63 +239,53 @@ void BagController::fileCandidate(const GoodsPtr& item, const RoleVo& own) {
 
 // --- Sales, use and expansion ---
 
-void BagController::response15002() {
-  auto answer = ReadRecord<WholeSaleRecord>();
-  if (!answer) return;
+void BagController::response15002(const WholeSaleRecord& answer) {
   TextTables& texts = ctx().texts();
-  std::string sold = fillText(texts.text(kBagTexts, "saleContent1").value_or(""), int(answer->num));
-  std::string gained = fillText(texts.text(kBagTexts, "saleContent2").value_or(""), int(answer->coins));
+  std::string sold = fillText(texts.text(kBagTexts, "saleContent1").value_or(""), int(answer.num));
+  std::string gained = fillText(texts.text(kBagTexts, "saleContent2").value_or(""), int(answer.coins));
   ctx().message().showMsgs({MessageLine{sold, ColorUtils::getc4bColor(1), std::nullopt},
                             MessageLine{gained, ColorUtils::getc4bColor(2), std::nullopt}});
-  bagEventDispatcher.Fire(BagEventType::EQUIP_WHOLE_SALE);
+  bagEventDispatcher.fire(BagEventType::EQUIP_WHOLE_SALE);
 }
 
-void BagController::response15003() {
-  auto answer = ReadRecord<BagExpandRecord>();
-  if (!answer) return;
-  if (answer->result == kSuccess) {
-    model.bagMaxNum = answer->bagMaxNum;
-    model.bagUpNeedGolds = answer->bagUpNeedGolds;
-    setGolds(answer->golds);
-    ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
-    bagEventDispatcher.Fire(BagEventType::BAG_ADD_USENUM);
+void BagController::response15003(const BagExpandRecord& answer) {
+  if (answer.result == kSuccess) {
+    model.bagMaxNum = answer.bagMaxNum;
+    model.bagUpNeedGolds = answer.bagUpNeedGolds;
+    setGolds(answer.golds);
+    ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+    bagEventDispatcher.fire(BagEventType::BAG_ADD_USENUM);
   }
-  showResult(kBagTexts, answer->result);
+  showResult(kBagTexts, answer.result);
 }
 
-void BagController::response15004() {
-  auto answer = ReadRecord<GoodsResultRecord>();
-  if (!answer) return;
-  if (answer->result == kSuccess) {
+void BagController::response15004(const GoodsResultRecord& answer) {
+  if (answer.result == kSuccess) {
     request15001(GlobalConfigType::LOCATION_BAG);
   } else {
-    showResult(kBagTexts, answer->result);
+    showResult(kBagTexts, answer.result);
   }
 }
 
-void BagController::response15005() {
-  auto answer = ReadRecord<SellRecord>();
-  if (!answer) return;
+void BagController::response15005(const SellRecord& answer) {
   std::vector<MessageLine> lines{
-      MessageLine{resultText(kBagTexts, answer->result), std::nullopt, std::nullopt}};
-  if (answer->result == kSuccess) {
+      MessageLine{resultText(kBagTexts, answer.result), std::nullopt, std::nullopt}};
+  if (answer.result == kSuccess) {
     request15001(GlobalConfigType::LOCATION_BAG);
     std::string_view format = ctx().texts().text(kBagTexts, "saleContent2").value_or("");
-    lines.push_back(MessageLine{fillText(format, int(answer->coins)), std::nullopt, std::nullopt});
-    setCoins(answer->totalCoins);
+    lines.push_back(MessageLine{fillText(format, int(answer.coins)), std::nullopt, std::nullopt});
+    setCoins(answer.totalCoins);
   }
   ctx().message().showMsgs(std::move(lines));
 }
 
-void BagController::response15006() {
-  auto answer = ReadRecord<GainRecord>();
-  if (!answer) return;
+void BagController::response15006(const GainRecord& answer) {
   const config::GoodsTable& catalogue = ctx().config().Goods();
   std::string_view format = ctx().texts().text(kBagTexts, "getContent").value_or("");
   std::vector<MessageLine> lines;
   // One line per item while the floating message has room, then the rest summed in one line.
   std::int64_t others = 0;
-  for (const GainRow& gained : answer->goods) {
+  for (const GainRow& gained : answer.goods) {
     if (gained.num <= 0) continue;
     const config::Goods* row = catalogue.row(gained.type_id);
     if (!row) {
@@ -322,106 +307,84 @@ void BagController::response15006() {
 
 // --- Equipment ---
 
-void BagController::response16000() {
-  auto answer = ReadRecord<GoodsResultRecord>();
-  if (!answer) return;
-  if (answer->result == kSuccess) {
+void BagController::response16000(const GoodsResultRecord& answer) {
+  if (answer.result == kSuccess) {
     askWornAndBag();
   } else {
-    showResult(kEquipTexts, answer->result);
+    showResult(kEquipTexts, answer.result);
   }
 }
 
-void BagController::response16001() { response16000(); }
+void BagController::response16001(const GoodsResultRecord& answer) { response16000(answer); }
 
-void BagController::response16014() {
-  auto answer = ReadRecord<GoodsResultRecord>();
-  if (!answer) return;
-  showResult(kEquipTexts, answer->result);
-  if (answer->result != kSuccess) return;
-  auto god = ReadRecord<GoodsRecord>();
-  auto target = god ? ReadRecord<GoodsRecord>() : std::nullopt;
+void BagController::response16014(const GodPassRecord& answer) {
+  showResult(kEquipTexts, answer.result);
+  if (answer.result != kSuccess) return;
   askWornAndBag();
-  if (god && target)
-    bagEventDispatcher.FireWith(BagEventType::EQUIP_GOD_PASS, makeGoods(std::move(*god)),
-                                makeGoods(std::move(*target)));
+  bagEventDispatcher.fire(BagEventType::EQUIP_GOD_PASS,
+                          GodPassed{makeGoods(answer.god), makeGoods(answer.target)});
 }
 
-void BagController::response16015() {
-  auto answer = ReadRecord<GoodsResultRecord>();
-  if (!answer) return;
-  showResult(kEquipTexts, answer->result);
-  if (answer->result != kSuccess) return;
-  auto god = ReadRecord<GoodsRecord>();
+void BagController::response16015(const GodEatRecord& answer) {
+  showResult(kEquipTexts, answer.result);
+  if (answer.result != kSuccess) return;
   askWornAndBag();
-  if (god) bagEventDispatcher.FireWith(BagEventType::EQUIP_GOD_EAT, makeGoods(std::move(*god)));
+  bagEventDispatcher.fire(BagEventType::EQUIP_GOD_EAT, makeGoods(answer.goods));
 }
 
-void BagController::response16016() {
-  auto answer = ReadRecord<GoodsResultRecord>();
-  if (!answer) return;
-  if (answer->result != kSuccess) {
-    showResult(kEquipTexts, answer->result);
+void BagController::response16016(const GodEatRecord& answer) {
+  if (answer.result != kSuccess) {
+    showResult(kEquipTexts, answer.result);
     return;
   }
-  if (auto god = ReadRecord<GoodsRecord>())
-    bagEventDispatcher.FireWith(BagEventType::EQUIP_GOD_EAT_VIEW, makeGoods(std::move(*god)));
+  bagEventDispatcher.fire(BagEventType::EQUIP_GOD_EAT_VIEW, makeGoods(answer.goods));
 }
 
-void BagController::response16020() {
-  auto answer = ReadRecord<StrengthRecord>();
-  if (!answer) return;
-  showResult(kEquipTexts, answer->result);
-  if (answer->result != kSuccess) return;
-  model.bagStoneNum = answer->stoneNum;
-  setCoins(answer->coins);
+void BagController::response16020(const StrengthRecord& answer) {
+  showResult(kEquipTexts, answer.result);
+  if (answer.result != kSuccess) return;
+  model.bagStoneNum = answer.stoneNum;
+  setCoins(answer.coins);
   ctx().audio().playEffect(kStrengthSound);
   askWornAndBag();
-  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
-  bagEventDispatcher.FireWith(
-      BagEventType::EQUIP_STRENGTH,
-      StrengthResult{makeGoods(std::move(answer->goods)), answer->stoneNum, answer->coins});
+  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  bagEventDispatcher.fire(BagEventType::EQUIP_STRENGTH,
+                          StrengthResult{makeGoods(answer.goods), answer.stoneNum, answer.coins});
 }
 
-void BagController::response16021() {
-  auto answer = ReadRecord<StrengthNeedRecord>();
-  if (!answer) return;
-  bagEventDispatcher.FireWith(BagEventType::EQUIP_STRENGTH_NEED,
-                              StrengthNeed{answer->stoneNum, answer->coins, answer->add});
+void BagController::response16021(const StrengthNeedRecord& answer) {
+  bagEventDispatcher.fire(BagEventType::EQUIP_STRENGTH_NEED,
+                          StrengthNeed{answer.stoneNum, answer.coins, answer.add});
 }
 
-void BagController::response16030() {
-  auto answer = ReadRecord<WashRecord>();
-  if (!answer) return;
-  if (answer->result != kSuccess) {
-    showResult(kEquipTexts, answer->result);
+void BagController::response16030(const WashRecord& answer) {
+  if (answer.result != kSuccess) {
+    showResult(kEquipTexts, answer.result);
     return;
   }
   WashResults results;
-  for (const WashGroup& group : answer->groups) {
+  for (const WashGroup& group : answer.groups) {
     GoodsPropMap& lines = results[group.index];
     for (const WashLine& line : group.lines)
       lines[line.kind].push_back(
           GoodsProp{line.code, static_cast<double>(line.value), line.color, line.slot, line.lock, line.kind});
   }
-  bagEventDispatcher.FireWith(BagEventType::EQUIP_WASH, std::move(results));
+  bagEventDispatcher.fire(BagEventType::EQUIP_WASH, results);
   const RoleVo* own = role();
-  if (!own || own->coins == answer->coins) return;
-  long long spent = own->coins - static_cast<long long>(answer->coins);
+  if (!own || own->coins == answer.coins) return;
+  long long spent = own->coins - static_cast<long long>(answer.coins);
   std::string caption(ctx().texts().text(kBagTexts, "getContent1").value_or(""));
   ctx().message().showMsgs({MessageLine{caption + "-" + std::to_string(spent),
                                         ColorUtils::getc4bColor(kCoinLineColor), kCoinLineSize}});
-  setCoins(answer->coins);
-  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  setCoins(answer.coins);
+  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
-void BagController::response16031() {
-  auto answer = ReadRecord<GoodsChangeRecord>();
-  if (!answer) return;
-  if (answer->result == kSuccess) {
-    bagEventDispatcher.FireWith(BagEventType::EQUIP_WASH_CONFIRM, makeGoods(std::move(answer->goods)));
+void BagController::response16031(const GoodsChangeRecord& answer) {
+  if (answer.result == kSuccess) {
+    bagEventDispatcher.fire(BagEventType::EQUIP_WASH_CONFIRM, makeGoods(answer.goods));
   } else {
-    showResult(kEquipTexts, answer->result);
+    showResult(kEquipTexts, answer.result);
   }
 }
 

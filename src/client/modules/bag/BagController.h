@@ -27,25 +27,6 @@ class BagView;
 class GoodsTips;
 class GoodsUse;
 
-// A property map: kind -> entries in message order (a wash answer's result lines).
-using GoodsPropMap = std::map<int, std::vector<GoodsProp>>;
-// EQUIP_WASH: result index -> that result's lines by kind (each entry's `lock` set).
-using WashResults = std::map<int, GoodsPropMap>;
-
-// EQUIP_STRENGTH.
-struct StrengthResult {
-  GoodsPtr equipInfo;
-  int stoneNum = 0;
-  long long coins = 0;
-};
-
-// EQUIP_STRENGTH_NEED.
-struct StrengthNeed {
-  int stoneNum = 0;
-  int coins = 0;
-  int add = 0;
-};
-
 // A wash order: the item, its locked lines ({slot, property code}) and 1 for one result or 2 for five.
 struct WashOrder {
   struct Lock {
@@ -92,21 +73,21 @@ class BagController : public Controller<BagController> {
   void request16031(int id, int index);
 
   // --- Answers ---
-  void response15001();
-  void response15002();
-  void response15003();
-  void response15004();
-  void response15005();
-  void response15006();
-  void response16000();
-  void response16001();
-  void response16014();
-  void response16015();
-  void response16016();
-  void response16020();
-  void response16021();
-  void response16030();
-  void response16031();
+  void response15001(const ItemListRecord& answer);
+  void response15002(const WholeSaleRecord& answer);
+  void response15003(const BagExpandRecord& answer);
+  void response15004(const GoodsResultRecord& answer);
+  void response15005(const SellRecord& answer);
+  void response15006(const GainRecord& answer);
+  void response16000(const GoodsResultRecord& answer);
+  void response16001(const GoodsResultRecord& answer);
+  void response16014(const GodPassRecord& answer);
+  void response16015(const GodEatRecord& answer);
+  void response16016(const GodEatRecord& answer);
+  void response16020(const StrengthRecord& answer);
+  void response16021(const StrengthNeedRecord& answer);
+  void response16030(const WashRecord& answer);
+  void response16031(const GoodsChangeRecord& answer);
 
   // --- Reading the model ---
   // The list of `location` filed for player key `uid` (empty before it arrived).

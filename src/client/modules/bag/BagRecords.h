@@ -95,6 +95,7 @@ PLATFORM_RECORD(GoodsRecord);
 
 // 15001 request: the location whose list is asked (1 worn, 2 bag, 3 pets).
 struct ItemListRequest {
+  static constexpr platform::MessageIds ids{15001};
   std::int8_t location = 0;
   template <class V>
   void visit(V& v) {
@@ -105,6 +106,7 @@ PLATFORM_RECORD(ItemListRequest);
 
 // 15001 answer: the list of one location and the bag's numbers.
 struct ItemListRecord {
+  static constexpr platform::MessageIds ids{15001};
   std::int8_t location = 0;
   std::vector<GoodsRecord> goods;
   std::int16_t bagUseNum = 0;
@@ -125,6 +127,7 @@ PLATFORM_RECORD(ItemListRecord);
 
 // An item's key: the triple the requests address it by.
 struct GoodsKey {
+  static constexpr platform::MessageIds ids{15005, 16000, 16001, 16021};
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -139,6 +142,7 @@ PLATFORM_RECORD(GoodsKey);
 
 // An answer that is its one result byte (1 success, other codes index a result table).
 struct GoodsResultRecord {
+  static constexpr platform::MessageIds ids{15004, 16000, 16001};
   std::int8_t result = 0;
   template <class V>
   void visit(V& v) {
@@ -149,6 +153,7 @@ PLATFORM_RECORD(GoodsResultRecord);
 
 // A request that carries one item id (16020).
 struct GoodsIdRequest {
+  static constexpr platform::MessageIds ids{16020};
   std::int32_t id = 0;
   template <class V>
   void visit(V& v) {
@@ -159,6 +164,7 @@ PLATFORM_RECORD(GoodsIdRequest);
 
 // 15002 request: bulk sale of the bag equipment of one colour (0 white to 3 purple).
 struct WholeSaleRequest {
+  static constexpr platform::MessageIds ids{15002};
   std::int8_t color = 0;
   template <class V>
   void visit(V& v) {
@@ -169,6 +175,7 @@ PLATFORM_RECORD(WholeSaleRequest);
 
 // 15002 answer: how many items went and the coins they brought.
 struct WholeSaleRecord {
+  static constexpr platform::MessageIds ids{15002};
   std::int8_t num = 0;
   std::int32_t coins = 0;
   template <class V>
@@ -181,6 +188,7 @@ PLATFORM_RECORD(WholeSaleRecord);
 
 // 15003 request: no fields.
 struct BagExpandRequest {
+  static constexpr platform::MessageIds ids{15003};
   template <class V>
   void visit(V&) {}
 };
@@ -188,6 +196,7 @@ PLATFORM_RECORD(BagExpandRequest);
 
 // 15003 answer: the result, the new capacity, the next expansion's price and the diamonds left.
 struct BagExpandRecord {
+  static constexpr platform::MessageIds ids{15003};
   std::int8_t result = 0;
   std::int16_t bagMaxNum = 0;
   std::int32_t bagUpNeedGolds = 0;
@@ -204,6 +213,7 @@ PLATFORM_RECORD(BagExpandRecord);
 
 // 15004 request: use `num` of the item `id`.
 struct UseGoodsRequest {
+  static constexpr platform::MessageIds ids{15004};
   std::int32_t id = 0;
   std::int16_t num = 0;
   template <class V>
@@ -216,6 +226,7 @@ PLATFORM_RECORD(UseGoodsRequest);
 
 // 15005 answer: the result, the coins the sale brought and the role's coins after it.
 struct SellRecord {
+  static constexpr platform::MessageIds ids{15005};
   std::int8_t result = 0;
   std::int32_t coins = 0;
   std::uint32_t totalCoins = 0;
@@ -241,6 +252,7 @@ struct GainRow {
 
 // 15006 push: the items the role gained.
 struct GainRecord {
+  static constexpr platform::MessageIds ids{15006};
   std::vector<GainRow> goods;
   template <class V>
   void visit(V& v) {
@@ -251,6 +263,7 @@ PLATFORM_RECORD(GainRecord);
 
 // 16014 request: the god item that passes its level on, then the item that receives it.
 struct GodPassRequest {
+  static constexpr platform::MessageIds ids{16014};
   GoodsKey god;
   GoodsKey target;
   template <class V>
@@ -261,14 +274,16 @@ struct GodPassRequest {
 };
 PLATFORM_RECORD(GodPassRequest);
 
-// 16014 success: the god item after passing on, then the receiving item.
+// 16014 answer: the result; on success the god item after passing on, then the receiving item.
 struct GodPassRecord {
+  static constexpr platform::MessageIds ids{16014};
   std::int8_t result = 1;
   GoodsRecord god;
   GoodsRecord target;
   template <class V>
   void visit(V& v) {
     v("result", result);
+    if (result != 1) return;
     v("god", god);
     v("target", target);
   }
@@ -277,6 +292,7 @@ PLATFORM_RECORD(GodPassRecord);
 
 // 16015 and 16016 request: the god item and the items it eats.
 struct GodEatRequest {
+  static constexpr platform::MessageIds ids{16015, 16016};
   GoodsKey god;
   std::vector<GoodsKey> foods;
   template <class V>
@@ -287,8 +303,24 @@ struct GodEatRequest {
 };
 PLATFORM_RECORD(GodEatRequest);
 
-// 16015 and 16016 success, 16031 for every code: a result and one item record.
+// 16015 and 16016 answer: the result; on success the god item as it is (16015) or would be (16016)
+// after eating.
+struct GodEatRecord {
+  static constexpr platform::MessageIds ids{16015, 16016};
+  std::int8_t result = 1;
+  GoodsRecord goods;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    if (result != 1) return;
+    v("goods", goods);
+  }
+};
+PLATFORM_RECORD(GodEatRecord);
+
+// 16031 answer, for every code: a result and one item record.
 struct GoodsChangeRecord {
+  static constexpr platform::MessageIds ids{16031};
   std::int8_t result = 1;
   GoodsRecord goods;
   template <class V>
@@ -301,6 +333,7 @@ PLATFORM_RECORD(GoodsChangeRecord);
 
 // 16020 answer, for every code: stones and coins the role holds afterwards, and the item.
 struct StrengthRecord {
+  static constexpr platform::MessageIds ids{16020};
   std::int8_t result = 0;
   std::int32_t stoneNum = 0;
   std::uint32_t coins = 0;
@@ -317,6 +350,7 @@ PLATFORM_RECORD(StrengthRecord);
 
 // 16021 answer: what the next strengthening costs and the main property's gain in percent.
 struct StrengthNeedRecord {
+  static constexpr platform::MessageIds ids{16021};
   std::int32_t stoneNum = 0;
   std::int32_t coins = 0;
   std::int8_t add = 0;
@@ -342,6 +376,7 @@ struct WashLock {
 
 // 16030 request: the item, the locked lines, 1 for one result or 2 for five.
 struct WashRequest {
+  static constexpr platform::MessageIds ids{16030};
   std::int32_t id = 0;
   std::vector<WashLock> locks;
   std::int8_t type = 1;
@@ -386,6 +421,7 @@ struct WashGroup {
 
 // 16030 answer: the result, the results, the role's coins afterwards (present for every code).
 struct WashRecord {
+  static constexpr platform::MessageIds ids{16030};
   std::int8_t result = 0;
   std::vector<WashGroup> groups;
   std::uint32_t coins = 0;
@@ -400,6 +436,7 @@ PLATFORM_RECORD(WashRecord);
 
 // 16031 request: keep result `index` of the last wash of item `id`.
 struct WashConfirmRequest {
+  static constexpr platform::MessageIds ids{16031};
   std::int32_t id = 0;
   std::int8_t index = 1;
   template <class V>

@@ -68,14 +68,14 @@ void BagView::initView() {
 
 void BagView::addEvents() {
   BagController& bag = BagController::getInstance(ctx());
-  ctx().globalEvents().Bind(GlobalEventType::GOODS_UPDATE, [this](const EventArgs& args) {
-    if (args.get<int>(0) == GlobalConfigType::LOCATION_BAG && isShown()) refill(kind_, filter_);
+  bindings_ += ctx().globalEvents().bind(GlobalEventType::GOODS_UPDATE, [this](int location) {
+    if (location == GlobalConfigType::LOCATION_BAG && isShown()) refill(kind_, filter_);
   });
-  bag.bagEventDispatcher.Bind(BagEventType::GOODS_SELECT, [this](const EventArgs& args) {
-    filter_ = args.get<int>(0);
+  bindings_ += bag.bagEventDispatcher.bind(BagEventType::GOODS_SELECT, [this](int filter) {
+    filter_ = filter;
     if (isShown()) refill(kEquipTab, filter_);
   });
-  bag.bagEventDispatcher.Bind(BagEventType::BAG_ADD_USENUM, [this](const EventArgs&) { updateFill(); });
+  bindings_ += bag.bagEventDispatcher.bind(BagEventType::BAG_ADD_USENUM, [this] { updateFill(); });
 }
 
 void BagView::onEnter() {

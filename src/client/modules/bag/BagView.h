@@ -12,7 +12,7 @@
 #include "client/base/ScreenBase.h"
 #include "client/common/CustomTabbar.h"
 #include "client/core/RunObject.h"
-#include "client/core/event/EventHandle.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsVo.h"
 #include "engine/widgets/ScrollView.h"
@@ -68,6 +68,7 @@ class BagView : public ScreenBase, public RunObject {
   EquipWholeSaleView* wholeSaleView() const { return wholeSaleView_.get(); }
 
  private:
+  EventBindings bindings_;
   void initView();
   void addEvents();
   void updateFill();
@@ -97,7 +98,6 @@ class BagView : public ScreenBase, public RunObject {
   bool running_ = false;
   float innerHeight_ = kMinInnerHeight;
   double touchDownMs_ = 0;
-  std::vector<std::optional<EventHandle>> handles_;
   std::unique_ptr<EquipSelectView> selectView_;
   std::unique_ptr<EquipWholeSaleView> wholeSaleView_;
 };

@@ -31,7 +31,7 @@ EquipSelectView::EquipSelectView(ClientContext& ctx) : ScreenBase(ctx, kChildren
                                     }
                                   });
   }
-  ctx.globalEvents().Bind(GlobalEventType::GOODS_UPDATE, [this](const EventArgs&) {
+  bindings_ += ctx.globalEvents().bind(GlobalEventType::GOODS_UPDATE, [this](int) {
     if (isShown()) refreshCounts();
   });
   onEnter();
@@ -63,7 +63,7 @@ std::string EquipSelectView::caption(int entry) const {
 }
 
 void EquipSelectView::choose(int entry) {
-  BagController::getInstance(ctx()).bagEventDispatcher.FireWith(BagEventType::GOODS_SELECT, entry);
+  BagController::getInstance(ctx()).bagEventDispatcher.fire(BagEventType::GOODS_SELECT, entry);
   onExit();
 }
 

@@ -4,6 +4,7 @@
 // tells the bag screen through GOODS_SELECT and closes the popup.
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "engine/widgets/Button.h"
 
 namespace client {
@@ -34,6 +35,7 @@ class EquipSelectView : public ScreenBase {
   engine::Button& entryButton(int entry) const { return *child<engine::Button>(kButtons[entry - 1]); }
 
  private:
+  EventBindings bindings_;
   void choose(int entry);
 };
 

@@ -51,10 +51,10 @@ EquipStrengthView::EquipStrengthView(ClientContext& ctx) : ScreenBase(ctx, kChil
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   EventSystem& events = BagController::getInstance(ctx).bagEventDispatcher;
-  events.Bind(BagEventType::EQUIP_STRENGTH_NEED,
-              [this](const EventArgs& args) { onCost(args.get<StrengthNeed>(0)); });
-  events.Bind(BagEventType::EQUIP_STRENGTH,
-              [this](const EventArgs& args) { onStrengthened(args.get<StrengthResult>(0)); });
+  bindings_ +=
+      events.bind(BagEventType::EQUIP_STRENGTH_NEED, [this](const StrengthNeed& need) { onCost(need); });
+  bindings_ += events.bind(BagEventType::EQUIP_STRENGTH,
+                           [this](const StrengthResult& result) { onStrengthened(result); });
   UITools::showAnimate(*root);
   ScreenBase::onEnter();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipPet.h"
 #include "client/modules/bag/GoodsInfo.h"
@@ -61,6 +62,7 @@ class EquipStrengthView : public ScreenBase {
   engine::Label& coinLine() const { return *coins_; }
 
  private:
+  EventBindings bindings_;
   void sizeArea();
 
   std::unique_ptr<GoodsInfo> selfEquip;

@@ -12,6 +12,7 @@
 
 #include "client/base/ScreenBase.h"
 #include "client/core/event/EventArgs.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/EquipPet.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/WashInfo.h"
@@ -70,6 +71,7 @@ class EquipWashView : public ScreenBase {
   const std::vector<std::shared_ptr<engine::Label>>& titleLines() const { return titles_; }
 
  private:
+  EventBindings bindings_;
   void choiceMode(bool choice);
   void showTitles(const GoodsVo& item);
   void resetResult();

@@ -44,9 +44,9 @@ EquipWashView2::EquipWashView2(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
                                   [this, n](engine::Widget&, engine::TouchEventType) { press(n); });
   }
   EventSystem& events = BagController::getInstance(ctx).bagEventDispatcher;
-  events.Bind(BagEventType::EQUIP_WASH, [this](const EventArgs& args) { onWashed(washGroupsOf(args)); });
-  events.Bind(BagEventType::EQUIP_WASH_CONFIRM,
-              [this](const EventArgs& args) { onTaken(args.get<GoodsPtr>(0)); });
+  bindings_ += events.bind(BagEventType::EQUIP_WASH,
+                           [this](const WashResults& results) { onWashed(washGroupsOf(results)); });
+  bindings_ += events.bind(BagEventType::EQUIP_WASH_CONFIRM, [this](const GoodsPtr& item) { onTaken(item); });
   resetAll();
   onEnter();
 }

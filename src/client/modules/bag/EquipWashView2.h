@@ -11,6 +11,7 @@
 
 #include "client/base/ScreenBase.h"
 #include "client/core/event/EventArgs.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/WashInfo.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ class EquipWashView2 : public ScreenBase {
   engine::Label& difference(int result) const { return *texts_.at(static_cast<std::size_t>(result - 1)); }
 
  private:
+  EventBindings bindings_;
   void resetAll();
   bool anyUp() const;
   void wash();

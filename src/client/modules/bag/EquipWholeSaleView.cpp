@@ -30,8 +30,8 @@ EquipWholeSaleView::EquipWholeSaleView(ClientContext& ctx) : ScreenBase(ctx, kCh
                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   child<engine::Label>(kT6)->setString(
       std::string(ctx.texts().text("bag_lang", "saleContent3").value_or("")));
-  BagController::getInstance(ctx).bagEventDispatcher.Bind(BagEventType::EQUIP_WHOLE_SALE,
-                                                          [this](const EventArgs&) { refreshCounts(); });
+  bindings_ += BagController::getInstance(ctx).bagEventDispatcher.bind(BagEventType::EQUIP_WHOLE_SALE,
+                                                                       [this] { refreshCounts(); });
   onEnter();
 }
 

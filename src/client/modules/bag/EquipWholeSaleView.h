@@ -4,6 +4,7 @@
 // confirmation) and a close button. It recounts after every sale answer.
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "engine/widgets/Button.h"
 
 namespace client {
@@ -28,6 +29,9 @@ class EquipWholeSaleView : public ScreenBase {
   engine::Button& saleButton(int color) const {
     return *child<engine::Button>(color < 4 ? kSales[color] : kB5);
   }
+
+ private:
+  EventBindings bindings_;
 };
 
 }  // namespace client

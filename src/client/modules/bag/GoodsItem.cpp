@@ -73,7 +73,7 @@ void GoodsItem::initView() {
     if (!clickFun) return;
     TouchFun click = clickFun;  // the callback may replace itself
     click(panel, type);
-    ctx_.globalEvents().FireWith(GlobalEventType::EQUIP_NEW_SIGN, newN);
+    ctx_.globalEvents().fire(GlobalEventType::EQUIP_NEW_SIGN, newN);
     removeNewSign();
   };
   actions.cancelled = [this](engine::Widget&, engine::TouchEventType) {

@@ -46,8 +46,7 @@ GoodsTips::GoodsTips(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     ctx.uiTools().initButtonEvent(button(n),
                                   [this, n](engine::Widget&, engine::TouchEventType) { buttonHandler(n); });
   button(2).setVisible(false);
-  ctx.globalEvents().Bind(GlobalEventType::EQUIP_NEW_SIGN, [this](const EventArgs& args) {
-    bool flag = args.get<bool>(0);
+  bindings_ += ctx.globalEvents().bind(GlobalEventType::EQUIP_NEW_SIGN, [this](bool flag) {
     markButton6(flag);
     newSignN = flag;
     if (pendingEmptySlot_) showEquipChangView();

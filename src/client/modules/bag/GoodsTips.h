@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/EquipPet.h"
 #include "client/modules/bag/GoodsInfo.h"
 #include "client/modules/bag/GoodsVo.h"
@@ -58,6 +59,7 @@ class GoodsTips : public ScreenBase {
   const GoodsPtr& shown() const { return info; }
 
  private:
+  EventBindings bindings_;
   void showEquipChangView();
   void markButton6(bool show);
   void openScreen(const char* name);

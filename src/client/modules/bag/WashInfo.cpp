@@ -17,9 +17,9 @@ WashEntries washLinesOf(const GoodsVo& item) {
   return lines;
 }
 
-std::map<int, WashEntries> washGroupsOf(const EventArgs& args) {
+std::map<int, WashEntries> washGroupsOf(const WashResults& results) {
   std::map<int, WashEntries> groups;
-  for (const auto& [number, props] : args.get<WashResults>(0)) {
+  for (const auto& [number, props] : results) {
     WashEntries& lines = groups[number];
     auto found = props.find(GoodsUtils::GoodsWashProp);
     if (found == props.end()) continue;

@@ -74,6 +74,6 @@ class EventArgs;
 // The wash request for `item` with `locks`, mode 1 (one result) or 2 (five).
 WashOrder washRequest(const GoodsVo& item, const std::vector<WashOrder::Lock>& locks, int mode);
 // The result groups of a wash answer as the bag controller fires them, by result number.
-std::map<int, WashEntries> washGroupsOf(const EventArgs& args);
+std::map<int, WashEntries> washGroupsOf(const WashResults& results);
 
 }  // namespace client

@@ -173,7 +173,7 @@ bool ChatController::isCheat(const std::string& text) {
   if (!debugCommands || text.find(kDebugPrefix) == std::string::npos) return false;
   if (text == kStatsOn) frameStats = true;
   if (text == kStatsOff) frameStats = false;
-  if (text == kKill) FightController::getInstance(ctx()).kill_open = true;
+  if (text == kKill) FightController::getInstance(ctx()).openKillFinisher();
   return true;
 }
 

@@ -65,6 +65,8 @@ class ChatController : public Controller<ChatController> {
   void openCrossChat();
   // Chat switched back on: the window's lines are asked again (only once the window exists).
   void openChatSettings();
+  // The fight settings switched chat on or off.
+  void setChatOpen(bool open) { is_chat_open = open; }
   // Logout: both histories are asked again at the next login and both views lose their lines.
   void clean();
 

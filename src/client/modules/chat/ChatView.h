@@ -24,9 +24,10 @@ namespace client {
 class ChatView : public ScreenBase, public RunObject {
  public:
   static constexpr const char* kLayout = "chat/chat.layout";
-  static constexpr ChildRef kWorldPane{"worldPane"}, kGuildPane{"guildPane"}, kSettings{"settingsBtn"},
-      kGuildTab{"guildTab"}, kWorldTab{"worldTab"}, kFight{"fightBtn"}, kSend{"sendBtn"}, kPanel{"chatPanel"},
-      kBoxHolder{"boxHolder"};
+  static constexpr ChildRef kWorldPane{"chatPanel/worldPane"}, kGuildPane{"chatPanel/guildPane"},
+      kSettings{"chatPanel/settingsBtn"}, kGuildTab{"chatPanel/guildTab"}, kWorldTab{"chatPanel/worldTab"},
+      kFight{"chatPanel/fightBtn"}, kSend{"chatPanel/sendBtn"}, kPanel{"chatPanel"},
+      kBoxHolder{"chatPanel/boxHolder"};
   static constexpr ChildRef kViewChildren[] = {kWorldPane, kGuildPane, kSettings, kGuildTab, kWorldTab,
                                                kFight,     kSend,      kPanel,    kBoxHolder};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};

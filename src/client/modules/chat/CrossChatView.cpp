@@ -29,7 +29,7 @@ CrossChatView::CrossChatView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   tools.initButtonEvent(*sendButton, [this](engine::Widget&, engine::TouchEventType) { send(); });
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  tools.initButtonEvent2(*child<engine::Widget>(kOuter),
+  tools.initButtonEvent2(*std::static_pointer_cast<engine::Widget>(root),
                          [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   pane_->addTouchEventListener([this](engine::Widget&, engine::TouchEventType) {
     input_->showExpression(false);

@@ -21,9 +21,9 @@ namespace client {
 class CrossChatView : public ScreenBase, public RunObject {
  public:
   static constexpr const char* kLayout = "chat/CrossChat.layout";
-  static constexpr ChildRef kOuter{"clickPanel"}, kPopup{"popupPanel"}, kPane{"chatPane"}, kSend{"sendBtn"},
-      kClose{"closeBtn"}, kBoxHolder{"boxHolder"};
-  static constexpr ChildRef kViewChildren[] = {kOuter, kPopup, kPane, kSend, kClose, kBoxHolder};
+  static constexpr ChildRef kPopup{"popupPanel"}, kPane{"chatPane"}, kSend{"sendBtn"}, kClose{"closeBtn"},
+      kBoxHolder{"boxHolder"};
+  static constexpr ChildRef kViewChildren[] = {kPopup, kPane, kSend, kClose, kBoxHolder};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"CrossChatView", kLayouts};
 

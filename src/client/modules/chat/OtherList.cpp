@@ -20,7 +20,7 @@ OtherList::OtherList(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   list_ = child<engine::ScrollView>(kList);
   auto close = [this](engine::Widget&, engine::TouchEventType) { onExit(); };
   ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose), close);
-  ctx.uiTools().initButtonEvent2(*child<engine::Widget>(kBackground), close);
+  ctx.uiTools().initButtonEvent2(*std::static_pointer_cast<engine::Widget>(root), close);
 }
 
 void OtherList::onEnter() {

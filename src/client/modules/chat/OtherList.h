@@ -18,9 +18,9 @@ class OtherList : public ScreenBase {
  public:
   static constexpr const char* kLayout = "chat/OtherList.layout";
   static constexpr const char* kHeadLayout = "chat/OtherHead.layout";
-  static constexpr ChildRef kBackground{"bgPanel"}, kFrame{"frame"}, kClose{"closeBtn"}, kList{"list"};
+  static constexpr ChildRef kFrame{"frame"}, kClose{"closeBtn"}, kList{"list"};
   static constexpr ChildRef kHead{"head"}, kName{"name"}, kTile{"tile"};
-  static constexpr ChildRef kViewChildren[] = {kBackground, kFrame, kClose, kList};
+  static constexpr ChildRef kViewChildren[] = {kFrame, kClose, kList};
   static constexpr ChildRef kHeadChildren[] = {kTile, kHead, kName};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kHeadLayout, kHeadChildren}};
   static constexpr ScreenChildren kChildren{"OtherList", kLayouts};

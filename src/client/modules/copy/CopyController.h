@@ -38,16 +38,16 @@ class CopyController : public Controller<CopyController> {
   void refreshCopy();
 
   void request12001();
-  void response12001();
+  void response12001(const CopyListRecord& list);
   // Kind 0 hangs up in the map, kind 1 challenges its boss.
   void request12002(int mapId, int kind);
-  void response12002();
+  void response12002(const CopyMoveAnswer& answer);
   void request12101();
-  void response12101();
+  void response12101(const CopyPriceRecord& price);
   void request12102();
-  void response12102();
+  void response12102(const CopyBuyAnswer& answer);
   void request12105(int mapId, std::function<void()> again);
-  void response12105();
+  void response12105(const CopySweepRecord& sweepResult);
 
   // The challenge (kind 1) or sweep of a card, with the check of the challenges left.
   void challenge(int mapId);
@@ -59,7 +59,6 @@ class CopyController : public Controller<CopyController> {
   CopyView* view() const { return view_.get(); }
 
  private:
-  void registerAllProtocals();
   bool outOfChallenges();
   std::string text(const char* key) const;
   std::unique_ptr<CopyView> view_;

@@ -117,7 +117,7 @@ void CopyView::createItem(const CopyListRecord& model, std::optional<int> rate) 
                           c(1, "挂机地图，") + c(3, std::to_string(model.lock_num) + "个") +
                           c(1, "未开启，") + c(1, "BOSS扫荡") + c(5, "VIP1") + c(5, "开放"));
   showTimes(model.fight_num);
-  const int lastMap = model.map_info.empty() ? 0 : model.map_info.back();
+  const int lastMap = model.map_info.empty() ? 0 : model.map_info.back().id;
   rebirthNext_ = model.map_info.size() > 1 &&
                  std::find(std::begin(kRebirthFirstMaps), std::end(kRebirthFirstMaps), lastMap) !=
                      std::end(kRebirthFirstMaps);
@@ -151,7 +151,7 @@ void CopyView::createItem(const CopyListRecord& model, std::optional<int> rate) 
       continue;
     }
     if (i >= model.map_info.size()) break;
-    const int mapId = model.map_info[i];
+    const int mapId = model.map_info[i].id;
     const bool sweep = vip && mapId != lastMap;
     const bool shine = i + 2 == slots && !sweep && rate.value_or(0) >= 95;
     CopyItem& card = cardAt(used++);

@@ -8,25 +8,19 @@
 namespace client {
 
 ElementController::ElementController(ClientContext& ctx) : Controller(ctx) {
-  BIND_PROTOCAL(40001, response40001);
-  registerAllProtocals();
+  on(&ElementController::response40001);
 }
 
-void ElementController::registerAllProtocals() { registerResponses({{40002, 40004}}); }
-
-void ElementController::requestElementInfo() { SendFmtToGame(40001, ""); }
+void ElementController::requestElementInfo() { send(ElementAskRequest{}); }
 
 void ElementController::onEnter() {
   if (refusedBelow(ctx(), kOpenLevel, "levelContent1")) return;
   requestElementInfo();
 }
 
-void ElementController::response40001() {
-  auto answer = ReadRecord<ElementStateRecord>();
-  if (!answer) return;
+void ElementController::response40001(const ElementStateRecord& answer) {
   std::vector<int> steps;
-  for (std::size_t i = 0; i < answer->elements.size() && i < 4; ++i)
-    steps.push_back(answer->elements[i].step);
+  for (std::size_t i = 0; i < answer.elements.size() && i < 4; ++i) steps.push_back(answer.elements[i].step);
   FigureController::getInstance(ctx()).updateElementView(steps);
 }
 

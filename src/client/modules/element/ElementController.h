@@ -3,6 +3,7 @@
 // behaviour is added by the feature itself.
 
 #include "client/base/Controller.h"
+#include "client/modules/element/ElementRecords.h"
 
 namespace client {
 
@@ -17,13 +18,10 @@ class ElementController : public Controller<ElementController> {
   void requestElementInfo();
   // The element screen; refused below role level 100.
   void onEnter() override;
-  void response40001();
+  void response40001(const ElementStateRecord& answer);
 
   struct Model {};
   Model model;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

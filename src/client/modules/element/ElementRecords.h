@@ -49,6 +49,7 @@ struct ElementRow {
 };
 
 struct ElementStateRecord {
+  static constexpr platform::MessageIds ids{40001};
   std::vector<ElementRow> elements;
   std::int8_t freeCount = 0;
   std::int8_t freeStudyCount = 0;
@@ -62,5 +63,13 @@ struct ElementStateRecord {
   }
 };
 PLATFORM_RECORD(ElementStateRecord);
+
+// 40001 request: no fields.
+struct ElementAskRequest {
+  static constexpr platform::MessageIds ids{40001};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(ElementAskRequest);
 
 }  // namespace client

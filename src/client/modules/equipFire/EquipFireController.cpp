@@ -3,11 +3,13 @@
 namespace client {
 
 EquipFireController::EquipFireController(ClientContext& ctx) : Controller(ctx) {
-  registerAllProtocals();
+  on(&EquipFireController::response16002);
+  on(&EquipFireController::response16010);
+  on(&EquipFireController::response16011);
+  on(&EquipFireController::response16012);
+  on(&EquipFireController::response16013);
   timerNode1 = &createTimerNode();
   timerNode2 = &createTimerNode();
 }
-
-void EquipFireController::registerAllProtocals() { registerResponses({16002, {16010, 16013}}); }
 
 }  // namespace client

@@ -47,9 +47,9 @@ EquipGodEatView::EquipGodEatView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   tools.initButtonEvent(*child<engine::Button>(kButtons[3]),
                         [this](engine::Widget&, engine::TouchEventType) { eat(); });
   EventSystem& events = BagController::getInstance(ctx).bagEventDispatcher;
-  events.Bind(BagEventType::EQUIP_GOD_EAT_VIEW,
-              [this](const EventArgs& args) { setInfo(args.get<GoodsPtr>(0), true); });
-  events.Bind(BagEventType::EQUIP_GOD_EAT, [this](const EventArgs& args) { onEaten(args.get<GoodsPtr>(0)); });
+  bindings_ +=
+      events.bind(BagEventType::EQUIP_GOD_EAT_VIEW, [this](const GoodsPtr& god) { setInfo(god, true); });
+  bindings_ += events.bind(BagEventType::EQUIP_GOD_EAT, [this](const GoodsPtr& god) { onEaten(god); });
   ScreenBase::onExit();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 
@@ -69,6 +70,7 @@ class EquipGodEatView : public ScreenBase {
   int needExperience() const { return needExp; }
 
  private:
+  EventBindings bindings_;
   std::unique_ptr<GoodsItem> target_;
   std::array<std::unique_ptr<GoodsItem>, kFoods> foods_;
   std::shared_ptr<engine::LoadingBar> bar_;

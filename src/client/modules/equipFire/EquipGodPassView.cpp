@@ -29,9 +29,8 @@ EquipGodPassView::EquipGodPassView(ClientContext& ctx) : ScreenBase(ctx, kChildr
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kButtons[2]),
                         [this](engine::Widget&, engine::TouchEventType) { inherit(); });
-  BagController::getInstance(ctx).bagEventDispatcher.Bind(
-      BagEventType::EQUIP_GOD_PASS,
-      [this](const EventArgs& args) { onPassed(args.get<GoodsPtr>(0), args.get<GoodsPtr>(1)); });
+  bindings_ += BagController::getInstance(ctx).bagEventDispatcher.bind(
+      BagEventType::EQUIP_GOD_PASS, [this](const GodPassed& passed) { onPassed(passed.god, passed.target); });
   ScreenBase::onExit();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 
@@ -52,6 +53,7 @@ class EquipGodPassView : public ScreenBase {
   EquipFireSelectView* picker() const { return selectView.get(); }
 
  private:
+  EventBindings bindings_;
   void clearTarget();
 
   std::unique_ptr<GoodsItem> source_, target_;

@@ -2,8 +2,6 @@
 
 namespace client {
 
-EscortGoodsController::EscortGoodsController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
-
-void EscortGoodsController::registerAllProtocals() { registerResponses({{62000, 62006}}); }
+EscortGoodsController::EscortGoodsController(ClientContext& ctx) : Controller(ctx) {}
 
 }  // namespace client

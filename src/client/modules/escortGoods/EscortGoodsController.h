@@ -13,9 +13,6 @@ class EscortGoodsController : public Controller<EscortGoodsController> {
 
   struct Model {};
   Model model;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

@@ -35,6 +35,7 @@ PLATFORM_RECORD(PkRoleRow);
 
 // 12110 answer: the plunders left, the own protection, the prices and the players met.
 struct PkListRecord {
+  static constexpr platform::MessageIds ids{12110};
   std::int16_t count = 0;
   std::int16_t cdTime = 0;  // own protection left, in seconds (0 none)
   std::int32_t needgoldBuy = 0;
@@ -51,8 +52,9 @@ struct PkListRecord {
 };
 PLATFORM_RECORD(PkListRecord);
 
-// The result byte that begins every field PK answer but the list.
+// The answers of a new list, the reveal, the plunder and the revenge: a result byte.
 struct PkResultRecord {
+  static constexpr platform::MessageIds ids{12111, 12113, 12114, 12115};
   std::int8_t result = 0;
   template <class V>
   void visit(V& v) {
@@ -61,20 +63,34 @@ struct PkResultRecord {
 };
 PLATFORM_RECORD(PkResultRecord);
 
-// What follows the result of 12112 unless it is 2: the plunders now and the next price.
+// 12112 answer: the result (2 too few diamonds), then unless it is 2 the plunders now and the next price.
 struct PkBuyCountRecord {
+  static constexpr platform::MessageIds ids{12112};
+  static constexpr int kTooFewDiamonds = 2;
+  std::int8_t result = 0;
   std::int16_t count = 0;
   std::int32_t needgoldBuy = 0;
   template <class V>
   void visit(V& v) {
+    v("result", result);
+    if (result == kTooFewDiamonds) return;
     v("count", count);
     v("needgoldBuy", needgoldBuy);
   }
 };
 PLATFORM_RECORD(PkBuyCountRecord);
 
+// The requests of no fields: the list, a new list, one more plunder, the reveal.
+struct PkAskRequest {
+  static constexpr platform::MessageIds ids{12110, 12111, 12112, 12113};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(PkAskRequest);
+
 // 12114 and 12115 requests: the player to plunder or to take revenge on.
 struct PkTargetRequest {
+  static constexpr platform::MessageIds ids{12114, 12115};
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;

@@ -32,23 +32,20 @@ constexpr int kLongestWait = 15;
 }  // namespace
 
 FightController::FightController(ClientContext& ctx) : Controller(ctx) {
-  defineMethod("response20001", [this] { response20001(); });
-  defineMethod("response20002", [this] { response20002(); });
-  defineMethod("response12103", [this] { response12103(); });
-  defineMethod("response12104", [this] { response12104(); });
-  BIND_PROTOCAL(12110, response12110);
-  BIND_PROTOCAL(12111, response12111);
-  BIND_PROTOCAL(12112, response12112);
-  BIND_PROTOCAL(12113, response12113);
-  BIND_PROTOCAL(12114, response12114);
-  BIND_PROTOCAL(12115, response12115);
-  registerAllProtocals();
+  on<12110>(&FightController::response12110);
+  on<12111>(&FightController::response12111);
+  on<12112>(&FightController::response12112);
+  on<12113>(&FightController::response12113);
+  on<12114>(&FightController::response12114);
+  on<12115>(&FightController::response12115);
+  on<12103>(&FightController::response12103);
+  on<12104>(&FightController::response12104);
+  on<20001>(&FightController::response20001);
+  on(&FightController::response20002);
   timerNode = &createTimerNode();
 }
 
 FightController::~FightController() = default;
-
-void FightController::registerAllProtocals() { registerResponses({{12103, 12104}, {20001, 20002}}); }
 
 void FightController::onEnter(const std::optional<std::string>& name, std::optional<int> kind) {
   if (fastReport) playReport();
@@ -82,12 +79,8 @@ void FightController::onExit() {
   if (resultView_) resultView_->onExit();
 }
 
-void FightController::response20002() {
-  platform::MessageReader* reader = ctx().gameNet().adapter().current();
-  if (reader == nullptr) return;
-  std::optional<FightResultRecord> record = FightResultRecord::read(*reader);
-  if (!record) return;
-  fastReport = std::move(record);
+void FightController::response20002(const FightResultRecord& summary) {
+  fastReport = summary;
   if (view_ && stop_fight) playReport();
 }
 
@@ -125,7 +118,7 @@ void FightController::setCopyById(int mapId) {
 }
 
 void FightController::request20001() {
-  SendFmtToGame(20001, "");
+  send<20001>(FightAskRecord{});
   pollOutstanding_ = true;
   // One watchdog at a time: a poll sent while one waits restarts it.
   timerNode->stopActionByTag(kWatchdogTag);
@@ -143,7 +136,7 @@ void FightController::request20001() {
   timerNode->runAction(std::move(watchdog));
 }
 
-void FightController::response20001() {
+void FightController::response20001(const FightAskRecord&) {
   platform::MessageAdapter& adapter = ctx().gameNet().adapter();
   if (!pollOutstanding_) {
     // A late duplicate: the fight it carries was asked for once and is being played already.
@@ -177,17 +170,16 @@ void FightController::response20001() {
   view_->doFight(*report);
 }
 
-void FightController::request12103() { SendFmtToGame(12103, ""); }
+void FightController::request12103() { send<12103>(FightAskRecord{}); }
 
-void FightController::response12103() {
-  const platform::Fields f = ReadFmt("hcc");
+void FightController::response12103(const QuickFightPriceRecord& price) {
   auto text = [&](const char* key) {
     return std::string(ctx().texts().text("fight_lang", key).value_or(""));
   };
   std::string prompt =
-      ColorUtils::formatRichText(1, "是否消耗") + ColorUtils::formatRichText(2, f[0].toString()) +
+      ColorUtils::formatRichText(1, "是否消耗") + ColorUtils::formatRichText(2, std::to_string(price.price)) +
       ColorUtils::formatRichText(1, "钻石，进行快速战斗2小时吗？") +
-      ColorUtils::formatRichText(4, fillText(text("content42"), f[1].asInt(), f[2].asInt()), 20);
+      ColorUtils::formatRichText(4, fillText(text("content42"), int{price.vipLevel}, int{price.left}), 20);
   if (rate) prompt += fillText(text("content80"), *rate);
   prompt += ColorUtils::formatRichText(4, "）", 20);
   AlertOptions options;
@@ -198,11 +190,10 @@ void FightController::response12103() {
   ctx().alert().showAlert(std::move(options));
 }
 
-void FightController::request12104() { SendFmtToGame(12104, ""); }
+void FightController::request12104() { send<12104>(FightAskRecord{}); }
 
-void FightController::response12104() {
-  const platform::Fields f = ReadFmt("ccccc");
-  const auto result = f[0].asInt();
+void FightController::response12104(const QuickFightRecord& answer) {
+  const int result = answer.result;
   if (result == 1) return;  // the summary push follows
   if (result == 2) {
     ctx().message().showMsg(std::string(ctx().texts().result("bag_lang", "result", 4)));
@@ -212,10 +203,11 @@ void FightController::response12104() {
     return std::string(ctx().texts().text("fight_lang", key).value_or(""));
   };
   auto c = [](int palette, const std::string& s) { return ColorUtils::formatRichText(palette, s); };
-  const std::string body =
-      c(1, "您当前") + c(12, "VIP" + f[1].toString()) + c(1, "，可进行快速战斗次数") + c(2, f[2].toString()) +
-      c(1, "次") + ColorUtils::formatRichText(6, text("content47"), 20) + c(1, "下一级") +
-      c(12, "VIP" + f[3].toString()) + c(1, "，可进行快速战斗次数") + c(2, f[4].toString()) + c(1, "次");
+  const std::string body = c(1, "您当前") + c(12, "VIP" + std::to_string(answer.vipLevel)) +
+                           c(1, "，可进行快速战斗次数") + c(2, std::to_string(answer.allowed)) + c(1, "次") +
+                           ColorUtils::formatRichText(6, text("content47"), 20) + c(1, "下一级") +
+                           c(12, "VIP" + std::to_string(answer.nextVipLevel)) + c(1, "，可进行快速战斗次数") +
+                           c(2, std::to_string(answer.nextAllowed)) + c(1, "次");
   AlertOptions options;
   options.content = body;
   options.type = 2;

@@ -12,6 +12,7 @@
 
 #include "client/base/Controller.h"
 #include "client/modules/fight/FieldPkRecords.h"
+#include "client/modules/fight/FightRecords.h"
 #include "client/modules/fight/FightResultRecord.h"
 
 namespace client {
@@ -49,14 +50,15 @@ class FightController : public Controller<FightController> {
   // reconnect question follows.
   void request20001();
   // The answer, taken only while a poll is outstanding: a wait, the time-out, or a report to play.
-  void response20001();
+  // The report that is the answer's body is read by FightUtils.
+  void response20001(const FightAskRecord& answer);
   // The summary push: shown at once while the loop runs, else at the next onEnter.
-  void response20002();
+  void response20002(const FightResultRecord& summary);
   void playReport();
   void request12103();
-  void response12103();
+  void response12103(const QuickFightPriceRecord& price);
   void request12104();
-  void response12104();
+  void response12104(const QuickFightRecord& answer);
   // The fight settings window (made on the first call).
   void openSettings();
   // The field PK window (made on the first call); the handlers are in FightFieldPk.cpp.
@@ -70,12 +72,12 @@ class FightController : public Controller<FightController> {
   void startPK(const PkTargetRequest& player);
   // Attacks back the plunderer of a mail; `onAccepted` (the mail's deletion) runs when accepted.
   void revenge(const PkTargetRequest& plunderer, std::function<void()> onAccepted);
-  void response12110();
-  void response12111();
-  void response12112();
-  void response12113();
-  void response12114();
-  void response12115();
+  void response12110(const PkListRecord& list);
+  void response12111(const PkResultRecord& answer);
+  void response12112(const PkBuyCountRecord& answer);
+  void response12113(const PkResultRecord& answer);
+  void response12114(const PkResultRecord& answer);
+  void response12115(const PkResultRecord& answer);
   FightSameSceneView* sameSceneView() const { return sameSceneView_.get(); }
   FightSettings* settingsView() const { return settings_.get(); }
   void openChat(std::optional<int> tab = std::nullopt);
@@ -93,7 +95,6 @@ class FightController : public Controller<FightController> {
   // than only restarting the countdown; the screens that hide the fight set it.
   bool stopFight() const { return stop_fight; }
   void setStopFight(bool stop) { stop_fight = stop; }
-  bool stop_fight = true;
   engine::Node* timerNode = nullptr;
   // How many times the pending 20001 has been sent.
   int times = 1;
@@ -105,6 +106,7 @@ class FightController : public Controller<FightController> {
   // Set for the rest of the run by the chat's debug command (debug builds only):
   // every fight of the own role ends in the kill finisher.
   bool kill_open = false;
+  void openKillFinisher() { kill_open = true; }
   // True from an accepted plunder or revenge until the next end of a hang-up fight.
   bool isSameSceneFight = false;
   // The players met in the map, counted down in place by the field PK window.
@@ -112,12 +114,12 @@ class FightController : public Controller<FightController> {
   std::function<void()> endCallback;
 
  private:
-  void registerAllProtocals();
   std::unique_ptr<FightView> view_;
   std::unique_ptr<FightResult> resultView_;
   std::unique_ptr<FightSameSceneView> sameSceneView_;
   std::unique_ptr<FightSettings> settings_;
   bool pollOutstanding_ = false;
+  bool stop_fight = true;
 };
 
 }  // namespace client

@@ -40,64 +40,52 @@ void FightController::refreshCopy() {
   isSameSceneFight = false;
 }
 
-void FightController::getRoleList() { SendFmtToGame(12110, ""); }
-void FightController::refresh() { SendFmtToGame(12111, ""); }
-void FightController::buyCount() { SendFmtToGame(12112, ""); }
-void FightController::findRoleInfo() { SendFmtToGame(12113, ""); }
-void FightController::startPK(const PkTargetRequest& player) { SendRecord(12114, player); }
+void FightController::getRoleList() { send<12110>(PkAskRequest{}); }
+void FightController::refresh() { send<12111>(PkAskRequest{}); }
+void FightController::buyCount() { send<12112>(PkAskRequest{}); }
+void FightController::findRoleInfo() { send<12113>(PkAskRequest{}); }
+void FightController::startPK(const PkTargetRequest& player) { send<12114>(player); }
 
 void FightController::revenge(const PkTargetRequest& plunderer, std::function<void()> onAccepted) {
   endCallback = std::move(onAccepted);
-  SendRecord(12115, plunderer);
+  send<12115>(plunderer);
 }
 
-void FightController::response12110() {
-  std::optional<PkListRecord> record = ReadRecord<PkListRecord>();
-  if (!record) return;
-  pkVo = std::move(record);
+void FightController::response12110(const PkListRecord& list) {
+  pkVo = list;
   if (sameSceneView_) sameSceneView_->updateView();
 }
 
-void FightController::response12111() {
-  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
-  if (!answer) return;
-  if (answer->result == 1)
+void FightController::response12111(const PkResultRecord& answer) {
+  if (answer.result == 1)
     getRoleList();
-  else if (answer->result == 2)
+  else if (answer.result == 2)
     ctx().message().showMsg(std::string(ctx().texts().text("fight_lang", "content78").value_or("")));
-  else if (answer->result == 0)
+  else if (answer.result == 0)
     ctx().message().showMsg(fightText(ctx(), "resultList", 0));
 }
 
-void FightController::response12112() {
-  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
-  if (!answer) return;
-  if (answer->result == 2) {
+void FightController::response12112(const PkBuyCountRecord& answer) {
+  if (answer.result == PkBuyCountRecord::kTooFewDiamonds) {
     ctx().message().showMsg(fightText(ctx(), "resultList", 2));
     return;
   }
-  std::optional<PkBuyCountRecord> count = ReadRecord<PkBuyCountRecord>();
-  if (!count) return;
   if (!pkVo) pkVo.emplace();
-  pkVo->count = count->count;
-  pkVo->needgoldBuy = count->needgoldBuy;
+  pkVo->count = answer.count;
+  pkVo->needgoldBuy = answer.needgoldBuy;
   if (sameSceneView_) sameSceneView_->updateView();
 }
 
-void FightController::response12113() {
-  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
-  if (!answer) return;
-  if (answer->result == 1)
+void FightController::response12113(const PkResultRecord& answer) {
+  if (answer.result == 1)
     getRoleList();
-  else if (answer->result == 0 || answer->result == 2)
-    ctx().message().showMsg(fightText(ctx(), "resultList", answer->result));
+  else if (answer.result == 0 || answer.result == 2)
+    ctx().message().showMsg(fightText(ctx(), "resultList", answer.result));
 }
 
-void FightController::response12114() {
-  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
-  if (!answer) return;
-  if (answer->result != 1) {
-    showWord(ctx(), answer->result);
+void FightController::response12114(const PkResultRecord& answer) {
+  if (answer.result != 1) {
+    showWord(ctx(), answer.result);
     return;
   }
   if (sameSceneView_) sameSceneView_->onExit();
@@ -105,11 +93,9 @@ void FightController::response12114() {
   onEnter(FightWords::word(kPlunderName), kPlunderKind);
 }
 
-void FightController::response12115() {
-  std::optional<PkResultRecord> answer = ReadRecord<PkResultRecord>();
-  if (!answer) return;
-  if (answer->result != 1) {
-    showWord(ctx(), answer->result);
+void FightController::response12115(const PkResultRecord& answer) {
+  if (answer.result != 1) {
+    showWord(ctx(), answer.result);
     return;
   }
   isSameSceneFight = true;

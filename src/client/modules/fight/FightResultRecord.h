@@ -4,85 +4,73 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "platform/net/MessageReader.h"
-#include "platform/net/MessageWriter.h"
+#include "platform/net/Record.h"
 
 namespace client {
 
 struct FightResultChest {
-  int type = 0;  // the chest's item id is 10200 + type
-  int num = 0;
-  int cost = 0;
+  std::int8_t type = 0;  // the chest's item id is 10200 + type
+  std::int16_t num = 0;
+  std::int16_t cost = 0;  // keys used
   std::int32_t coins = 0;
   std::int32_t golds = 0;
   friend bool operator==(const FightResultChest&, const FightResultChest&) = default;
+  template <class V>
+  void visit(V& v) {
+    v("type", type);
+    v("num", num);
+    v("cost", cost);
+    v("coins", coins);
+    v("golds", golds);
+  }
 };
 
 struct FightResultRecord {
-  int type = 0;  // 0 offline hang-up, anything else a quick fight
+  static constexpr platform::MessageIds ids{20002};
+  std::int8_t type = 0;  // 0 offline hang-up, anything else a quick fight
   std::int32_t second = 0;
-  int scene_id = 0;
-  int fight_num = 0;
-  int win_num = 0;
-  int lose_num = 0;
+  std::int16_t scene_id = 0;
+  std::int16_t fight_num = 0;
+  std::int16_t win_num = 0;
+  std::int16_t lose_num = 0;
   std::uint32_t reward_exp = 0;
   std::int32_t reward_coin = 0;
-  int last_level = 0, last_turn = 0, last_turn_lv = 0;
-  int curr_level = 0, curr_turn = 0, curr_turn_lv = 0;
+  std::int16_t last_level = 0;
+  std::int8_t last_turn = 0;
+  std::int16_t last_turn_lv = 0;
+  std::int16_t curr_level = 0;
+  std::int8_t curr_turn = 0;
+  std::int16_t curr_turn_lv = 0;
   // Per quality 1 to 5: dropped, then sold.
-  std::array<int, 5> dropped{};
-  std::array<int, 5> sold{};
+  std::array<std::int16_t, 5> dropped{};
+  std::array<std::int16_t, 5> sold{};
   std::int32_t sell_coins = 0;
   std::vector<FightResultChest> chest;
   friend bool operator==(const FightResultRecord&, const FightResultRecord&) = default;
-
-  // Nothing when the body is short (the reader tells why); a negative chest count reads as none.
-  static std::optional<FightResultRecord> read(platform::MessageReader& r) {
-    FightResultRecord f;
-    f.type = r.readInt8();
-    f.second = r.readInt32();
-    f.scene_id = r.readInt16();
-    f.fight_num = r.readInt16();
-    f.win_num = r.readInt16();
-    f.lose_num = r.readInt16();
-    f.reward_exp = r.readUInt32();
-    f.reward_coin = r.readInt32();
-    f.last_level = r.readInt16();
-    f.last_turn = r.readInt8();
-    f.last_turn_lv = r.readInt16();
-    f.curr_level = r.readInt16();
-    f.curr_turn = r.readInt8();
-    f.curr_turn_lv = r.readInt16();
-    for (int& n : f.dropped) n = r.readInt16();
-    for (int& n : f.sold) n = r.readInt16();
-    f.sell_coins = r.readInt32();
-    const int chests = r.readInt16();
-    for (int i = 0; i < chests && !r.overran(); ++i) {
-      FightResultChest c;
-      c.type = r.readInt8();
-      c.num = r.readInt16();
-      c.cost = r.readInt16();
-      c.coins = r.readInt32();
-      c.golds = r.readInt32();
-      f.chest.push_back(c);
-    }
-    if (r.overran()) return std::nullopt;
-    return f;
-  }
-
-  void write(platform::MessageWriter& w) const {
-    w.writeFmt("cihhhh", {type, second, scene_id, fight_num, win_num, lose_num});
-    w.writeFmt("Iihchhch", {reward_exp, reward_coin, last_level, last_turn, last_turn_lv, curr_level,
-                            curr_turn, curr_turn_lv});
-    for (int n : dropped) w.writeFmt("h", {n});
-    for (int n : sold) w.writeFmt("h", {n});
-    w.writeFmt("i", {sell_coins});
-    w.writeFmt("h", {static_cast<int>(chest.size())});
-    for (const FightResultChest& c : chest) w.writeFmt("chhii", {c.type, c.num, c.cost, c.coins, c.golds});
+  template <class V>
+  void visit(V& v) {
+    v("type", type);
+    v("second", second);
+    v("scene_id", scene_id);
+    v("fight_num", fight_num);
+    v("win_num", win_num);
+    v("lose_num", lose_num);
+    v("reward_exp", reward_exp);
+    v("reward_coin", reward_coin);
+    v("last_level", last_level);
+    v("last_turn", last_turn);
+    v("last_turn_lv", last_turn_lv);
+    v("curr_level", curr_level);
+    v("curr_turn", curr_turn);
+    v("curr_turn_lv", curr_turn_lv);
+    v("dropped", dropped);
+    v("sold", sold);
+    v("sell_coins", sell_coins);
+    v("chest", chest);
   }
 };
+PLATFORM_RECORD(FightResultRecord);
 
 }  // namespace client

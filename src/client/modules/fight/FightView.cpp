@@ -258,7 +258,7 @@ void FightView::slideIn() {
 
 void FightView::playResultEffect() {
   root()->stopAllActions();
-  ctx().globalEvents().FireWith(GlobalEventType::HANG_UP_FIGHT_END);
+  ctx().globalEvents().fire(GlobalEventType::HANG_UP_FIGHT_END);
   CopyController::getInstance(ctx()).refreshCopy();
   PurgatoryController::getInstance(ctx()).refreshCopy();
   FightController::getInstance(ctx()).refreshCopy();
@@ -299,8 +299,7 @@ void FightView::writeRewardLines() {
   addFightText(rich(5, fightText("content12")));
   addFightText(rich(9, fillText(fightText("content3"), r.exps)));
   addFightText(rich(4, fillText(fightText("content4"), r.coins)));
-  ctx().globalEvents().FireWith(GlobalEventType::GET_REWARD, static_cast<std::int64_t>(r.exps),
-                                static_cast<std::int64_t>(r.coins));
+  ctx().globalEvents().fire(GlobalEventType::GET_REWARD, HangUpReward{r.exps, r.coins});
   const auto& goods = ctx().config().Goods();
   const RebirthWords words = rebirthWords(ctx().texts());
   auto itemName = [&](int id) {

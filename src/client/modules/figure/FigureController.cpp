@@ -3,16 +3,16 @@
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/modules/figure/OthersInfo.h"
 #include "client/modules/figure/RoleInfo.h"
+#include "client/modules/role/RoleEvents.h"
 
 namespace client {
 
 FigureController::FigureController(ClientContext& ctx) : Controller(ctx) {
-  ctx.globalEvents().Bind(GlobalEventType::FIGURE_UPDATE, [this](const EventArgs&) {
+  bindings_ += ctx.globalEvents().bind(GlobalEventType::FIGURE_UPDATE, [this] {
     if (view_) view_->setInfo();
   });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/base/Controller.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/role/RoleVo.h"
 
 namespace client {
@@ -40,6 +41,7 @@ class FigureController : public Controller<FigureController> {
   Model model;
 
  private:
+  EventBindings bindings_;
   std::unique_ptr<FigureView> view_;
   std::unique_ptr<OthersInfo> otherView_;
   std::unique_ptr<RoleInfo> roleView_;

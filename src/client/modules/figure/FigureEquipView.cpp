@@ -61,8 +61,8 @@ FigureEquipView::FigureEquipView(ClientContext& ctx, int type)
     events.Bind(GlobalEventType::MAGIC_JEWEL_CHANGE, [this](const EventArgs& args) {
       if (args.holds<int>(0)) setMagicJewel(args.get<int>(0));
     });
-    events.Bind(GlobalEventType::GOODS_UPDATE, [this](const EventArgs& args) {
-      if (!args.holds<int>(0) || args.get<int>(0) != GlobalConfigType::LOCATION_FIGURE) return;
+    bindings_ += events.bind(GlobalEventType::GOODS_UPDATE, [this](int location) {
+      if (location != GlobalConfigType::LOCATION_FIGURE) return;
       updataEquip();
       isNewEquip();
     });
@@ -170,7 +170,7 @@ void FigureEquipView::tapSlot(int position) {
   EquipSlot& cell = slot(position);
   bool hadMark = cell.hasNewSign();
   cell.removeNewSign();
-  ctx().globalEvents().FireWith(GlobalEventType::EQUIP_NEW_SIGN, hadMark);
+  ctx().globalEvents().fire(GlobalEventType::EQUIP_NEW_SIGN, hadMark);
 }
 
 void FigureEquipView::updataEquip() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/figure/EquipSlot.h"
 #include "client/modules/role/RoleVo.h"
@@ -72,6 +73,7 @@ class FigureEquipView : public ScreenBase {
   engine::Sprite& shine() const { return *shine_; }
 
  private:
+  EventBindings bindings_;
   void addEquipItems();
   void tapSlot(int position);
   std::vector<GoodsRecord> wornList() const;

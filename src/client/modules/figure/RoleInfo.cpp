@@ -74,7 +74,7 @@ void RoleInfo::wireButtons() {
     RechargeController::getInstance(c).openVIP();
   });
   on(kTitle, [this, &c] {
-    TitleController::getInstance(c).new_title = false;
+    TitleController::getInstance(c).clearNewTitle();
     NewSigns::getInstance(c).removeNewSign(kTitleBadge);
     onExit();
     TitleController::getInstance(c).onEnter();

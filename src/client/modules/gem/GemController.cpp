@@ -1,13 +1,13 @@
 #include "client/modules/gem/GemController.h"
 
+#include "client/modules/gem/GemRecords.h"
+
 namespace client {
 
-GemController::GemController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
+GemController::GemController(ClientContext& ctx) : Controller(ctx) {}
 
-void GemController::registerAllProtocals() { registerResponses({{17000, 17002}, {41000, 41001}}); }
+void GemController::request17000() { send<17000>(GemAskRequest{}); }
 
-void GemController::request17000() { SendFmtToGame(17000, ""); }
-
-void GemController::request41000() { SendFmtToGame(41000, ""); }
+void GemController::request41000() { send<41000>(GemAskRequest{}); }
 
 }  // namespace client

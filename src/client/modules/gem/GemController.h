@@ -20,9 +20,6 @@ class GemController : public Controller<GemController> {
 
   struct Model {};
   Model model;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

@@ -8,24 +8,22 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
+#include "client/modules/guild/GuildCreateOrSearchView.h"
 #include "client/modules/guild/GuildRecords.h"
 
 namespace engine {
 class ScrollView;
-class EditBox;
 }  // namespace engine
 
 namespace client {
-
-class GuildCreateOrSearchView;
 
 class GuildListView : public ScreenBase {
  public:
   static constexpr const char* kLayout = "guild/guildList.layout";
   static constexpr const char* kRowLayout = "guild/guildListItem.layout";
   static constexpr ChildRef kList{"list"}, kRefresh{"Button_1"}, kSearch{"Button_2"}, kCreate{"Button_3"};
-  static constexpr ChildRef kRowPanel{"rowPanel"}, kRowLv{"Text_1"}, kRowId{"Text_2"}, kRowName{"Text_3"},
-      kRowPeople{"Text_4"}, kRowJoin{"joinBtn"};
+  static constexpr ChildRef kRowPanel{"rowPanel"}, kRowLv{"rowPanel/Text_1"}, kRowId{"rowPanel/Text_2"},
+      kRowName{"rowPanel/Text_3"}, kRowPeople{"rowPanel/Text_4"}, kRowJoin{"rowPanel/joinBtn"};
   static constexpr ChildRef kViewChildren[] = {kList, kRefresh, kSearch, kCreate};
   static constexpr ChildRef kRowChildren[] = {kRowPanel, kRowLv, kRowId, kRowName, kRowPeople, kRowJoin};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kRowLayout, kRowChildren}};
@@ -57,29 +55,6 @@ class GuildListView : public ScreenBase {
   std::vector<Row> item_list;
   std::unique_ptr<GuildCreateOrSearchView> searchOrCreateView;
   std::optional<double> time;
-};
-
-// The search (1) and creation (2) window.
-class GuildCreateOrSearchView : public ScreenBase {
- public:
-  static constexpr const char* kLayout = "guild/guildSelectAndCreate.layout";
-  static constexpr ChildRef kTitle{"title"}, kAction{"actionBtn"}, kClose{"closeBtn"},
-      kBoxHolder{"boxHolder"};
-  static constexpr ChildRef kViewChildren[] = {kTitle, kAction, kClose, kBoxHolder};
-  static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
-  static constexpr ScreenChildren kChildren{"GuildCreateOrSearchView", kLayouts};
-  static constexpr int kMaxLength = 6;
-
-  explicit GuildCreateOrSearchView(ClientContext& ctx);
-  void refresh(int type);
-  void btnHandler();
-  void onExit() override;
-  void deleteAll();
-  engine::EditBox& box() const { return *box_; }
-  int type = 0;
-
- private:
-  std::shared_ptr<engine::EditBox> box_;
 };
 
 }  // namespace client

@@ -28,7 +28,7 @@ class GuildPeopleView : public ScreenBase {
       {"Button_1"}, {"Button_2"}, {"Button_3"}, {"Button_4"}, {"Button_5"}};
   static constexpr ChildRef kRowPanel{"rowPanel"},
       kRowText[5] = {{"Text_1"}, {"Text_2"}, {"Text_3"}, {"Text_4"}, {"Text_5"}};
-  static constexpr ChildRef kRowSelect{"select"};
+  static constexpr ChildRef kRowSelect{"rowPanel/select"};
   static constexpr ChildRef kViewChildren[] = {kList,      kLevel,     kPeople,    kButton[0],
                                                kButton[1], kButton[2], kButton[3], kButton[4]};
   static constexpr ChildRef kRowChildren[] = {kRowPanel,   kRowText[0], kRowText[1], kRowText[2],

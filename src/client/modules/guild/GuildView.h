@@ -25,12 +25,15 @@ class GuildViewItem;
 class GuildView : public ScreenBase {
  public:
   static constexpr const char* kLayout = "guild/guildView.layout";
-  static constexpr ChildRef kHall{"hallPanel"}, kListHolder{"listHolder"}, kExpBar{"expBar"}, kJob{"jobImg"},
-      kTiles{"tileList"};
-  static constexpr ChildRef kText[10] = {{"Text_1"}, {"Text_2"}, {"Text_3"}, {"Text_4"}, {"Text_5"},
-                                         {"Text_6"}, {"Text_7"}, {"Text_8"}, {"Text_9"}, {"Text_10"}};
-  static constexpr ChildRef kButton[7] = {{"Button_1"}, {"Button_2"}, {"Button_3"}, {"Button_4"},
-                                          {"Button_5"}, {"Button_6"}, {"Button_7"}};
+  static constexpr ChildRef kHall{"hallPanel"}, kListHolder{"listHolder"}, kExpBar{"hallPanel/expBar"},
+      kJob{"hallPanel/jobImg"}, kTiles{"hallPanel/tileList"};
+  static constexpr ChildRef kText[10] = {{"hallPanel/Text_1"}, {"hallPanel/Text_2"}, {"hallPanel/Text_3"},
+                                         {"hallPanel/Text_4"}, {"hallPanel/Text_5"}, {"hallPanel/Text_6"},
+                                         {"hallPanel/Text_7"}, {"hallPanel/Text_8"}, {"hallPanel/Text_9"},
+                                         {"hallPanel/Text_10"}};
+  static constexpr ChildRef kButton[7] = {
+      {"hallPanel/Button_1"}, {"hallPanel/Button_2"}, {"hallPanel/Button_3"}, {"hallPanel/Button_4"},
+      {"hallPanel/Button_5"}, {"hallPanel/Button_6"}, {"hallPanel/Button_7"}};
   static constexpr ChildRef kViewChildren[] = {
       kHall,      kListHolder, kExpBar,    kJob,       kTiles,     kText[0],  kText[1], kText[2],
       kText[3],   kText[4],    kText[5],   kText[6],   kText[7],   kText[8],  kText[9], kButton[0],

@@ -129,8 +129,8 @@ void CreateRole::nameChangeHandler() {
 void CreateRole::create() {
   std::string typed = name();
   if (typed.empty()) return;
-  LoginController::getInstance(ctx()).eventDispatcher.FireWith(LoginEventType::REQUEST_10003, job_,
-                                                               jobSex(job_), typed);
+  LoginController::getInstance(ctx()).eventDispatcher.fire(LoginEventType::REQUEST_10003,
+                                                           NewRoleAsk{job_, jobSex(job_), typed});
 }
 
 }  // namespace client

@@ -41,15 +41,14 @@ LoginController::LoginController(ClientContext& ctx) : Controller(ctx), widgets_
     std::string configured = settings->getText(kSigningKeySetting);
     if (isSigningKey(configured)) signingKey = configured;
   }
-  defineResponses();
   registerAllProtocals();
-  eventDispatcher.Bind(LoginEventType::REQUEST_10000, [this](const EventArgs& args) {
-    request10000(args.get<long long>(0), args.get<std::string>(1));
+  bindings_ += eventDispatcher.bind(LoginEventType::REQUEST_10000, [this](const AccountLoginAsk& asked) {
+    request10000(asked.unixTime, asked.accountId);
   });
-  eventDispatcher.Bind(LoginEventType::REQUEST_10003, [this](const EventArgs& args) {
-    request10003(args.get<int>(0), args.get<int>(1), args.get<std::string>(2));
+  bindings_ += eventDispatcher.bind(LoginEventType::REQUEST_10003, [this](const NewRoleAsk& asked) {
+    request10003(asked.job, asked.sex, asked.name);
   });
-  eventDispatcher.Bind(LoginEventType::GET_TICKET, [this](const EventArgs&) {
+  bindings_ += eventDispatcher.bind(LoginEventType::GET_TICKET, [this] {
     if (view_) view_->createLogin();
   });
   bindCoreEvents();
@@ -70,23 +69,21 @@ void LoginController::bindCoreEvents() {
       events.Bind(CoreEventType::SERVER_LIST_FETCHED, [this](const EventArgs&) { createServerList(); }));
 }
 
-void LoginController::defineResponses() {
-  defineMethod("response10000", [this] { response10000(); });
-  defineMethod("response10002", [this] { response10002(); });
-  defineMethod("response10003", [this] { response10003(); });
-  defineMethod("response10004", [this] { response10004(); });
-  defineMethod("response10008", [this] { response10008(); });
-  defineMethod("response10100", [this] { response10100(); });
-  defineMethod("response10101", [this] { response10101(); });
-  for (int id = 10102; id <= 10111; ++id) {
-    defineMethod("response" + std::to_string(id), [this] { responseAccountId(); });
-  }
+// Binds `handler` to every message of record `T`.
+template <class T, std::size_t... Index>
+void LoginController::onEach(void (LoginController::*handler)(const T&), std::index_sequence<Index...>) {
+  (on<T::ids.list[Index]>(handler), ...);
 }
 
 void LoginController::registerAllProtocals() {
-  registerResponses({10000, {10002, 10004}, 10008, {10100, 10111}});
-  RegisterProtocal(10120, "response10100");
-  for (int id = 10193; id <= 10199; ++id) RegisterProtocal(id, "response10101");
+  on(&LoginController::response10000);
+  on(&LoginController::response10002);
+  on(&LoginController::response10003);
+  on(&LoginController::response10004);
+  on(&LoginController::response10008);
+  onEach(&LoginController::response10100, std::make_index_sequence<LoginTokenAnswer::ids.count>());
+  onEach(&LoginController::response10101, std::make_index_sequence<LoginJsonAnswer::ids.count>());
+  onEach(&LoginController::responseAccountId, std::make_index_sequence<LoginAccountAnswer::ids.count>());
 }
 
 void LoginController::onEnter() {
@@ -126,11 +123,11 @@ void LoginController::request10000(long long unixTime, const std::string& accoun
   int channel = ctx().build().VARNOLT_SDK_CHANNEL_ID;
   AccountLoginRequest request{static_cast<std::int32_t>(unixTime), accountId,
                               static_cast<std::int16_t>(channel), sign10000(accountId, channel, unixTime)};
-  if (SendRecord(10000, request)) awaitingHeads_ = 1;
+  if (send(request)) awaitingHeads_ = 1;
 }
 
 void LoginController::request10002() {
-  if (SendFmtToGame(10002, "")) awaitingRoad_.insert(10002);
+  if (send(RoleListRequest{})) awaitingRoad_.insert(10002);
 }
 
 void LoginController::request10003(int job, int sex, const std::string& name) {
@@ -139,14 +136,14 @@ void LoginController::request10003(int job, int sex, const std::string& name) {
       static_cast<std::int8_t>(job), static_cast<std::int8_t>(sex),      name,
       std::to_string(channel),       static_cast<std::int16_t>(channel), ctx().info().device_id,
       ctx().info().platform};
-  if (SendRecord(10003, request)) awaitingRoad_.insert(10003);
+  if (send(request)) awaitingRoad_.insert(10003);
 }
 
 void LoginController::request10004(long long roleId) {
   long long now = unixNow();
   EnterGameRequest request{static_cast<std::int32_t>(roleId), static_cast<std::int32_t>(now),
                            sign10004(roleId, now)};
-  if (SendRecord(10004, request)) awaitingRoad_.insert(10004);
+  if (send(request)) awaitingRoad_.insert(10004);
 }
 
 void LoginController::request10100(const std::string& ticket, const std::string& channelId) {
@@ -165,17 +162,30 @@ void LoginController::request10195(const std::string& ticket, const std::string&
   requestChannel(10195, {ticket, channelId});
 }
 
+// Sends `request` as `messageId` when that is one of its messages; nothing otherwise.
+template <class T, std::size_t... Index>
+std::optional<bool> LoginController::sendAsOneOf(int messageId, const T& request,
+                                                 std::index_sequence<Index...>) {
+  std::optional<bool> sent;
+  ((messageId == T::ids.list[Index] ? (sent = send<T::ids.list[Index]>(request), true) : false) || ...);
+  return sent;
+}
+
 void LoginController::requestChannel(int messageId, const std::vector<std::string>& fields) {
-  bool sent = false;
+  std::optional<bool> sent;
   if (fields.size() == 2) {
-    sent = SendRecord(messageId, ChannelLoginPair{fields[0], fields[1]});
+    sent = sendAsOneOf(messageId, ChannelLoginPair{fields[0], fields[1]},
+                       std::make_index_sequence<ChannelLoginPair::ids.count>());
   } else if (fields.size() == 3) {
-    sent = SendRecord(messageId, ChannelLoginTriple{fields[0], fields[1], fields[2]});
-  } else {
+    sent = sendAsOneOf(messageId, ChannelLoginTriple{fields[0], fields[1], fields[2]},
+                       std::make_index_sequence<ChannelLoginTriple::ids.count>());
+  }
+  if (!sent) {
     console::print("channel login " + std::to_string(messageId) + " with " + std::to_string(fields.size()) +
                    " fields not sent");
+    return;
   }
-  if (sent) awaitingHeads_ = 1;
+  if (*sent) awaitingHeads_ = 1;
 }
 
 bool LoginController::takeHead(int headCode) {
@@ -293,28 +303,25 @@ void LoginController::storeAccountId(const std::string& accountId) { ctx().cfg()
 
 // --- Answers ---
 
-void LoginController::response10000() {
-  std::optional<LoginHead> head = ReadRecord<LoginHead>();
-  if (!head || !takeHead(head->code)) return;
-  handleHead(head->code);
+void LoginController::response10000(const LoginHead& head) {
+  if (!takeHead(head.code)) return;
+  handleHead(head.code);
 }
 
-void LoginController::response10100() {
-  std::optional<LoginTokenAnswer> answer = ReadRecord<LoginTokenAnswer>();
-  if (!answer || !takeHead(answer->head.code)) return;
-  handleHead(answer->head.code);
-  storeAccountId(answer->account_id);
-  ctx().cfg().access_token = answer->access_token;
+void LoginController::response10100(const LoginTokenAnswer& answer) {
+  if (!takeHead(answer.head.code)) return;
+  handleHead(answer.head.code);
+  storeAccountId(answer.account_id);
+  ctx().cfg().access_token = answer.access_token;
 }
 
-void LoginController::response10101() {
-  std::optional<LoginJsonAnswer> tail = ReadRecord<LoginJsonAnswer>();
-  if (!tail || !takeHead(tail->head.code)) return;
-  int headCode = tail->head.code;
+void LoginController::response10101(const LoginJsonAnswer& tail) {
+  if (!takeHead(tail.head.code)) return;
+  int headCode = tail.head.code;
   handleHead(headCode);
-  storeAccountId(tail->account_id);
+  storeAccountId(tail.account_id);
   if (headCode == -1) return;
-  std::optional<std::string> answer = loginRspFromTail(tail->json);
+  std::optional<std::string> answer = loginRspFromTail(tail.json);
   if (!answer) {
     console::print("login answer without its user fields, not handed to the channel");
     return;
@@ -322,25 +329,22 @@ void LoginController::response10101() {
   if (sdkUtils* facade = sdkUtilsOf(ctx())) facade->loginRsp(*answer);
 }
 
-void LoginController::responseAccountId() {
-  std::optional<LoginAccountAnswer> answer = ReadRecord<LoginAccountAnswer>();
-  if (!answer || !takeHead(answer->head.code)) return;
-  handleHead(answer->head.code);
-  storeAccountId(answer->account_id);
+void LoginController::responseAccountId(const LoginAccountAnswer& answer) {
+  if (!takeHead(answer.head.code)) return;
+  handleHead(answer.head.code);
+  storeAccountId(answer.account_id);
 }
 
-void LoginController::response10002() {
+void LoginController::response10002(const RoleListAnswer& list) {
   if (ctx().gameContrl().stateName() == "Game_State") {
     // The role was entered: a role list now is nobody's answer and builds no panel.
     console::print("login: role list ignored, the game was already entered");
-    ctx().gameNet().adapter().skipCurrent();
     return;
   }
-  std::optional<RoleListAnswer> list = ReadRecord<RoleListAnswer>();
-  if (!list || !takeAnswer(awaitingRoad_, true)) return;
+  if (!takeAnswer(awaitingRoad_, true)) return;
   std::vector<RoleRow> roles;
-  roles.reserve(list->roles.size());
-  for (const RoleListRow& row : list->roles)
+  roles.reserve(list.roles.size());
+  for (const RoleListRow& row : list.roles)
     roles.push_back(RoleRow{row.id, row.name, row.job, row.turn, row.turn_level});
   if (roles.size() == 1) {
     request10004(roles.front().id);
@@ -352,11 +356,10 @@ void LoginController::response10002() {
   view_->createSelectRole(roles);
 }
 
-void LoginController::response10003() {
-  std::optional<CreateRoleAnswer> answer = ReadRecord<CreateRoleAnswer>();
-  if (!answer || !takeAnswer(awaitingRoad_, true)) return;
-  int result = answer->result;
-  long long roleId = answer->role_id;
+void LoginController::response10003(const CreateRoleAnswer& answer) {
+  if (!takeAnswer(awaitingRoad_, true)) return;
+  int result = answer.result;
+  long long roleId = answer.role_id;
   if (result == 1) {
     ClientCfg& cfg = ctx().cfg();
     UserInfoReport report;
@@ -377,10 +380,9 @@ void LoginController::response10003() {
   if (!text.empty()) widgets_.showMsg(std::string(text));
 }
 
-void LoginController::response10004() {
-  std::optional<EnterGameAnswer> answer = ReadRecord<EnterGameAnswer>();
-  if (!answer || !takeAnswer(awaitingRoad_, true)) return;
-  int result = answer->result;
+void LoginController::response10004(const EnterGameAnswer& answer) {
+  if (!takeAnswer(awaitingRoad_, true)) return;
+  int result = answer.result;
   // The reconnect branch answers the re-entry of the role in play; any other
   // enter-game answer ends the login road.
   const bool rejoined = rejoining_ && ctx().gameNet().is_reconnect;
@@ -407,11 +409,9 @@ void LoginController::response10004() {
   ++check_times;
 }
 
-void LoginController::response10008() {
-  std::optional<KickRecord> kick = ReadRecord<KickRecord>();
-  if (!kick) return;
-  int reason = kick->reason;
-  int action = kick->action;
+void LoginController::response10008(const KickRecord& kick) {
+  int reason = kick.reason;
+  int action = kick.action;
   ctx().gameNet().network_alert = false;
   support::LifetimeGuard::Watch alive = life_.watch();
   AlertRequest request;

@@ -6,12 +6,15 @@
 // kick-out push (10008). Owns the login screens and their widgets.
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/base/Controller.h"
 #include "client/core/event/EventSystem.h"
+#include "client/modules/login/LoginRecords.h"
 #include "client/modules/login/LoginWidgets.h"
 #include "client/modules/login/RoleRow.h"
 #include "support/LifetimeGuard.h"
@@ -57,14 +60,14 @@ class LoginController : public Controller<LoginController> {
   void requestChannel(int messageId, const std::vector<std::string>& fields);
 
   // --- Answers ---
-  void response10000();
-  void response10002();
-  void response10003();
-  void response10004();
-  void response10008();
-  void response10100();
-  void response10101();
-  void responseAccountId();
+  void response10000(const LoginHead& head);
+  void response10002(const RoleListAnswer& list);
+  void response10003(const CreateRoleAnswer& answer);
+  void response10004(const EnterGameAnswer& answer);
+  void response10008(const KickRecord& kick);
+  void response10100(const LoginTokenAnswer& answer);
+  void response10101(const LoginJsonAnswer& tail);
+  void responseAccountId(const LoginAccountAnswer& answer);
 
   // The sign of 10000: MD5 of account, channel, time and key.
   std::string sign10000(const std::string& accountId, int channel, long long unixTime) const;
@@ -77,6 +80,7 @@ class LoginController : public Controller<LoginController> {
   struct Model {};
   Model model;
   EventSystem eventDispatcher;
+  EventBindings bindings_;
   std::string signingKey = kDefaultSigningKey;
   int code = -1;
   int check_times = 1;
@@ -85,7 +89,10 @@ class LoginController : public Controller<LoginController> {
 
  private:
   void registerAllProtocals();
-  void defineResponses();
+  template <class T, std::size_t... Index>
+  void onEach(void (LoginController::*handler)(const T&), std::index_sequence<Index...>);
+  template <class T, std::size_t... Index>
+  std::optional<bool> sendAsOneOf(int messageId, const T& request, std::index_sequence<Index...>);
   // Takes the core's login events: account login, show the login screens, server list fetched.
   void bindCoreEvents();
   void handleHead(int headCode);

@@ -13,6 +13,7 @@ namespace client {
 
 // 10000: the account login, signed with the login key.
 struct AccountLoginRequest {
+  static constexpr platform::MessageIds ids{10000};
   std::int32_t time = 0;
   std::string account;
   std::int16_t channel = 0;
@@ -29,6 +30,7 @@ PLATFORM_RECORD(AccountLoginRequest);
 
 // The head of every account-login answer; the whole answer to 10000.
 struct LoginHead {
+  static constexpr platform::MessageIds ids{10000};
   std::int32_t code = 0;  // -2 full, -1 refused, 0 no role yet, else roles
   std::int8_t unused_c = 0;
   std::int32_t unused_i = 0;
@@ -43,6 +45,7 @@ PLATFORM_RECORD(LoginHead);
 
 // A channel login request of two or three texts (ticket, sid, uid, … and the channel id as text).
 struct ChannelLoginPair {
+  static constexpr platform::MessageIds ids{10100, 10103, 10106, 10107, 10108, 10109, 10110, 10120, 10195};
   std::string first;
   std::string second;
   template <class V>
@@ -53,6 +56,7 @@ struct ChannelLoginPair {
 };
 PLATFORM_RECORD(ChannelLoginPair);
 struct ChannelLoginTriple {
+  static constexpr platform::MessageIds ids{10101, 10102, 10104, 10105, 10111};
   std::string first;
   std::string second;
   std::string third;
@@ -67,6 +71,7 @@ PLATFORM_RECORD(ChannelLoginTriple);
 
 // 10100, 10120: the head, the account id and the access token.
 struct LoginTokenAnswer {
+  static constexpr platform::MessageIds ids{10100, 10120};
   LoginHead head;
   std::string account_id;
   std::string access_token;
@@ -81,6 +86,7 @@ PLATFORM_RECORD(LoginTokenAnswer);
 
 // 10101, 10193 to 10199: the head, the account id and the channel's JSON text.
 struct LoginJsonAnswer {
+  static constexpr platform::MessageIds ids{10101, 10193, 10194, 10195, 10196, 10197, 10198, 10199};
   LoginHead head;
   std::string account_id;
   std::string json;
@@ -95,6 +101,8 @@ PLATFORM_RECORD(LoginJsonAnswer);
 
 // 10102 to 10111: the head and the account id.
 struct LoginAccountAnswer {
+  static constexpr platform::MessageIds ids{10102, 10103, 10104, 10105, 10106,
+                                            10107, 10108, 10109, 10110, 10111};
   LoginHead head;
   std::string account_id;
   template <class V>
@@ -123,8 +131,17 @@ struct RoleListRow {
 };
 PLATFORM_RECORD(RoleListRow);
 
-// 10002 answer: the account's roles on this server (the request has no fields).
+// 10002 request: the account's roles on this server; no fields.
+struct RoleListRequest {
+  static constexpr platform::MessageIds ids{10002};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(RoleListRequest);
+
+// 10002 answer: the account's roles on this server.
 struct RoleListAnswer {
+  static constexpr platform::MessageIds ids{10002};
   std::vector<RoleListRow> roles;
   template <class V>
   void visit(V& v) {
@@ -135,6 +152,7 @@ PLATFORM_RECORD(RoleListAnswer);
 
 // 10003: create a role.
 struct CreateRoleRequest {
+  static constexpr platform::MessageIds ids{10003};
   std::int8_t job = 0;
   std::int8_t sex = 0;
   std::string name;
@@ -157,6 +175,7 @@ PLATFORM_RECORD(CreateRoleRequest);
 
 // 10003 answer: the result (1 created) and the new role's id.
 struct CreateRoleAnswer {
+  static constexpr platform::MessageIds ids{10003};
   std::int8_t result = 0;
   std::int32_t role_id = 0;
   template <class V>
@@ -169,6 +188,7 @@ PLATFORM_RECORD(CreateRoleAnswer);
 
 // 10004: enter the game with a role, signed with the login key.
 struct EnterGameRequest {
+  static constexpr platform::MessageIds ids{10004};
   std::int32_t role_id = 0;
   std::int32_t time = 0;
   std::string sign;
@@ -183,6 +203,7 @@ PLATFORM_RECORD(EnterGameRequest);
 
 // 10004 answer: the result (1 entered).
 struct EnterGameAnswer {
+  static constexpr platform::MessageIds ids{10004};
   std::int8_t result = 0;
   template <class V>
   void visit(V& v) {
@@ -193,6 +214,7 @@ PLATFORM_RECORD(EnterGameAnswer);
 
 // 10008 push: kicked out, with the reason and what to do (0 reconnect, 1 quit).
 struct KickRecord {
+  static constexpr platform::MessageIds ids{10008};
   std::int8_t reason = 0;
   std::int8_t action = 0;
   template <class V>

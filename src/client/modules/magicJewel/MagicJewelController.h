@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "client/base/Controller.h"
+#include "client/modules/magicJewel/MagicJewelRecords.h"
 
 namespace client {
 
@@ -15,7 +16,7 @@ class MagicJewelController : public Controller<MagicJewelController> {
 
   // Asks the magic treasure (37000); an answer with another level fires MAGIC_JEWEL_CHANGE (int level).
   void request37000();
-  void response37000();
+  void response37000(const MagicJewelRecord& answer);
   // The own treasure's level, absent until the first answer.
   std::optional<int> jewel_lv;
 
@@ -25,9 +26,6 @@ class MagicJewelController : public Controller<MagicJewelController> {
 
   struct Model {};
   Model model;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

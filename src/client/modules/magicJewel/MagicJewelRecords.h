@@ -22,6 +22,7 @@ struct JewelPropRow {
 };
 
 struct MagicJewelRecord {
+  static constexpr platform::MessageIds ids{37000};
   std::int8_t jewel_lv = 0;
   std::vector<JewelPropRow> props;
   std::int32_t cur_exp = 0;
@@ -39,5 +40,13 @@ struct MagicJewelRecord {
   }
 };
 PLATFORM_RECORD(MagicJewelRecord);
+
+// 37000 request: no fields.
+struct MagicJewelAskRequest {
+  static constexpr platform::MessageIds ids{37000};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(MagicJewelAskRequest);
 
 }  // namespace client

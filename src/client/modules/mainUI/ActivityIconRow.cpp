@@ -121,14 +121,14 @@ void ActivityIconRow::removeBadge(int k) {
 
 void ActivityIconRow::bindEvents(EventSystem& events) {
   namespace E = GlobalEventType;
-  events.Bind(E::MAIL_NEW_SIGN, [this](const EventArgs&) {
+  bindings_ += events.bind(E::MAIL_NEW_SIGN, [this] {
     addActIcon(MAIL, 1);
     addBadge(MAIL);
   });
-  events.Bind(E::MAIL_NONE, [this](const EventArgs&) { removeActIcon(MAIL); });
-  events.Bind(E::UPDATE_DAILY_DO, [this](const EventArgs& args) {
-    if (getIcon(ACTIVENESS) == nullptr || !args.holds<bool>(0)) return;
-    if (args.get<bool>(0)) {
+  bindings_ += events.bind(E::MAIL_NONE, [this] { removeActIcon(MAIL); });
+  bindings_ += events.bind(E::UPDATE_DAILY_DO, [this](bool claimable) {
+    if (getIcon(ACTIVENESS) == nullptr) return;
+    if (claimable) {
       addBadge(ACTIVENESS);
     } else {
       removeBadge(ACTIVENESS);
@@ -152,21 +152,21 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
     if (ActivityFlyIcon* icon = getIcon(WORLD_BOSS))
       icon->setTimeString(args.get<WorldBossOpen>(0).leftTime, 2);
   });
-  events.Bind(E::REDATE_OPEN, [this](const EventArgs& args) {
-    if (args.holds<bool>(0) && args.get<bool>(0)) {
+  bindings_ += events.bind(E::REDATE_OPEN, [this](bool open) {
+    if (open) {
       addActIcon(REBATE_WHEEL);
     } else {
       removeActIcon(REBATE_WHEEL);
     }
   });
   events.Bind(E::PEAK_ARENA_IS_OPEN, [this](const EventArgs& args) {
-    if (!args.holds<bool>(0) || !args.get<bool>(0)) {
+    if (!args.holds<PeakArenaOpen>(0) || !args.get<PeakArenaOpen>(0).open) {
       removeActIcon(PEAK_ARENA);
       return;
     }
     addActIcon(PEAK_ARENA);
     if (ActivityFlyIcon* icon = getIcon(PEAK_ARENA))
-      icon->setTimeString(args.holds<int>(1) ? args.get<int>(1) : 0, 2);
+      icon->setTimeString(args.get<PeakArenaOpen>(0).seconds, 2);
   });
   events.Bind(E::TIANGONG_FIGHT_OPEN, [this](const EventArgs& args) {
     if (!args.holds<bool>(0) || !args.get<bool>(0)) {
@@ -176,23 +176,20 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
     addActIcon(SKY_PALACE);
     if (ActivityFlyIcon* icon = getIcon(SKY_PALACE)) icon->setTitle(13);
   });
-  events.Bind(E::SHOW_CROSS_TITLE, [this](const EventArgs& args) {
-    if (!args.holds<ActivityState>(0) || args.get<ActivityState>(0).act_time <= 0) {
+  bindings_ += events.bind(E::SHOW_CROSS_TITLE, [this](const ActivityState& state) {
+    if (state.act_time <= 0) {
       removeActIcon(CROSS_TITLES);
       return;
     }
     addActIcon(CROSS_TITLES);
-    if (ActivityFlyIcon* icon = getIcon(CROSS_TITLES))
-      icon->setTimeString2(args.get<ActivityState>(0).act_time, 2);
+    if (ActivityFlyIcon* icon = getIcon(CROSS_TITLES)) icon->setTimeString2(state.act_time, 2);
   });
-  events.Bind(E::ACTIVITY_14_REMOVE, [this](const EventArgs&) { removeActIcon(RED_PACKET_REBATE); });
-  events.Bind(E::ACTIVITY_15_REMOVE, [this](const EventArgs&) { removeActIcon(DAILY_RECHARGE); });
-  events.Bind(E::NEW_ACTIVITY, [this](const EventArgs& args) { onActivityList(args); });
+  bindings_ += events.bind(E::ACTIVITY_14_REMOVE, [this] { removeActIcon(RED_PACKET_REBATE); });
+  bindings_ += events.bind(E::ACTIVITY_15_REMOVE, [this] { removeActIcon(DAILY_RECHARGE); });
+  bindings_ += events.bind(E::NEW_ACTIVITY, [this](const ActivityTable& table) { onActivityList(table); });
 }
 
-void ActivityIconRow::onActivityList(const EventArgs& args) {
-  if (!args.holds<ActivityTable>(0)) return;
-  const ActivityTable& table = args.get<ActivityTable>(0);
+void ActivityIconRow::onActivityList(const ActivityTable& table) {
   bool claimable = std::any_of(table.begin(), table.end(), [](const auto& entry) {
     return entry.second.act_sign > 0 && entry.second.act_time > 0;
   });

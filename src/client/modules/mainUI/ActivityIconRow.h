@@ -14,6 +14,7 @@
 
 #include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
+#include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/activity/ActivityFlyIcon.h"
 #include "engine/scene/Geometry.h"
 
@@ -89,7 +90,7 @@ class ActivityIconRow {
   std::shared_ptr<ActivityFlyIcon> makeIcon(int k, int place);
   std::optional<ActivityFlyIcon::Entry> entryOf(int k) const;
   std::string badgeKey(int k) const;
-  void onActivityList(const EventArgs& args);
+  void onActivityList(const ActivityTable& table);
 
   ClientContext& ctx_;
   EventBindings bindings_;

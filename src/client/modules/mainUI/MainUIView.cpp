@@ -57,15 +57,6 @@ constexpr int kFlashTag = 10531;
 constexpr float kPlateHeight = 22;
 
 // A number fired as an event value, whatever integer type the firer used.
-std::int64_t numberArg(const EventArgs& args, std::size_t index) {
-  if (args.holds<int>(index)) return args.get<int>(index);
-  if (args.holds<long long>(index)) return args.get<long long>(index);
-  if (args.holds<long>(index)) return args.get<long>(index);
-  if (args.holds<unsigned>(index)) return args.get<unsigned>(index);
-  if (args.holds<double>(index)) return static_cast<std::int64_t>(args.get<double>(index));
-  return 0;
-}
-
 template <class T>
 void enterController(ClientContext& ctx) {
   T::getInstance(ctx).onEnter();
@@ -134,7 +125,7 @@ void MainUIView::wireButtons() {
       removing("role_title_new", [&c] { FigureController::getInstance(c).showRoleInfo(); }),
       [&c] {
         FightController& fight = FightController::getInstance(c);
-        fight.stop_fight = true;
+        fight.setStopFight(true);
         fight.openChat();
       },
       removing("9", [&c] { enterController<DailyGiftController>(c); }),
@@ -340,14 +331,14 @@ void MainUIView::checkRebirthBadge() {
 void MainUIView::bindEvents() {
   namespace E = GlobalEventType;
   EventSystem& events = ctx().globalEvents();
-  events.Bind(E::FIGURE_UPDATE, [this](const EventArgs&) { setInfo(); });
-  events.Bind(E::COIN_AND_GOLD_UPDATE, [this](const EventArgs&) {
+  bindings_ += events.bind(E::FIGURE_UPDATE, [this] { setInfo(); });
+  bindings_ += events.bind(E::COIN_AND_GOLD_UPDATE, [this] {
     writeCurrencies(true);
     checkRebirthBadge();
   });
-  events.Bind(E::ROLE_UP_LEVEL, [this](const EventArgs&) { checkRebirthBadge(); });
-  events.Bind(E::GOODS_UPDATE, [this](const EventArgs&) { checkRebirthBadge(); });
-  events.Bind(E::TITLE_NEW, [this](const EventArgs&) {
+  bindings_ += events.bind(E::ROLE_UP_LEVEL, [this] { checkRebirthBadge(); });
+  bindings_ += events.bind(E::GOODS_UPDATE, [this](int) { checkRebirthBadge(); });
+  bindings_ += events.bind(E::TITLE_NEW, [this] {
     NewSigns::getInstance(ctx()).addNewSign(button(7), "role_title_new", kBadgeScale);
   });
   auto guildBadge = [this] {
@@ -355,26 +346,24 @@ void MainUIView::bindEvents() {
     centred.centred = true;
     NewSigns::getInstance(ctx()).addNewSign(button(5), "guild_boss1", centred);
   };
-  events.Bind(E::GUILD_SIGN_NEW, [this, guildBadge](const EventArgs&) {
+  bindings_ += events.bind(E::GUILD_SIGN_NEW, [this, guildBadge] {
     if (isShown()) guildBadge();
   });
-  events.Bind(E::GUILD_BOSS_NEW, [this, guildBadge](const EventArgs& args) {
-    if (isShown() && numberArg(args, 0) <= 0) guildBadge();
+  bindings_ += events.bind(E::GUILD_BOSS_NEW, [this, guildBadge](const GuildBossVo& beast) {
+    if (isShown() && beast.blessTime <= 0) guildBadge();
   });
-  events.Bind(E::GIFTS_NEW_SIGN, [this](const EventArgs&) {
-    NewSigns::getInstance(ctx()).addNewSign(button(9), "9", kBadgeScale);
-  });
-  events.Bind(E::NEW_ACTIVITY_4, [this](const EventArgs& args) {
-    if (!args.holds<std::vector<int>>(0) || args.get<std::vector<int>>(0).empty()) {
+  bindings_ += events.bind(E::GIFTS_NEW_SIGN,
+                           [this] { NewSigns::getInstance(ctx()).addNewSign(button(9), "9", kBadgeScale); });
+  bindings_ += events.bind(E::NEW_ACTIVITY_4, [this](const std::vector<int>& doubled) {
+    if (doubled.empty()) {
       doubleMark_->setVisible(false);
       return;
     }
-    doubleMark_->loadTexture("activity/res/double_" + std::to_string(args.get<std::vector<int>>(0).front()) +
-                             ".png");
+    doubleMark_->loadTexture("activity/res/double_" + std::to_string(doubled.front()) + ".png");
     doubleMark_->setVisible(true);
   });
-  events.Bind(E::GET_REWARD,
-              [this](const EventArgs& args) { showReward(numberArg(args, 0), numberArg(args, 1)); });
+  bindings_ += events.bind(GlobalEventType::GET_REWARD,
+                           [this](const HangUpReward& reward) { showReward(reward.exps, reward.coins); });
   icons_->bindEvents(events);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/mainUI/ActivityIconRow.h"
 #include "client/modules/mainUI/ChatStrip.h"
 
@@ -80,6 +81,7 @@ class MainUIView : public ScreenBase {
   engine::LoadingBar& expBar(int n) const { return n == 1 ? *exp1_ : *exp2_; }
 
  private:
+  EventBindings bindings_;
   void wireButtons();
   void placeForReview();
   // True while no recorded screen was opened over this one.

@@ -79,11 +79,9 @@ void MenuView::bindEvents() {
     }
   });
   SkillController::getInstance(ctx()).getInscriptionData();
-  events.Bind(GlobalEventType::FIGURE_NEW_EQUIP, [this](const EventArgs& args) {
-    if (args.holds<int>(0)) isNewEquip(args.get<int>(0));
-  });
+  bindings_ += events.bind(GlobalEventType::FIGURE_NEW_EQUIP, [this](int location) { isNewEquip(location); });
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_PET);
-  events.Bind(GlobalEventType::ROLE_UP_LEVEL, [this](const EventArgs&) { firstInGame(); });
+  bindings_ += events.bind(GlobalEventType::ROLE_UP_LEVEL, [this] { firstInGame(); });
   bindings_ += events.bind(GlobalEventType::NEW_REDPACKET, [this](const RedPacketRecord& packet) {
     const int type = packet.type;
     if (type == 1) commRedPacket_->setVisible(true);
@@ -120,12 +118,12 @@ void MenuView::checkNoticeText(const std::optional<std::string>& text) {
 
 void MenuView::openView(int tab) {
   if (tab < 1 || tab > kTabs) return;
-  if (tab == 2) FightController::getInstance(ctx()).stop_fight = true;
+  if (tab == 2) FightController::getInstance(ctx()).setStopFight(true);
   if (newIndexArr_.count(tab) != 0) {
     removeMark(tab);
     if (tab == kBagTab) removeFullMark();
     newIndexArr_.erase(tab);
-    if (tab == kFigureTab) ctx().globalEvents().FireWith(GlobalEventType::FIRE_NEW_SIGN, false);
+    if (tab == kFigureTab) ctx().globalEvents().fire(GlobalEventType::FIRE_NEW_SIGN, false);
   }
   ModulesManager& modules = ctx().modules();
   const auto& open = modules.getAllView();
@@ -180,7 +178,7 @@ void MenuView::isNewEquip(int location) {
     if (bag.hasSignFlag(kRoleBetterFlag)) {
       if (!screenShowing(kFigureTab)) {
         addMark(kFigureTab);
-        ctx().globalEvents().FireWith(GlobalEventType::FIRE_NEW_SIGN, true);
+        ctx().globalEvents().fire(GlobalEventType::FIRE_NEW_SIGN, true);
       }
     } else if (bag.bagIsFull()) {
       addFullMark();

@@ -2,28 +2,23 @@
 
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/menu/MenuController.h"
+#include "client/modules/peakArena/PeakArenaEvents.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
 
 namespace client {
 
 PeakArenaController::PeakArenaController(ClientContext& ctx) : Controller(ctx) {
-  BIND_PROTOCAL(38008, response38008);
-  registerAllProtocals();
+  on(&PeakArenaController::response38008);
 }
 
-void PeakArenaController::registerAllProtocals() { registerResponses({{38001, 38005}, 38009}); }
+void PeakArenaController::getIsOpen() { send(PeakArenaAskRequest{}); }
 
-void PeakArenaController::getIsOpen() { SendFmtToGame(38008, ""); }
-
-void PeakArenaController::response38008() {
-  auto answer = ReadRecord<PeakArenaStateRecord>();
-  if (!answer) return;
-  int seconds = answer->seconds;
-  bool open = seconds > 0;
+void PeakArenaController::response38008(const PeakArenaStateRecord& answer) {
+  const int seconds = answer.seconds;
+  const bool open = seconds > 0;
   ++answers;
-  ctx().globalEvents().FireWith(GlobalEventType::PEAK_ARENA_IS_OPEN, open, seconds);
+  ctx().globalEvents().fire(GlobalEventType::PEAK_ARENA_IS_OPEN, PeakArenaOpen{open, seconds});
   if (!open && answers > 1) MenuController::getInstance(ctx()).onEnter(1);
 }
 

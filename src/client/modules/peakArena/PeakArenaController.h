@@ -4,6 +4,7 @@
 // the open flag (bool) and the seconds left (int).
 
 #include "client/base/Controller.h"
+#include "client/modules/peakArena/PeakArenaRecords.h"
 
 namespace client {
 
@@ -16,14 +17,11 @@ class PeakArenaController : public Controller<PeakArenaController> {
   void getIsOpen();
   // "i" seconds of the open period left; 0 or less is closed. From the second answer of the run
   // on, a closed state sends the bottom menu back to its first tab.
-  void response38008();
+  void response38008(const PeakArenaStateRecord& answer);
 
   struct Model {};
   Model model;
   int answers = 0;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

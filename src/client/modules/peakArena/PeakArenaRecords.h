@@ -11,6 +11,7 @@ namespace client {
 
 // seconds of the open period left; 0 or less: closed
 struct PeakArenaStateRecord {
+  static constexpr platform::MessageIds ids{38008};
   std::int32_t seconds = 0;
   template <class V>
   void visit(V& v) {
@@ -18,5 +19,13 @@ struct PeakArenaStateRecord {
   }
 };
 PLATFORM_RECORD(PeakArenaStateRecord);
+
+// 38008 request: no fields.
+struct PeakArenaAskRequest {
+  static constexpr platform::MessageIds ids{38008};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(PeakArenaAskRequest);
 
 }  // namespace client

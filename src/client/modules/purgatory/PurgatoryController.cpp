@@ -34,21 +34,21 @@ int floorType(const config::HellTable& hell, int id) {
 }  // namespace
 
 PurgatoryController::PurgatoryController(ClientContext& ctx) : Controller(ctx) {
-  BIND_PROTOCAL(12201, response12201);
-  BIND_PROTOCAL(12202, response12202);
-  BIND_PROTOCAL(12203, response12203);
-  BIND_PROTOCAL(12204, response12204);
-  BIND_PROTOCAL(55201, response55201);
-  BIND_PROTOCAL(55202, response55202);
-  BIND_PROTOCAL(55203, response55203);
-  BIND_PROTOCAL(55205, response55205);
-  BIND_PROTOCAL(55206, response55206);
-  BIND_PROTOCAL(55207, response55207);
-  BIND_PROTOCAL(55208, response55208);
-  BIND_PROTOCAL(55209, response55209);
-  BIND_PROTOCAL(55210, response55210);
-  BIND_PROTOCAL(55211, response55211);
-  BIND_PROTOCAL(55212, response55212);
+  on(&PurgatoryController::response12201);
+  on(&PurgatoryController::response12202);
+  on<12203>(&PurgatoryController::response12203);
+  on<12204>(&PurgatoryController::response12204);
+  on(&PurgatoryController::response55201);
+  on(&PurgatoryController::response55202);
+  on(&PurgatoryController::response55203);
+  on<55205>(&PurgatoryController::response55205);
+  on<55206>(&PurgatoryController::response55206);
+  on<55207>(&PurgatoryController::response55207);
+  on<55208>(&PurgatoryController::response55208);
+  on<55209>(&PurgatoryController::response55209);
+  on(&PurgatoryController::response55210);
+  on(&PurgatoryController::response55211);
+  on(&PurgatoryController::response55212);
   timerNode_ = &createTimerNode();
 }
 
@@ -91,6 +91,7 @@ void PurgatoryController::onLogout() {
   remainEnterNumber = 0;
   nowTowerId.reset();
   asked_.clear();
+  sweptTowers_.clear();
   sweepAsked_.forget();
   if (purgatoryView_) purgatoryView_->clear();
   if (towerView_) towerView_->clear();
@@ -119,21 +120,19 @@ void PurgatoryController::closeTowerHelp() { retire(towerHelp_); }
 
 // --- Purgatory -------------------------------------------------------------------------------------
 
-void PurgatoryController::request12201() { SendFmtToGame(12201, ""); }
+void PurgatoryController::request12201() { send<12201>(PurgatoryAskRequest{}); }
 
-void PurgatoryController::response12201() {
-  std::optional<PurgatoryStateRecord> state = ReadRecord<PurgatoryStateRecord>();
-  if (!state) return;
+void PurgatoryController::response12201(const PurgatoryStateRecord& state) {
   Model next;
-  for (const HellFloorRow& row : state->opened) next.hellOpenedList.push_back(row.id);
+  for (const HellFloorRow& row : state.opened) next.hellOpenedList.push_back(row.id);
   std::sort(next.hellOpenedList.begin(), next.hellOpenedList.end());
-  for (const HellFloorRow& row : state->today) {
+  for (const HellFloorRow& row : state.today) {
     next.todayStatusList.insert(row.id);
     next.hellTodayList.push_back(row.id);
   }
-  for (const HellFirstPassRow& row : state->firstPassers) next.roleNameList[row.hellID] = row.roleName;
-  next.resetCount = state->resetCount;
-  next.cdTime = state->cdTime;
+  for (const HellFirstPassRow& row : state.firstPassers) next.roleNameList[row.hellID] = row.roleName;
+  next.resetCount = state.resetCount;
+  next.cdTime = state.cdTime;
   model = std::move(next);
   if (purgatoryView_) purgatoryView_->refresh();
 }
@@ -144,13 +143,12 @@ void PurgatoryController::showResultText(int entry) {
 
 void PurgatoryController::request12202() {
   sweepAsked_.asked(ctx());
-  SendFmtToGame(12202, "");
+  send<12202>(PurgatoryAskRequest{});
 }
 
-void PurgatoryController::response12202() {
-  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head || !sweepAsked_.answered(ctx())) return;
-  switch (head->result) {
+void PurgatoryController::response12202(const PurgatorySweepRecord& answer) {
+  if (!sweepAsked_.answered(ctx())) return;
+  switch (answer.result) {
     case 0:
       showResultText(10);
       return;
@@ -168,14 +166,12 @@ void PurgatoryController::response12202() {
     default:
       return;
   }
-  std::optional<PurgatorySweepRecord> sweep = ReadRecord<PurgatorySweepRecord>();
-  if (!sweep) return;
-  std::stable_sort(sweep->entries.begin(), sweep->entries.end(),
+  std::vector<SweepEntryRow> entries = answer.entries;
+  std::stable_sort(entries.begin(), entries.end(),
                    [](const SweepEntryRow& a, const SweepEntryRow& b) { return a.mapID < b.mapID; });
   // One entry per floor swept: a longer list shows the lowest floors.
-  if (sweep->entries.size() > static_cast<std::size_t>(kPurgatoryTopFloor))
-    sweep->entries.resize(kPurgatoryTopFloor);
-  updateRewardView(sweep->entries);
+  if (entries.size() > static_cast<std::size_t>(kPurgatoryTopFloor)) entries.resize(kPurgatoryTopFloor);
+  updateRewardView(entries);
   request12201();
 }
 
@@ -186,12 +182,10 @@ void PurgatoryController::updateRewardView(const std::vector<SweepEntryRow>& ent
 
 void PurgatoryController::closeFastView() { retire(fastView_); }
 
-void PurgatoryController::request12203() { SendFmtToGame(12203, ""); }
+void PurgatoryController::request12203() { send<12203>(PurgatoryAskRequest{}); }
 
-void PurgatoryController::response12203() {
-  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head) return;
-  switch (head->result) {
+void PurgatoryController::response12203(const PurgatoryResultRecord& answer) {
+  switch (answer.result) {
     case 0:
       showResultText(10);
       break;
@@ -214,13 +208,11 @@ void PurgatoryController::response12203() {
 
 void PurgatoryController::request12204(int floorId) {
   curFightID = floorId;
-  SendRecord(12204, HellChallengeRequest{static_cast<std::int16_t>(floorId)});
+  send(HellChallengeRequest{static_cast<std::int16_t>(floorId)});
 }
 
-void PurgatoryController::response12204() {
-  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head) return;
-  switch (head->result) {
+void PurgatoryController::response12204(const PurgatoryResultRecord& answer) {
+  switch (answer.result) {
     case 0:
       showResultText(8);
       return;
@@ -241,7 +233,7 @@ void PurgatoryController::response12204() {
   boss_fight = true;
   const auto floor = ctx().config().Hell().floor(curFightID);
   FightController& fight = FightController::getInstance(ctx());
-  fight.stop_fight = true;
+  fight.setStopFight(true);
   fight.onEnter(floor ? floor->boss_name : std::to_string(curFightID), kQueuedBossKind);
   onExit();
 }

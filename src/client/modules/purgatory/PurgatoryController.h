@@ -24,6 +24,7 @@
 #include "client/modules/fight/FightReport.h"
 #include "client/modules/purgatory/PurgatoryRecords.h"
 #include "client/modules/purgatory/TowerRecords.h"
+#include "client/modules/purgatory/TowerVo.h"
 
 namespace client {
 
@@ -39,41 +40,6 @@ class TowerMain;
 enum PurgatoryType : int { Normal = 1, Hard1 = 2, Hard2 = 3 };
 inline constexpr int PurgatoryFLOOR_MAX = 13;
 inline constexpr int kPurgatoryTopFloor = 39;
-
-// One floor of a tower.
-struct TowerFloorVo {
-  int towerId = 0;
-  int id = 0;
-  std::int32_t monId = 0;
-  int monLv = 0;
-  std::string monName;
-  int monCount = 0;
-  bool isPass = false;
-  int star = 0;
-  friend bool operator==(const TowerFloorVo&, const TowerFloorVo&) = default;
-};
-
-// The mystery boss waiting in a tower.
-struct TowerBossVo {
-  std::int32_t monId = 0;
-  std::string monName;
-  int monLv = 0;
-  int monCount = 0;
-  friend bool operator==(const TowerBossVo&, const TowerBossVo&) = default;
-};
-
-// One tower as the server last told it.
-struct TowerVo {
-  int id = 0;
-  int isCanEnter = 0;
-  std::optional<int> resetTime;
-  int remainTime = 0;
-  int maxStar = 0;
-  int nowMaxStar = 0;
-  // Top floor first; empty until the tower's first 55202 answer.
-  std::vector<TowerFloorVo> info;
-  std::optional<TowerBossVo> bossInfo;
-};
 
 class PurgatoryController : public Controller<PurgatoryController> {
  public:
@@ -93,13 +59,13 @@ class PurgatoryController : public Controller<PurgatoryController> {
 
   // --- Purgatory ---
   void request12201();
-  void response12201();
+  void response12201(const PurgatoryStateRecord& state);
   void request12202();
-  void response12202();
+  void response12202(const PurgatorySweepRecord& answer);
   void request12203();
-  void response12203();
+  void response12203(const PurgatoryResultRecord& answer);
   void request12204(int floorId);
-  void response12204();
+  void response12204(const PurgatoryResultRecord& answer);
   // Opens the sweep list when none is open and hands it the entries.
   void updateRewardView(const std::vector<SweepEntryRow>& entries);
   // Closes the sweep list; the next sweep builds a new one.
@@ -130,27 +96,27 @@ class PurgatoryController : public Controller<PurgatoryController> {
 
   // --- Towers ---
   void request55201();
-  void response55201();
+  void response55201(const TowerListRecord& list);
   void request55202(std::optional<int> towerId = std::nullopt);
-  void response55202();
+  void response55202(const TowerInfoRecord& info);
   void request55203(int towerId, int selector);
-  void response55203();
+  void response55203(const TowerGiftListRecord& list);
   void request55205(std::optional<int> towerId, int giftCount);
-  void response55205();
+  void response55205(const PurgatoryResultRecord& answer);
   void request55206(std::optional<int> towerId, int giftCount);
-  void response55206();
+  void response55206(const PurgatoryResultRecord& answer);
   void request55207(int towerId, int floorId);
-  void response55207();
+  void response55207(const TowerChallengeHead& head);
   void request55208(int towerId, int floorId);
-  void response55208();
+  void response55208(const TowerChallengeHead& head);
   void request55209(int towerId);
-  void response55209();
+  void response55209(const PurgatoryResultRecord& answer);
   void request55210();
-  void response55210();
+  void response55210(const TowerPacketRecord& list);
   void request55211(std::optional<int> towerId = std::nullopt);
-  void response55211();
+  void response55211(const TowerBossRecord& boss);
   void request55212(std::optional<int> towerId = std::nullopt);
-  void response55212();
+  void response55212(const TowerBossFightHead& head);
 
   // A copy of the current tower's record, or an empty record when there is none.
   TowerVo getNowTowerInfo() const;
@@ -182,11 +148,17 @@ class PurgatoryController : public Controller<PurgatoryController> {
   std::optional<int> towerFor(std::optional<int> given, const char* what);
   // The tower the oldest unanswered request of `messageId` was for; nothing for an unrequested answer.
   std::optional<int> answeredTower(int messageId);
-  void sendForTower(int messageId, int towerId);
+  template <int Id>
+  void sendForTower(int towerId);
+  template <int Id>
+  void sendClaim(std::optional<int> towerId, int giftCount);
+  void answerClaim(int messageId, const PurgatoryResultRecord& answer, int selector);
   TowerVo& tower(int towerId);
   void playTowerFight(int towerId, std::vector<FightReport> reports, int result, int goodsId, int count);
-  void sendChallenge(int messageId, int towerId, int floorId);
-  void readChallenge(int messageId);
+  template <int Id>
+  void sendChallenge(int towerId, int floorId);
+  // The reports that follow the head of a challenge answer, read by FightUtils.
+  void readChallenge(int messageId, const TowerChallengeHead& head);
   // Destroys a closed window at the next frame, outside its own touch handler.
   template <class View>
   void retire(std::unique_ptr<View>& view);
@@ -199,6 +171,8 @@ class PurgatoryController : public Controller<PurgatoryController> {
   std::unique_ptr<TowerFight> towerFight_;
   std::unique_ptr<TowerHelp> towerHelp_;
   std::map<int, std::deque<int>> asked_;
+  // Towers swept since their floors were last told: the next 55202 answer for one is a clean.
+  std::set<int> sweptTowers_;
   // The sweep list opens only for the answer to a sweep of this login.
   AwaitedAnswer sweepAsked_;
   engine::Node* timerNode_ = nullptr;

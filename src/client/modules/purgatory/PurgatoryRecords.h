@@ -30,6 +30,7 @@ struct HellFirstPassRow {
 // 12201 answer: the floors ever passed, those passed today, the first passers, the day's resets, the
 // cooldown.
 struct PurgatoryStateRecord {
+  static constexpr platform::MessageIds ids{12201};
   std::vector<HellFloorRow> opened;
   std::vector<HellFloorRow> today;
   std::vector<HellFirstPassRow> firstPassers;
@@ -70,18 +71,23 @@ struct SweepEntryRow {
   }
 };
 
-// 12202 answer after its result byte 1: what every swept floor gave.
+// 12202 answer: the result, and for 1 (swept) what every swept floor gave.
 struct PurgatorySweepRecord {
+  static constexpr platform::MessageIds ids{12202};
+  static constexpr int kSwept = 1;
+  std::int8_t result = 0;
   std::vector<SweepEntryRow> entries;
   template <class V>
   void visit(V& v) {
-    v("entries", entries);
+    v("result", result);
+    if (result == kSwept) v("entries", entries);
   }
 };
 PLATFORM_RECORD(PurgatorySweepRecord);
 
-// The result byte that opens the answers to 12202 to 12204 and to the tower actions.
+// The answers of a result byte: the reset, the challenge, the tower gift claims and the tower sweep.
 struct PurgatoryResultRecord {
+  static constexpr platform::MessageIds ids{12203, 12204, 55205, 55206, 55209};
   std::int8_t result = 0;
   template <class V>
   void visit(V& v) {
@@ -92,6 +98,7 @@ PLATFORM_RECORD(PurgatoryResultRecord);
 
 // 12204 request: the floor to challenge.
 struct HellChallengeRequest {
+  static constexpr platform::MessageIds ids{12204};
   std::int16_t floor = 0;
   template <class V>
   void visit(V& v) {
@@ -99,5 +106,13 @@ struct HellChallengeRequest {
   }
 };
 PLATFORM_RECORD(HellChallengeRequest);
+
+// The requests of no fields: the state, the sweep, the reset, the tower list and the towers' gifts.
+struct PurgatoryAskRequest {
+  static constexpr platform::MessageIds ids{12201, 12202, 12203, 55201, 55210};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(PurgatoryAskRequest);
 
 }  // namespace client

@@ -5,9 +5,9 @@
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/purgatory/PurgatoryController.h"
+#include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/purgatory/PurgatoryView.h"
 #include "client/modules/purgatory/TowerMain.h"
 #include "client/modules/role/RoleController.h"
@@ -36,17 +36,18 @@ constexpr std::size_t kTowerCard = 1;
 TowerEnterView::TowerEnterView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(loadLayout(kLayout));
   root()->setVisible(false);
-  packets_ = ctx.globalEvents().Bind(GlobalEventType::NEW_TOWER_PACKET, [this](const EventArgs& args) {
-    const bool any = args.holds<std::vector<int>>(0) && !args.get<std::vector<int>>(0).empty();
-    auto& signs = NewSigns::getInstance(this->ctx());
-    if (any)
-      signs.addNewSign(*child<engine::Node>(*cardAt(kTowerCard).node, kEnter), kTowerBadge);
-    else
-      signs.removeNewSign(kTowerBadge);
-  });
+  bindings_ +=
+      ctx.globalEvents().bind(GlobalEventType::NEW_TOWER_PACKET, [this](const std::vector<int>& towers) {
+        const bool any = !towers.empty();
+        auto& signs = NewSigns::getInstance(this->ctx());
+        if (any)
+          signs.addNewSign(*child<engine::Node>(*cardAt(kTowerCard).node, kEnter), kTowerBadge);
+        else
+          signs.removeNewSign(kTowerBadge);
+      });
 }
 
-TowerEnterView::~TowerEnterView() { ctx().globalEvents().UnBind(packets_); }
+TowerEnterView::~TowerEnterView() = default;
 
 void TowerEnterView::onEnter() {
   root()->setVisible(true);

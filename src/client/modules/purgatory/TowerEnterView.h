@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
-#include "client/core/event/EventHandle.h"
+#include "client/core/event/EventBinding.h"
 
 namespace client {
 
@@ -47,7 +47,7 @@ class TowerEnterView : public ScreenBase {
   Card& cardAt(std::size_t index);
 
   std::vector<Card> cards_;
-  std::optional<EventHandle> packets_;
+  EventBindings bindings_;
 };
 
 }  // namespace client

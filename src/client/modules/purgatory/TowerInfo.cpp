@@ -6,9 +6,9 @@
 #include "client/base/ModulesManager.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/purgatory/TowerHelp.h"
 #include "client/modules/purgatory/TowerMain.h"
 #include "client/modules/role/RoleController.h"
@@ -43,12 +43,11 @@ void everySecond(engine::Node& node, int tag, std::function<void()> tick) {
 TowerInfo::TowerInfo(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(loadLayout(kLayout));
   root()->setVisible(false);
-  towerEvent_ = ctx.globalEvents().Bind(GlobalEventType::UPDATE_TOWERINFO, [this](const EventArgs& args) {
-    if (args.holds<int>(0)) updateView(args.get<int>(0));
-  });
-  packetEvent_ = ctx.globalEvents().Bind(GlobalEventType::NEW_TOWER_PACKET, [this](const EventArgs& args) {
-    if (args.holds<std::vector<int>>(0)) showRewardBadge(args.get<std::vector<int>>(0));
-  });
+  EventSystem& events = ctx.globalEvents();
+  bindings_ += events.bind(GlobalEventType::UPDATE_TOWERINFO,
+                           [this](const TowerUpdate& update) { updateView(update.towerId); });
+  bindings_ += events.bind(GlobalEventType::NEW_TOWER_PACKET,
+                           [this](const std::vector<int>& towers) { showRewardBadge(towers); });
   auto animation = ctx.uiTools().createAnimate("towerBoss", "towerBoss_", 1, 7, {}, 0.15, true);
   animation->setScale(kBossScale);
   child<engine::Node>(kBossAnim)->addChild(animation);
@@ -66,10 +65,7 @@ TowerInfo::TowerInfo(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   rewardHome_ = child<engine::Node>(kReward)->position();
 }
 
-TowerInfo::~TowerInfo() {
-  ctx().globalEvents().UnBind(towerEvent_);
-  ctx().globalEvents().UnBind(packetEvent_);
-}
+TowerInfo::~TowerInfo() = default;
 
 void TowerInfo::onEnter() {
   root()->setVisible(true);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
-#include "client/core/event/EventHandle.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -91,8 +91,7 @@ class TowerInfo : public ScreenBase {
   void resizeList(float height);
 
   std::vector<TowerInfoItem> listItem_;
-  std::optional<EventHandle> towerEvent_;
-  std::optional<EventHandle> packetEvent_;
+  EventBindings bindings_;
   engine::Vec2 rewardHome_;
 };
 

@@ -5,9 +5,9 @@
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/fight/FightUtils.h"
 #include "client/modules/purgatory/PurgatoryController.h"
+#include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/purgatory/TowerFight.h"
 #include "client/modules/purgatory/TowerGift.h"
 #include "client/utils/Message.h"
@@ -31,9 +31,9 @@ std::optional<int> PurgatoryController::towerFor(std::optional<int> given, const
   return nowTowerId;
 }
 
-void PurgatoryController::sendForTower(int messageId, int towerId) {
-  if (SendRecord(messageId, TowerRequest{static_cast<std::int8_t>(towerId)}))
-    asked_[messageId].push_back(towerId);
+template <int Id>
+void PurgatoryController::sendForTower(int towerId) {
+  if (send<Id>(TowerRequest{static_cast<std::int8_t>(towerId)})) asked_[Id].push_back(towerId);
 }
 
 std::optional<int> PurgatoryController::answeredTower(int messageId) {
@@ -53,117 +53,104 @@ TowerVo PurgatoryController::getNowTowerInfo() const {
   return found == towerInfoSet.end() ? TowerVo{} : found->second;
 }
 
-void PurgatoryController::request55201() { SendFmtToGame(55201, ""); }
+void PurgatoryController::request55201() { send<55201>(PurgatoryAskRequest{}); }
 
-void PurgatoryController::response55201() {
-  std::optional<TowerListRecord> list = ReadRecord<TowerListRecord>();
-  if (!list) return;
-  remainEnterNumber = list->remainEnterNumber;
-  for (const TowerEnterRow& row : list->towers) tower(row.id).isCanEnter = row.isCanEnter;
+void PurgatoryController::response55201(const TowerListRecord& list) {
+  remainEnterNumber = list.remainEnterNumber;
+  for (const TowerEnterRow& row : list.towers) tower(row.id).isCanEnter = row.isCanEnter;
 }
 
 void PurgatoryController::request55202(std::optional<int> towerId) {
-  if (auto id = towerFor(towerId, "55202")) sendForTower(55202, *id);
+  if (auto id = towerFor(towerId, "55202")) sendForTower<55202>(*id);
 }
 
-void PurgatoryController::response55202() {
+void PurgatoryController::response55202(const TowerInfoRecord& info) {
   const std::optional<int> towerId = answeredTower(55202);
-  std::optional<TowerInfoRecord> info = ReadRecord<TowerInfoRecord>();
-  if (!info) return;
   if (!towerId) return;
   TowerVo& record = tower(*towerId);
-  record.resetTime = info->resetTime;
-  record.remainTime = info->remainTime;
-  record.maxStar = info->maxStar;
-  record.nowMaxStar = info->nowMaxStar;
+  record.resetTime = info.resetTime;
+  record.remainTime = info.remainTime;
+  record.maxStar = info.maxStar;
+  record.nowMaxStar = info.nowMaxStar;
   record.info.clear();
-  for (const TowerFloorRow& row : info->floors) {
+  for (const TowerFloorRow& row : info.floors) {
     record.info.push_back(
         {*towerId, row.id, row.monId, row.monLv, row.monName, row.monCount, row.pass == 1, row.star});
   }
   std::stable_sort(record.info.begin(), record.info.end(),
                    [](const TowerFloorVo& a, const TowerFloorVo& b) { return a.id > b.id; });
-  ctx().globalEvents().FireWith(GlobalEventType::UPDATE_TOWERINFO, *towerId);
+  const bool clean = sweptTowers_.erase(*towerId) > 0;
+  ctx().globalEvents().fire(GlobalEventType::UPDATE_TOWERINFO, TowerUpdate{*towerId, record, clean});
   request55201();
 }
 
 void PurgatoryController::request55203(int towerId, int selector) {
   if (towerId <= 0) return;
-  SendRecord(55203, TowerGiftRequest{static_cast<std::int8_t>(towerId), static_cast<std::int8_t>(selector)});
+  send(TowerGiftRequest{static_cast<std::int8_t>(towerId), static_cast<std::int8_t>(selector)});
 }
 
-void PurgatoryController::response55203() {
-  std::optional<TowerGiftListRecord> list = ReadRecord<TowerGiftListRecord>();
-  if (!list) return;
-  for (const TowerGiftRow& gift : list->gifts) giftResult[gift.type] = gift;
+void PurgatoryController::response55203(const TowerGiftListRecord& list) {
+  for (const TowerGiftRow& gift : list.gifts) giftResult[gift.type] = gift;
   if (!giftView_) return;
   giftView_->onEnter();
   giftView_->initView(giftResult);
 }
 
+template <int Id>
+void PurgatoryController::sendClaim(std::optional<int> towerId, int giftCount) {
+  auto id = towerFor(towerId, Id == 55205 ? "55205" : "55206");
+  if (!id) return;
+  if (send<Id>(TowerClaimRequest{static_cast<std::int8_t>(*id), static_cast<std::int8_t>(giftCount)}))
+    asked_[Id].push_back(*id);
+}
+
 void PurgatoryController::request55205(std::optional<int> towerId, int giftCount) {
-  auto id = towerFor(towerId, "55205");
-  if (!id) return;
-  if (SendRecord(55205,
-                 TowerClaimRequest{static_cast<std::int8_t>(*id), static_cast<std::int8_t>(giftCount)}))
-    asked_[55205].push_back(*id);
+  sendClaim<55205>(towerId, giftCount);
 }
-
 void PurgatoryController::request55206(std::optional<int> towerId, int giftCount) {
-  auto id = towerFor(towerId, "55206");
-  if (!id) return;
-  if (SendRecord(55206,
-                 TowerClaimRequest{static_cast<std::int8_t>(*id), static_cast<std::int8_t>(giftCount)}))
-    asked_[55206].push_back(*id);
+  sendClaim<55206>(towerId, giftCount);
 }
 
-void PurgatoryController::response55205() {
-  const std::optional<int> towerId = answeredTower(55205);
-  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head) return;
-  if (head->result != 1) {
+void PurgatoryController::answerClaim(int messageId, const PurgatoryResultRecord& answer, int selector) {
+  const std::optional<int> towerId = answeredTower(messageId);
+  if (answer.result != 1) {
     ctx().message().showMsg("领取失败");
     return;
   }
-  if (towerId) request55203(*towerId, 1);
+  if (towerId) request55203(*towerId, selector);
 }
 
-void PurgatoryController::response55206() {
-  const std::optional<int> towerId = answeredTower(55206);
-  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head) return;
-  if (head->result != 1) {
-    ctx().message().showMsg("领取失败");
-    return;
-  }
-  if (towerId) request55203(*towerId, 2);
+void PurgatoryController::response55205(const PurgatoryResultRecord& answer) {
+  answerClaim(55205, answer, 1);
+}
+void PurgatoryController::response55206(const PurgatoryResultRecord& answer) {
+  answerClaim(55206, answer, 2);
 }
 
-void PurgatoryController::sendChallenge(int messageId, int towerId, int floorId) {
+template <int Id>
+void PurgatoryController::sendChallenge(int towerId, int floorId) {
   if (towerId <= 0) {
-    console::print("PurgatoryController: no tower for " + std::to_string(messageId) + ", nothing sent");
+    console::print("PurgatoryController: no tower for " + std::to_string(Id) + ", nothing sent");
     return;
   }
   const TowerChallengeRequest request{static_cast<std::int8_t>(towerId), static_cast<std::int8_t>(floorId)};
-  if (SendRecord(messageId, request)) asked_[messageId].push_back(towerId);
+  if (send<Id>(request)) asked_[Id].push_back(towerId);
 }
 
-void PurgatoryController::request55207(int towerId, int floorId) { sendChallenge(55207, towerId, floorId); }
-void PurgatoryController::request55208(int towerId, int floorId) { sendChallenge(55208, towerId, floorId); }
-void PurgatoryController::response55207() { readChallenge(55207); }
-void PurgatoryController::response55208() { readChallenge(55208); }
+void PurgatoryController::request55207(int towerId, int floorId) { sendChallenge<55207>(towerId, floorId); }
+void PurgatoryController::request55208(int towerId, int floorId) { sendChallenge<55208>(towerId, floorId); }
+void PurgatoryController::response55207(const TowerChallengeHead& head) { readChallenge(55207, head); }
+void PurgatoryController::response55208(const TowerChallengeHead& head) { readChallenge(55208, head); }
 
-void PurgatoryController::readChallenge(int messageId) {
+void PurgatoryController::readChallenge(int messageId, const TowerChallengeHead& head) {
   const std::optional<int> towerId = answeredTower(messageId);
-  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head) return;
-  if (head->result == 2) {
+  if (head.result == TowerChallengeHead::kDataError) {
     ctx().message().showMsg("数据错误!");
     return;
   }
   platform::MessageReader* reader = ctx().gameNet().adapter().current();
   if (reader == nullptr) return;
-  const int count = std::max<int>(0, reader->readInt16());
+  const int count = std::max<int>(0, head.count);
   std::vector<FightReport> reports;
   for (int i = 0; i < count && !reader->overran(); ++i) {
     std::optional<FightReport> report = FightUtils::analysisReport(*reader);
@@ -171,7 +158,7 @@ void PurgatoryController::readChallenge(int messageId) {
     reports.push_back(std::move(*report));
   }
   if (reader->overran() || !towerId) return;
-  playTowerFight(*towerId, std::move(reports), head->result, 0, 0);
+  playTowerFight(*towerId, std::move(reports), head.result, 0, 0);
 }
 
 void PurgatoryController::playTowerFight(int towerId, std::vector<FightReport> reports, int result,
@@ -185,16 +172,15 @@ void PurgatoryController::closeTowerFight() { retire(towerFight_); }
 
 void PurgatoryController::request55209(int towerId) {
   if (towerId <= 0) return;
-  sendForTower(55209, towerId);
+  sendForTower<55209>(towerId);
 }
 
-void PurgatoryController::response55209() {
+void PurgatoryController::response55209(const PurgatoryResultRecord& answer) {
   const std::optional<int> towerId = answeredTower(55209);
-  std::optional<PurgatoryResultRecord> head = ReadRecord<PurgatoryResultRecord>();
-  if (!head) return;
-  switch (head->result) {
+  switch (answer.result) {
     case 1:
       if (towerId) {
+        sweptTowers_.insert(*towerId);
         request55211(*towerId);
         request55202(*towerId);
       }
@@ -210,48 +196,42 @@ void PurgatoryController::response55209() {
   }
 }
 
-void PurgatoryController::request55210() { SendFmtToGame(55210, ""); }
+void PurgatoryController::request55210() { send<55210>(PurgatoryAskRequest{}); }
 
-void PurgatoryController::response55210() {
-  std::optional<TowerPacketRecord> list = ReadRecord<TowerPacketRecord>();
-  if (!list) return;
+void PurgatoryController::response55210(const TowerPacketRecord& list) {
   std::vector<int> towers;
-  for (const TowerIdRow& row : list->towers) towers.push_back(row.id);
-  ctx().globalEvents().FireWith(GlobalEventType::NEW_TOWER_PACKET, towers);
+  for (const TowerIdRow& row : list.towers) towers.push_back(row.id);
+  ctx().globalEvents().fire(GlobalEventType::NEW_TOWER_PACKET, towers);
 }
 
 void PurgatoryController::request55211(std::optional<int> towerId) {
-  if (auto id = towerFor(towerId, "55211")) sendForTower(55211, *id);
+  if (auto id = towerFor(towerId, "55211")) sendForTower<55211>(*id);
 }
 
-void PurgatoryController::response55211() {
+void PurgatoryController::response55211(const TowerBossRecord& boss) {
   const std::optional<int> towerId = answeredTower(55211);
-  std::optional<TowerBossRecord> boss = ReadRecord<TowerBossRecord>();
-  if (!boss) return;
   if (!towerId) return;
   TowerVo& record = tower(*towerId);
-  if (boss->monId == 0)
+  if (boss.monId == 0)
     record.bossInfo.reset();
   else
-    record.bossInfo = TowerBossVo{boss->monId, boss->monName, boss->monLv, boss->monCount};
+    record.bossInfo = TowerBossVo{boss.monId, boss.monName, boss.monLv, boss.monCount};
 }
 
 void PurgatoryController::request55212(std::optional<int> towerId) {
-  if (auto id = towerFor(towerId, "55212")) sendForTower(55212, *id);
+  if (auto id = towerFor(towerId, "55212")) sendForTower<55212>(*id);
 }
 
-void PurgatoryController::response55212() {
+void PurgatoryController::response55212(const TowerBossFightHead& head) {
   const std::optional<int> towerId = answeredTower(55212);
-  std::optional<TowerBossFightHead> head = ReadRecord<TowerBossFightHead>();
-  if (!head) return;
   platform::MessageReader* reader = ctx().gameNet().adapter().current();
   if (reader == nullptr) return;
   std::optional<FightReport> report = FightUtils::analysisReport(*reader);
   if (!report || !towerId) return;
-  if (head->result == 1) tower(*towerId).bossInfo.reset();
+  if (head.result == 1) tower(*towerId).bossInfo.reset();
   std::vector<FightReport> reports;
   reports.push_back(std::move(*report));
-  playTowerFight(*towerId, std::move(reports), head->result, head->goodsId, head->count);
+  playTowerFight(*towerId, std::move(reports), head.result, head.goodsId, head.count);
 }
 
 }  // namespace client

@@ -23,6 +23,7 @@ struct TowerEnterRow {
 
 // 55201 answer: the entries left, and which towers can be entered today.
 struct TowerListRecord {
+  static constexpr platform::MessageIds ids{55201};
   std::int8_t remainEnterNumber = 0;
   std::vector<TowerEnterRow> towers;
   template <class V>
@@ -35,6 +36,7 @@ PLATFORM_RECORD(TowerListRecord);
 
 // 55202, 55209, 55211 and 55212 requests: a tower.
 struct TowerRequest {
+  static constexpr platform::MessageIds ids{55202, 55209, 55211, 55212};
   std::int8_t towerId = 0;
   template <class V>
   void visit(V& v) {
@@ -65,6 +67,7 @@ struct TowerFloorRow {
 
 // 55202 answer: the tower's clocks, stars and floors.
 struct TowerInfoRecord {
+  static constexpr platform::MessageIds ids{55202};
   std::int32_t resetTime = 0;
   std::int16_t remainTime = 0;
   std::int8_t maxStar = 0;
@@ -83,6 +86,7 @@ PLATFORM_RECORD(TowerInfoRecord);
 
 // 55203 request: a tower and which gifts (3 all, 1 or 2 one type).
 struct TowerGiftRequest {
+  static constexpr platform::MessageIds ids{55203};
   std::int8_t towerId = 0;
   std::int8_t selector = 0;
   template <class V>
@@ -109,6 +113,7 @@ struct TowerGiftRow {
 
 // 55203 answer.
 struct TowerGiftListRecord {
+  static constexpr platform::MessageIds ids{55203};
   std::vector<TowerGiftRow> gifts;
   template <class V>
   void visit(V& v) {
@@ -119,6 +124,7 @@ PLATFORM_RECORD(TowerGiftListRecord);
 
 // 55205 and 55206 requests: a tower and the gift's count.
 struct TowerClaimRequest {
+  static constexpr platform::MessageIds ids{55205, 55206};
   std::int8_t towerId = 0;
   std::int8_t count = 0;
   template <class V>
@@ -131,6 +137,7 @@ PLATFORM_RECORD(TowerClaimRequest);
 
 // 55207 and 55208 requests: a tower and the floor to challenge.
 struct TowerChallengeRequest {
+  static constexpr platform::MessageIds ids{55207, 55208};
   std::int8_t towerId = 0;
   std::int8_t floor = 0;
   template <class V>
@@ -140,6 +147,21 @@ struct TowerChallengeRequest {
   }
 };
 PLATFORM_RECORD(TowerChallengeRequest);
+
+// 55207 and 55208 answers, before their fight reports: the result and, unless it is 2 (a data
+// error), how many reports follow.
+struct TowerChallengeHead {
+  static constexpr platform::MessageIds ids{55207, 55208};
+  static constexpr int kDataError = 2;
+  std::int8_t result = 0;
+  std::int16_t count = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    if (result != kDataError) v("count", count);
+  }
+};
+PLATFORM_RECORD(TowerChallengeHead);
 
 struct TowerIdRow {
   std::int8_t id = 0;
@@ -151,6 +173,7 @@ struct TowerIdRow {
 
 // 55210 answer: the towers with a star gift to claim.
 struct TowerPacketRecord {
+  static constexpr platform::MessageIds ids{55210};
   std::vector<TowerIdRow> towers;
   template <class V>
   void visit(V& v) {
@@ -161,6 +184,7 @@ PLATFORM_RECORD(TowerPacketRecord);
 
 // 55211 answer: the mystery boss waiting in the tower (monster id 0: none).
 struct TowerBossRecord {
+  static constexpr platform::MessageIds ids{55211};
   std::int32_t monId = 0;
   std::string monName;
   std::int16_t monLv = 0;
@@ -177,6 +201,7 @@ PLATFORM_RECORD(TowerBossRecord);
 
 // 55212 answer, before its one fight report: the result and the reward.
 struct TowerBossFightHead {
+  static constexpr platform::MessageIds ids{55212};
   std::int8_t result = 0;
   std::int32_t goodsId = 0;
   std::int16_t count = 0;

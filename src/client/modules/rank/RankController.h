@@ -33,11 +33,11 @@ class RankController : public Controller<RankController> {
   void request23003();
   void request23004();
   void request23005();
-  void response23001();
-  void response23002();
-  void response23003();
-  void response23004();
-  void response23005();
+  void response23001(const RankAllListRecord& answer);
+  void response23002(const RankFightNumListRecord& answer);
+  void response23003(const RankGameListRecord& answer);
+  void response23004(const RankGuildListRecord& answer);
+  void response23005(const RankExpListRecord& answer);
 
   struct Model {
     std::optional<std::vector<RankAllVo>> rankAllList;

@@ -23,8 +23,8 @@ RankMainView::RankMainView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   scroll_ = child<engine::ScrollView>(kScroll);
   child<engine::Label>(kLine)->setString(
       std::string(ctx.texts().text("rank_lang", "mainContent2").value_or("")));
-  RankController::getInstance(ctx).rankDispatcher.Bind(RankEventType::RANK_ALL_LIST,
-                                                       [this](const EventArgs&) { initItems(); });
+  bindings_ += RankController::getInstance(ctx).rankDispatcher.bind(RankEventType::RANK_ALL_LIST,
+                                                                    [this] { initItems(); });
   onEnter();
 }
 

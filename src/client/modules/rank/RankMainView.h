@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/rank/RankRecords.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ class RankMainView : public ScreenBase {
   engine::ScrollView& scroll() const { return *scroll_; }
 
  private:
+  EventBindings bindings_;
   Item& itemAt(std::size_t index);
   void setItemInfo(Item& item, const RankAllVo& leader);
 

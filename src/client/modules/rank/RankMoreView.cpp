@@ -59,10 +59,8 @@ RankMoreView::RankMoreView(ClientContext& ctx, const RankAllVo& leader)
   ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   setTitles(RankEventType::RANK_FIGHTNUM);
-  RankController::getInstance(ctx).rankDispatcher.Bind(RankEventType::RANK_MORE_LIST,
-                                                       [this](const EventArgs& args) {
-                                                         if (args.holds<int>(0)) draw(args.get<int>(0));
-                                                       });
+  bindings_ += RankController::getInstance(ctx).rankDispatcher.bind(RankEventType::RANK_MORE_LIST,
+                                                                    [this](int kind) { draw(kind); });
 }
 
 void RankMoreView::setInfo(const RankAllVo& leader) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/rank/RankRecords.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ class RankMoreView : public ScreenBase {
   std::vector<RankShownRow> listOf(int kind);
 
  private:
+  EventBindings bindings_;
   void draw(int kind);
   void setTitles(int kind);
   Item& itemAt(std::size_t index);

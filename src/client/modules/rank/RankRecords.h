@@ -103,20 +103,37 @@ struct RankExpVo {
   }
 };
 
-template <class Row>
+// The requests that carry no fields: the leaders (23001), the arena (23003), the guilds (23004), the levels
+// (23005).
+struct RankAsk {
+  static constexpr platform::MessageIds ids{23001, 23003, 23004, 23005};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(RankAsk);
+
+// A ranking answer that is its list alone.
+template <class Row, int Id>
 struct RankListRecord {
+  static constexpr platform::MessageIds ids{Id};
   std::vector<Row> rows;
   template <class V>
   void visit(V& v) {
     v("rows", rows);
   }
 };
-PLATFORM_RECORD_AS(RankAllListRecord, RankListRecord<RankAllVo>);
-PLATFORM_RECORD_AS(RankGuildListRecord, RankListRecord<RankGuildVo>);
-PLATFORM_RECORD_AS(RankExpListRecord, RankListRecord<RankExpVo>);
+using RankAllListRecord = RankListRecord<RankAllVo, 23001>;
+using RankGameListRecord = RankListRecord<RankGameVo, 23003>;
+using RankGuildListRecord = RankListRecord<RankGuildVo, 23004>;
+using RankExpListRecord = RankListRecord<RankExpVo, 23005>;
+PLATFORM_RECORD_AS(RankAllListRecord, RankListRecord<RankAllVo, 23001>);
+PLATFORM_RECORD_AS(RankGameListRecord, RankListRecord<RankGameVo, 23003>);
+PLATFORM_RECORD_AS(RankGuildListRecord, RankListRecord<RankGuildVo, 23004>);
+PLATFORM_RECORD_AS(RankExpListRecord, RankListRecord<RankExpVo, 23005>);
 
 // 23002: the job filter (0 all jobs, 1 to 3 one job), as asked and as answered before the rows.
 struct RankJobRequest {
+  static constexpr platform::MessageIds ids{23002};
   std::int8_t job = 0;
   template <class V>
   void visit(V& v) {
@@ -125,6 +142,7 @@ struct RankJobRequest {
 };
 PLATFORM_RECORD(RankJobRequest);
 struct RankFightNumListRecord {
+  static constexpr platform::MessageIds ids{23002};
   std::int8_t job = 0;
   std::vector<RankFightNumVo> rows;
   template <class V>

@@ -2,8 +2,6 @@
 
 namespace client {
 
-RefineController::RefineController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
-
-void RefineController::registerAllProtocals() { registerResponses({{16041, 16042}}); }
+RefineController::RefineController(ClientContext& ctx) : Controller(ctx) {}
 
 }  // namespace client

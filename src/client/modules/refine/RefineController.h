@@ -16,9 +16,6 @@ class RefineController : public Controller<RefineController> {
   Model model;
   // Private dispatcher of this feature's own event ids.
   EventSystem eventDispatcher;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

@@ -46,9 +46,6 @@ RegisterView::RegisterView(ClientContext& context) : ScreenBase(context, kChildr
 }
 
 RegisterView::~RegisterView() {
-  if (LoginController* login = LoginController::Instance(ctx())) {
-    for (const auto& handle : handles_) login->eventDispatcher.UnBind(handle);
-  }
   if (advert_) advert_->removeFromParent();
   if (root()) root()->removeFromParent();
 }
@@ -146,9 +143,9 @@ void RegisterView::setVersionLabel() {
 
 void RegisterView::bindEvents() {
   EventSystem& events = LoginController::getInstance(ctx()).eventDispatcher;
-  for (int id : {LoginEventType::ONEKEY_REGISTER, LoginEventType::REGISTER_SUCCESS,
-                 LoginEventType::CHANGE_PSD, LoginEventType::BIND_SUCCESS}) {
-    handles_.push_back(events.Bind(id, [this, id](const EventArgs&) { onEvent(id); }));
+  for (const Event<>& event : {LoginEventType::ONEKEY_REGISTER, LoginEventType::REGISTER_SUCCESS,
+                               LoginEventType::CHANGE_PSD, LoginEventType::BIND_SUCCESS}) {
+    bindings_ += events.bind(event, [this, id = event.id] { onEvent(id); });
   }
 }
 

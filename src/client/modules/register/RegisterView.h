@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
-#include "client/core/event/EventHandle.h"
+#include "client/core/event/EventBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "support/LifetimeGuard.h"
@@ -108,7 +108,7 @@ class RegisterView : public ScreenBase {
   std::array<engine::NodePtr, 6> panels_{};
   std::array<std::vector<std::shared_ptr<engine::EditBox>>, 6> boxes_{};
   engine::NodePtr advert_;
-  std::vector<std::optional<EventHandle>> handles_;
+  EventBindings bindings_;
   support::LifetimeGuard life_;
 };
 

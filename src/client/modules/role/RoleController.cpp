@@ -21,8 +21,10 @@
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/pet/PetController.h"
+#include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/role/ChangeName.h"
+#include "client/modules/role/RoleEvents.h"
 #include "client/modules/role/RoleRecordConversion.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/modules/worldBoss/WorldBossController.h"
@@ -35,8 +37,6 @@
 
 namespace client {
 namespace {
-
-constexpr int kTowerPackets = 55210;
 
 // The attributes whose changes a new record announces, with their labels.
 struct AnnouncedAttribute {
@@ -68,16 +68,16 @@ constexpr const char* kRenameTexts[] = {"改名失败", "改名成功", "名字�
 }  // namespace
 
 RoleController::RoleController(ClientContext& ctx) : Controller(ctx) {
-  BIND_PROTOCAL(13001, response13001);
-  BIND_PROTOCAL(13002, response13002);
-  BIND_PROTOCAL(13003, response13003);
-  BIND_PROTOCAL(13004, response13004);
-  BIND_PROTOCAL(13010, response13010);
-  BIND_PROTOCAL(13011, response13011);
-  BIND_PROTOCAL(13012, response13012);
-  BIND_PROTOCAL(13013, response13013);
-  BIND_PROTOCAL(13014, response13014);
-  BIND_PROTOCAL(18021, response18021);
+  on(&RoleController::response13001);
+  on(&RoleController::response13002);
+  on(&RoleController::response13003);
+  on(&RoleController::response13004);
+  on<13010>(&RoleController::response13010);
+  on<13011>(&RoleController::response13011);
+  on(&RoleController::response13012);
+  on(&RoleController::response13013);
+  on<13014>(&RoleController::response13014);
+  on<18021>(&RoleController::response18021);
   timerNode = &createTimerNode();
   // The end of every hang-up fight: a level gained meanwhile shows, a pushed map change applies.
   ctx.globalEvents().Bind(GlobalEventType::HANG_UP_FIGHT_END, [this](const EventArgs&) {
@@ -98,7 +98,7 @@ void RoleController::onLogout() {
   otherRoleAsked_.forget();
 }
 
-void RoleController::request13001() { SendFmtToGame(13001, ""); }
+void RoleController::request13001() { send<13001>(RoleAsk{}); }
 
 void RoleController::request13004(std::optional<std::int64_t> id, std::optional<std::int64_t> serverId,
                                   std::optional<std::int64_t> platId) {
@@ -111,30 +111,28 @@ void RoleController::request13004(std::optional<std::int64_t> id, std::optional<
   request.server_id = static_cast<std::int16_t>(*serverId);
   request.plat_id = static_cast<std::int16_t>(*platId);
   otherRoleAsked_.asked(ctx());
-  SendRecord(13004, request);
+  send(request);
 }
 
-void RoleController::request13010() { SendFmtToGame(13010, ""); }
+void RoleController::request13010() { send<13010>(RoleAsk{}); }
 
 void RoleController::request13011(const std::vector<std::string>& flags) {
   settings_array = flags;
-  SendRecord(13011, TextRecord{Join(flags, ",")});
+  send<13011>(TextRecord{Join(flags, ",")});
 }
 
-void RoleController::request13014(const std::string& name) { SendRecord(13014, TextRecord{name}); }
+void RoleController::request13014(const std::string& name) { send<13014>(TextRecord{name}); }
 
-void RoleController::request18021(const std::string& name) { SendRecord(18021, TextRecord{name}); }
+void RoleController::request18021(const std::string& name) { send<18021>(TextRecord{name}); }
 
 void RoleController::openChangeName(int kind) {
   if (!changeView_) changeView_ = std::make_unique<ChangeName>(ctx());
   changeView_->open(kind);
 }
 
-void RoleController::response13001() {
-  std::optional<RoleRecord> record = ReadRecord<RoleRecord>();
-  if (!record) return;
-  RoleVo next = roleFromRecord(*record);
-  ctx().info().server_time = static_cast<double>(record->server_time);
+void RoleController::response13001(const RoleRecord& record) {
+  RoleVo next = roleFromRecord(record);
+  ctx().info().server_time = static_cast<double>(record.server_time);
   ctx().cfg().server_id = std::to_string(next.server_id);
   if (GuildController* guild = GuildController::Instance(ctx())) {
     if (auto name = guild->guildName()) next.guild_name = *name;
@@ -149,7 +147,7 @@ void RoleController::response13001() {
                                                next.vip_level,          next.golds, next.guild_name};
   model.mainRole = std::move(next);
   EventSystem& events = ctx().globalEvents();
-  if (heldLevel && *heldLevel != model.mainRole->level) events.Fire(GlobalEventType::ROLE_UP_LEVEL);
+  if (heldLevel && *heldLevel != model.mainRole->level) events.fire(GlobalEventType::ROLE_UP_LEVEL);
   BagController& bag = BagController::getInstance(ctx());
   if (!oneTimeSign) {
     ctx().gameContrl().currentState().onRun(15);
@@ -160,7 +158,7 @@ void RoleController::response13001() {
     oneTimeSign = true;
     request13010();
   }
-  events.Fire(GlobalEventType::FIGURE_UPDATE);
+  events.fire(GlobalEventType::FIGURE_UPDATE);
   if (ctx().gameNet().is_reconnect) {
     bag.request15001(GlobalConfigType::LOCATION_FIGURE);
     bag.request15001(GlobalConfigType::LOCATION_BAG);
@@ -176,7 +174,7 @@ void RoleController::sendFirstRequests() {
   GemController& gems = GemController::getInstance(ctx());
   gems.request17000();
   gems.request41000();
-  SendFmtToGame(kTowerPackets, "");
+  PurgatoryController::getInstance(ctx()).request55210();
   SkillController::getInstance(ctx()).getSkillInfo();
   MagicJewelController::getInstance(ctx()).request37000();
 }
@@ -194,18 +192,17 @@ void RoleController::announceChanges(const RoleVo& held, const RoleVo& next) {
   if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
 }
 
-void RoleController::response13002() {
-  std::optional<ExpPushRecord> push = ReadRecord<ExpPushRecord>();
-  if (!push || !model.mainRole) return;
+void RoleController::response13002(const ExpPushRecord& push) {
+  if (!model.mainRole) return;
   RoleVo& role = *model.mainRole;
-  role.current_exp = push->current_exp;
-  if (push->level_up >= 1) {
+  role.current_exp = push.current_exp;
+  if (push.level_up >= 1) {
     level_up = true;
-    role.level = push->level;
+    role.level = push.level;
     reportLevelUp(role);
-    ctx().globalEvents().Fire(GlobalEventType::ROLE_UP_LEVEL);
+    ctx().globalEvents().fire(GlobalEventType::ROLE_UP_LEVEL);
   }
-  ctx().globalEvents().Fire(GlobalEventType::FIGURE_UPDATE);
+  ctx().globalEvents().fire(GlobalEventType::FIGURE_UPDATE);
 }
 
 void RoleController::reportLevelUp(const RoleVo& role) {
@@ -244,36 +241,30 @@ void RoleController::isMapChange() {
   c_map = 0;
 }
 
-void RoleController::response13003() {
-  std::optional<CurrencyPushRecord> push = ReadRecord<CurrencyPushRecord>();
-  if (!push || !model.mainRole) return;
+void RoleController::response13003(const CurrencyPushRecord& push) {
+  if (!model.mainRole) return;
   RoleVo& role = *model.mainRole;
-  role.golds = push->golds;
-  role.coins = push->coins;
-  role.popular = push->popular;
-  role.honour = push->honour;
-  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  role.golds = push.golds;
+  role.coins = push.coins;
+  role.popular = push.popular;
+  role.honour = push.honour;
+  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
-void RoleController::response13004() {
-  std::optional<OtherRoleRecord> record = ReadRecord<OtherRoleRecord>();
-  if (!record || !otherRoleAsked_.answered(ctx())) return;
-  FigureController::getInstance(ctx()).showOthersInfo(otherRoleFromRecord(*record));
+void RoleController::response13004(const OtherRoleRecord& record) {
+  if (!otherRoleAsked_.answered(ctx())) return;
+  FigureController::getInstance(ctx()).showOthersInfo(otherRoleFromRecord(record));
 }
 
-void RoleController::response13010() {
-  std::optional<TextRecord> answer = ReadRecord<TextRecord>();
-  if (!answer) return;
-  model.fightSettings = Split(answer->text, ",");
+void RoleController::response13010(const TextRecord& answer) {
+  model.fightSettings = Split(answer.text, ",");
   const std::vector<std::string>& flags = *model.fightSettings;
   bool chatOff = flags.size() >= 6 && std::atoi(flags[5].c_str()) == 1;
-  ChatController::getInstance(ctx()).is_chat_open = !chatOff;
+  ChatController::getInstance(ctx()).setChatOpen(!chatOff);
 }
 
-void RoleController::response13011() {
-  std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
-  if (!answer) return;
-  if (answer->result == 1) {
+void RoleController::response13011(const ResultRecord& answer) {
+  if (answer.result == 1) {
     model.fightSettings = settings_array;
     return;
   }
@@ -281,34 +272,27 @@ void RoleController::response13011() {
   ctx().message().showMsg(std::string(ctx().texts().entry("fight_lang", "resultList", 0).value_or("失败")));
 }
 
-void RoleController::response13012() {
-  std::optional<MapChangeRecord> push = ReadRecord<MapChangeRecord>();
-  if (!push) return;
-  if (push->kind == 1) c_map = push->value;
-  if (push->kind == 2) ArenaController::getInstance(ctx()).request21001();
+void RoleController::response13012(const MapChangeRecord& push) {
+  if (push.kind == 1) c_map = push.value;
+  if (push.kind == 2) ArenaController::getInstance(ctx()).request21001();
 }
 
-void RoleController::response13013() {
-  std::optional<PaymentPushRecord> push = ReadRecord<PaymentPushRecord>();
-  if (!push || !model.mainRole) return;
-  model.mainRole->golds = static_cast<std::uint32_t>(push->golds);
-  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+void RoleController::response13013(const PaymentPushRecord& push) {
+  if (!model.mainRole) return;
+  model.mainRole->golds = static_cast<std::uint32_t>(push.golds);
+  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   RechargeController& recharge = RechargeController::getInstance(ctx());
   recharge.request29000();
   recharge.request28000();
 }
 
-void RoleController::response13014() {
-  std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
-  if (!answer) return;
-  int result = answer->result;
+void RoleController::response13014(const ResultRecord& answer) {
+  int result = answer.result;
   afterRename(result, result >= 0 && result <= 4 ? kRenameTexts[result] : kRenameTexts[0]);
 }
 
-void RoleController::response18021() {
-  std::optional<ResultRecord> answer = ReadRecord<ResultRecord>();
-  if (!answer) return;
-  afterRename(answer->result, std::string(ctx().texts().result("guild_lang", "result", answer->result)));
+void RoleController::response18021(const ResultRecord& answer) {
+  afterRename(answer.result, std::string(ctx().texts().result("guild_lang", "result", answer.result)));
 }
 
 void RoleController::afterRename(int result, const std::string& text) {

@@ -53,16 +53,16 @@ class RoleController : public Controller<RoleController> {
   void playLevelUp();
   void isMapChange();
 
-  void response13001();
-  void response13002();
-  void response13003();
-  void response13004();
-  void response13010();
-  void response13011();
-  void response13012();
-  void response13013();
-  void response13014();
-  void response18021();
+  void response13001(const RoleRecord& record);
+  void response13002(const ExpPushRecord& push);
+  void response13003(const CurrencyPushRecord& push);
+  void response13004(const OtherRoleRecord& record);
+  void response13010(const TextRecord& answer);
+  void response13011(const ResultRecord& answer);
+  void response13012(const MapChangeRecord& push);
+  void response13013(const PaymentPushRecord& push);
+  void response13014(const ResultRecord& answer);
+  void response18021(const ResultRecord& answer);
 
   // --- What other features change of the role in play (nothing before its record) ---
   // The coins and diamonds another feature's answer gives (the bag, the runes, the shop).

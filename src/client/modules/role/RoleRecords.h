@@ -11,6 +11,14 @@
 
 namespace client {
 
+// The role requests that carry no fields: the own record (13001) and the fight settings (13010).
+struct RoleAsk {
+  static constexpr platform::MessageIds ids{13001, 13010};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(RoleAsk);
+
 // One god-equipment property bonus: the property type and ten times its percentage.
 struct GodPropRow {
   std::int8_t type = 0;
@@ -54,6 +62,7 @@ struct RoleAttributes {
 
 // 13001 answer: the player's own role record, then the server time.
 struct RoleRecord : RoleAttributes {
+  static constexpr platform::MessageIds ids{13001};
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -117,6 +126,7 @@ struct ExpGainRow {
   }
 };
 struct ExpPushRecord {
+  static constexpr platform::MessageIds ids{13002};
   std::uint32_t current_exp = 0;
   std::int8_t kind = 0;           // read past
   std::uint32_t amount = 0;       // read past
@@ -137,6 +147,7 @@ PLATFORM_RECORD(ExpPushRecord);
 
 // 13003 push: the four currencies.
 struct CurrencyPushRecord {
+  static constexpr platform::MessageIds ids{13003};
   std::uint32_t golds = 0;
   std::uint32_t coins = 0;
   std::int32_t popular = 0;
@@ -153,6 +164,7 @@ PLATFORM_RECORD(CurrencyPushRecord);
 
 // 13004 request: the three ids of another player.
 struct OtherRoleRequest {
+  static constexpr platform::MessageIds ids{13004};
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -167,6 +179,7 @@ PLATFORM_RECORD(OtherRoleRequest);
 
 // 13004 answer: another player's record with the items the player wears.
 struct OtherRoleRecord : RoleAttributes {
+  static constexpr platform::MessageIds ids{13004};
   std::int32_t id = 0;
   std::int16_t server_id = 0;
   std::int16_t plat_id = 0;
@@ -200,6 +213,7 @@ PLATFORM_RECORD(OtherRoleRecord);
 
 // One text field: the fight settings (13010 answer, 13011 request) and the two renames (13014, 18021).
 struct TextRecord {
+  static constexpr platform::MessageIds ids{13010, 13011, 13014, 18021};
   std::string text;
   template <class V>
   void visit(V& v) {
@@ -210,6 +224,7 @@ PLATFORM_RECORD(TextRecord);
 
 // One result byte: 13011, 13014 and 18021 answers.
 struct ResultRecord {
+  static constexpr platform::MessageIds ids{13011, 13014, 18021};
   std::int8_t result = 0;
   template <class V>
   void visit(V& v) {
@@ -220,6 +235,7 @@ PLATFORM_RECORD(ResultRecord);
 
 // 13012 push: 1 a map to move to after the running fight, 2 the arena changed.
 struct MapChangeRecord {
+  static constexpr platform::MessageIds ids{13012};
   std::int8_t kind = 0;
   std::int32_t value = 0;
   template <class V>
@@ -232,6 +248,7 @@ PLATFORM_RECORD(MapChangeRecord);
 
 // 13013 push: the diamonds after a payment.
 struct PaymentPushRecord {
+  static constexpr platform::MessageIds ids{13013};
   std::int32_t golds = 0;
   std::int32_t amount = 0;  // read past
   std::string order;        // read past

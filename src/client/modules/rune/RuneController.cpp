@@ -2,8 +2,6 @@
 
 namespace client {
 
-RuneController::RuneController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
-
-void RuneController::registerAllProtocals() { registerResponses({{35001, 35005}}); }
+RuneController::RuneController(ClientContext& ctx) : Controller(ctx) {}
 
 }  // namespace client

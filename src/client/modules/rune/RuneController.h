@@ -13,9 +13,6 @@ class RuneController : public Controller<RuneController> {
 
   struct Model {};
   Model model;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

@@ -77,7 +77,7 @@ void FightSettings::save() {
   for (const auto& box : cb_list) flags.push_back(box->isSelected() ? "1" : "0");
   RoleController::getInstance(ctx()).request13011(flags);
   ChatController& chat = ChatController::getInstance(ctx());
-  chat.is_chat_open = !box(kChatFlag).isSelected();
+  chat.setChatOpen(!box(kChatFlag).isSelected());
   if (chat.is_chat_open) chat.openChatSettings();
   onExit();
 }

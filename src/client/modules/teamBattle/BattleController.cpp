@@ -2,8 +2,6 @@
 
 namespace client {
 
-BattleController::BattleController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
-
-void BattleController::registerAllProtocals() { registerResponses({{25001, 25008}}); }
+BattleController::BattleController(ClientContext& ctx) : Controller(ctx) {}
 
 }  // namespace client

@@ -13,9 +13,6 @@ class BattleController : public Controller<BattleController> {
 
   struct Model {};
   Model model;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

@@ -2,8 +2,6 @@
 
 namespace client {
 
-TeamFightController::TeamFightController(ClientContext& ctx) : Controller(ctx) { registerAllProtocals(); }
-
-void TeamFightController::registerAllProtocals() {}
+TeamFightController::TeamFightController(ClientContext& ctx) : Controller(ctx) {}
 
 }  // namespace client

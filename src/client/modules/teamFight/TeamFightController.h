@@ -16,9 +16,6 @@ class TeamFightController : public Controller<TeamFightController> {
   Model model;
   // Private dispatcher of this feature's own event ids.
   EventSystem eventDispatcher;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

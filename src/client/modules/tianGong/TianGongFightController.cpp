@@ -2,24 +2,19 @@
 
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
-#include "client/modules/GlobalEventType.h"
+#include "client/modules/tianGong/TianGongEvents.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 
 namespace client {
 
 TianGongFightController::TianGongFightController(ClientContext& ctx) : Controller(ctx) {
-  BIND_PROTOCAL(38100, response38100);
-  registerAllProtocals();
+  on(&TianGongFightController::response38100);
 }
 
-void TianGongFightController::registerAllProtocals() { registerResponses({{38101, 38106}}); }
+void TianGongFightController::getTianGongStatus() { send(TianGongAskRequest{}); }
 
-void TianGongFightController::getTianGongStatus() { SendFmtToGame(38100, ""); }
-
-void TianGongFightController::response38100() {
-  auto answer = ReadRecord<TianGongStatusRecord>();
-  if (!answer) return;
-  ctx().globalEvents().FireWith(GlobalEventType::TIANGONG_FIGHT_OPEN, answer->open == 1);
+void TianGongFightController::response38100(const TianGongStatusRecord& answer) {
+  ctx().globalEvents().fire(GlobalEventType::TIANGONG_FIGHT_OPEN, answer.open == 1);
 }
 
 }  // namespace client

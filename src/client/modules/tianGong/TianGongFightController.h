@@ -3,6 +3,7 @@
 // behaviour is added by the feature itself.
 
 #include "client/base/Controller.h"
+#include "client/modules/tianGong/TianGongRecords.h"
 
 namespace client {
 
@@ -13,13 +14,10 @@ class TianGongFightController : public Controller<TianGongFightController> {
 
   // Asks the sky-palace battle state (38100); the answer fires TIANGONG_FIGHT_OPEN (bool open).
   void getTianGongStatus();
-  void response38100();
+  void response38100(const TianGongStatusRecord& answer);
 
   struct Model {};
   Model model;
-
- private:
-  void registerAllProtocals();
 };
 
 }  // namespace client

@@ -11,6 +11,7 @@ namespace client {
 
 // 1 open, 0 closed
 struct TianGongStatusRecord {
+  static constexpr platform::MessageIds ids{38100};
   std::int8_t open = 0;
   template <class V>
   void visit(V& v) {
@@ -18,5 +19,13 @@ struct TianGongStatusRecord {
   }
 };
 PLATFORM_RECORD(TianGongStatusRecord);
+
+// 38100 request: no fields.
+struct TianGongAskRequest {
+  static constexpr platform::MessageIds ids{38100};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(TianGongAskRequest);
 
 }  // namespace client

@@ -7,9 +7,8 @@
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
-#include "client/modules/GlobalEventType.h"
-#include "client/modules/role/RoleRecords.h"
 #include "client/modules/title/CrossTitleView.h"
+#include "client/modules/title/TitleEvents.h"
 #include "client/modules/title/TitleView.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
@@ -17,10 +16,10 @@
 namespace client {
 
 TitleController::TitleController(ClientContext& ctx) : Controller(ctx) {
-  BIND_PROTOCAL(33000, response33000);
-  BIND_PROTOCAL(33001, response33001);
-  BIND_PROTOCAL(33002, response33002);
-  BIND_PROTOCAL(30174, response30174);
+  on(&TitleController::response33000);
+  on(&TitleController::response33001);
+  on(&TitleController::response33002);
+  on(&TitleController::response30174);
 }
 
 TitleController::~TitleController() = default;
@@ -39,13 +38,11 @@ void TitleController::onExit() {
   if (view_) view_->onExit();
 }
 
-void TitleController::request33000() { SendFmtToGame(33000, ""); }
+void TitleController::request33000() { send<33000>(TitleAsk{}); }
 
-void TitleController::request33001(int type) {
-  SendRecord(33001, TitleWearRequest{static_cast<std::int8_t>(type)});
-}
+void TitleController::request33001(int type) { send(TitleWearRequest{static_cast<std::int8_t>(type)}); }
 
-void TitleController::request30174() { SendFmtToGame(30174, ""); }
+void TitleController::request30174() { send<30174>(TitleAsk{}); }
 
 void TitleController::openCrossTitle() {
   if (!crossView_) crossView_ = std::make_unique<CrossTitleView>(ctx());
@@ -71,13 +68,11 @@ std::vector<TitleRow> TitleController::displayOrder(std::vector<TitleRow> titles
   return worn;
 }
 
-void TitleController::response33000() {
-  auto answer = ReadRecord<TitleListRecord>();
-  if (!answer) return;
+void TitleController::response33000(const TitleListRecord& answer) {
   model.opennum = 0;
   model.closenum = 0;
   model.dress = 0;
-  for (const TitleRow& title : answer->titles) {
+  for (const TitleRow& title : answer.titles) {
     if (title.is_open > 0) {
       ++model.opennum;
     } else {
@@ -85,40 +80,36 @@ void TitleController::response33000() {
     }
     if (title.is_dress > 0 && model.dress == 0) model.dress = title.is_dress;
   }
-  model.titles = displayOrder(std::move(answer->titles));
+  model.titles = displayOrder(answer.titles);
   if (view_) view_->fill();
 }
 
-void TitleController::response33001() {
-  auto answer = ReadRecord<ResultRecord>();
-  if (!answer) return;
-  if (answer->result == 1) {
+void TitleController::response33001(const TitleWearAnswer& answer) {
+  if (answer.result == 1) {
     request33000();
     return;
   }
-  ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer->result)));
+  ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer.result)));
 }
 
-void TitleController::response33002() {
-  auto push = ReadRecord<TitleChangeRecord>();
-  if (!push) return;
+void TitleController::response33002(const TitleChangeRecord& push) {
   new_title = false;
-  std::string name(ctx().texts().entry("title_lang", "name", push->type).value_or(""));
-  bool gained = push->gained != 0;
+  std::string name(ctx().texts().entry("title_lang", "name", push.type).value_or(""));
+  bool gained = push.gained != 0;
   if (gained) {
     new_title = true;
-    ctx().globalEvents().Fire(GlobalEventType::TITLE_NEW);
+    ctx().globalEvents().fire(GlobalEventType::TITLE_NEW);
   }
   std::string format(ctx().texts().text("title_lang", gained ? "content9" : "content8").value_or("%s"));
   ctx().message().showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
 }
 
-void TitleController::response30174() {
-  auto answer = ReadRecord<CrossTitleListRecord>();
-  if (!answer || !crossView_) return;
-  std::stable_sort(answer->seats.begin(), answer->seats.end(),
+void TitleController::response30174(const CrossTitleListRecord& answer) {
+  if (!crossView_) return;
+  std::vector<CrossTitleSeat> seats = answer.seats;
+  std::stable_sort(seats.begin(), seats.end(),
                    [](const CrossTitleSeat& a, const CrossTitleSeat& b) { return a.title_id < b.title_id; });
-  crossView_->fill(answer->seats);
+  crossView_->fill(seats);
 }
 
 }  // namespace client

@@ -31,10 +31,10 @@ class TitleController : public Controller<TitleController> {
   // The holders window (made on first use), which asks 30174; not recorded as open.
   void openCrossTitle();
 
-  void response33000();
-  void response33001();
-  void response33002();
-  void response30174();
+  void response33000(const TitleListRecord& answer);
+  void response33001(const TitleWearAnswer& answer);
+  void response33002(const TitleChangeRecord& push);
+  void response30174(const CrossTitleListRecord& answer);
 
   // Worn first, then achieved, then the rest; each group by type.
   static std::vector<TitleRow> displayOrder(std::vector<TitleRow> titles);
@@ -48,6 +48,8 @@ class TitleController : public Controller<TitleController> {
   Model model;
   // True from a gained-title push until the role-info card opens the title window.
   bool new_title = false;
+  // The gained title was seen (the role-info popup opened the title window): its badge goes.
+  void clearNewTitle() { new_title = false; }
 
   TitleView* view() const { return view_.get(); }
   CrossTitleView* crossView() const { return crossView_.get(); }

@@ -40,6 +40,7 @@ struct TitleRow {
 
 // 33000 answer: the player's titles.
 struct TitleListRecord {
+  static constexpr platform::MessageIds ids{33000};
   std::vector<TitleRow> titles;
   template <class V>
   void visit(V& v) {
@@ -48,8 +49,17 @@ struct TitleListRecord {
 };
 PLATFORM_RECORD(TitleListRecord);
 
-// 33001 request: the title type to wear, 0 for none (the answer is one result byte).
+// The title requests that carry no fields: the own titles (33000) and the cross-server seats (30174).
+struct TitleAsk {
+  static constexpr platform::MessageIds ids{33000, 30174};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(TitleAsk);
+
+// 33001 request: the title type to wear, 0 for none.
 struct TitleWearRequest {
+  static constexpr platform::MessageIds ids{33001};
   std::int8_t type = 0;
   template <class V>
   void visit(V& v) {
@@ -58,8 +68,20 @@ struct TitleWearRequest {
 };
 PLATFORM_RECORD(TitleWearRequest);
 
+// 33001 answer: 1 worn, else an error code.
+struct TitleWearAnswer {
+  static constexpr platform::MessageIds ids{33001};
+  std::int8_t result = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+  }
+};
+PLATFORM_RECORD(TitleWearAnswer);
+
 // 33002 push: a title gained (gained above 0) or lost.
 struct TitleChangeRecord {
+  static constexpr platform::MessageIds ids{33002};
   std::int8_t gained = 0;
   std::int8_t type = 0;
   template <class V>
@@ -92,6 +114,7 @@ struct CrossTitleSeat {
   }
 };
 struct CrossTitleListRecord {
+  static constexpr platform::MessageIds ids{30174};
   std::vector<CrossTitleSeat> seats;
   template <class V>
   void visit(V& v) {

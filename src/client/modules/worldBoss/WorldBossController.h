@@ -44,13 +44,13 @@ class WorldBossController : public Controller<WorldBossController> {
   void request31003();
   void request31004();
   void request31005(int on);
-  void response31000();
-  void response31001();
-  void response31002();
-  void response31003();
-  void response31004();
-  void response31005();
-  void response31006();
+  void response31000(const WorldBossVo& boss);
+  void response31001(const WorldBossRankRecord& ranking);
+  void response31002(const WorldBossResultRecord& answer);
+  void response31003(const WorldBossResultRecord& answer);
+  void response31004(const WorldBossResultRecord& answer);
+  void response31005(const WorldBossResultRecord& answer);
+  void response31006(const WorldBossPushRecord& push);
 
   struct Model {
     std::optional<WorldBossVo> bossVo;
@@ -65,7 +65,7 @@ class WorldBossController : public Controller<WorldBossController> {
   WorldBossRankView* rankView() const { return rankView_.get(); }
 
  private:
-  void answerAttack(int kind);
+  void answerAttack(const WorldBossResultRecord& answer, int kind);
   // The result text, or "---" for a code without one.
   std::string resultText(int code) const;
   std::unique_ptr<WorldBossView> view_;

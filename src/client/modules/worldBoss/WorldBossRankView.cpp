@@ -74,17 +74,12 @@ WorldBossRankView::WorldBossRankView(ClientContext& ctx) : ScreenBase(ctx, kChil
   on(kHelp, [this] { sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage); });
   on(kClose, [this] { this->ctx().modules().removeOpenView(this); });
   WorldBossController& controller = WorldBossController::getInstance(ctx);
-  binding_ =
-      controller.eventDispatcher.Bind(WorldBossEventType::WORLD_BOSS_ATT_LIST, [this](const EventArgs& args) {
-        showRank(args.holds<std::string>(0) ? args.get<std::string>(0) : std::string());
-      });
+  bindings_ += controller.eventDispatcher.bind(WorldBossEventType::WORLD_BOSS_ATT_LIST,
+                                               [this](const std::string& killer) { showRank(killer); });
   onEnter();
 }
 
-WorldBossRankView::~WorldBossRankView() {
-  if (WorldBossController* controller = WorldBossController::Instance(ctx()))
-    controller->eventDispatcher.UnBind(binding_);
-}
+WorldBossRankView::~WorldBossRankView() = default;
 
 void WorldBossRankView::onEnter() {
   root()->setVisible(true);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
-#include "client/core/event/EventHandle.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/worldBoss/WorldBossRecords.h"
 #include "client/modules/worldBoss/WorldBossReward.h"
 
@@ -79,7 +79,7 @@ class WorldBossRankView : public ScreenBase {
 
   std::vector<std::unique_ptr<WorldBossRankItem>> rows_;
   std::unique_ptr<WorldBossRewardCell> killCells_[2];
-  std::optional<EventHandle> binding_;
+  EventBindings bindings_;
 };
 
 }  // namespace client

@@ -12,6 +12,7 @@ namespace client {
 
 // 31000 answer: the boss and the player's standing in the running event.
 struct WorldBossVo {
+  static constexpr platform::MessageIds ids{31000};
   std::int32_t openTime = 0;  // 0 while the event runs; only compared with 0
   std::int32_t leftTime = 0;  // seconds the running event has left
   std::int32_t joinNum = 0;
@@ -80,6 +81,7 @@ PLATFORM_RECORD(WorldBossAttVo);
 
 // 31001 answer: the ranking in server order, then who dealt the last blow ("" when none).
 struct WorldBossRankRecord {
+  static constexpr platform::MessageIds ids{31001};
   std::vector<WorldBossAttVo> att_list;
   std::string killer;
   template <class V>
@@ -92,6 +94,7 @@ PLATFORM_RECORD(WorldBossRankRecord);
 
 // The one result byte of the join, attack and auto-join answers (31002 to 31005).
 struct WorldBossResultRecord {
+  static constexpr platform::MessageIds ids{31002, 31003, 31004, 31005};
   std::int8_t result = 0;
   template <class V>
   void visit(V& v) {
@@ -102,6 +105,7 @@ PLATFORM_RECORD(WorldBossResultRecord);
 
 // 31005 request: the auto-join switch.
 struct WorldBossAutoJoinRequest {
+  static constexpr platform::MessageIds ids{31005};
   std::int8_t on = 0;
   template <class V>
   void visit(V& v) {
@@ -112,6 +116,7 @@ PLATFORM_RECORD(WorldBossAutoJoinRequest);
 
 // 31006 push: 0 when the event is over; any value asks for the boss again.
 struct WorldBossPushRecord {
+  static constexpr platform::MessageIds ids{31006};
   std::int32_t value = 0;
   template <class V>
   void visit(V& v) {
@@ -119,5 +124,13 @@ struct WorldBossPushRecord {
   }
 };
 PLATFORM_RECORD(WorldBossPushRecord);
+
+// The requests of no fields: the boss, the ranking, joining, the attack and the strong attack.
+struct WorldBossAskRequest {
+  static constexpr platform::MessageIds ids{31000, 31001, 31002, 31003, 31004};
+  template <class V>
+  void visit(V&) {}
+};
+PLATFORM_RECORD(WorldBossAskRequest);
 
 }  // namespace client

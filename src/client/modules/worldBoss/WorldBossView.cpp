@@ -80,11 +80,7 @@ WorldBossView::WorldBossView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
                                      engine::callFunc([&controller] { controller.request31000(); })));
 }
 
-WorldBossView::~WorldBossView() {
-  if (WorldBossController* controller = WorldBossController::Instance(ctx())) {
-    for (auto& handle : bindings_) controller->eventDispatcher.UnBind(handle);
-  }
-}
+WorldBossView::~WorldBossView() = default;
 
 std::string WorldBossView::worldBossText(const char* key) const {
   return std::string(ctx().texts().text("worldBoss_lang", key).value_or(""));
@@ -116,12 +112,10 @@ void WorldBossView::addButtons() {
 
 void WorldBossView::bindEvents() {
   EventSystem& events = WorldBossController::getInstance(ctx()).eventDispatcher;
-  bindings_.push_back(events.Bind(WorldBossEventType::WORLD_BOSS_FIGHT_EFF, [this](const EventArgs& args) {
-    playEffect(args.holds<int>(0) ? args.get<int>(0) : 1);
-  }));
-  bindings_.push_back(events.Bind(WorldBossEventType::WORLD_BOSS_FIGHT_BACK, [this](const EventArgs&) {
+  bindings_ += events.bind(WorldBossEventType::WORLD_BOSS_FIGHT_EFF, [this](int kind) { playEffect(kind); });
+  bindings_ += events.bind(WorldBossEventType::WORLD_BOSS_FIGHT_BACK, [this] {
     if (info) setInfo(*info, true);
-  }));
+  });
 }
 
 void WorldBossView::onEnter() {

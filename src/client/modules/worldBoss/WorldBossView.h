@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/base/ScreenBase.h"
-#include "client/core/event/EventHandle.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/worldBoss/WorldBossRecords.h"
 
 namespace engine {
@@ -107,7 +107,7 @@ class WorldBossView : public ScreenBase {
   std::shared_ptr<engine::Label> countdown_;
   std::shared_ptr<engine::ImageView> bossImg_;
   std::shared_ptr<engine::Button> attackBtn_, strongBtn_;
-  std::vector<std::optional<EventHandle>> bindings_;
+  EventBindings bindings_;
   int job_ = 1;
   int d_ = 0;
   int c_ = 0;

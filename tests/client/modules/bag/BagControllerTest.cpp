@@ -110,10 +110,12 @@ TEST_F(BagControllerTest, AListOfAnUnknownLocationChangesNothing) {
 
 TEST_F(BagControllerTest, AFailedStrengtheningConsumesItsItemAndTheNextMessageReadsWhole) {
   std::vector<StrengthNeed> needs;
-  bag().bagEventDispatcher.Bind(BagEventType::EQUIP_STRENGTH_NEED,
-                                [&](const EventArgs& args) { needs.push_back(args.get<StrengthNeed>(0)); });
+  EventBindings bindings;
+  bindings += bag().bagEventDispatcher.bind(BagEventType::EQUIP_STRENGTH_NEED,
+                                            [&](const StrengthNeed& need) { needs.push_back(need); });
   int strengthened = 0;
-  bag().bagEventDispatcher.Bind(BagEventType::EQUIP_STRENGTH, [&](const EventArgs&) { ++strengthened; });
+  bindings += bag().bagEventDispatcher.bind(BagEventType::EQUIP_STRENGTH,
+                                            [&](const StrengthResult&) { ++strengthened; });
   std::size_t from = sentCount();
   deliverAnswer(16020, StrengthRecord{15, 3, 100, item(1, kSword20Orange, 400, 1)});
   deliverAnswer(16021, StrengthNeedRecord{4, 800, 12});
@@ -130,8 +132,8 @@ TEST_F(BagControllerTest, AFailedStrengtheningConsumesItsItemAndTheNextMessageRe
 
 TEST_F(BagControllerTest, ASuccessfulStrengtheningUpdatesStonesCoinsAndAsksBothLists) {
   StrengthResult got;
-  bag().bagEventDispatcher.Bind(BagEventType::EQUIP_STRENGTH,
-                                [&](const EventArgs& args) { got = args.get<StrengthResult>(0); });
+  EventBinding binding = bag().bagEventDispatcher.bind(BagEventType::EQUIP_STRENGTH,
+                                                       [&](const StrengthResult& result) { got = result; });
   std::size_t from = sentCount();
   deliverAnswer(16020, StrengthRecord{1, 9, 4321, item(1, kSword20Orange, 450, 1)});
   EXPECT_EQ(bag().model.bagStoneNum, 9);
@@ -175,8 +177,8 @@ TEST_F(BagControllerTest, CountedRequestsGoOutByteForByte) {
 
 TEST_F(BagControllerTest, WashAnswers) {
   std::vector<WashResults> washes;
-  bag().bagEventDispatcher.Bind(BagEventType::EQUIP_WASH,
-                                [&](const EventArgs& args) { washes.push_back(args.get<WashResults>(0)); });
+  EventBinding binding = bag().bagEventDispatcher.bind(
+      BagEventType::EQUIP_WASH, [&](const WashResults& results) { washes.push_back(results); });
   // A refusal reads past its groups and leaves the coins.
   WashRecord refused{22, {WashGroup{1, {WashLine{3, 9, 5, 2, 1, 0}}}}, 10};
   deliverAnswer(16030, refused);
@@ -202,7 +204,7 @@ TEST_F(BagControllerTest, WashAnswers) {
 
 TEST_F(BagControllerTest, SalesExpansionAndGains) {
   int wholeSales = 0;
-  bag().bagEventDispatcher.Bind(BagEventType::EQUIP_WHOLE_SALE, [&](const EventArgs&) { ++wholeSales; });
+  EventBinding binding = bag().bagEventDispatcher.bind(BagEventType::EQUIP_WHOLE_SALE, [&] { ++wholeSales; });
   std::size_t from = sentCount();
   deliverAnswer(15002, WholeSaleRecord{0, 0});
   EXPECT_EQ(wholeSales, 1);
@@ -226,11 +228,13 @@ TEST_F(BagControllerTest, SalesExpansionAndGains) {
 
 TEST_F(BagControllerTest, GodAnswersCarryTheirRecordsOnlyOnSuccess) {
   std::vector<int> passed;
-  bag().bagEventDispatcher.Bind(BagEventType::EQUIP_GOD_PASS, [&](const EventArgs& args) {
-    passed = {args.get<GoodsPtr>(0)->id, args.get<GoodsPtr>(1)->id};
+  EventBindings bindings;
+  bindings += bag().bagEventDispatcher.bind(BagEventType::EQUIP_GOD_PASS, [&](const GodPassed& pass) {
+    passed = {pass.god->id, pass.target->id};
   });
   int previews = 0;
-  bag().bagEventDispatcher.Bind(BagEventType::EQUIP_GOD_EAT_VIEW, [&](const EventArgs&) { ++previews; });
+  bindings +=
+      bag().bagEventDispatcher.bind(BagEventType::EQUIP_GOD_EAT_VIEW, [&](const GoodsPtr&) { ++previews; });
   deliverAnswer(16014, GoodsResultRecord{28});
   deliverAnswer(16016, GoodsChangeRecord{1, item(5, kSword20Orange)});
   EXPECT_EQ(previews, 1);

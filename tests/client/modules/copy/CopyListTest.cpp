@@ -35,10 +35,8 @@ class CopyListTest : public ::testing::Test {
     m.lock_num = locked;
     m.fight_num = challenges;
     m.current_map = maps.front();
-    m.map_info = std::move(maps);
-    platform::MessageWriter w(12001);
-    m.write(w);
-    ASSERT_TRUE(client.deliver(w));
+    m.map_info.assign(maps.begin(), maps.end());
+    ASSERT_TRUE(client.deliver(platform::recordMessage(m)));
   }
   std::vector<int> shownMaps() {
     std::vector<int> ids;
@@ -86,10 +84,10 @@ TEST_F(CopyListTest, AnAcceptedBossChallengeTitlesTheNextFightAndARefusalIsTold)
   copy().challenge(101);
   ASSERT_EQ(client.sent(12002).size(), 1u);
   EXPECT_EQ(client.sent(12002)[0].fields("hc"), (platform::Fields{101, 1}));
-  ASSERT_TRUE(client.deliver(12002, "hcc", {101, 1, 0}));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(CopyMoveAnswer{101, 1, 0})));
   EXPECT_EQ(lastFloating(), "失败");
   EXPECT_FALSE(copy().bossFight);
-  ASSERT_TRUE(client.deliver(12002, "hcc", {101, 1, 1}));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(CopyMoveAnswer{101, 1, 1})));
   EXPECT_TRUE(copy().bossFight);
   EXPECT_FALSE(copy().view()->isShown());
   EXPECT_EQ(FightController::getInstance(client.ctx()).view()->nextFightTitle(),
@@ -114,9 +112,7 @@ TEST_F(CopyListTest, ARefusedSweepShowsItsReason) {
   ASSERT_EQ(client.sent(12105).size(), 1u);
   CopySweepRecord refused;
   refused.result = 4;
-  platform::MessageWriter w(12105);
-  refused.write(w);
-  ASSERT_TRUE(client.deliver(w));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(refused)));
   EXPECT_EQ(lastFloating(), "您不是VIP，不能扫荡");
 }
 

@@ -198,9 +198,7 @@ TEST_F(FieldPkTest, ButtonsAskBeforePayingAndAnswersTellTheirTexts) {
     EXPECT_EQ(lastFloating(), c.text) << c.id << " " << c.result;
     EXPECT_EQ(count(12110), asks + c.listAsks) << c.id << " " << c.result;
   }
-  platform::MessageWriter bought = platform::recordMessage(12112, PkResultRecord{1});
-  platform::writeRecord(bought, PkBuyCountRecord{6, 40});
-  ASSERT_TRUE(client.deliver(bought));
+  ASSERT_TRUE(client.deliver(platform::recordMessage(PkBuyCountRecord{1, 6, 40})));
   EXPECT_EQ(window().text(FightSameSceneView::kCount), "抢夺次数：6次");
   EXPECT_EQ(fight().pkVo->needgoldBuy, 40);
   deliverList(list({player(7, 30, 0, "甲")}));

@@ -31,11 +31,7 @@ FightResultRecord summary(int type, std::int32_t seconds) {
   return r;
 }
 
-platform::MessageWriter push(const FightResultRecord& r) {
-  platform::MessageWriter m(20002);
-  r.write(m);
-  return m;
-}
+platform::MessageWriter push(const FightResultRecord& r) { return platform::recordMessage(r); }
 
 class FightResultTest : public ::testing::Test {
  protected:

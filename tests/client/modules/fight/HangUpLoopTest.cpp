@@ -95,9 +95,8 @@ TEST_F(HangUpLoopTest, AServerWaitCountsDownAndPollsAgain) {
 TEST_F(HangUpLoopTest, AWonReportPlaysLogsTheRewardsAndAsksForTheBag) {
   fight().setCopyById(100);
   std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
-  client.ctx().globalEvents().Bind(GlobalEventType::GET_REWARD, [&](const EventArgs& args) {
-    rewards.emplace_back(args.get<std::int64_t>(0), args.get<std::int64_t>(1));
-  });
+  EventBinding binding = client.ctx().globalEvents().bind(
+      GlobalEventType::GET_REWARD, [&](const HangUpReward& r) { rewards.emplace_back(r.exps, r.coins); });
   FightReport won = fightreport::plainReport(2);
   won.rewards.exps = 120;
   won.rewards.coins = 45;

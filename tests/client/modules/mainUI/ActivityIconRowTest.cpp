@@ -24,7 +24,7 @@ class ActivityIconRowTest : public RoleFixture {
 TEST_F(ActivityIconRowTest, NewMailTakesTheFirstPlaceAndMovesTheOthersLeft) {
   // The first entry shows activeness (2) and the hall (3); the answers add more.
   row().addActIcon(ActivityIconRow::WORLD_BOSS);
-  events().FireWith(GlobalEventType::PEAK_ARENA_IS_OPEN, true, 3600);
+  events().fire(GlobalEventType::PEAK_ARENA_IS_OPEN, PeakArenaOpen{true, 3600});
   ASSERT_EQ(row().order(), (std::vector<int>{2, 3, 6, 12}));
   events().Fire(GlobalEventType::MAIL_NEW_SIGN);
   EXPECT_EQ(row().order(), (std::vector<int>{1, 2, 3, 6, 12}));
@@ -51,7 +51,7 @@ TEST_F(ActivityIconRowTest, TheLimitedPurchaseStandsAtPlaceFour) {
 }
 
 TEST_F(ActivityIconRowTest, ACountdownAtZeroRemovesTheIconAndThePeakArenaAsksAgain) {
-  events().FireWith(GlobalEventType::PEAK_ARENA_IS_OPEN, true, 65);
+  events().fire(GlobalEventType::PEAK_ARENA_IS_OPEN, PeakArenaOpen{true, 65});
   ActivityFlyIcon* peak = row().getIcon(ActivityIconRow::PEAK_ARENA);
   ASSERT_NE(peak, nullptr);
   EXPECT_EQ(peak->times_txt->text(), "01:05结束");

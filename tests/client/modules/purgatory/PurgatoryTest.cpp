@@ -188,9 +188,9 @@ TEST_F(PurgatoryTest, TheCooldownCountsOnTheChallengeButtonOnEveryFloorBrowsed) 
 TEST_F(PurgatoryTest, ASweepListsItsFloorsASecondApartAndIgnoresASecondList) {
   open();
   PurgatorySweepRecord sweep;
+  sweep.result = PurgatorySweepRecord::kSwept;
   sweep.entries = {{3, 30, 33, {}}, {1, 10, 11, {{10102, 2}}}, {2, 20, 22, {}}};
-  platform::MessageWriter answer = platform::recordMessage(12202, PurgatoryResultRecord{1});
-  platform::writeRecord(answer, sweep);
+  platform::MessageWriter answer = platform::recordMessage(sweep);
   const std::size_t asked = sentCount(12201);
   purgatory().request12202();
   ASSERT_TRUE(client.deliver(answer));

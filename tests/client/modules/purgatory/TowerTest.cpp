@@ -1,5 +1,7 @@
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
+#include "client/core/event/EventSystem.h"
+#include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/purgatory/TowerFight.h"
 #include "client/modules/purgatory/TowerGift.h"
 #include "client/modules/purgatory/TowerInfo.h"
@@ -27,10 +29,8 @@ TowerInfoRecord floorsRecord(int count, int passed, int remain = 0, int reset = 
 
 // A challenge answer: the result, then (unless it is 2) the count and the reports.
 platform::MessageWriter challengeAnswer(int id, int result, const std::vector<FightReport>& reports) {
-  platform::MessageWriter w =
-      platform::recordMessage(id, PurgatoryResultRecord{static_cast<std::int8_t>(result)});
-  if (result == 2) return w;
-  w.writeFmt("h", {static_cast<int>(reports.size())});
+  TowerChallengeHead head{static_cast<std::int8_t>(result), static_cast<std::int16_t>(reports.size())};
+  platform::MessageWriter w = platform::recordMessage(id, head);
   for (const FightReport& report : reports) fightreport::writeReport(w, report);
   return w;
 }
@@ -303,6 +303,27 @@ TEST_F(TowerTest, TheSweepNeedsVipOne) {
     deliver(55209, PurgatoryResultRecord{static_cast<std::int8_t>(code)});
     EXPECT_EQ(lastFloating(), text);
   }
+}
+
+TEST_F(TowerTest, TheFloorsEventCarriesTheTowerItsRecordAndWhetherASweepCameBefore) {
+  std::vector<TowerUpdate> updates;
+  EventBinding binding = client.ctx().globalEvents().bind(
+      GlobalEventType::UPDATE_TOWERINFO, [&](const TowerUpdate& update) { updates.push_back(update); });
+  floorsOf(2, floorsRecord(3, 1));
+  purgatory().request55209(2);
+  deliver(55209, PurgatoryResultRecord{1});  // asks the boss and the floors again
+  deliver(55211, TowerBossRecord{12140, "神秘妖王", 300, 1});
+  deliver(55202, floorsRecord(3, 3));
+  floorsOf(2, floorsRecord(3, 3));
+  ASSERT_EQ(updates.size(), 3u);
+  EXPECT_EQ(updates[0].towerId, 2);
+  EXPECT_EQ(updates[0].tower.info.size(), 3u);
+  EXPECT_EQ(updates[0].tower.nowMaxStar, 1);
+  EXPECT_FALSE(updates[0].clean);
+  EXPECT_TRUE(updates[1].clean);
+  EXPECT_EQ(updates[1].tower.nowMaxStar, 3);
+  ASSERT_TRUE(updates[1].tower.bossInfo);
+  EXPECT_FALSE(updates[2].clean);
 }
 
 TEST_F(TowerTest, GiftRowsShowTheirOwnGiftOnly) {

@@ -31,7 +31,7 @@ class RankViewTest : public RoleFixture {
     RankFightNumListRecord list;
     list.job = static_cast<std::int8_t>(job);
     for (int place = count; place >= 1; --place) list.rows.push_back(fighter(place));
-    ASSERT_TRUE(client_.deliver(platform::recordMessage(23002, list)));
+    ASSERT_TRUE(client_.deliver(platform::recordMessage(list)));
   }
   RankMoreView& openMore(int kind) {
     RankAllVo leader;
@@ -44,16 +44,16 @@ class RankViewTest : public RoleFixture {
 TEST_F(RankViewTest, LeadersInKindOrderAndFewerHideTheSurplus) {
   ranks().onEnter();
   ASSERT_EQ(client_.sent(23001).size(), 1u);
-  RankListRecord<RankAllVo> leaders;
+  RankAllListRecord leaders;
   for (int type : {7, 3, 1, 6, 2, 5, 4})
     leaders.rows.push_back({static_cast<std::int8_t>(type), 1, 3, 12, 1, "甲", 9});
-  ASSERT_TRUE(client_.deliver(platform::recordMessage(23001, leaders)));
+  ASSERT_TRUE(client_.deliver(platform::recordMessage(leaders)));
   RankMainView& view = *ranks().view();
   ASSERT_EQ(view.items().size(), 7u);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(view.items()[i].info.type, i + 1);
   EXPECT_EQ(view.items()[5].node->findAs<engine::Label>("Layer/Text_1")->text(), "第一帮派：甲");
   leaders.rows.resize(2);
-  ASSERT_TRUE(client_.deliver(platform::recordMessage(23001, leaders)));
+  ASSERT_TRUE(client_.deliver(platform::recordMessage(leaders)));
   EXPECT_TRUE(view.items()[1].node->isVisible());
   EXPECT_FALSE(view.items()[2].node->isVisible());
 }
