@@ -18,8 +18,10 @@
 #include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
 #include "client/modules/role/RoleEvents.h"
+#include "client/modules/skill/SkillEvents.h"
 #include "client/modules/tianGong/TianGongEvents.h"
 #include "client/modules/title/TitleEvents.h"
+#include "client/modules/turnLife/TurnLifeEvents.h"
 #include "client/modules/worldBoss/WorldBossEvents.h"
 
 namespace client::GlobalEventType {
@@ -30,7 +32,5 @@ inline constexpr int NEW_ACTIVITY_3 = 403;
 inline constexpr int ACTIVITY_1_GET = 405;
 inline constexpr int ACTIVITY_16_REMOVE = 411;
 inline constexpr int SHOW_CROSS_LIMIT = 413;
-inline constexpr int UPDATE_SKILL_DO = 501;   // bool: free tries left
-inline constexpr int REOPEN_TURNLIFE = 1101;  // panel number, bool
 
 }  // namespace client::GlobalEventType

@@ -94,8 +94,7 @@ TEST_F(BaseControllerTest, DirectWritesSkipTheCheckAndTheLineAndListsOfNothingAr
   ASSERT_EQ(ids.size(), 2u);
   EXPECT_EQ(ids[1][0].asInt(), 12);
   EXPECT_EQ(empty->body, (std::vector<std::uint8_t>{1, 0, 0}));
-  EXPECT_FALSE(client.console().contains("send MSG to Game: 14002"));
-  skill.request14005({5, 6, 7});
+  skill.mergeInscription({5, 6, 7});
   auto merge = client.server().expectMessage(14005, "hiii");
   ASSERT_TRUE(merge);
   EXPECT_EQ((*merge)[0].asInt(), 3);

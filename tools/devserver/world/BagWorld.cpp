@@ -157,6 +157,9 @@ void BagWorld::seed(RoleBag& bag, const DemoRole& role) {
   bag.bag.push_back(stack(500000 + job * 10000 + 101, 1));
   bag.bag.push_back(stack(500000 + job * 10000 + 1102, 1));
   bag.bag.push_back(stack(500000 + other * 10000 + 101, 1));
+  // The growth screens' materials: grade-2 inscriptions to merge, star-up stones, soul and destiny items.
+  bag.bag.push_back(stack(500000 + job * 10000 + 1103, 3));
+  for (int typeId : {65001, 65002, 90001, 91001}) bag.bag.push_back(stack(typeId, typeId == 65002 ? 2 : 20));
 }
 
 int BagWorld::wear(RoleBag& bag, const DemoRole& role, const client::GoodsKey& key) {

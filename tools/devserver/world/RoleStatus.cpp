@@ -8,7 +8,6 @@
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/peakArena/PeakArenaRecords.h"
 #include "client/modules/role/RoleRecords.h"
-#include "client/modules/skill/SkillRecords.h"
 #include "client/modules/tianGong/TianGongRecords.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
@@ -54,7 +53,6 @@ void answerEmpty(peers::MessageTable& table, const char* name) {
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  answerWith<14003>(table, "inscription draw", client::InscriptionDrawRecord{1, 12, 100, 900});
   answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
   answerWith<38008>(table, "peak arena state", client::PeakArenaStateRecord{0});
@@ -68,10 +66,8 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   }
   answerWith<40001>(table, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty<22001>(table, "pet list");
   answerEmpty<17000>(table, "gems");
   answerEmpty<41000>(table, "extra gems");
-  answerEmpty<14000>(table, "learned skills");
   answerEmpty<21001>(table, "arena state");
 }
 

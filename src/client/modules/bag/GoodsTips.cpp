@@ -13,6 +13,7 @@
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipViews.h"
 #include "client/modules/bag/GoodsUtils.h"
+#include "client/modules/pet/PetController.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/Message.h"
@@ -152,7 +153,9 @@ void GoodsTips::buttonHandler(int n) {
       } else if (location == GlobalConfigType::LOCATION_BAG) {
         sell();
       } else {
-        refuseNotOpen(ctx());  // taking off a pet's item is the pet screens' (22006)
+        if (petInfo)
+          PetController::getInstance(ctx()).request22006(petInfo->pet_id, info->id, info->server_id,
+                                                         info->plat_id);
       }
       break;
     case 6:

@@ -15,6 +15,7 @@
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/modules/shop/ShopController.h"
+#include "client/modules/skill/SkillController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
@@ -293,7 +294,7 @@ void GoodsUse::use(int count) {
   if (!owned_) return;
   const int typeId = owned_->type_id;
   if (BagUtils::isInscription(typeId)) {
-    refuseNotOpen(ctx());  // the inscription screens
+    SkillController::getInstance(ctx()).openLearnView(*owned_);
     return;
   }
   if (typeId == kRoleRenameCard || typeId == kGuildRenameCard) {
@@ -315,11 +316,8 @@ void GoodsUse::feed(int count) {
     console::print("GoodsUse: a pet feed without a pet sends nothing");
     return;
   }
-  RoleController* roles = RoleController::Instance(ctx());
-  int serverId = roles && roles->model.mainRole ? roles->model.mainRole->server_id : key.server_id;
-  int platId = roles && roles->model.mainRole ? roles->model.mainRole->plat_id : key.plat_id;
-  PetController::getInstance(ctx()).SendFmtToGame(
-      22014, "ihhhihhi", {otherVo->pet_id, serverId, platId, 1, key.id, key.server_id, key.plat_id, count});
+  PetController::getInstance(ctx()).request22014(
+      PetKey{otherVo->pet_id, otherVo->server_id, otherVo->plat_id}, {PetFeedRow{key, count}});
 }
 
 }  // namespace client

@@ -121,19 +121,9 @@ TEST_F(GoodsPopupsTest, ActionsWithoutTheirScreensTellThePlayer) {
          tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800)), 1);
          tips.buttonHandler(10);
        }},
-      {"pet take-off",
-       [&] {
-         tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800, 3)), 3);
-         tips.buttonHandler(5);
-       }},
       {"rune upgrading",
        [&] {
          use.setGoodsInfo(stack(41, kRuneStone, 1), GoodsUse::kUse);
-         use.buttonHandler(2);
-       }},
-      {"inscription learning",
-       [&] {
-         use.setGoodsInfo(stack(42, kInscription, 1), GoodsUse::kUse);
          use.buttonHandler(2);
        }},
   };
@@ -225,7 +215,7 @@ TEST_F(GoodsPopupsTest, BuyingAlwaysBuysAndAPetFeedNeedsAPet) {
   use.buttonHandler(4);
   EXPECT_FALSE(use.isShown());
   EXPECT_TRUE(sentIdsFrom(from).empty());
-  use.setGoodsInfo(stack(42, kStone, 3), GoodsUse::kFeedPet, EquipPet{77, 2});
+  use.setGoodsInfo(stack(42, kStone, 3), GoodsUse::kFeedPet, EquipPet{77, 2, 3, 12});
   use.buttonHandler(4);
   ASSERT_EQ(sentIdsFrom(from), std::vector<int>{22014});
   EXPECT_EQ(client_.sent(22014).back().fields("ihhhihhi"), (platform::Fields{77, 3, 12, 1, 42, 3, 12, 3}));

@@ -1,0 +1,254 @@
+// The skills of the demo world: learned levels, two equipped sets of the
+// role's job, draws of inscriptions (seeded: a free one, then for diamonds),
+// merges of pieces into the next grade (chips at grade 5) and exchanges of
+// chips for inscriptions. Drawn and bought inscriptions go into the bag.
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+
+#include "client/modules/skill/SkillRecords.h"
+#include "tools/devserver/world/BagWorld.h"
+#include "tools/devserver/world/EnteredRole.h"
+#include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
+#include "tools/devserver/world/SkillsWorld.h"
+#include "tools/devserver/world/World.h"
+#include "tools/peers/game/GameServer.h"
+#include "tools/peers/game/MessageTable.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kInscriptionBase = 500000;
+constexpr int kKinds = 10;
+constexpr int kRing = 30;
+constexpr int kChipsPerGrade = 10;
+
+int skillId(int job, int level, int kind) { return job * 10000 + (level - 1) * 1000 + 100 + kind; }
+
+// Adds `count` of item `typeId` to the role's bag.
+void giveItem(World& world, const DemoRole& role, int typeId, int count) {
+  std::lock_guard lock(world.part<BagWorld>().mutex);
+  RoleBag& bag = world.part<BagWorld>().of(role);
+  for (client::GoodsRecord& item : bag.bag) {
+    if (item.type_id != typeId) continue;
+    item.num = static_cast<std::uint16_t>(item.num + count);
+    return;
+  }
+  client::GoodsRecord item;
+  item.id = ++world.part<BagWorld>().nextItemId;
+  item.server_id = kDemoServerId;
+  item.plat_id = kDemoPlatformId;
+  item.type_id = typeId;
+  item.icon_id = typeId;
+  item.location = 2;
+  item.num = static_cast<std::uint16_t>(count);
+  bag.bag.push_back(item);
+}
+
+client::SkillSetRecord setOf(const RoleSkills& skills, int set) {
+  client::SkillSetRecord record{static_cast<std::int8_t>(set), {}};
+  for (int id : skills.sets[static_cast<std::size_t>(set)])
+    record.skills.push_back({id, static_cast<std::int8_t>(id / 1000 % 10 + 1)});
+  return record;
+}
+
+client::LearnedSkillsRecord learnedOf(const RoleSkills& skills, int job, int flag) {
+  client::LearnedSkillsRecord record{static_cast<std::int8_t>(flag), {}};
+  for (auto [kind, level] : skills.learned)
+    record.skills.push_back({skillId(job, level, kind), static_cast<std::int8_t>(level)});
+  return record;
+}
+
+// Takes `golds` diamonds from the role; false (nothing taken) when it has fewer.
+bool payDiamonds(World& world, peers::GameServer& server, int connection, int golds) {
+  bool paid = false;
+  std::optional<DemoRole> role = changeEnteredRole(world, connection, [&](DemoRole& r) {
+    if (r.golds < golds) return;
+    r.golds -= golds;
+    paid = true;
+  });
+  if (paid && role) server.send(connection, currencyPush(*role));
+  return paid;
+}
+
+client::DrawAnswer draw(SkillsWorld& skills, RoleSkills& own, int job) {
+  client::DrawAnswer answer;
+  answer.result = 1;
+  std::uniform_int_distribution<int> ring(1, kRing), grade(2, 4), kind(1, kKinds);
+  client::DrawnItemRow row;
+  row.random1 = static_cast<std::int8_t>(ring(skills.random));
+  row.random2 = static_cast<std::int8_t>(ring(skills.random));
+  row.random3 = static_cast<std::int8_t>(ring(skills.random));
+  row.getGoodsID = kInscriptionBase + skillId(job, grade(skills.random), kind(skills.random));
+  answer.itemList.push_back(row);
+  answer.freeCount = static_cast<std::int8_t>(own.freeCount);
+  return answer;
+}
+
+}  // namespace
+
+RoleSkills& SkillsWorld::of(int roleId, int job) {
+  auto [found, made] = byRole.try_emplace(roleId);
+  RoleSkills& skills = found->second;
+  if (!made) return skills;
+  const int levels[] = {3, 2, 2, 1, 1, 2, 1, 1, 1, 1};
+  for (int kind = 1; kind <= kKinds; ++kind) skills.learned[kind] = levels[kind - 1];
+  for (int kind : {1, 2, 3, 6}) skills.sets[1].push_back(skillId(job, skills.learned[kind], kind));
+  for (int kind : {2, 1}) skills.sets[2].push_back(skillId(job, skills.learned[kind], kind));
+  return skills;
+}
+
+void teachSkills(World& world, peers::MessageTable& table);
+DEVSERVER_TEACHES(teachSkills);
+void teachSkills(World& world, peers::MessageTable& table) {
+  SkillsWorld& skills = world.part<SkillsWorld>();
+  // Runs `answer` with the role on the connection and its skills, under the part's lock.
+  auto withSkills = [&world, &skills](int connection, auto answer) {
+    std::optional<DemoRole> role = world.entered(connection);
+    if (!role) return;
+    std::lock_guard lock(skills.mutex);
+    answer(*role, skills.of(role->id, role->job));
+  };
+  using Empty = client::SkillEmptyRequest;
+  table.teach<Empty, 14000>("learned skills",
+                            [withSkills](peers::GameServer& server, int connection, const Empty&) {
+                              withSkills(connection, [&](const DemoRole& role, RoleSkills& own) {
+                                server.send(connection, learnedOf(own, role.job, 0));
+                              });
+                            });
+  table.teach<client::SkillSetRequest>("skill set", [withSkills](peers::GameServer& server, int connection,
+                                                                 const client::SkillSetRequest& asked) {
+    if (asked.set != 1 && asked.set != 2) return;
+    withSkills(connection,
+               [&](const DemoRole&, RoleSkills& own) { server.send(connection, setOf(own, asked.set)); });
+  });
+  table.teach<client::SaveSkillSetRequest>(
+      "save skill set",
+      [withSkills](peers::GameServer& server, int connection, const client::SaveSkillSetRequest& asked) {
+        withSkills(connection, [&](const DemoRole& role, RoleSkills& own) {
+          client::SkillResultRecord answer{0};
+          const bool known =
+              std::all_of(asked.skills.begin(), asked.skills.end(), [&](const client::SkillIdRow& row) {
+                return row.skill_id / 10000 == role.job && own.learned.count(row.skill_id % 100) != 0;
+              });
+          if ((asked.set == 1 || asked.set == 2) && asked.skills.size() <= 4 && known) {
+            std::vector<int>& set = own.sets[static_cast<std::size_t>(asked.set)];
+            set.clear();
+            for (const client::SkillIdRow& row : asked.skills) set.push_back(row.skill_id);
+            answer.result = 1;
+          }
+          server.send(connection, answer);
+        });
+      });
+  table.teach<Empty, 14003>(
+      "inscription draw state", [withSkills](peers::GameServer& server, int connection, const Empty&) {
+        withSkills(connection, [&](const DemoRole&, RoleSkills& own) {
+          server.send(connection,
+                      client::InscriptionDrawRecord{static_cast<std::int8_t>(own.freeCount), own.chips,
+                                                    SkillsWorld::kPrice1, SkillsWorld::kPrice2});
+        });
+      });
+  table.teach<client::DrawRequest>(
+      "draw inscription",
+      [&world, &skills](peers::GameServer& server, int connection, const client::DrawRequest& asked) {
+        std::optional<DemoRole> role = world.entered(connection);
+        if (!role || (asked.kind != 1 && asked.kind != 2)) {
+          server.send(connection, client::DrawAnswer{});
+          return;
+        }
+        bool free = false;
+        {
+          std::lock_guard lock(skills.mutex);
+          RoleSkills& own = skills.of(role->id, role->job);
+          free = asked.kind == 1 && own.freeCount > 0;
+          if (free) --own.freeCount;
+        }
+        if (!free && !payDiamonds(world, server, connection,
+                                  asked.kind == 1 ? SkillsWorld::kPrice1 : SkillsWorld::kPrice2)) {
+          client::DrawAnswer refused;
+          refused.result = 2;
+          {
+            server.send(connection, refused);
+            return;
+          }
+        }
+        client::DrawAnswer answer;
+        {
+          std::lock_guard lock(skills.mutex);
+          answer = draw(skills, skills.of(role->id, role->job), role->job);
+        }
+        giveItem(world, *role, answer.itemList.front().getGoodsID, 1);
+        server.send(connection, answer);
+      });
+  table.teach<client::MergeRequest>(
+      "merge inscriptions",
+      [&world, &skills](peers::GameServer& server, int connection, const client::MergeRequest& asked) {
+        std::optional<DemoRole> role = world.entered(connection);
+        if (!role) return;
+        client::MergeAnswer answer;
+        if (asked.pieces.empty() || asked.pieces.size() > 5) {
+          answer.result = 2;
+          {
+            server.send(connection, answer);
+            return;
+          }
+        }
+        int typeId = 0;
+        {
+          std::lock_guard lock(world.part<BagWorld>().mutex);
+          RoleBag& bag = world.part<BagWorld>().of(*role);
+          client::GoodsRecord* first = bag.find(asked.pieces.front().id);
+          typeId = first ? first->type_id : 0;
+          if (typeId / 100000 != 5 || !bag.take(typeId, static_cast<int>(asked.pieces.size()))) {
+            answer.result = 3;
+            {
+              server.send(connection, answer);
+              return;
+            }
+          }
+        }
+        const int grade = typeId / 1000 % 10 + 1;
+        std::lock_guard lock(skills.mutex);
+        RoleSkills& own = skills.of(role->id, role->job);
+        answer.result = 1;
+        std::uniform_int_distribution<int> chance(1, 5);
+        if (grade < 5 && chance(skills.random) <= static_cast<int>(asked.pieces.size())) {
+          answer.baseID = typeId + 1000;
+          giveItem(world, *role, answer.baseID, 1);
+        }
+        own.chips += kChipsPerGrade * grade * static_cast<int>(asked.pieces.size()) / 2;
+        answer.chipCount = own.chips;
+        server.send(connection, answer);
+      });
+  table.teach<client::ExchangeRequest>(
+      "exchange inscription",
+      [&world, &skills](peers::GameServer& server, int connection, const client::ExchangeRequest& asked) {
+        std::optional<DemoRole> role = world.entered(connection);
+        if (!role) return;
+        client::ExchangeAnswer answer;
+        const int grade = asked.skill_id / 1000 % 10 + 1;
+        if (asked.skill_id / 10000 != role->job || grade < 2) {
+          server.send(connection, answer);
+          return;
+        }
+        std::lock_guard lock(skills.mutex);
+        RoleSkills& own = skills.of(role->id, role->job);
+        const int price = kChipsPerGrade * grade;
+        if (own.chips < price) {
+          answer.result = 2;
+          {
+            server.send(connection, answer);
+            return;
+          }
+        }
+        own.chips -= price;
+        giveItem(world, *role, kInscriptionBase + asked.skill_id, 1);
+        answer.result = 1;
+        answer.chipCount = own.chips;
+        server.send(connection, answer);
+      });
+}
+
+}  // namespace devserver
