@@ -19,7 +19,6 @@ namespace client {
 namespace {
 constexpr int kCostColor = 3;
 constexpr int kLimitColor = 6;
-constexpr int kOpenColor = 2;
 constexpr float kBadgeScale = 0.8f;
 
 // Where the skill icon is missing, a tile with the first character of the skill's name.

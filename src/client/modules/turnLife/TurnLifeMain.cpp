@@ -41,9 +41,11 @@ TurnLifeMain::TurnLifeMain(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
                                 [this](engine::Widget&, engine::TouchEventType) { close(); });
   const std::pair<const ChildRef*, int> tabs[] = {{&kSoul, 1}, {&kTurnLife, 2}, {&kLucky, 3}};
-  for (auto [ref, tab] : tabs)
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*ref),
+  for (const auto& entry : tabs) {
+    const int tab = entry.second;
+    ctx.uiTools().initButtonEvent(*child<engine::Button>(*entry.first),
                                   [this, tab](engine::Widget&, engine::TouchEventType) { switchPanel(tab); });
+  }
   bindings_ += ctx.globalEvents().bind(
       GlobalEventType::REOPEN_TURNLIFE,
       [this](const ReopenTurnLife& reopen) { switchPanel(reopen.tab, reopen.force); });
