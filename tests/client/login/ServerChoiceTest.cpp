@@ -44,6 +44,9 @@ TEST(ServerChoiceTest, NewInstallFillsSlotsFromCandidatesInOrder) {
   EXPECT_EQ(fillFromCandidates({"0", "0", "0"}, {server("8", 1)}), (Slots{"0", "0", "0"}));
   // A slot that already holds the first candidate is skipped over.
   EXPECT_EQ(fillFromCandidates({"7", "0", "0"}, servers), (Slots{"7", "6", "9"}));
+  // After a login on a later candidate the tabs never name one server twice.
+  EXPECT_EQ(fillFromCandidates({"6", "0", "0"}, servers), (Slots{"6", "7", "9"}));
+  EXPECT_EQ(fillFromCandidates({"0", "9", "0"}, servers), (Slots{"7", "9", "6"}));
 }
 
 TEST(ServerChoiceTest, LoginReordersAndStoresTheSlots) {

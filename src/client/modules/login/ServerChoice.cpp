@@ -89,17 +89,18 @@ bool isListed(const std::vector<ServerRecord>& servers, const std::string& id) {
 
 Slots fillFromCandidates(const Slots& slots, const std::vector<ServerRecord>& servers) {
   std::vector<const ServerRecord*> list = candidates(servers);
-  std::size_t position = 0;
-  for (const auto& id : slots) {
-    if (position < list.size() && list[position]->server_id == id) ++position;
-  }
   Slots filled = slots;
+  // A candidate any slot already holds is passed over, wherever that slot stands.
+  auto held = [&filled](const std::string& id) {
+    return std::find(filled.begin(), filled.end(), id) != filled.end();
+  };
+  std::size_t position = 0;
   for (auto& id : filled) {
+    if (isListed(servers, id)) continue;
+    while (position < list.size() && held(list[position]->server_id)) ++position;
     if (position >= list.size()) break;
-    if (!isListed(servers, id)) {
-      id = list[position]->server_id;
-      ++position;
-    }
+    id = list[position]->server_id;
+    ++position;
   }
   return filled;
 }
