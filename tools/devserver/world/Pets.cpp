@@ -62,7 +62,7 @@ client::PetRecord demoPet(int id, int serverId, int platId, const char* name, in
   const int natural[] = {5200, 800, 960, 420, 310, 150, 220, 90, 260, 240};
   for (int index = 5; index <= 14; ++index)
     pet.prop_array.push_back({2, static_cast<std::int8_t>(index), natural[index - 5]});
-  pet.skill_array = {{10101}, {10102}};
+  pet.skill_array = {{41001}, {41002}};
   pet.skill_box = static_cast<std::int8_t>(std::min(color, 4));
   pet.energy_num = 100;
   pet.educate1 = 20000;
@@ -316,13 +316,42 @@ void teachPets(World& world, peers::MessageTable& table) {
         });
       });
   table.teach<client::PetLearnRequest>(
-      "pet learns", [](peers::GameServer& server, int connection, const client::PetLearnRequest& asked) {
-        // The demo bag holds no skill books.
-        server.send(connection, client::PetLearnAnswer{kTooFew, asked.pet, 0, 0});
+      "pet learns",
+      [withPets, &pets](peers::GameServer& server, int connection, const client::PetLearnRequest& asked) {
+        withPets(connection, [&](const DemoRole&, RolePets& own) {
+          client::PetLearnAnswer answer{kNoPet, asked.pet, 0, 0};
+          auto book = std::find_if(own.books.begin(), own.books.end(),
+                                   [&](const auto& held) { return held.first == asked.book.id; });
+          DemoPet* pet = own.find(asked.pet.pet_id);
+          if (pet && book == own.books.end()) answer.result = kFailed;
+          if (pet && book != own.books.end()) {
+            std::vector<client::PetSkillRow>& skills = pet->record.skill_array;
+            answer.result = kDone;
+            answer.learned = book->second;
+            const std::size_t open = static_cast<std::size_t>(std::max<int>(pet->record.skill_box, 1));
+            if (skills.size() >= open) {  // every open slot holds a skill: one is forgotten
+              std::uniform_int_distribution<std::size_t> which(0, skills.size() - 1);
+              const std::size_t slot = which(pets.random);
+              answer.forgotten = skills[slot].skill_id;
+              skills[slot].skill_id = book->second;
+            } else {
+              skills.push_back({book->second});
+            }
+            own.books.erase(book);
+          }
+          server.send(connection, answer);
+        });
       });
-  table.teach<Empty, 22011>("pet skill books", [](peers::GameServer& server, int connection, const Empty&) {
-    server.send(connection, client::PetBookListRecord{});
-  });
+  table.teach<Empty, 22011>("pet skill books",
+                            [withPets](peers::GameServer& server, int connection, const Empty&) {
+                              withPets(connection, [&](const DemoRole&, RolePets& own) {
+                                client::PetBookListRecord list;
+                                for (const auto& [id, skill] : own.books)
+                                  list.books.push_back({id, static_cast<std::int16_t>(kDemoServerId),
+                                                        static_cast<std::int16_t>(kDemoPlatformId), skill});
+                                server.send(connection, list);
+                              });
+                            });
   table.teach<client::PetAutoEducateRequest>(
       "educate pet automatically",
       [&world, &pets](peers::GameServer& server, int connection, const client::PetAutoEducateRequest& asked) {
