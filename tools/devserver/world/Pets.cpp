@@ -65,7 +65,7 @@ client::PetRecord demoPet(int id, int serverId, int platId, const char* name, in
   pet.skill_array = {{41001}, {41002}};
   pet.skill_box = static_cast<std::int8_t>(std::min(color, 4));
   pet.energy_num = 100;
-  pet.educate1 = 20000;
+  pet.educate1 = 400;
   pet.educate2 = 20;
   pet.educate3 = 50;
   pet.educate4 = 100;
@@ -79,6 +79,24 @@ void refreshFight(client::PetRecord& pet) {
   long long sum = 0;
   for (const client::PetPropRow& row : pet.prop_array) sum += row.value;
   pet.fight_num = static_cast<std::int32_t>(sum / 4 + pet.start_lv * 120);
+}
+
+long long educatePrice(const client::PetRecord& pet, int type) {
+  return type == 1 ? pet.educate1 : type == 2 ? pet.educate2 : pet.educate3;
+}
+
+// Takes `price` from the role's gold coins (type 1) or diamonds (the others): the result code and, once
+// paid, the role as it stands after paying.
+std::pair<int, std::optional<DemoRole>> payEducation(World& world, int connection, int type,
+                                                     long long price) {
+  int code = kDone;
+  std::optional<DemoRole> paid = changeEnteredRole(world, connection, [&](DemoRole& r) {
+    if (type == 1 && r.coins < price) code = kNoCoins;
+    if (type != 1 && r.golds < price) code = kNoDiamonds;
+    if (code != kDone) return;
+    (type == 1 ? r.coins : r.golds) -= price;
+  });
+  return {code, code == kDone ? paid : std::nullopt};
 }
 
 }  // namespace
@@ -150,16 +168,7 @@ void teachPets(World& world, peers::MessageTable& table) {
           server.send(connection, answer);
           return;
         }
-        const long long price = type == 1   ? pet->record.educate1
-                                : type == 2 ? pet->record.educate2
-                                            : pet->record.educate3;
-        int code = kDone;
-        std::optional<DemoRole> paid = changeEnteredRole(world, connection, [&](DemoRole& r) {
-          if (type == 1 && r.coins < price) code = kNoCoins;
-          if (type != 1 && r.golds < price) code = kNoDiamonds;
-          if (code != kDone) return;
-          (type == 1 ? r.coins : r.golds) -= price;
-        });
+        auto [code, paid] = payEducation(world, connection, type, educatePrice(pet->record, type));
         answer.result = static_cast<std::int8_t>(code);
         if (code == kDone && paid) {
           std::uniform_int_distribution<int> change(-12, 20 + 10 * type);
@@ -366,6 +375,13 @@ void teachPets(World& world, peers::MessageTable& table) {
           server.send(connection, answer);
           return;
         }
+        const long long price = educatePrice(pet->record, asked.type) * times;
+        const int code = payEducation(world, connection, asked.type, price).first;
+        if (code != kDone) {
+          answer.result = static_cast<std::int8_t>(code);
+          server.send(connection, answer);
+          return;
+        }
         answer.result = kDone;
         answer.run.pet = asked.pet;
         std::uniform_int_distribution<int> change(-10, 15);
@@ -389,9 +405,8 @@ void teachPets(World& world, peers::MessageTable& table) {
           answer.run.final_array.push_back({row.index, d, 0});
         }
         refreshFight(pet->record);
-        answer.run.coins = asked.type == 1 ? pet->record.educate1 * times : 0;
-        answer.run.golds =
-            asked.type == 1 ? 0 : (asked.type == 2 ? pet->record.educate2 : pet->record.educate3) * times;
+        answer.run.coins = static_cast<std::int32_t>(asked.type == 1 ? price : 0);
+        answer.run.golds = static_cast<std::int32_t>(asked.type == 1 ? 0 : price);
         answer.run.energy_num = pet->record.energy_num;
         server.send(connection, answer);
       });

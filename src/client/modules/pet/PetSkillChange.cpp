@@ -60,7 +60,7 @@ void PetSkillChange::updateList() {
       list->addContentChild(rows_.back()->root());
     }
     SkillItem& row = *rows_[i];
-    row.root()->setPosition(0, height - kRowPitch * static_cast<float>(i + 1));
+    row.root()->setPosition(0, height - kRowPitch * static_cast<float>(i));
     row.setInfo(books[i].skill_id);
     row.setString(1);
   }
