@@ -289,7 +289,6 @@ void teachTeams(World& world, peers::MessageTable& table) {
 
 }  // namespace
 
-void teachBattle(World& world, peers::MessageTable& table);
 DEVSERVER_TEACHES(teachBattle);
 void teachBattle(World& world, peers::MessageTable& table) {
   teachStateAndJoin(world, table);

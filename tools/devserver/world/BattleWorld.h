@@ -55,4 +55,14 @@ struct BattleWorld {
   std::vector<client::BattlePairingVo> pairings;  // every round drawn, in round order
 };
 
+struct World;
+}  // namespace devserver
+namespace peers {
+class MessageTable;
+}  // namespace peers
+namespace devserver {
+
+// Teaches the game server the feature's messages (registered with the devserver's world).
+void teachBattle(World& world, peers::MessageTable& table);
+
 }  // namespace devserver

@@ -370,7 +370,6 @@ void teachLists(World& world, peers::MessageTable& table) {
 
 }  // namespace
 
-void teachEscort(World& world, peers::MessageTable& table);
 DEVSERVER_TEACHES(teachEscort);
 void teachEscort(World& world, peers::MessageTable& table) {
   teachStateAndStart(world, table);

@@ -60,4 +60,14 @@ struct EscortWorld {
   std::map<int, EscortRoleState> roles;
 };
 
+struct World;
+}  // namespace devserver
+namespace peers {
+class MessageTable;
+}  // namespace peers
+namespace devserver {
+
+// Teaches the game server the feature's messages (registered with the devserver's world).
+void teachEscort(World& world, peers::MessageTable& table);
+
 }  // namespace devserver
