@@ -23,7 +23,15 @@ TEST(RoleWorldConsistencyTest, TheCurrencyPushKeepsThePrestigeAndHonourOfTheRole
   EXPECT_EQ(read.coins, 8800u);
   EXPECT_EQ(read.popular, record.popular);
   EXPECT_EQ(read.honour, record.honour);
-  EXPECT_EQ(record.vip_level, kDemoVipLevel);
+}
+
+TEST(RoleWorldConsistencyTest, TheRoleRecordsVipLevelFollowsTheToppedUpDiamonds) {
+  World world;
+  DemoRole role;
+  EXPECT_EQ(roleRecordOf(role, world.part<RoleWorld>().of(role)).vip_level, 4);  // 1500 topped up
+  role.vipExp += 3000;
+  EXPECT_EQ(roleRecordOf(role, world.part<RoleWorld>().of(role)).vip_level, demoVipLevel(4500));
+  EXPECT_EQ(demoVipLevel(4500), 5);
 }
 
 }  // namespace

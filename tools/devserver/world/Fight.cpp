@@ -6,7 +6,9 @@
 // 12104) is refused for want of diamonds.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "client/modules/copy/CopyRecords.h"
 #include "client/modules/fight/FightRecords.h"
@@ -39,6 +41,8 @@ int fightsBetweenRedPackets() {
 
 constexpr int kServerId = 3;
 constexpr std::int16_t kQuickFightPrice = 50;
+constexpr int kQuickFightSeconds = 2 * 3600;
+constexpr long long kLongestOfflineSeconds = 8 * 3600;
 constexpr int kPlatformId = 12;
 constexpr const char* kMonsterNames[] = {"山贼", "强盗", "野狼", "树妖", "石精", "蛇妖", "狐妖", "熊精"};
 constexpr int kDropIds[] = {10201, 10202, 20001, 20002, 20003, 10102};
@@ -135,27 +139,50 @@ void applyRewards(World& login, peers::GameServer& server, int connection, const
   server.send(connection, currencyPush(login, *role));
 }
 
-// A summary of `hours` of fighting on the role's map (the offline one at login, or a bought quick fight).
-client::FightResultRecord summaryOf(FightWorld& world, const DemoRole& role, int type, int hours) {
+// A summary of `seconds` of fighting on the role's map (the offline one at login, or a bought quick fight).
+client::FightResultRecord summaryOf(FightWorld& world, const DemoRole& role, int type, int seconds) {
   auto small = [](int n) { return static_cast<std::int16_t>(n); };
   client::FightResultRecord r;
   r.type = static_cast<std::int8_t>(type);
-  r.second = hours * 3600;
+  r.second = seconds;
   r.scene_id = small(role.scene);
-  r.fight_num = small(hours * between(world.random, 200, 240));
+  r.fight_num = small(std::max(1, seconds * between(world.random, 200, 240) / 3600));
   r.win_num = small(r.fight_num * 9 / 10);
   r.lose_num = small(r.fight_num - r.win_num);
-  r.reward_exp = static_cast<std::uint32_t>(hours * (200 + role.level * 20));
-  r.reward_coin = hours * (100 + role.level * 10);
-  r.last_level = r.curr_level = small(role.level);
+  r.reward_exp = static_cast<std::uint32_t>(seconds * (200 + role.level * 20) / 3600);
+  r.reward_coin = seconds * (100 + role.level * 10) / 3600;
+  int level = role.level;
+  for (long long exp = role.exp + r.reward_exp; exp >= demoMaxExp(level); ++level) exp -= demoMaxExp(level);
+  r.last_level = r.last_turn_lv = small(role.level);
+  r.curr_level = r.curr_turn_lv = small(level);
   r.last_turn = r.curr_turn = static_cast<std::int8_t>(role.turn);
-  r.last_turn_lv = r.curr_turn_lv = small(role.level);
   r.dropped = {small(between(world.random, 0, 3)), small(between(world.random, 0, 2)),
                small(between(world.random, 0, 1)), 0, 0};
   r.sold = {r.dropped[0], 0, 0, 0, 0};
   r.sell_coins = r.sold[0] * 20;
   r.chest = {{1, small(between(world.random, 0, 2)), 0, 0, 0}, {2, 1, 1, 300, 2}};
   return r;
+}
+
+// Sends a fight summary and gives the role what it says was won: the experience (levels with it) and
+// the coins, pushed as the hang-up fights push them.
+void creditSummary(World& login, peers::GameServer& server, int connection,
+                   const client::FightResultRecord& r) {
+  server.send(connection, r);
+  client::FightRewards won;
+  won.exps = static_cast<int>(r.reward_exp);
+  won.coins = r.reward_coin + r.sell_coins;
+  applyRewards(login, server, connection, won);
+}
+
+// The offline summary a login finds: the time since the role's last hang-up fight, at least a minute.
+std::optional<client::FightResultRecord> offlineSummary(FightWorld& world, const DemoRole& role) {
+  auto last = world.lastPollByRole.find(role.id);
+  if (last == world.lastPollByRole.end()) return std::nullopt;
+  auto away =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - last->second);
+  int seconds = static_cast<int>(std::clamp<long long>(away.count(), 60, kLongestOfflineSeconds));
+  return summaryOf(world, role, 0, seconds);
 }
 
 // Changes the role entered on `connection` (and its stored copy); false when none is entered.
@@ -251,6 +278,13 @@ void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
       });
 }
 
+// A beaten map boss opens the next map and the role hangs up there: the map change push (13012 kind 1)
+// tells the client, which applies it once the fight's report has played.
+void moveToMap(World& login, peers::GameServer& server, int connection, int mapId) {
+  if (!changeRole(login, connection, [mapId](DemoRole& r) { r.scene = mapId; })) return;
+  server.send(connection, client::MapChangeRecord{1, mapId});
+}
+
 }  // namespace
 
 DEVSERVER_TEACHES(teachFight);
@@ -271,10 +305,13 @@ void teachFight(World& login, peers::MessageTable& table) {
         client::FightReport report;
         std::function<void(bool)> queuedEnd;
         bool redPackets = false;
+        int newMap = 0;
+        std::optional<client::FightResultRecord> offline;
         {
           std::lock_guard<std::mutex> lock(world->mutex);
           if (world->pollsByConnection[connection]++ == 0) {
             report = fightreport::waitReport(3);
+            offline = offlineSummary(*world, *role);
           } else {
             std::vector<fightreport::SimFighter> side = {roleFighter(*role)};
             if (role->level >= 5) side.push_back(petFighter(*role));
@@ -293,23 +330,28 @@ void teachFight(World& login, peers::MessageTable& table) {
             report = fightreport::simulateBattle(side, foes, world->random);
             giveRewards(*world, report, *role);
             if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
-              ++maps.opened;
+              newMap = 100 + maps.opened++;
             ++maps.fights;
             if (report.rewards.result == 1) ++maps.wins;
             report.rate = maps.wins * 100 / maps.fights;
             redPackets = maps.fights % packetPace == 0;
           }
+          world->lastPollByRole[role->id] = std::chrono::steady_clock::now();
         }
+        if (offline) creditSummary(login, server, connection, *offline);
         server.send(connection, fightreport::reportMessage(report));
         if (report.wait == 0) applyRewards(login, server, connection, report.rewards);
         if (queuedEnd) queuedEnd(report.rewards.result == 1);
+        if (newMap != 0) moveToMap(login, server, connection, newMap);
         if (redPackets) offerRedPackets(server, connection);
       });
-  table.teach<Ask, 12103>(
-      "quick fight price", [&login](peers::GameServer& server, int connection, const Ask&) {
-        if (!login.entered(connection)) return;
-        server.send(connection, client::QuickFightPriceRecord{kQuickFightPrice, kDemoVipLevel, 1});
-      });
+  table.teach<Ask, 12103>("quick fight price",
+                          [&login](peers::GameServer& server, int connection, const Ask&) {
+                            std::optional<DemoRole> role = login.entered(connection);
+                            if (!role) return;
+                            auto vip = static_cast<std::int8_t>(demoVipLevel(role->vipExp));
+                            server.send(connection, client::QuickFightPriceRecord{kQuickFightPrice, vip, 1});
+                          });
   table.teach<Ask, 12104>(
       "quick fight", [world, &login](peers::GameServer& server, int connection, const Ask&) {
         bool paid = false;
@@ -323,8 +365,12 @@ void teachFight(World& login, peers::MessageTable& table) {
         server.send(connection, answer);
         if (!paid) return;
         server.send(connection, currencyPush(login, *role));
-        std::lock_guard<std::mutex> lock(world->mutex);
-        server.send(connection, summaryOf(*world, *role, 1, 2));
+        client::FightResultRecord summary;
+        {
+          std::lock_guard<std::mutex> lock(world->mutex);
+          summary = summaryOf(*world, *role, 1, kQuickFightSeconds);
+        }
+        creditSummary(login, server, connection, summary);
       });
   teachMaps(table, world, login);
 }
