@@ -135,7 +135,7 @@ void applyRewards(World& login, peers::GameServer& server, int connection, const
   exp.current_exp = static_cast<std::uint32_t>(role->exp);
   exp.level_up = levelUp ? 1 : 0;
   exp.level = static_cast<std::int16_t>(role->level);
-  server.send(connection, platform::recordMessage(13002, exp));
+  server.send(connection, exp);
   server.send(connection, currencyPush(login, *role));
 }
 
@@ -191,91 +191,91 @@ bool changeRole(World& login, int connection, Change change) {
   return changeEnteredRole(login, connection, change).has_value();
 }
 
-platform::MessageWriter mapList(const MapProgress& maps, const DemoRole& role) {
+client::CopyListRecord mapList(const MapProgress& maps, const DemoRole& role) {
   client::CopyListRecord list;
-  list.open_num = maps.opened;
-  list.lock_num = 78 - maps.opened;
-  list.fight_num = maps.challenges;
-  list.current_map = role.scene;
+  list.open_num = static_cast<std::int16_t>(maps.opened);
+  list.lock_num = static_cast<std::int16_t>(78 - maps.opened);
+  list.fight_num = static_cast<std::int8_t>(maps.challenges);
+  list.current_map = static_cast<std::int16_t>(role.scene);
   for (int i = 0; i < maps.opened; ++i) list.map_info.push_back(100 + i);
-  platform::MessageWriter w(12001);
-  list.write(w);
-  return w;
+  return list;
+}
+
+// Hangs the role up in an opened map (kind 0) or spends a challenge on its boss (kind 1): the result.
+std::int8_t moveOnMap(FightWorld& world, World& login, int connection, const DemoRole& role,
+                      const client::CopyMoveRequest& asked) {
+  std::lock_guard<std::mutex> lock(world.mutex);
+  MapProgress& maps = world.mapsByRole[role.id];
+  const int mapId = asked.map_id;
+  const bool opened = mapId >= 100 && mapId < 100 + maps.opened;
+  if (opened && asked.kind == 0)
+    return changeRole(login, connection, [&](DemoRole& r) { r.scene = mapId; }) ? 1 : 0;
+  if (opened && asked.kind == 1 && maps.challenges > 0) {
+    --maps.challenges;
+    maps.queuedBoss = mapId;
+    return 1;
+  }
+  return 0;
+}
+
+// Buys one boss challenge for 20 diamonds: 1 bought, 2 too few diamonds, 3 none left to buy today.
+std::int8_t buyChallenge(World& login, int connection, MapProgress& maps) {
+  if (maps.buysLeft <= 0) return 3;
+  std::int8_t result = 2;
+  const bool entered = changeRole(login, connection, [&](DemoRole& r) {
+    if (r.golds < 20) return;
+    r.golds -= 20;
+    result = 1;
+  });
+  if (!entered || result != 1) return result;
+  --maps.buysLeft;
+  ++maps.challenges;
+  return result;
 }
 
 // The map list (12001), moving the hang-up and challenging a boss (12002), buying challenges
 // (12101, 12102) and the sweep (12105, refused to the demo roles, which have no VIP level).
 void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
-  table.teach(12001, "map list", "",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role) return;
-                std::lock_guard<std::mutex> lock(world->mutex);
-                server.send(m.connection, mapList(world->mapsByRole[role->id], *role));
-              });
-  table.teach(12002, "map choice", "hc",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                platform::MessageReader reader = m.reader();
-                reader.quiet();
-                const platform::Fields f = reader.readFmt("hc");
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role || reader.overran()) return;
-                const int mapId = static_cast<int>(f[0].asInt());
-                const int kind = static_cast<int>(f[1].asInt());
-                int result = 0;
-                {
-                  std::lock_guard<std::mutex> lock(world->mutex);
-                  MapProgress& maps = world->mapsByRole[role->id];
-                  const bool opened = mapId >= 100 && mapId < 100 + maps.opened;
-                  if (opened && kind == 0) {
-                    result = changeRole(login, m.connection, [&](DemoRole& r) { r.scene = mapId; }) ? 1 : 0;
-                  } else if (opened && kind == 1 && maps.challenges > 0) {
-                    --maps.challenges;
-                    maps.queuedBoss = mapId;
-                    result = 1;
-                  }
-                }
-                server.send(m.connection, peers::makeMessage(12002, "hcc", {mapId, kind, result}));
-              });
-  table.teach(12101, "challenge price", "",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role) return;
-                std::lock_guard<std::mutex> lock(world->mutex);
-                server.send(
-                    m.connection,
-                    peers::makeMessage(12101, "chcc", {0, 20, 0, world->mapsByRole[role->id].buysLeft}));
-              });
-  table.teach(12102, "buy a challenge", "",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role) return;
-                std::lock_guard<std::mutex> lock(world->mutex);
-                MapProgress& maps = world->mapsByRole[role->id];
-                int result = 3;
-                if (maps.buysLeft > 0) {
-                  result = 2;
-                  if (changeRole(login, m.connection,
-                                 [&](DemoRole& r) {
-                                   if (r.golds < 20) return;
-                                   r.golds -= 20;
-                                   result = 1;
-                                 }) &&
-                      result == 1) {
-                    --maps.buysLeft;
-                    ++maps.challenges;
-                  }
-                }
-                server.send(m.connection, peers::makeMessage(12102, "cc", {result, maps.challenges}));
-              });
-  table.teach(12105, "boss sweep", "h", [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (!login.entered(m.connection)) return;
-    client::CopySweepRecord refused;
-    refused.result = 4;
-    platform::MessageWriter w(12105);
-    refused.write(w);
-    server.send(m.connection, w);
-  });
+  using client::CopyAsk;
+  table.teach<CopyAsk, 12001>("map list",
+                              [world, &login](peers::GameServer& server, int connection, const CopyAsk&) {
+                                std::optional<DemoRole> role = login.entered(connection);
+                                if (!role) return;
+                                std::lock_guard<std::mutex> lock(world->mutex);
+                                server.send(connection, mapList(world->mapsByRole[role->id], *role));
+                              });
+  table.teach<client::CopyMoveRequest>(
+      "map choice",
+      [world, &login](peers::GameServer& server, int connection, const client::CopyMoveRequest& asked) {
+        std::optional<DemoRole> role = login.entered(connection);
+        if (!role) return;
+        const std::int8_t result = moveOnMap(*world, login, connection, *role, asked);
+        server.send(connection, client::CopyMoveAnswer{asked.map_id, asked.kind, result});
+      });
+  table.teach<CopyAsk, 12101>(
+      "challenge price", [world, &login](peers::GameServer& server, int connection, const CopyAsk&) {
+        std::optional<DemoRole> role = login.entered(connection);
+        if (!role) return;
+        std::lock_guard<std::mutex> lock(world->mutex);
+        const auto left = static_cast<std::int8_t>(world->mapsByRole[role->id].buysLeft);
+        server.send(connection, client::CopyPriceRecord{0, 20, 0, left});
+      });
+  table.teach<CopyAsk, 12102>(
+      "buy a challenge", [world, &login](peers::GameServer& server, int connection, const CopyAsk&) {
+        std::optional<DemoRole> role = login.entered(connection);
+        if (!role) return;
+        std::lock_guard<std::mutex> lock(world->mutex);
+        MapProgress& maps = world->mapsByRole[role->id];
+        const std::int8_t result = buyChallenge(login, connection, maps);
+        server.send(connection, client::CopyBuyAnswer{result, static_cast<std::int8_t>(maps.challenges)});
+      });
+  table.teach<client::CopySweepRequest>(
+      "boss sweep", [&login](peers::GameServer& server, int connection, const client::CopySweepRequest&) {
+        if (!login.entered(connection)) return;
+        client::CopySweepRecord refused;
+        refused.result = 4;
+        server.send(connection, refused);
+      });
 }
 
 // A beaten map boss opens the next map and the role hangs up there: the map change push (13012 kind 1)
