@@ -1,6 +1,6 @@
 // The state the client asks for at every login and on the main screen's first
 // entry, as the demo world answers it: gems, towers, skills, magic treasure,
-// pets, inscriptions, world boss, elements and arena.
+// pets, inscriptions, world boss and elements.
 
 #include <memory>
 
@@ -63,7 +63,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   // Lists and states of features whose screens read them later: empty for the demo role.
   answerEmpty<17000>(table, "gems");
   answerEmpty<41000>(table, "extra gems");
-  answerEmpty<21001>(table, "arena state");
 }
 
 }  // namespace devserver

@@ -4,6 +4,7 @@
 #include "client/language/TextFormat.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/arena/ArenaController.h"
+#include "client/modules/arena/ArenaRows.h"
 #include "client/modules/arena/ArenaText.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"
@@ -99,9 +100,11 @@ void ArenaView::setFightTimes(int count) {
 
 void ArenaView::createItem(const std::vector<ArenaOpponent>& list) {
   for (const auto& item : items_) item->node->setVisible(false);
+  const float top = layRows(*scroll_, list.size(), kRowHeight);
   for (std::size_t i = 0; i < list.size(); ++i) {
     Item& item = itemAt(i);
     item.vo = list[i];
+    item.node->setPosition(2, top - kRowHeight * static_cast<float>(i));
     item.node->setVisible(true);
     child<engine::ImageView>(*item.node, kItemHead)->loadTexture(head(item.vo.job));
     item.nameLine->setLabelString(levelSegment(item.vo.turn, item.vo.turn_lv) +
@@ -116,12 +119,11 @@ ArenaView::Item& ArenaView::itemAt(std::size_t index) {
   while (items_.size() <= index) {
     auto item = std::make_unique<Item>();
     item->node = loadPart(kItemLayout);
-    item->node->setPosition(2, kFirstRowY - kRowHeight * static_cast<float>(items_.size()));
     scroll_->addContentChild(item->node);
     engine::Node& panel = *child<engine::Node>(*item->node, kItemPanel);
     item->nameLine = line(ctx(), panel, {130, 120}, 350, 24);
     item->rankLine = line(ctx(), panel, {130, 80}, 350, kSmallFont);
-    item->rewardLine = line(ctx(), panel, {130, 40}, 350, kSmallFont);
+    item->rewardLine = line(ctx(), panel, {130, 35}, 460, kSmallFont);
     Item* raw = item.get();
     ArenaController& controller = ArenaController::getInstance(ctx());
     ctx().uiTools().initButtonEvent(*child<engine::Button>(*item->node, kItemChallenge),

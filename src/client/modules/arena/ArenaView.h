@@ -30,7 +30,7 @@ class ArenaView : public ScreenBase {
   static constexpr ChildRef kItemChildren[] = {kItemPanel, kItemHead, kItemChallenge};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}, {kItemLayout, kItemChildren}};
   static constexpr ScreenChildren kChildren{"ArenaView", kLayouts};
-  static constexpr float kRowHeight = 158, kFirstRowY = 500;
+  static constexpr float kRowHeight = 158;
   static constexpr int kHelpPage = 2;
 
   explicit ArenaView(ClientContext& ctx);

@@ -7,11 +7,12 @@
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/SharedWidgets.h"
+#include "client/modules/arena/ArenaRows.h"
 #include "client/modules/arena/ArenaText.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/chat/ChatController.h"
-#include "client/modules/chat/ChatEvents.h"
 #include "client/modules/help/HelpView.h"
+#include "client/modules/peakArena/CrossChatBadge.h"
 #include "client/modules/peakArena/PeakArenaResultFightView.h"
 #include "client/modules/peakArena/PeakArenaWords.h"
 #include "client/modules/role/RoleController.h"
@@ -85,11 +86,8 @@ void PeakArenaView::onEnter() {
   root()->setVisible(true);
   if (const auto& role = RoleController::getInstance(ctx()).model.mainRole)
     child<engine::ImageView>(kJob)->loadTexture("commonUI/res/role" + std::to_string(role->job) + ".png");
-  if (chatEvent_.size() != 0) return;
-  chatEvent_ += ctx().globalEvents().bind(GlobalEventType::NEW_CROSS_CHAT, [this] {
-    NewSigns::getInstance(ctx()).addNewSign(*child<engine::Node>(*child<engine::Node>(kPanel2), kChat),
-                                            kChatBadge, kBadgeScale);
-  });
+  bindCrossChatBadge(ctx(), chatEvent_, *child<engine::Node>(*child<engine::Node>(kPanel2), kChat),
+                     kChatBadge);
 }
 
 void PeakArenaView::onExit() {
@@ -122,8 +120,10 @@ void PeakArenaView::updateView(const PeakArenaController::Model& model) {
   child<engine::Label>(panel2, kScore)->setString(fillText(PeakArenaWords::kMyScore, model.curScore));
   child<engine::Label>(panel2, kNextScore)->setString(fillText(PeakArenaWords::kNextScore, model.nextScore));
   for (const auto& item : itemList_) item->node->setVisible(false);
+  const float top = layRows(*scroll_, model.roleVoList.size(), kRowHeight);
   for (std::size_t i = 0; i < model.roleVoList.size(); ++i) {
     Item& item = itemAt(i);
+    item.node->setPosition(2, top - kRowHeight * static_cast<float>(i));
     item.node->setVisible(true);
     item.roleVo = model.roleVoList[i];
     drawItem(item);
@@ -135,7 +135,6 @@ PeakArenaView::Item& PeakArenaView::itemAt(std::size_t index) {
   while (itemList_.size() <= index) {
     auto item = std::make_unique<Item>();
     item->node = loadPart(kItemLayout);
-    item->node->setPosition(2, kFirstRowY - kRowHeight * static_cast<float>(itemList_.size()));
     scroll_->addContentChild(item->node);
     engine::Node& panel = *child<engine::Node>(*item->node, kItemPanel);
     item->nameLine = line(ctx(), panel, {130, 125}, 24);

@@ -50,7 +50,7 @@ class PeakArenaView : public ScreenBase {
   static constexpr const char* kLogBadge = "peakArenaIcon";
   static constexpr const char* kChatBadge = "peak_message_notice";
   static constexpr int kHelpPage = 22;
-  static constexpr float kRowHeight = 158, kFirstRowY = 500;
+  static constexpr float kRowHeight = 158;
 
   explicit PeakArenaView(ClientContext& ctx);
   ~PeakArenaView() override;

@@ -8,8 +8,8 @@
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/chat/ChatController.h"
-#include "client/modules/chat/ChatEvents.h"
 #include "client/modules/help/HelpView.h"
+#include "client/modules/peakArena/CrossChatBadge.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/tianGong/TianGongFightRank.h"
 #include "client/modules/tianGong/TianGongFightResultItem.h"
@@ -27,7 +27,6 @@ namespace client {
 namespace {
 
 constexpr int kPollTag = 38103;
-constexpr float kBadgeScale = 0.8f;
 
 }  // namespace
 
@@ -60,11 +59,8 @@ void TianGongFightView::onEnter() {
   root()->setVisible(true);
   if (const auto& role = RoleController::getInstance(ctx()).model.mainRole)
     child<engine::ImageView>(kJob)->loadTexture("commonUI/res/role" + std::to_string(role->job) + ".png");
-  if (chatEvent_.size() != 0) return;
-  chatEvent_ += ctx().globalEvents().bind(GlobalEventType::NEW_CROSS_CHAT, [this] {
-    NewSigns::getInstance(ctx()).addNewSign(*child<engine::Node>(*child<engine::Node>(kPanel2), kChat),
-                                            kChatBadge, kBadgeScale);
-  });
+  bindCrossChatBadge(ctx(), chatEvent_, *child<engine::Node>(*child<engine::Node>(kPanel2), kChat),
+                     kChatBadge);
 }
 
 void TianGongFightView::onExit() {
