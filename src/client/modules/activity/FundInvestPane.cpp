@@ -88,7 +88,7 @@ void FundInvestPane::updateTab(int fundType) {
   child<engine::Label>(kPrice)->setString(std::to_string(terms.price));
   child<engine::Label>(kTotal)->setString(std::to_string(terms.total));
   bool bought = controller().isGetted(fundType);
-  child<engine::Widget>(kMarkLbl)->setVisible(bought);
+  child<engine::Node>(kMarkLbl)->setVisible(bought);
   child<engine::Widget>(kBuy)->setVisible(!bought);
   updateView();
 }

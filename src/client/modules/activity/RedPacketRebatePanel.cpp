@@ -13,7 +13,7 @@
 namespace client {
 namespace {
 
-constexpr int kNotYet = 0, kOpenable = 1, kAllTaken = 2;
+constexpr int kSignNotYet = 0, kSignOpenable = 1, kSignAllTaken = 2;
 
 }  // namespace
 
@@ -55,12 +55,12 @@ void RedPacketRebatePanel::setInfo(const RebateRecord& record) {
   info_ = record;
   root()->stopActionByTag(kCountdownTag);
   startShaking();
-  child<engine::Widget>(kAllTaken)->setVisible(record.act_sign == kAllTaken);
-  packet_->setVisible(record.act_sign != kAllTaken);
+  child<engine::Node>(kAllTaken)->setVisible(record.act_sign == kSignAllTaken);
+  packet_->setVisible(record.act_sign != kSignAllTaken);
   bg_->loadTexture("activity/res/act_13/bg.jpg");
   label(kGolds).setString(fillText(activityText(ctx(), "act14_text2"), record.golds));
   label(kShare).setString(fillText(activityText(ctx(), "act14_text3"), std::to_string(record.num) + "%"));
-  bool openable = record.act_sign == kOpenable;
+  bool openable = record.act_sign == kSignOpenable;
   label(kOpenable).setVisible(openable);
   if (openable) label(kOpenable).setString(activityText(ctx(), "act14_text4"));
   need_->setVisible(!openable);
@@ -70,8 +70,8 @@ void RedPacketRebatePanel::setInfo(const RebateRecord& record) {
 
 void RedPacketRebatePanel::tapPacket() {
   if (!getBack_ || !info_) return;
-  if (info_->act_sign == kNotYet) return showFloating(ctx(), activityText(ctx(), "act14_tips2"));
-  if (info_->act_sign == kAllTaken) return showFloating(ctx(), activityText(ctx(), "act14_tips3"));
+  if (info_->act_sign == kSignNotYet) return showFloating(ctx(), activityText(ctx(), "act14_tips2"));
+  if (info_->act_sign == kSignAllTaken) return showFloating(ctx(), activityText(ctx(), "act14_tips3"));
   controller().request30121();
   root()->stopActionByTag(kShakeTag);
   getBack_ = false;
