@@ -49,4 +49,9 @@ inline long long diamondsOf(World& world, int connection) {
 
 inline constexpr std::int8_t kActivityNoDiamonds = 2;
 
+// The activity list, the double rewards and the claim lists.
+void teachActivities(World& world, peers::MessageTable& table);
+// The wheels, packs, red packets, treasure box, rebate wheel, fruit tree and growth funds.
+void teachActivityOffers(World& world, peers::MessageTable& table);
+
 }  // namespace devserver
