@@ -48,7 +48,7 @@ struct ActivitiesWorld {
     // Treasure box: the free first opening is used.
     bool freeBoxUsed = false;
     // Rebate wheel.
-    int rebateTimes = 0;  // multiplier x 10; 0 before the first spin of the day
+    int rebateTimes = 30;  // multiplier x 10 of the last spin; 0 once the day's rebate is used
     int rebateTries = 3;
     bool rebateSpun = false;
     // Fruit tree.

@@ -13,8 +13,9 @@
 #include "client/modules/activity/TreePane.h"
 
 namespace client {
+namespace {
 
-std::unique_ptr<ActivityPanel> makeActivityPanel(ClientContext& ctx, int id) {
+std::unique_ptr<ActivityPanel> panelOf(ClientContext& ctx, int id) {
   switch (id) {
     case 0:
     case 18:
@@ -49,6 +50,15 @@ std::unique_ptr<ActivityPanel> makeActivityPanel(ClientContext& ctx, int id) {
     default:
       return nullptr;
   }
+}
+
+}  // namespace
+
+std::unique_ptr<ActivityPanel> makeActivityPanel(ClientContext& ctx, int id) {
+  std::unique_ptr<ActivityPanel> panel = panelOf(ctx, id);
+  // Named by its activity, so that scripts reach each panel whatever layout it shares.
+  if (panel) panel->root()->setName("activityPanel_" + std::to_string(id));
+  return panel;
 }
 
 }  // namespace client

@@ -99,6 +99,8 @@ void ActivityView::setItemInfo(Row& row, const ActivityState& info) {
     NewSigns::getInstance(ctx()).removeNewSign(badgeOf(row.info.act_id));
   row.info = info;
   row.showing = true;
+  // Named by its activity, so that scripts reach a row by what it shows.
+  row.node->setName(badgeOf(info.act_id));
   row.img->loadTexture(pictureOf(info.act_id));
   const ActivityEntry* entry = activityEntry(info.act_id);
   engine::ArtLook look;

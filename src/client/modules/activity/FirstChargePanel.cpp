@@ -16,7 +16,7 @@ namespace client {
 namespace {
 
 constexpr float kWordsWidth = 570;
-constexpr engine::Vec2 kWordsAt{310, 760};
+constexpr engine::Vec2 kWordsAt{310, 690};
 constexpr engine::Vec2 kFirstCell{150, 560};
 constexpr engine::Vec2 kCellStep{160, 150};
 

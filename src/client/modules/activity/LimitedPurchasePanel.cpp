@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLimitedIcon = 4, kCrossLimitIcon = 15;
 constexpr float kColumnTop = 0;
-constexpr float kLeftLabelX = 95;
+constexpr float kLeftLabelX = 92;
 constexpr engine::Vec2 kMarkerOffset{-70, 20};
 constexpr engine::Vec2 kFirstCell{60, 0};
 constexpr engine::Vec2 kCellStep{130, 140};
@@ -93,6 +93,7 @@ void LimitedPurchasePanel::buildTabs() {
       auto label = engine::Label::create(widgetContext().metrics);
       label->setFontSize(18);
       label->setTextColor(ColorUtils::engineColor(2));
+      label->setAnchorPoint({0, 0.5f});
       tabsNode_->addChild(label, 2);
       leftLabels_.push_back(label);
     }

@@ -15,14 +15,13 @@ namespace client {
 namespace {
 
 constexpr float kCellStep = 85;
-constexpr float kLeftX = 60, kTopY = 700, kLeftLowY = 520;
-constexpr float kRightX = kLeftX + 7 * kCellStep;
+constexpr float kLeftX = 45, kTopX = 115, kRightX = 575, kTopY = 700, kLeftLowY = 530;
 
 // Cells 1 and 2 up the left side, 3 to 8 along the top, 9 and 10 down the right side.
 engine::Vec2 prizePoint(std::size_t i) {
   if (i < 2) return {kLeftX, kLeftLowY + kCellStep * static_cast<float>(i)};
-  if (i < 8) return {kLeftX + kCellStep * static_cast<float>(i - 1), kTopY};
-  return {kRightX, kTopY - kCellStep * static_cast<float>(i - 7)};
+  if (i < 8) return {kTopX + kCellStep * static_cast<float>(i - 2), kTopY};
+  return {kRightX, kLeftLowY + kCellStep * static_cast<float>(9 - i)};
 }
 
 }  // namespace
