@@ -1,0 +1,109 @@
+#include "client/modules/teamFight/TeamFightItem.h"
+
+#include <string>
+
+#include "client/ClientContext.h"
+#include "client/language/TextFormat.h"
+#include "client/language/TextTables.h"
+#include "client/modules/escortGoods/EscortGoodsController.h"
+#include "client/modules/peakArena/PeakArenaController.h"
+#include "client/modules/role/RoleController.h"
+#include "client/modules/teamBattle/BattleController.h"
+#include "client/modules/tianGong/TianGongFightController.h"
+#include "client/modules/worldBoss/WorldBossController.h"
+#include "client/utils/Message.h"
+#include "client/utils/UITools.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
+
+namespace client {
+
+TeamFightItem::TeamFightItem(ClientContext& ctx, int index) : ScreenBase(ctx, kChildren), index_(index) {
+  loadLayout(kLayout);
+  for (const ChildRef* hidden : {&kText1, &kBar, &kButton, &kWord})
+    child<engine::Node>(*hidden)->setVisible(false);
+  child<engine::ImageView>(kPicture)->loadTexture("teamFight/res/team_" + std::to_string(index) + ".jpg");
+  child<engine::Label>(kCaption)->setString(
+      std::string(ctx.texts().label("worldBoss_lang", "content9", index)));
+  auto area = child<engine::Widget>(kArea);
+  area->setEnabled(true);
+  area->setTouchEnabled(true);
+  area->setSwallowTouches(false);
+  area->setPropagateTouchEvents(true);
+  ButtonActions actions;
+  actions.pressed = [this](engine::Widget&, engine::TouchEventType) {
+    touchedAt_ = this->ctx().clockSeconds();
+  };
+  actions.released = [this](engine::Widget&, engine::TouchEventType) {
+    if (this->ctx().clockSeconds() - touchedAt_ <= kLongestTap) btnHandler();
+  };
+  ctx.uiTools().initButtonEvent2(*area, std::move(actions));
+  autoJoin_ = child<engine::CheckBox>(kAutoJoin);
+  showItemView();
+}
+
+void TeamFightItem::showItemView() {
+  const auto& boss = WorldBossController::getInstance(ctx()).model.bossVo;
+  autoJoin_->setSelected(boss && boss->autoJoin == 1);
+  const bool shown = index_ == kWorldBossCard;
+  autoJoin_->setVisible(shown);
+  child<engine::Node>(kAutoJoinText)->setVisible(shown);
+  autoJoin_->addEventListener([this](engine::CheckBox&, bool ticked) { autoJoinChanged(ticked); });
+}
+
+void TeamFightItem::autoJoinChanged(bool ticked) {
+  WorldBossController& boss = WorldBossController::getInstance(ctx());
+  if (!ticked) return boss.request31005(0);
+  const auto& role = RoleController::getInstance(ctx()).model.mainRole;
+  if (role && role->vip_level >= kAutoJoinVip) return boss.request31005(1);
+  autoJoin_->setSelected(false);
+  ctx().message().showMsg(
+      fillText(std::string(ctx().texts().text("other_lang", "levelContent4").value_or("")), kAutoJoinVip));
+}
+
+void TeamFightItem::btnHandler() {
+  switch (index_) {
+    case 1:
+      return openEscort();
+    case 2:
+      return openTeamBattle();
+    case 3:
+      return openWorldBoss();
+    case 4:
+      return openGuildWar();
+    case 5:
+      return PeakArenaController::getInstance(ctx()).onEnter();
+    case 6:
+      return TianGongFightController::getInstance(ctx()).onEnter();
+    default:
+      return;
+  }
+}
+
+void TeamFightItem::openEscort() {
+  const auto& role = RoleController::getInstance(ctx()).model.mainRole;
+  if (!role || role->level < kEscortLevel) return ctx().message().showMsg("60级才可开启此功能");
+  EscortGoodsController::getInstance(ctx()).onEnter();
+}
+
+void TeamFightItem::openTeamBattle() {
+  const auto& role = RoleController::getInstance(ctx()).model.mainRole;
+  if (!role || role->fight_num < kBattlePower)
+    return ctx().message().showMsg(
+        fillText(std::string(ctx().texts().text("other_lang", "levelContent3").value_or("")), kBattlePower));
+  BattleController::getInstance(ctx()).openPandemoniumView();
+}
+
+void TeamFightItem::openWorldBoss() {
+  WorldBossController& boss = WorldBossController::getInstance(ctx());
+  if (boss.model.bossVo) boss.enterFromTeamFightCard();
+}
+
+void TeamFightItem::openGuildWar() {
+  // The guild decides whether its war opens; until its screen exists the card says the event is closed.
+  ctx().message().showMsg(std::string(ctx().texts().text("other_lang", "levelContent2").value_or("")));
+}
+
+}  // namespace client
