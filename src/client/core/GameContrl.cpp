@@ -92,7 +92,7 @@ void GameContrl::logout() {
   ctx_.forgetConfirmationMarks();
   ctx_.mainScene().changeScene("main");
   ctx_.gameNet().DisconnectSocket(true);
-  ctx_.getServerList([&ctx = ctx_] { ctx.globalEvents().Fire(CoreEventType::SERVER_LIST_FETCHED); },
+  ctx_.getServerList([&ctx = ctx_] { ctx.globalEvents().fire(CoreEventType::SERVER_LIST_FETCHED); },
                      versionRecordId());
   createState("Connect_State");
 }

@@ -26,7 +26,6 @@
 
 namespace client::GlobalEventType {
 
-inline constexpr int EQUIP_UPSELF = 200;
 inline constexpr int NEW_ACTIVITY_1 = 401;
 inline constexpr int NEW_ACTIVITY_3 = 403;
 inline constexpr int ACTIVITY_1_GET = 405;

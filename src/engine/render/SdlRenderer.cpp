@@ -435,5 +435,6 @@ Vec2 SdlRenderer::windowToDesign(int x, int y) const {
 }
 
 std::size_t SdlRenderer::cachedTextLines() const { return texts_ ? texts_->size() : 0; }
+std::uint64_t SdlRenderer::cachedTextPixels() const { return texts_ ? texts_->pixels() : 0; }
 
 }  // namespace engine

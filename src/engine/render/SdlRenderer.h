@@ -11,6 +11,7 @@
 // A command that covers the whole canvas with opaque
 // pixels hides everything drawn before it: those commands are not drawn.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ class SdlRenderer final : public Renderer {
   // The design point under window pixel (x, y).
   Vec2 windowToDesign(int x, int y) const;
   std::size_t cachedTextLines() const;
+  // The pixels of the text lines kept for later frames.
+  std::uint64_t cachedTextPixels() const;
 
  private:
   SdlRenderer(Resources& resources, TtfFontCache& fonts, const TextMetrics& metrics);

@@ -1,9 +1,18 @@
 #include "engine/render/SdlTextCache.h"
 
+#include <iterator>
+
 #include "engine/sdl/SdlLibrary.h"
 #include "engine/text/TtfFontCache.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t pixelsOf(const TextTexture& text) {
+  return static_cast<std::uint64_t>(text.width) * static_cast<std::uint64_t>(text.height);
+}
+
+}  // namespace
 
 SdlTextCache::~SdlTextCache() {
   for (auto& [key, entry] : lines_) {
@@ -14,9 +23,10 @@ SdlTextCache::~SdlTextCache() {
 TextTexture SdlTextCache::line(const std::string& fontPath, int pixelSize, int outline,
                                const std::string& utf8) {
   if (utf8.empty()) return {};
-  auto key = std::make_tuple(fontPath, pixelSize, outline, utf8);
+  Key key = std::make_tuple(fontPath, pixelSize, outline, utf8);
   if (auto found = lines_.find(key); found != lines_.end()) {
     found->second.lastUsed = frame_;
+    recency_.splice(recency_.begin(), recency_, found->second.recency);
     return found->second.text;
   }
   Entry entry;
@@ -30,20 +40,32 @@ TextTexture SdlTextCache::line(const std::string& fontPath, int pixelSize, int o
       if (entry.text.texture != nullptr) sdl().SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);
     }
   }
-  lines_.emplace(std::move(key), entry);
+  auto added = lines_.emplace(std::move(key), entry).first;
+  recency_.push_front(&added->first);
+  added->second.recency = recency_.begin();
+  pixels_ += pixelsOf(entry.text);
   return entry.text;
 }
 
+SdlTextCache::Lines::iterator SdlTextCache::drop(Lines::iterator line) {
+  if (line->second.text.texture != nullptr) sdl().DestroyTexture(line->second.text.texture);
+  pixels_ -= pixelsOf(line->second.text);
+  recency_.erase(line->second.recency);
+  return lines_.erase(line);
+}
+
 void SdlTextCache::endFrame() {
-  ++frame_;
   for (auto it = lines_.begin(); it != lines_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.text.texture != nullptr) sdl().DestroyTexture(it->second.text.texture);
-      it = lines_.erase(it);
-    } else {
-      ++it;
-    }
+    it = frame_ - it->second.lastUsed >= kKeepFrames ? drop(it) : std::next(it);
   }
+  // The lines of the frame just drawn are kept whatever they hold: the next frame most likely draws them
+  // again.
+  while (pixels_ > kMostPixels && !recency_.empty()) {
+    auto oldest = lines_.find(*recency_.back());
+    if (oldest->second.lastUsed == frame_) break;
+    drop(oldest);
+  }
+  ++frame_;
 }
 
 }  // namespace engine

@@ -42,8 +42,8 @@ bool TtfFontCache::started() {
 }
 
 TtfFontCache::~TtfFontCache() {
-  for (auto& [key, font] : fonts_) {
-    if (font != nullptr) ttf().CloseFont(font);
+  for (auto& [key, opened] : fonts_) {
+    if (opened.font != nullptr) ttf().CloseFont(opened.font);
   }
   if (start_ == Start::Started) ttf().Quit();
 }
@@ -61,7 +61,11 @@ TTF_Font* TtfFontCache::font(const std::string& fontPath, int pixelSize, int out
 
 TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline) {
   auto key = std::make_tuple(file, pixelSize, outline);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  if (auto found = fonts_.find(key); found != fonts_.end()) {
+    found->second.lastUse = ++uses_;
+    return found->second.font;
+  }
+  if (openFonts() >= kMostOpenFonts) closeLeastRecent();
   TTF_Font* font = nullptr;
   if (started()) {
     const support::MappedFile& bytes = mapped(file);
@@ -75,8 +79,24 @@ TTF_Font* TtfFontCache::open(const std::string& file, int pixelSize, int outline
   } else if (outline > 0) {
     ttf().SetFontOutline(font, outline);
   }
-  fonts_.emplace(key, font);
+  fonts_.emplace(key, Opened{font, ++uses_});
   return font;
+}
+
+std::size_t TtfFontCache::openFonts() const {
+  return static_cast<std::size_t>(std::count_if(
+      fonts_.begin(), fonts_.end(), [](const auto& entry) { return entry.second.font != nullptr; }));
+}
+
+void TtfFontCache::closeLeastRecent() {
+  auto oldest = fonts_.end();
+  for (auto it = fonts_.begin(); it != fonts_.end(); ++it) {
+    if (it->second.font != nullptr && (oldest == fonts_.end() || it->second.lastUse < oldest->second.lastUse))
+      oldest = it;
+  }
+  if (oldest == fonts_.end()) return;
+  ttf().CloseFont(oldest->second.font);
+  fonts_.erase(oldest);
 }
 
 const support::MappedFile& TtfFontCache::mapped(const std::string& file) {

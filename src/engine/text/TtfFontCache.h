@@ -5,8 +5,12 @@
 // its end. A file that does not open is reported once and gives nullptr.
 // Each file is mapped into memory once and every size is opened from there:
 // read through a file stream, the font library seeks before every read.
+// At most kMostOpenFonts stay open: a text that animates its scale passes a
+// new pixel size every frame, and each open size holds its glyph caches, so
+// the one used least recently is closed to open another.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -29,9 +33,14 @@ class TtfFontCache {
   TtfFontCache(const TtfFontCache&) = delete;
   TtfFontCache& operator=(const TtfFontCache&) = delete;
 
+  static constexpr std::size_t kMostOpenFonts = 12;
+
   // The font for `fontPath` (empty or not a TTF/OTF/TTC file = the system font) at `pixelSize`
   // with an outline of `outline` pixels; nullptr when neither that file nor the system font opens.
+  // The font stays valid until the next call (which may close it to open another).
   _TTF_Font* font(const std::string& fontPath, int pixelSize, int outline = 0);
+  // The fonts open now (never more than kMostOpenFonts).
+  std::size_t openFonts() const;
   // True when the system font opens.
   bool systemFontLoads();
   const std::string& systemFont() const { return systemFont_; }
@@ -43,10 +52,17 @@ class TtfFontCache {
   bool started();
 
   enum class Start { NotTried, Started, Failed };
+  struct Opened {
+    _TTF_Font* font = nullptr;  // nullptr: the file does not open at that size (not tried again)
+    std::uint64_t lastUse = 0;
+  };
+  // Closes the open font used least recently.
+  void closeLeastRecent();
 
   std::string systemFont_;
   Start start_ = Start::NotTried;
-  std::map<std::tuple<std::string, int, int>, _TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, int>, Opened> fonts_;
+  std::uint64_t uses_ = 0;
   std::map<std::string, support::MappedFile> files_;
   console::OncePerCause failures_;
 };

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-// The role world's source is built into WorldBossWorldTest.cpp of this binary.
-#include "platform/net/MessageReader.h"
 #include "tools/devserver/world/EnteredRole.h"
 
 namespace devserver {
@@ -20,15 +18,20 @@ TEST(RoleWorldConsistencyTest, TheCurrencyPushKeepsThePrestigeAndHonourOfTheRole
   ASSERT_GT(record.popular, 0);
   ASSERT_GT(record.honour, 0);
 
-  const platform::MessageWriter push = currencyPush(world, role);
-  platform::MessageReader reader(push.messageId(), push.body());
-  client::CurrencyPushRecord read;
-  ASSERT_TRUE(platform::readRecord(reader, read));
+  const client::CurrencyPushRecord read = currencyPush(world, role);
   EXPECT_EQ(read.golds, 77u);
   EXPECT_EQ(read.coins, 8800u);
   EXPECT_EQ(read.popular, record.popular);
   EXPECT_EQ(read.honour, record.honour);
-  EXPECT_EQ(record.vip_level, kDemoVipLevel);
+}
+
+TEST(RoleWorldConsistencyTest, TheRoleRecordsVipLevelFollowsTheToppedUpDiamonds) {
+  World world;
+  DemoRole role;
+  EXPECT_EQ(roleRecordOf(role, world.part<RoleWorld>().of(role)).vip_level, 4);  // 1500 topped up
+  role.vipExp += 3000;
+  EXPECT_EQ(roleRecordOf(role, world.part<RoleWorld>().of(role)).vip_level, demoVipLevel(4500));
+  EXPECT_EQ(demoVipLevel(4500), 5);
 }
 
 }  // namespace

@@ -128,6 +128,36 @@ TEST(MessageTable, PrintsKnownFieldsAndOnlyTheSizeOfUnknownOrSecretMessages) {
   for (const Case& c : cases) EXPECT_EQ(table.describe(c.message), c.line);
 }
 
+namespace {
+struct WearRequest {
+  static constexpr platform::MessageIds ids{16000};
+  std::int32_t id = 0;
+  std::int16_t place = 0;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("place", place);
+  }
+};
+}  // namespace
+
+TEST(MessageTable, ARecordRequestPrintsItsLineThenAnswersOnlyWithTheWholeRecord) {
+  peers::MessageTable table;
+  table.teach<WearRequest>("wear item", [](GameServer&, int connection, const WearRequest& asked) {
+    console::print("answer " + std::to_string(connection) + ": " + std::to_string(asked.id) + " " +
+                   std::to_string(asked.place));
+  });
+  GameServer server;
+  console::Capture capture;
+  table.handle(server, {3, 16000, makeMessage(16000, "ih", {7, 2}).body()});
+  table.handle(server, {3, 16000, makeMessage(16000, "i", {8}).body()});
+  EXPECT_EQ(capture.lines(),
+            (std::vector<std::string>{"game: received 16000 (6 bytes) wear item: 7 2", "answer 3: 7 2",
+                                      "game: received 16000 (4 bytes) wear item: 8 0 [shorter than ih]"}));
+  EXPECT_EQ(table.describe({3, 16000, makeMessage(16000, "ihc", {7, 2, 1}).body()}),
+            "game: received 16000 (7 bytes) wear item: 7 2 [1 bytes more]");
+}
+
 TEST_F(ScriptedServer, ATaughtAnswerGoesBackOnTheSameConnection) {
   peers::MessageTable table;
   table.teach(17000, "gem state", "c", [](GameServer& s, const peers::ReceivedMessage& m) {

@@ -23,18 +23,12 @@ int roleKeyOf(World& world, int connection);
 
 struct RechargeWorld {
   static constexpr int kPendingDiamonds = 3000;
-  struct TopUps {
-    int vipExp = 1500;           // diamonds topped up so far
-    bool pendingLanded = false;  // the demo role's one pending order
-  };
   std::mutex mutex;
-  std::map<int, TopUps> byRole;
+  // Roles whose one pending order has landed (their VIP experience is the role's own).
+  std::set<int> landedByRole;
   // Offer lists asked per connection (the second one lands the pending order).
   std::map<int, int> asksByConnection;
 };
-
-// The VIP level of `vipExp` topped-up diamonds.
-int vipLevelOf(int vipExp);
 
 struct ShopWorld {
   static constexpr int kRenewCost = 20;

@@ -23,6 +23,7 @@ namespace {
 struct Pushes {
   bool currencies = false;
   std::vector<int> lists;
+  client::GainRecord gained;  // sent when it lists an item
 };
 
 // Sends a rule's answers to the asking connection, as message `Id`.
@@ -62,6 +63,7 @@ class BagTeacher {
           const DemoRole& role = *changed;
           if (pushes.currencies) server.send(connection, currencyPush(*world, role));
           for (int location : pushes.lists) server.send(connection, lists[location]);
+          if (!pushes.gained.goods.empty()) server.send(connection, pushes.gained);
         });
   }
 
@@ -105,8 +107,12 @@ void teachSales(BagTeacher& bag, BagWorld& world) {
                                       held.upNeedGolds, static_cast<std::int32_t>(role.golds)});
       });
   bag.teach<client::UseGoodsRequest>(
-      "use item", [&world](RoleBag& held, DemoRole&, const client::UseGoodsRequest& asked, const auto& reply,
-                           Pushes&) { reply(resultOf(world.use(held, asked.id, asked.num))); });
+      "use item", [&world](RoleBag& held, DemoRole& role, const client::UseGoodsRequest& asked,
+                           const auto& reply, Pushes& pushes) {
+        int code = world.use(held, role, asked.id, asked.num, pushes.gained.goods);
+        reply(resultOf(code));
+        if (code == kBagDone) pushes.currencies = true;
+      });
   bag.teach<client::GoodsKey, 15005>("sell item", [&world](RoleBag& held, DemoRole& role,
                                                            const client::GoodsKey& asked, const auto& reply,
                                                            Pushes& pushes) {

@@ -12,10 +12,15 @@ constexpr int kEquipBase = 2000000;
 constexpr int kStone = 61001;
 constexpr int kGemEssence = 63001;
 constexpr int kBossTicket = 10001;
+// The starter gift and what one holds (its row of the gift table: 100 diamonds).
 constexpr int kGift = 300001;
+constexpr int kDiamonds = 1001;
+constexpr int kGiftDiamonds = 100;
 constexpr int kGodProp = 4;
 constexpr int kWashCodes[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-constexpr int kGodLevelExp = 100;
+// The god experience each god level needs (the same at every item level), as the god-item table gives it.
+constexpr int kGodLevelNeeds[] = {1, 3, 5, 9, 15, 27, 46, 81, 140, 243, 421, 730, 1265, 2191, 3796};
+constexpr int kMaxGodLevel = 15;
 
 int tierOf(int typeId) { return typeId / 10 % 100; }
 
@@ -33,6 +38,10 @@ bool sameKey(const client::GoodsRecord& item, const client::GoodsKey& key) {
 }
 
 }  // namespace
+
+int demoGodLevelNeed(int godLevel) {
+  return godLevel >= 1 && godLevel <= kMaxGodLevel ? kGodLevelNeeds[godLevel - 1] : 0;
+}
 
 std::optional<DemoEquipType> demoEquipType(int typeId) {
   if (typeId < kEquipBase + 10000 || typeId >= kEquipBase + 110000) return std::nullopt;
@@ -145,7 +154,7 @@ void BagWorld::seed(RoleBag& bag, const DemoRole& role) {
   client::GoodsRecord& god = bag.bag[5];
   god.god_equip = 1;
   god.god_lv = 2;
-  god.god_exp = 40;
+  god.god_exp = 2;
   god.god_type = 1;
   god.props.push_back({kGodProp, 20, 25, 0, 0});
   god.fight_num = fightOf(god);
@@ -231,15 +240,15 @@ int BagWorld::expand(RoleBag& bag, DemoRole& role) {
   return kBagDone;
 }
 
-int BagWorld::use(RoleBag& bag, int id, int num) {
+int BagWorld::use(RoleBag& bag, DemoRole& role, int id, int num, std::vector<client::GainRow>& gained) {
   auto item = std::find_if(bag.bag.begin(), bag.bag.end(), [id](const auto& g) { return g.id == id; });
   if (item == bag.bag.end()) return kBagNotInBag;
   if (num <= 0 || item->num < num) return kBagNotEnough;
   if (item->type_id != kGift) return kBagFailed;
   item->num = static_cast<std::uint16_t>(item->num - num);
   std::erase_if(bag.bag, [](const client::GoodsRecord& g) { return g.num == 0; });
-  bag.bag.push_back(stack(kStone, 10 * num));
-  bag.bag.push_back(stack(kWashLock, num));
+  role.golds += static_cast<long long>(kGiftDiamonds) * num;
+  gained.push_back({kDiamonds, kGiftDiamonds * num});
   return kBagDone;
 }
 
@@ -355,8 +364,8 @@ int BagWorld::godEat(RoleBag& bag, const client::GodEatRequest& request, bool pr
   }
   after = *god;
   after.god_exp += 30 * static_cast<int>(request.foods.size());
-  while (after.god_exp >= kGodLevelExp) {
-    after.god_exp -= kGodLevelExp;
+  while (after.god_lv < kMaxGodLevel && after.god_exp >= demoGodLevelNeed(after.god_lv + 1)) {
+    after.god_exp -= demoGodLevelNeed(after.god_lv + 1);
     ++after.god_lv;
   }
   after.fight_num = fightOf(after);

@@ -31,6 +31,9 @@ struct DemoEquipType {
 };
 std::optional<DemoEquipType> demoEquipType(int typeId);
 
+// The god experience that reaching `godLevel` takes (0 outside 1..15).
+int demoGodLevelNeed(int godLevel);
+
 struct RoleBag {
   std::vector<client::GoodsRecord> worn;
   std::vector<client::GoodsRecord> bag;
@@ -99,7 +102,8 @@ struct BagWorld {
   int sell(RoleBag& bag, DemoRole& role, int id, std::int32_t& gained);
   int sellColor(RoleBag& bag, DemoRole& role, int color, std::int32_t& gained);
   int expand(RoleBag& bag, DemoRole& role);
-  int use(RoleBag& bag, int id, int num);
+  // Opens `num` starter gifts: their diamonds go to the role and are listed in `gained`.
+  int use(RoleBag& bag, DemoRole& role, int id, int num, std::vector<client::GainRow>& gained);
   int strengthen(RoleBag& bag, DemoRole& role, int id);
   client::StrengthNeedRecord strengthCost(const client::GoodsRecord& item) const;
   int wash(RoleBag& bag, DemoRole& role, const client::WashRequest& request,

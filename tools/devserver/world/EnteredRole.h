@@ -30,7 +30,7 @@ std::optional<DemoRole> changeEnteredRole(World& world, int connection, Change c
 
 // 13003: the role's diamonds and coins now, with the prestige and honour its role record (13001) gave, so
 // that the push never contradicts it. Takes the role part's lock: call it holding none.
-inline platform::MessageWriter currencyPush(World& world, const DemoRole& role) {
+inline client::CurrencyPushRecord currencyPush(World& world, const DemoRole& role) {
   client::CurrencyPushRecord push;
   push.golds = static_cast<std::uint32_t>(role.golds);
   push.coins = static_cast<std::uint32_t>(role.coins);
@@ -40,15 +40,15 @@ inline platform::MessageWriter currencyPush(World& world, const DemoRole& role) 
     push.popular = progress.popular;
     push.honour = progress.honour;
   }
-  return platform::recordMessage(13003, push);
+  return push;
 }
 
 // The same push for parts that do not hold the world at hand: diamonds and coins only. Prefer the one above.
-inline platform::MessageWriter currencyPush(const DemoRole& role) {
+inline client::CurrencyPushRecord currencyPush(const DemoRole& role) {
   client::CurrencyPushRecord push;
   push.golds = static_cast<std::uint32_t>(role.golds);
   push.coins = static_cast<std::uint32_t>(role.coins);
-  return platform::recordMessage(13003, push);
+  return push;
 }
 
 }  // namespace devserver

@@ -6,7 +6,9 @@
 // 12104) is refused for want of diamonds.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "client/modules/copy/CopyRecords.h"
 #include "client/modules/fight/FightRecords.h"
@@ -39,6 +41,8 @@ int fightsBetweenRedPackets() {
 
 constexpr int kServerId = 3;
 constexpr std::int16_t kQuickFightPrice = 50;
+constexpr int kQuickFightSeconds = 2 * 3600;
+constexpr long long kLongestOfflineSeconds = 8 * 3600;
 constexpr int kPlatformId = 12;
 constexpr const char* kMonsterNames[] = {"山贼", "强盗", "野狼", "树妖", "石精", "蛇妖", "狐妖", "熊精"};
 constexpr int kDropIds[] = {10201, 10202, 20001, 20002, 20003, 10102};
@@ -131,25 +135,27 @@ void applyRewards(World& login, peers::GameServer& server, int connection, const
   exp.current_exp = static_cast<std::uint32_t>(role->exp);
   exp.level_up = levelUp ? 1 : 0;
   exp.level = static_cast<std::int16_t>(role->level);
-  server.send(connection, platform::recordMessage(13002, exp));
+  server.send(connection, exp);
   server.send(connection, currencyPush(login, *role));
 }
 
-// A summary of `hours` of fighting on the role's map (the offline one at login, or a bought quick fight).
-client::FightResultRecord summaryOf(FightWorld& world, const DemoRole& role, int type, int hours) {
+// A summary of `seconds` of fighting on the role's map (the offline one at login, or a bought quick fight).
+client::FightResultRecord summaryOf(FightWorld& world, const DemoRole& role, int type, int seconds) {
   auto small = [](int n) { return static_cast<std::int16_t>(n); };
   client::FightResultRecord r;
   r.type = static_cast<std::int8_t>(type);
-  r.second = hours * 3600;
+  r.second = seconds;
   r.scene_id = small(role.scene);
-  r.fight_num = small(hours * between(world.random, 200, 240));
+  r.fight_num = small(std::max(1, seconds * between(world.random, 200, 240) / 3600));
   r.win_num = small(r.fight_num * 9 / 10);
   r.lose_num = small(r.fight_num - r.win_num);
-  r.reward_exp = static_cast<std::uint32_t>(hours * (200 + role.level * 20));
-  r.reward_coin = hours * (100 + role.level * 10);
-  r.last_level = r.curr_level = small(role.level);
+  r.reward_exp = static_cast<std::uint32_t>(seconds * (200 + role.level * 20) / 3600);
+  r.reward_coin = seconds * (100 + role.level * 10) / 3600;
+  int level = role.level;
+  for (long long exp = role.exp + r.reward_exp; exp >= demoMaxExp(level); ++level) exp -= demoMaxExp(level);
+  r.last_level = r.last_turn_lv = small(role.level);
+  r.curr_level = r.curr_turn_lv = small(level);
   r.last_turn = r.curr_turn = static_cast<std::int8_t>(role.turn);
-  r.last_turn_lv = r.curr_turn_lv = small(role.level);
   r.dropped = {small(between(world.random, 0, 3)), small(between(world.random, 0, 2)),
                small(between(world.random, 0, 1)), 0, 0};
   r.sold = {r.dropped[0], 0, 0, 0, 0};
@@ -158,97 +164,125 @@ client::FightResultRecord summaryOf(FightWorld& world, const DemoRole& role, int
   return r;
 }
 
+// Sends a fight summary and gives the role what it says was won: the experience (levels with it) and
+// the coins, pushed as the hang-up fights push them.
+void creditSummary(World& login, peers::GameServer& server, int connection,
+                   const client::FightResultRecord& r) {
+  server.send(connection, r);
+  client::FightRewards won;
+  won.exps = static_cast<int>(r.reward_exp);
+  won.coins = r.reward_coin + r.sell_coins;
+  applyRewards(login, server, connection, won);
+}
+
+// The offline summary a login finds: the time since the role's last hang-up fight, at least a minute.
+std::optional<client::FightResultRecord> offlineSummary(FightWorld& world, const DemoRole& role) {
+  auto last = world.lastPollByRole.find(role.id);
+  if (last == world.lastPollByRole.end()) return std::nullopt;
+  auto away =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - last->second);
+  int seconds = static_cast<int>(std::clamp<long long>(away.count(), 60, kLongestOfflineSeconds));
+  return summaryOf(world, role, 0, seconds);
+}
+
 // Changes the role entered on `connection` (and its stored copy); false when none is entered.
 template <class Change>
 bool changeRole(World& login, int connection, Change change) {
   return changeEnteredRole(login, connection, change).has_value();
 }
 
-platform::MessageWriter mapList(const MapProgress& maps, const DemoRole& role) {
+client::CopyListRecord mapList(const MapProgress& maps, const DemoRole& role) {
   client::CopyListRecord list;
-  list.open_num = maps.opened;
-  list.lock_num = 78 - maps.opened;
-  list.fight_num = maps.challenges;
-  list.current_map = role.scene;
+  list.open_num = static_cast<std::int16_t>(maps.opened);
+  list.lock_num = static_cast<std::int16_t>(78 - maps.opened);
+  list.fight_num = static_cast<std::int8_t>(maps.challenges);
+  list.current_map = static_cast<std::int16_t>(role.scene);
   for (int i = 0; i < maps.opened; ++i) list.map_info.push_back(100 + i);
-  platform::MessageWriter w(12001);
-  list.write(w);
-  return w;
+  return list;
+}
+
+// Hangs the role up in an opened map (kind 0) or spends a challenge on its boss (kind 1): the result.
+std::int8_t moveOnMap(FightWorld& world, World& login, int connection, const DemoRole& role,
+                      const client::CopyMoveRequest& asked) {
+  std::lock_guard<std::mutex> lock(world.mutex);
+  MapProgress& maps = world.mapsByRole[role.id];
+  const int mapId = asked.map_id;
+  const bool opened = mapId >= 100 && mapId < 100 + maps.opened;
+  if (opened && asked.kind == 0)
+    return changeRole(login, connection, [&](DemoRole& r) { r.scene = mapId; }) ? 1 : 0;
+  if (opened && asked.kind == 1 && maps.challenges > 0) {
+    --maps.challenges;
+    maps.queuedBoss = mapId;
+    return 1;
+  }
+  return 0;
+}
+
+// Buys one boss challenge for 20 diamonds: 1 bought, 2 too few diamonds, 3 none left to buy today.
+std::int8_t buyChallenge(World& login, int connection, MapProgress& maps) {
+  if (maps.buysLeft <= 0) return 3;
+  std::int8_t result = 2;
+  const bool entered = changeRole(login, connection, [&](DemoRole& r) {
+    if (r.golds < 20) return;
+    r.golds -= 20;
+    result = 1;
+  });
+  if (!entered || result != 1) return result;
+  --maps.buysLeft;
+  ++maps.challenges;
+  return result;
 }
 
 // The map list (12001), moving the hang-up and challenging a boss (12002), buying challenges
 // (12101, 12102) and the sweep (12105, refused to the demo roles, which have no VIP level).
 void teachMaps(peers::MessageTable& table, FightWorld* world, World& login) {
-  table.teach(12001, "map list", "",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role) return;
-                std::lock_guard<std::mutex> lock(world->mutex);
-                server.send(m.connection, mapList(world->mapsByRole[role->id], *role));
-              });
-  table.teach(12002, "map choice", "hc",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                platform::MessageReader reader = m.reader();
-                reader.quiet();
-                const platform::Fields f = reader.readFmt("hc");
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role || reader.overran()) return;
-                const int mapId = static_cast<int>(f[0].asInt());
-                const int kind = static_cast<int>(f[1].asInt());
-                int result = 0;
-                {
-                  std::lock_guard<std::mutex> lock(world->mutex);
-                  MapProgress& maps = world->mapsByRole[role->id];
-                  const bool opened = mapId >= 100 && mapId < 100 + maps.opened;
-                  if (opened && kind == 0) {
-                    result = changeRole(login, m.connection, [&](DemoRole& r) { r.scene = mapId; }) ? 1 : 0;
-                  } else if (opened && kind == 1 && maps.challenges > 0) {
-                    --maps.challenges;
-                    maps.queuedBoss = mapId;
-                    result = 1;
-                  }
-                }
-                server.send(m.connection, peers::makeMessage(12002, "hcc", {mapId, kind, result}));
-              });
-  table.teach(12101, "challenge price", "",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role) return;
-                std::lock_guard<std::mutex> lock(world->mutex);
-                server.send(
-                    m.connection,
-                    peers::makeMessage(12101, "chcc", {0, 20, 0, world->mapsByRole[role->id].buysLeft}));
-              });
-  table.teach(12102, "buy a challenge", "",
-              [world, &login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-                std::optional<DemoRole> role = login.entered(m.connection);
-                if (!role) return;
-                std::lock_guard<std::mutex> lock(world->mutex);
-                MapProgress& maps = world->mapsByRole[role->id];
-                int result = 3;
-                if (maps.buysLeft > 0) {
-                  result = 2;
-                  if (changeRole(login, m.connection,
-                                 [&](DemoRole& r) {
-                                   if (r.golds < 20) return;
-                                   r.golds -= 20;
-                                   result = 1;
-                                 }) &&
-                      result == 1) {
-                    --maps.buysLeft;
-                    ++maps.challenges;
-                  }
-                }
-                server.send(m.connection, peers::makeMessage(12102, "cc", {result, maps.challenges}));
-              });
-  table.teach(12105, "boss sweep", "h", [&login](peers::GameServer& server, const peers::ReceivedMessage& m) {
-    if (!login.entered(m.connection)) return;
-    client::CopySweepRecord refused;
-    refused.result = 4;
-    platform::MessageWriter w(12105);
-    refused.write(w);
-    server.send(m.connection, w);
-  });
+  using client::CopyAsk;
+  table.teach<CopyAsk, 12001>("map list",
+                              [world, &login](peers::GameServer& server, int connection, const CopyAsk&) {
+                                std::optional<DemoRole> role = login.entered(connection);
+                                if (!role) return;
+                                std::lock_guard<std::mutex> lock(world->mutex);
+                                server.send(connection, mapList(world->mapsByRole[role->id], *role));
+                              });
+  table.teach<client::CopyMoveRequest>(
+      "map choice",
+      [world, &login](peers::GameServer& server, int connection, const client::CopyMoveRequest& asked) {
+        std::optional<DemoRole> role = login.entered(connection);
+        if (!role) return;
+        const std::int8_t result = moveOnMap(*world, login, connection, *role, asked);
+        server.send(connection, client::CopyMoveAnswer{asked.map_id, asked.kind, result});
+      });
+  table.teach<CopyAsk, 12101>(
+      "challenge price", [world, &login](peers::GameServer& server, int connection, const CopyAsk&) {
+        std::optional<DemoRole> role = login.entered(connection);
+        if (!role) return;
+        std::lock_guard<std::mutex> lock(world->mutex);
+        const auto left = static_cast<std::int8_t>(world->mapsByRole[role->id].buysLeft);
+        server.send(connection, client::CopyPriceRecord{0, 20, 0, left});
+      });
+  table.teach<CopyAsk, 12102>(
+      "buy a challenge", [world, &login](peers::GameServer& server, int connection, const CopyAsk&) {
+        std::optional<DemoRole> role = login.entered(connection);
+        if (!role) return;
+        std::lock_guard<std::mutex> lock(world->mutex);
+        MapProgress& maps = world->mapsByRole[role->id];
+        const std::int8_t result = buyChallenge(login, connection, maps);
+        server.send(connection, client::CopyBuyAnswer{result, static_cast<std::int8_t>(maps.challenges)});
+      });
+  table.teach<client::CopySweepRequest>(
+      "boss sweep", [&login](peers::GameServer& server, int connection, const client::CopySweepRequest&) {
+        if (!login.entered(connection)) return;
+        client::CopySweepRecord refused;
+        refused.result = 4;
+        server.send(connection, refused);
+      });
+}
+
+// A beaten map boss opens the next map and the role hangs up there: the map change push (13012 kind 1)
+// tells the client, which applies it once the fight's report has played.
+void moveToMap(World& login, peers::GameServer& server, int connection, int mapId) {
+  if (!changeRole(login, connection, [mapId](DemoRole& r) { r.scene = mapId; })) return;
+  server.send(connection, client::MapChangeRecord{1, mapId});
 }
 
 }  // namespace
@@ -271,10 +305,13 @@ void teachFight(World& login, peers::MessageTable& table) {
         client::FightReport report;
         std::function<void(bool)> queuedEnd;
         bool redPackets = false;
+        int newMap = 0;
+        std::optional<client::FightResultRecord> offline;
         {
           std::lock_guard<std::mutex> lock(world->mutex);
           if (world->pollsByConnection[connection]++ == 0) {
             report = fightreport::waitReport(3);
+            offline = offlineSummary(*world, *role);
           } else {
             std::vector<fightreport::SimFighter> side = {roleFighter(*role)};
             if (role->level >= 5) side.push_back(petFighter(*role));
@@ -293,23 +330,28 @@ void teachFight(World& login, peers::MessageTable& table) {
             report = fightreport::simulateBattle(side, foes, world->random);
             giveRewards(*world, report, *role);
             if (boss != 0 && report.rewards.result == 1 && boss == 99 + maps.opened && maps.opened < 78)
-              ++maps.opened;
+              newMap = 100 + maps.opened++;
             ++maps.fights;
             if (report.rewards.result == 1) ++maps.wins;
             report.rate = maps.wins * 100 / maps.fights;
             redPackets = maps.fights % packetPace == 0;
           }
+          world->lastPollByRole[role->id] = std::chrono::steady_clock::now();
         }
+        if (offline) creditSummary(login, server, connection, *offline);
         server.send(connection, fightreport::reportMessage(report));
         if (report.wait == 0) applyRewards(login, server, connection, report.rewards);
         if (queuedEnd) queuedEnd(report.rewards.result == 1);
+        if (newMap != 0) moveToMap(login, server, connection, newMap);
         if (redPackets) offerRedPackets(server, connection);
       });
-  table.teach<Ask, 12103>(
-      "quick fight price", [&login](peers::GameServer& server, int connection, const Ask&) {
-        if (!login.entered(connection)) return;
-        server.send(connection, client::QuickFightPriceRecord{kQuickFightPrice, kDemoVipLevel, 1});
-      });
+  table.teach<Ask, 12103>("quick fight price",
+                          [&login](peers::GameServer& server, int connection, const Ask&) {
+                            std::optional<DemoRole> role = login.entered(connection);
+                            if (!role) return;
+                            auto vip = static_cast<std::int8_t>(demoVipLevel(role->vipExp));
+                            server.send(connection, client::QuickFightPriceRecord{kQuickFightPrice, vip, 1});
+                          });
   table.teach<Ask, 12104>(
       "quick fight", [world, &login](peers::GameServer& server, int connection, const Ask&) {
         bool paid = false;
@@ -323,8 +365,12 @@ void teachFight(World& login, peers::MessageTable& table) {
         server.send(connection, answer);
         if (!paid) return;
         server.send(connection, currencyPush(login, *role));
-        std::lock_guard<std::mutex> lock(world->mutex);
-        server.send(connection, summaryOf(*world, *role, 1, 2));
+        client::FightResultRecord summary;
+        {
+          std::lock_guard<std::mutex> lock(world->mutex);
+          summary = summaryOf(*world, *role, 1, kQuickFightSeconds);
+        }
+        creditSummary(login, server, connection, summary);
       });
   teachMaps(table, world, login);
 }

@@ -2,6 +2,7 @@
 // The fight part of the demo world: the static tables it builds battles from,
 // a seeded random source, and per connection the polls seen so far.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +44,8 @@ struct FightWorld {
   std::map<int, int> pollsByConnection;
   std::map<int, MapProgress> mapsByRole;
   std::map<int, QueuedFight> queuedByRole;
+  // When each role last asked a hang-up fight: a later login sums up the time between as offline fighting.
+  std::map<int, std::chrono::steady_clock::time_point> lastPollByRole;
 };
 
 }  // namespace devserver

@@ -62,10 +62,10 @@ client::PetRecord demoPet(int id, int serverId, int platId, const char* name, in
   const int natural[] = {5200, 800, 960, 420, 310, 150, 220, 90, 260, 240};
   for (int index = 5; index <= 14; ++index)
     pet.prop_array.push_back({2, static_cast<std::int8_t>(index), natural[index - 5]});
-  pet.skill_array = {{10101}, {10102}};
+  pet.skill_array = {{41001}, {41002}};
   pet.skill_box = static_cast<std::int8_t>(std::min(color, 4));
   pet.energy_num = 100;
-  pet.educate1 = 20000;
+  pet.educate1 = 400;
   pet.educate2 = 20;
   pet.educate3 = 50;
   pet.educate4 = 100;
@@ -79,6 +79,24 @@ void refreshFight(client::PetRecord& pet) {
   long long sum = 0;
   for (const client::PetPropRow& row : pet.prop_array) sum += row.value;
   pet.fight_num = static_cast<std::int32_t>(sum / 4 + pet.start_lv * 120);
+}
+
+long long educatePrice(const client::PetRecord& pet, int type) {
+  return type == 1 ? pet.educate1 : type == 2 ? pet.educate2 : pet.educate3;
+}
+
+// Takes `price` from the role's gold coins (type 1) or diamonds (the others): the result code and, once
+// paid, the role as it stands after paying.
+std::pair<int, std::optional<DemoRole>> payEducation(World& world, int connection, int type,
+                                                     long long price) {
+  int code = kDone;
+  std::optional<DemoRole> paid = changeEnteredRole(world, connection, [&](DemoRole& r) {
+    if (type == 1 && r.coins < price) code = kNoCoins;
+    if (type != 1 && r.golds < price) code = kNoDiamonds;
+    if (code != kDone) return;
+    (type == 1 ? r.coins : r.golds) -= price;
+  });
+  return {code, code == kDone ? paid : std::nullopt};
 }
 
 }  // namespace
@@ -150,16 +168,7 @@ void teachPets(World& world, peers::MessageTable& table) {
           server.send(connection, answer);
           return;
         }
-        const long long price = type == 1   ? pet->record.educate1
-                                : type == 2 ? pet->record.educate2
-                                            : pet->record.educate3;
-        int code = kDone;
-        std::optional<DemoRole> paid = changeEnteredRole(world, connection, [&](DemoRole& r) {
-          if (type == 1 && r.coins < price) code = kNoCoins;
-          if (type != 1 && r.golds < price) code = kNoDiamonds;
-          if (code != kDone) return;
-          (type == 1 ? r.coins : r.golds) -= price;
-        });
+        auto [code, paid] = payEducation(world, connection, type, educatePrice(pet->record, type));
         answer.result = static_cast<std::int8_t>(code);
         if (code == kDone && paid) {
           std::uniform_int_distribution<int> change(-12, 20 + 10 * type);
@@ -316,13 +325,42 @@ void teachPets(World& world, peers::MessageTable& table) {
         });
       });
   table.teach<client::PetLearnRequest>(
-      "pet learns", [](peers::GameServer& server, int connection, const client::PetLearnRequest& asked) {
-        // The demo bag holds no skill books.
-        server.send(connection, client::PetLearnAnswer{kTooFew, asked.pet, 0, 0});
+      "pet learns",
+      [withPets, &pets](peers::GameServer& server, int connection, const client::PetLearnRequest& asked) {
+        withPets(connection, [&](const DemoRole&, RolePets& own) {
+          client::PetLearnAnswer answer{kNoPet, asked.pet, 0, 0};
+          auto book = std::find_if(own.books.begin(), own.books.end(),
+                                   [&](const auto& held) { return held.first == asked.book.id; });
+          DemoPet* pet = own.find(asked.pet.pet_id);
+          if (pet && book == own.books.end()) answer.result = kFailed;
+          if (pet && book != own.books.end()) {
+            std::vector<client::PetSkillRow>& skills = pet->record.skill_array;
+            answer.result = kDone;
+            answer.learned = book->second;
+            const std::size_t open = static_cast<std::size_t>(std::max<int>(pet->record.skill_box, 1));
+            if (skills.size() >= open) {  // every open slot holds a skill: one is forgotten
+              std::uniform_int_distribution<std::size_t> which(0, skills.size() - 1);
+              const std::size_t slot = which(pets.random);
+              answer.forgotten = skills[slot].skill_id;
+              skills[slot].skill_id = book->second;
+            } else {
+              skills.push_back({book->second});
+            }
+            own.books.erase(book);
+          }
+          server.send(connection, answer);
+        });
       });
-  table.teach<Empty, 22011>("pet skill books", [](peers::GameServer& server, int connection, const Empty&) {
-    server.send(connection, client::PetBookListRecord{});
-  });
+  table.teach<Empty, 22011>("pet skill books",
+                            [withPets](peers::GameServer& server, int connection, const Empty&) {
+                              withPets(connection, [&](const DemoRole&, RolePets& own) {
+                                client::PetBookListRecord list;
+                                for (const auto& [id, skill] : own.books)
+                                  list.books.push_back({id, static_cast<std::int16_t>(kDemoServerId),
+                                                        static_cast<std::int16_t>(kDemoPlatformId), skill});
+                                server.send(connection, list);
+                              });
+                            });
   table.teach<client::PetAutoEducateRequest>(
       "educate pet automatically",
       [&world, &pets](peers::GameServer& server, int connection, const client::PetAutoEducateRequest& asked) {
@@ -334,6 +372,13 @@ void teachPets(World& world, peers::MessageTable& table) {
         const int times = asked.times;
         if (!pet || (times != 10 && times != 20 && times != 50) || asked.type < 1 || asked.type > 3) {
           answer.result = pet ? kFailed : kNoPet;
+          server.send(connection, answer);
+          return;
+        }
+        const long long price = educatePrice(pet->record, asked.type) * times;
+        const int code = payEducation(world, connection, asked.type, price).first;
+        if (code != kDone) {
+          answer.result = static_cast<std::int8_t>(code);
           server.send(connection, answer);
           return;
         }
@@ -360,9 +405,8 @@ void teachPets(World& world, peers::MessageTable& table) {
           answer.run.final_array.push_back({row.index, d, 0});
         }
         refreshFight(pet->record);
-        answer.run.coins = asked.type == 1 ? pet->record.educate1 * times : 0;
-        answer.run.golds =
-            asked.type == 1 ? 0 : (asked.type == 2 ? pet->record.educate2 : pet->record.educate3) * times;
+        answer.run.coins = static_cast<std::int32_t>(asked.type == 1 ? price : 0);
+        answer.run.golds = static_cast<std::int32_t>(asked.type == 1 ? 0 : price);
         answer.run.energy_num = pet->record.energy_num;
         server.send(connection, answer);
       });

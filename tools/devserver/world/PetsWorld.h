@@ -1,8 +1,8 @@
 #pragma once
 // The pet feature's part of the demo world: each role's pets (records the
 // client is sent as they stand), which fight, what each wears, pending
-// education candidates, star experience, and the seeded random source of
-// education.
+// education candidates, star experience, the pet skill books, and the seeded
+// random source of education and of the skill a learning pet forgets.
 
 #include <cstdint>
 #include <map>
@@ -23,6 +23,8 @@ struct DemoPet {
 struct RolePets {
   std::vector<DemoPet> pets;
   int pieces = 60;
+  // The skill books the role holds for its pets: {book id, skill id}; a book is used up by learning.
+  std::vector<std::pair<std::int32_t, std::int32_t>> books{{9101, 41003}, {9102, 41004}, {9103, 41005}};
   DemoPet* find(std::int32_t petId);
 };
 

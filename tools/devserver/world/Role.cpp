@@ -3,6 +3,7 @@
 // (13004), the fight settings (13010, 13011) and the two renames (13014,
 // 18021), for the role entered on the connection.
 
+#include <algorithm>
 #include <memory>
 
 #include "client/modules/role/RoleRecords.h"
@@ -55,6 +56,18 @@ int guildRenameResult(const std::string& name, const RoleWorld& roles) {
   return kNoRenameCard;
 }
 
+// A player the world keeps no record of (one met in chat or a guild list): the asked key, nothing
+// worn, no numbers.
+client::OtherRoleRecord strangerRecordOf(const client::OtherRoleRequest& asked) {
+  client::OtherRoleRecord record;
+  record.id = asked.id;
+  record.server_id = asked.server_id;
+  record.plat_id = asked.plat_id;
+  record.sex = 1;
+  record.job = 1;
+  return record;
+}
+
 void rename(World& login, int connection, const std::string& name) {
   changeEnteredRole(login, connection, [&](DemoRole& role) { role.name = name; });
 }
@@ -75,9 +88,9 @@ void teachRole(World& world, peers::MessageTable& table) {
   table.teach<client::OtherRoleRequest>("other role", [roles](peers::GameServer& server, int connection,
                                                               const client::OtherRoleRequest& asked) {
     std::lock_guard lock(roles->mutex);
-    for (const OtherPlayer& player : roles->players) {
-      if (player.id == asked.id) server.send(connection, otherRecordOf(player));
-    }
+    auto known = std::find_if(roles->players.begin(), roles->players.end(),
+                              [&asked](const OtherPlayer& player) { return player.id == asked.id; });
+    server.send(connection, known != roles->players.end() ? otherRecordOf(*known) : strangerRecordOf(asked));
   });
   table.teach<client::RoleAsk, 13010>(
       "fight settings", [roles, login](peers::GameServer& server, int connection, const client::RoleAsk&) {

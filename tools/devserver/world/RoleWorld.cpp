@@ -56,7 +56,7 @@ client::RoleRecord roleRecordOf(const DemoRole& role, const RoleProgress& progre
   record.hit = 90 + level;
   record.ten = 4 + level;
   record.fight_num = 1200 + level * 150;
-  record.vip_level = kDemoVipLevel;
+  record.vip_level = static_cast<std::int8_t>(demoVipLevel(role.vipExp));
   record.title_type = static_cast<std::int8_t>(progress.title);
   record.god_prop = {{7, 125}, {7, 30}, {22, 50}};
   record.kill_rate = 50;

@@ -18,8 +18,6 @@ struct DemoRole;
 
 inline constexpr int kDemoServerId = 3;
 inline constexpr int kDemoPlatformId = 12;
-// The VIP level of every demo role: its role record, the VIP state and the quick fight's price say it alike.
-inline constexpr int kDemoVipLevel = 3;
 
 // What the role feature keeps of a role, per role id (experience, level and currencies are the
 // role's own, which the fights change).

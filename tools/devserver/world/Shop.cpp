@@ -19,11 +19,11 @@ namespace {
 constexpr int kRefreshSeconds = 3600;
 constexpr int kNoSuchSlot = 2, kNoCoins = 3, kNoDiamonds = 4, kNoPurchasesLeft = 5;
 
-client::ShopRecord shopOf(const ShopWorld::Shop& shop) {
+client::ShopRecord shopOf(const ShopWorld::Shop& shop, int vipExp) {
   client::ShopRecord record;
   record.luck_rate = static_cast<std::int16_t>(10 + shop.renewals * 5);
   record.goods_list = shop.slots;
-  record.vip_level = 4;
+  record.vip_level = static_cast<std::int8_t>(demoVipLevel(vipExp));
   record.buy_num = 12;
   record.get_coins = ShopWorld::kCoinsPerPurchase;
   record.need_golds = ShopWorld::kCoinPurchasePrice;
@@ -73,10 +73,11 @@ ShopWorld::Shop& ShopWorld::of(int role) {
 void teachShop(World& world, peers::MessageTable& table) {
   table.teach<client::ShopRequest, 26000>(
       "shop", [&world](peers::GameServer& server, int connection, const client::ShopRequest&) {
-        int role = roleKeyOf(world, connection);
+        std::optional<DemoRole> role = world.entered(connection);
+        if (!role) return;
         ShopWorld& shops = world.part<ShopWorld>();
         std::lock_guard lock(shops.mutex);
-        server.send(connection, shopOf(shops.of(role)));
+        server.send(connection, shopOf(shops.of(role->id), role->vipExp));
       });
   table.teach<client::ShopBuyRequest>(
       "shop buy", [&world](peers::GameServer& server, int connection, const client::ShopBuyRequest& asked) {

@@ -27,37 +27,50 @@ void MessageTable::add(int messageId, Entry entry) {
 }
 
 void MessageTable::handle(GameServer& server, const ReceivedMessage& message) const {
-  console::print(describe(message));
   auto found = entries_.find(message.messageId);
-  if (found != entries_.end() && found->second.answer) found->second.answer(server, message);
+  if (found == entries_.end()) {
+    console::print(describe(message));
+    return;
+  }
+  const Entry& entry = found->second;
+  if (entry.readRecord) {
+    entry.readRecord(
+        message, [&](const FieldsLine& read) { console::print(line(entry, message, &read)); }, &server);
+    return;
+  }
+  console::print(line(entry, message, nullptr));
+  if (entry.answer) entry.answer(server, message);
 }
 
 std::string MessageTable::describe(const ReceivedMessage& message) const {
-  std::string line = "game: received ";
   auto found = entries_.find(message.messageId);
-  if (found == entries_.end()) return line + sizeOnly(message);
+  if (found == entries_.end()) return "game: received " + sizeOnly(message);
   const Entry& entry = found->second;
-  line += sizeOnly(message) + " " + entry.name;
-  if (isSecret(message.messageId)) return line;
-  line += ":";
-  if (entry.describeFields) {
-    FieldsLine read = entry.describeFields(message);
-    for (const platform::FieldValue& field : read.fields) {
-      line += field.isText() ? " \"" + field.asText() + "\"" : " " + field.toString();
-    }
-    if (!read.whole) line += " [shorter than " + entry.format + "]";
-    if (read.left > 0) line += " [" + std::to_string(read.left) + " bytes more]";
-    return line;
+  if (!entry.readRecord) return line(entry, message, nullptr);
+  std::string described;
+  entry.readRecord(
+      message, [&](const FieldsLine& read) { described = line(entry, message, &read); }, nullptr);
+  return described;
+}
+
+std::string MessageTable::line(const Entry& entry, const ReceivedMessage& message,
+                               const FieldsLine* read) const {
+  std::string text = "game: received " + sizeOnly(message) + " " + entry.name;
+  if (isSecret(message.messageId)) return text;
+  text += ":";
+  FieldsLine byFormat;
+  if (read == nullptr) {
+    platform::MessageReader reader = message.reader();
+    reader.quiet();  // a mismatch shows in the line itself
+    byFormat = {reader.readFmt(entry.format), !reader.overran(), reader.remaining()};
+    read = &byFormat;
   }
-  platform::MessageReader reader = message.reader();
-  reader.quiet();  // a mismatch shows in the line itself
-  const platform::Fields fields = reader.readFmt(entry.format);
-  for (const platform::FieldValue& field : fields) {
-    line += field.isText() ? " \"" + field.asText() + "\"" : " " + field.toString();
+  for (const platform::FieldValue& field : read->fields) {
+    text += field.isText() ? " \"" + field.asText() + "\"" : " " + field.toString();
   }
-  if (reader.overran()) line += " [shorter than " + entry.format + "]";
-  if (reader.remaining() > 0) line += " [" + std::to_string(reader.remaining()) + " bytes more]";
-  return line;
+  if (!read->whole) text += " [shorter than " + entry.format + "]";
+  if (read->left > 0) text += " [" + std::to_string(read->left) + " bytes more]";
+  return text;
 }
 
 }  // namespace peers

@@ -39,21 +39,15 @@ class MessageTable {
     Entry entry;
     entry.name = std::move(name);
     entry.format = platform::recordLetters<Request>();
-    entry.describeFields = [](const ReceivedMessage& message) {
+    entry.readRecord = [answer = std::move(answer)](const ReceivedMessage& message,
+                                                    const Described& described, GameServer* server) {
       Request request{};
       platform::MessageReader reader = message.reader();
       reader.quiet();
       const bool whole = platform::readRecord(reader, request);
-      return FieldsLine{platform::recordFields(request), whole, reader.remaining()};
+      described(FieldsLine{platform::recordFields(request), whole, reader.remaining()});
+      if (server != nullptr && whole && answer) answer(*server, message.connection, request);
     };
-    if (answer) {
-      entry.answer = [answer = std::move(answer)](GameServer& server, const ReceivedMessage& message) {
-        Request request{};
-        platform::MessageReader reader = message.reader();
-        reader.quiet();
-        if (platform::readRecord(reader, request)) answer(server, message.connection, request);
-      };
-    }
     add(Id, std::move(entry));
   }
   bool knows(int messageId) const { return entries_.count(messageId) > 0; }
@@ -70,13 +64,17 @@ class MessageTable {
     bool whole = true;
     std::size_t left = 0;
   };
+  using Described = std::function<void(const FieldsLine&)>;
   struct Entry {
     std::string name;
     std::string format;
     Answer answer;
-    // Reads the body as the entry's record, for the console line (records only).
-    std::function<FieldsLine(const ReceivedMessage&)> describeFields;
+    // Records only: reads the body once as the entry's record, gives what was read for the console
+    // line, then, when a server is given and the body held the whole record, runs the answer with it.
+    std::function<void(const ReceivedMessage&, const Described&, GameServer*)> readRecord;
   };
+  // The console line of `message` for `entry`, with the fields read by the record when there is one.
+  std::string line(const Entry& entry, const ReceivedMessage& message, const FieldsLine* read) const;
   void add(int messageId, Entry entry);
   std::map<int, Entry> entries_;
   std::vector<int> retaught_;

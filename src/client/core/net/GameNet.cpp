@@ -71,7 +71,7 @@ void GameNet::OnAsyncConnected(bool success, int, int connectionId) {
       ctx_.gameContrl().currentState().onRun();
     } else {
       auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-      ctx_.globalEvents().FireWith(CoreEventType::ACCOUNT_LOGIN, now, ctx_.cfg().account_id);
+      ctx_.globalEvents().fire(CoreEventType::ACCOUNT_LOGIN, AccountLogin{now, ctx_.cfg().account_id});
     }
     try_count = 0;
     return;

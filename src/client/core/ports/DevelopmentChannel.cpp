@@ -18,7 +18,7 @@ void DevelopmentChannel::connectGame() {
 
 void DevelopmentChannel::loginGame() {
   auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-  ctx_.globalEvents().FireWith(CoreEventType::ACCOUNT_LOGIN, now, ctx_.cfg().account_id);
+  ctx_.globalEvents().fire(CoreEventType::ACCOUNT_LOGIN, AccountLogin{now, ctx_.cfg().account_id});
 }
 
 void DevelopmentChannel::logout() { ctx_.gameContrl().logout(); }

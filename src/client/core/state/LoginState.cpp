@@ -11,7 +11,7 @@ namespace client {
 
 void LoginState::create() {
   console::print("LoginState create...");
-  ctx_.globalEvents().Fire(CoreEventType::SHOW_LOGIN);
+  ctx_.globalEvents().fire(CoreEventType::SHOW_LOGIN);
 }
 
 void LoginState::onRun(int) { ctx_.channel().loginGame(); }

@@ -11,5 +11,7 @@ inline constexpr Event<int> GOODS_UPDATE{100};
 inline constexpr Event<int> FIGURE_NEW_EQUIP{102};
 // An item cell with or without the new-item mark was pressed: whether it had the mark.
 inline constexpr Event<bool> EQUIP_NEW_SIGN{300};
+// Kept for its id: nothing fires or binds it.
+inline constexpr Event<> EQUIP_UPSELF{200};
 
 }  // namespace client::GlobalEventType

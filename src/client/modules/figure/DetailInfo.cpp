@@ -37,8 +37,14 @@ void DetailInfo::initInfo() {
   RoleVo shown = *role->model.mainRole;
   shown.name = escapeMarkup(shown.name);
   std::string job(ctx().texts().entry("role_lang", "jobType", shown.job).value_or(""));
+  showLines(detailLines(shown, job, LevelWords::from(ctx().texts())));
+}
+
+void DetailInfo::showLines(const std::vector<std::string>& lines) {
+  for (auto& label : label_list) label->removeFromParent();
+  label_list.clear();
   float height = 0;
-  for (const std::string& line : detailLines(shown, job, LevelWords::from(ctx().texts()))) {
+  for (const std::string& line : lines) {
     auto label =
         RichLabel::create(widgetContext(), RichLabelOptions{line, 24, {255, 255, 255}, {kLineWidth, 0}});
     height += label->getLabelHeight();

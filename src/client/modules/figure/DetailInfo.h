@@ -4,6 +4,7 @@
 // Not on the open-view record; its close button hides it.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "client/base/ScreenBase.h"
@@ -34,6 +35,8 @@ class DetailInfo : public ScreenBase {
   void onEnter() override;
   // Builds every line anew from the own role record.
   void initInfo();
+  // Places `lines` (rich-text markup) down from the top, in place of the lines shown.
+  void showLines(const std::vector<std::string>& lines);
   // Hides the sheet and drops its lines.
   void onExit() override;
 

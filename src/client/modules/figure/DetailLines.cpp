@@ -94,6 +94,21 @@ std::string shortPercent(double percent) {
   return text;
 }
 
+void appendCombatLines(const CombatFigures& r, std::vector<std::string>& lines) {
+  lines.push_back(title("战斗属性") + seg(12, "［对" + std::to_string(r.level) + "级敌人的效果］"));
+  lines.push_back(plain("伤害：", r.att));
+  lines.push_back(plain("防御：", r.def) + seg(kCaption, "［减少", kNote) +
+                  seg(kCaption, "部分受到的伤害］", kNote));
+  lines.push_back(shareLine("物理抗性：", r.a_def, resistanceShare(r.a_def, r.level), "受到的物理伤害］"));
+  lines.push_back(shareLine("魔法抗性：", r.m_def, resistanceShare(r.m_def, r.level), "受到的魔法伤害］"));
+  lines.push_back(plain("暴击：", r.crit) + seg(kCaption, "［普通攻击") + seg(kCaption, "及伤害性技能") +
+                  seg(kCaption, "有概率造成") + seg(kNumber, "180%") +
+                  seg(kCaption, "暴击伤害，数值越大，造成暴击的概率越高］"));
+  lines.push_back(plain("命中：", r.hit) + seg(kCaption, "［提升攻击命中率］", kNote));
+  lines.push_back(plain("闪避：", r.dot) + seg(kCaption, "［提升被普通攻击躲闪率］", kNote));
+  lines.push_back(plain("坚韧：", r.ten) + seg(kCaption, "［降低被暴击概率］", kNote));
+}
+
 std::vector<std::string> detailLines(const RoleVo& r, const std::string& jobName, const LevelWords& words) {
   std::vector<std::string> lines;
   std::string who = " " + r.name + "［" + jobName + "］";
@@ -112,18 +127,7 @@ std::vector<std::string> detailLines(const RoleVo& r, const std::string& jobName
   lines.push_back(plain("生命值：", r.hp_max));
   lines.push_back(plain("魔法值：", r.mp_max));
   lines.push_back(" ");
-  lines.push_back(title("战斗属性") + seg(12, "［对" + std::to_string(r.level) + "级敌人的效果］"));
-  lines.push_back(plain("伤害：", r.att));
-  lines.push_back(plain("防御：", r.def) + seg(kCaption, "［减少", kNote) +
-                  seg(kCaption, "部分受到的伤害］", kNote));
-  lines.push_back(shareLine("物理抗性：", r.a_def, resistanceShare(r.a_def, r.level), "受到的物理伤害］"));
-  lines.push_back(shareLine("魔法抗性：", r.m_def, resistanceShare(r.m_def, r.level), "受到的魔法伤害］"));
-  lines.push_back(plain("暴击：", r.crit) + seg(kCaption, "［普通攻击") + seg(kCaption, "及伤害性技能") +
-                  seg(kCaption, "有概率造成") + seg(kNumber, "180%") +
-                  seg(kCaption, "暴击伤害，数值越大，造成暴击的概率越高］"));
-  lines.push_back(plain("命中：", r.hit) + seg(kCaption, "［提升攻击命中率］", kNote));
-  lines.push_back(plain("闪避：", r.dot) + seg(kCaption, "［提升被普通攻击躲闪率］", kNote));
-  lines.push_back(plain("坚韧：", r.ten) + seg(kCaption, "［降低被暴击概率］", kNote));
+  appendCombatLines({r.level, r.att, r.def, r.a_def, r.m_def, r.crit, r.hit, r.dot, r.ten}, lines);
   lines.push_back(" ");
   lines.push_back(title("神器属性"));
   for (const auto& [type, percent] : r.god_prop) {

@@ -19,6 +19,14 @@ int resistanceShare(std::int64_t resistance, std::int64_t level);
 // The percent in its shortest decimal form with at most 14 significant digits ("15.5", "12").
 std::string shortPercent(double percent);
 
+// What the combat block of a sheet shows: the values and the level of the enemies they are told against.
+struct CombatFigures {
+  std::int64_t level = 0, att = 0, def = 0, a_def = 0, m_def = 0, crit = 0, hit = 0, dot = 0, ten = 0;
+};
+// The combat block: its title against enemies of `level`, then damage, defence, both resistances with the
+// share they remove, critical, hit, dodge and toughness.
+void appendCombatLines(const CombatFigures& figures, std::vector<std::string>& lines);
+
 std::vector<std::string> detailLines(const RoleVo& role, const std::string& jobName, const LevelWords& words);
 
 }  // namespace client

@@ -5,9 +5,10 @@
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/BagEvents.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
+#include "client/modules/magicJewel/MagicJewelEvents.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/UITools.h"
@@ -58,9 +59,8 @@ FigureEquipView::FigureEquipView(ClientContext& ctx, int type)
       MagicJewelController::getInstance(ctx).onEnter();
     });
     EventSystem& events = ctx.globalEvents();
-    events.Bind(GlobalEventType::MAGIC_JEWEL_CHANGE, [this](const EventArgs& args) {
-      if (args.holds<int>(0)) setMagicJewel(args.get<int>(0));
-    });
+    bindings_ += events.bind(GlobalEventType::MAGIC_JEWEL_CHANGE,
+                             [this](int jewelLevel) { setMagicJewel(jewelLevel); });
     bindings_ += events.bind(GlobalEventType::GOODS_UPDATE, [this](int location) {
       if (location != GlobalConfigType::LOCATION_FIGURE) return;
       updataEquip();

@@ -54,19 +54,15 @@ LoginController::LoginController(ClientContext& ctx) : Controller(ctx), widgets_
   bindCoreEvents();
 }
 
-LoginController::~LoginController() {
-  life_.end();
-  for (const auto& binding : coreBindings_) ctx().globalEvents().UnBind(binding);
-}
+LoginController::~LoginController() { life_.end(); }
 
 void LoginController::bindCoreEvents() {
   EventSystem& events = ctx().globalEvents();
-  coreBindings_.push_back(events.Bind(CoreEventType::ACCOUNT_LOGIN, [this](const EventArgs& args) {
-    request10000(args.get<long long>(0), args.get<std::string>(1));
-  }));
-  coreBindings_.push_back(events.Bind(CoreEventType::SHOW_LOGIN, [this](const EventArgs&) { onEnter(); }));
-  coreBindings_.push_back(
-      events.Bind(CoreEventType::SERVER_LIST_FETCHED, [this](const EventArgs&) { createServerList(); }));
+  bindings_ += events.bind(CoreEventType::ACCOUNT_LOGIN, [this](const AccountLogin& login) {
+    request10000(login.unixTime, login.accountId);
+  });
+  bindings_ += events.bind(CoreEventType::SHOW_LOGIN, [this] { onEnter(); });
+  bindings_ += events.bind(CoreEventType::SERVER_LIST_FETCHED, [this] { createServerList(); });
 }
 
 // Binds `handler` to every message of record `T`.

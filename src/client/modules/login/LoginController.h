@@ -114,7 +114,6 @@ class LoginController : public Controller<LoginController> {
   std::unique_ptr<LoginView> view_;
   engine::Node* timerNode_ = nullptr;
   support::LifetimeGuard life_;
-  std::vector<std::optional<EventHandle>> coreBindings_;
   // 1 while an account login (10000 or a channel's) waits for its head.
   int awaitingHeads_ = 0;
   // Role list, role creation and enter-game requests not answered yet.

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "client/ClientContext.h"
-#include "client/modules/GlobalEventType.h"
+#include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/bag/NewSigns.h"
-#include "client/modules/peakArena/PeakArenaController.h"
-#include "client/modules/worldBoss/WorldBossOpen.h"
+#include "client/modules/mail/MailEvents.h"
+#include "client/modules/peakArena/PeakArenaEvents.h"
+#include "client/modules/tianGong/TianGongEvents.h"
+#include "client/modules/worldBoss/WorldBossEvents.h"
 #include "engine/widgets/ImageView.h"
 
 namespace client {
@@ -143,14 +145,13 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
     addActIcon(BIG_WHEEL);
     if (offer.freeSpins > 0) addBadge(BIG_WHEEL);
   });
-  events.Bind(E::WORLD_BOSS_OPEN, [this](const EventArgs& args) {
-    if (!args.holds<WorldBossOpen>(0) || args.get<WorldBossOpen>(0).openTime != 0) {
+  bindings_ += events.bind(E::WORLD_BOSS_OPEN, [this](const WorldBossOpen& boss) {
+    if (boss.openTime != 0) {
       removeActIcon(WORLD_BOSS);
       return;
     }
     addActIcon(WORLD_BOSS);
-    if (ActivityFlyIcon* icon = getIcon(WORLD_BOSS))
-      icon->setTimeString(args.get<WorldBossOpen>(0).leftTime, 2);
+    if (ActivityFlyIcon* icon = getIcon(WORLD_BOSS)) icon->setTimeString(boss.leftTime, 2);
   });
   bindings_ += events.bind(E::REDATE_OPEN, [this](bool open) {
     if (open) {
@@ -159,17 +160,16 @@ void ActivityIconRow::bindEvents(EventSystem& events) {
       removeActIcon(REBATE_WHEEL);
     }
   });
-  events.Bind(E::PEAK_ARENA_IS_OPEN, [this](const EventArgs& args) {
-    if (!args.holds<PeakArenaOpen>(0) || !args.get<PeakArenaOpen>(0).open) {
+  bindings_ += events.bind(E::PEAK_ARENA_IS_OPEN, [this](const PeakArenaOpen& arena) {
+    if (!arena.open) {
       removeActIcon(PEAK_ARENA);
       return;
     }
     addActIcon(PEAK_ARENA);
-    if (ActivityFlyIcon* icon = getIcon(PEAK_ARENA))
-      icon->setTimeString(args.get<PeakArenaOpen>(0).seconds, 2);
+    if (ActivityFlyIcon* icon = getIcon(PEAK_ARENA)) icon->setTimeString(arena.seconds, 2);
   });
-  events.Bind(E::TIANGONG_FIGHT_OPEN, [this](const EventArgs& args) {
-    if (!args.holds<bool>(0) || !args.get<bool>(0)) {
+  bindings_ += events.bind(E::TIANGONG_FIGHT_OPEN, [this](bool open) {
+    if (!open) {
       removeActIcon(SKY_PALACE);
       return;
     }

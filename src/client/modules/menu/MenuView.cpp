@@ -7,18 +7,21 @@
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalConfigType.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/BagEvents.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/menu/MenuEvents.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/redPacket/RedPacketController.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleEvents.h"
 #include "client/modules/skill/SkillController.h"
+#include "client/modules/skill/SkillEvents.h"
 #include "client/utils/NoticeLookup.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
@@ -70,9 +73,9 @@ MenuView::MenuView(ClientContext& ctx)
 
 void MenuView::bindEvents() {
   EventSystem& events = ctx().globalEvents();
-  events.Bind(GlobalEventType::UPDATE_SKILL_DO, [this](const EventArgs& args) {
-    if (roleLevel() < kSkillBadgeLevel || !args.holds<bool>(0)) return;
-    if (args.get<bool>(0)) {
+  bindings_ += events.bind(GlobalEventType::UPDATE_SKILL_DO, [this](bool freeLeft) {
+    if (roleLevel() < kSkillBadgeLevel) return;
+    if (freeLeft) {
       NewSigns::getInstance(ctx()).addNewSign(*tabs_[5], kSkillBadge, 1);
     } else {
       NewSigns::getInstance(ctx()).removeNewSign(kSkillBadge);

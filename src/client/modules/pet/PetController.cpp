@@ -9,15 +9,16 @@
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/BagEvents.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/pet/PetEvents.h"
 #include "client/modules/pet/PetView.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleEvents.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
@@ -197,7 +198,7 @@ void PetController::updateBalances(const PetEducateAnswer& answer) {
     roles.setGolds(answer.golds);
     changed = true;
   }
-  if (changed) ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  if (changed) ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 void PetController::response22003(const PetResultRecord& answer) {
@@ -233,7 +234,7 @@ void PetController::response22007(const PetEquipListRecord& list) {
     model.pet_equip_list[row->subtype] = makeGoods(item);
   }
   petDispatcher.fire(PetEventType::PET_EQUIP);
-  ctx().globalEvents().FireWith(GlobalEventType::FIGURE_NEW_EQUIP, GlobalConfigType::LOCATION_PET);
+  ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, GlobalConfigType::LOCATION_PET);
 }
 
 void PetController::response22008(const PetResultRecord& answer) {

@@ -6,6 +6,7 @@
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/pet/PetAutoEducateView.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/pet/PetEvents.h"
 #include "client/modules/pet/PetItem.h"
@@ -177,10 +178,20 @@ void PetEducateView::setEducating(bool educating) {
   educating_ = educating;
   for (const ChildRef* ref : {&kButton2, &kBox1, &kBox2, &kBox3, &kPrice1, &kPrice2, &kPrice3})
     child<engine::Node>(*ref)->setVisible(!educating);
-  child<engine::Node>(kButton3)->setVisible(false);  // the automatic education is not offered here
+  child<engine::Node>(kButton3)->setVisible(!educating);
   child<engine::Node>(kButton4)->setVisible(educating);
   child<engine::Node>(kButton5)->setVisible(educating);
   child<engine::Button>(kButton1)->setTitleText(educating ? "返回" : "X");
+}
+
+void PetEducateView::openAuto() {
+  if (!autoView_) {
+    autoView_ = std::make_unique<PetAutoEducateView>(ctx());
+  } else {
+    autoView_->onEnter();
+  }
+  autoView_->setInfo(*pet_, type_ == 0 ? 1 : type_);
+  onExit();
 }
 
 void PetEducateView::btnHandler(int n) {
@@ -192,6 +203,7 @@ void PetEducateView::btnHandler(int n) {
   }
   if (n == 2) return setEducating(true);
   if (!pet_) return;
+  if (n == 3) return openAuto();
   if (n == 5) return PetController::getInstance(ctx()).request22008(pet_->key());
   if (n != 4) return;
   if (type_ == 0) {

@@ -15,6 +15,7 @@
 
 namespace client {
 
+class PetAutoEducateView;
 class PetItem;
 class RichLabel;
 
@@ -67,10 +68,12 @@ class PetEducateView : public ScreenBase {
   bool educating() const { return educating_; }
   PetEducateInfo& left() const { return *left_; }
   PetEducateInfo& right() const { return *right_; }
+  PetAutoEducateView* autoView() const { return autoView_.get(); }
 
  private:
   void tick(int box, bool selected);
   void setEducating(bool educating);
+  void openAuto();
   static std::map<int, std::pair<int, int>> kept(const PetVo& pet);
 
   std::optional<PetVo> pet_;
@@ -78,6 +81,7 @@ class PetEducateView : public ScreenBase {
   bool educating_ = false;
   std::unique_ptr<PetItem> cell_;
   std::unique_ptr<PetEducateInfo> left_, right_;
+  std::unique_ptr<PetAutoEducateView> autoView_;
   EventBindings bindings_;
 };
 

@@ -14,12 +14,15 @@
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/pet/PetController.h"
+#include "client/modules/pet/PetDetailInfo.h"
 #include "client/modules/pet/PetEducateView.h"
 #include "client/modules/pet/PetEvents.h"
 #include "client/modules/pet/PetItem.h"
 #include "client/modules/pet/PetSelectView.h"
 #include "client/modules/pet/PetSkillIcon.h"
+#include "client/modules/pet/PetSkillView.h"
 #include "client/modules/pet/PetUpStartView.h"
+#include "client/modules/pet/PetUpgradeView.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
@@ -76,6 +79,7 @@ PetView::PetView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     icon = std::make_unique<PetSkillIcon>(ctx);
     icon->root()->setPosition(kCellPitch * static_cast<float>(i - 1), 0);
     skills.addChild(icon->root());
+    icon->setClickFun([this] { openSkillView(); });
   }
   PetController& pets = PetController::getInstance(ctx);
   bindings_ += pets.petDispatcher.bind(PetEventType::PET_LIST, [this] { showFightPet(); });
@@ -233,13 +237,33 @@ void PetView::btnHandler(int n) {
       break;
     case 3:
       if (refusedBelow(ctx(), kSkillLevel)) return;
-      if (info_) GoodsUtils::getInstance(ctx()).removeNewSign(kSkillBadge);
+      if (!info_) return;
+      GoodsUtils::getInstance(ctx()).removeNewSign(kSkillBadge);
+      openSkillView();
       break;
     case 4:
       if (!info_) return;
       if (!educateView_) educateView_ = std::make_unique<PetEducateView>(ctx());
       educateView_->onEnter();
       educateView_->setInfo(*info_, true);
+      break;
+    case 5:
+      if (!info_) return;
+      if (!upgradeView_) {
+        upgradeView_ = std::make_unique<PetUpgradeView>(ctx());
+      } else {
+        upgradeView_->onEnter();
+      }
+      upgradeView_->initItems(select_);
+      break;
+    case 6:
+      if (!info_) return;
+      if (!detailInfo_) {
+        detailInfo_ = std::make_unique<PetDetailInfo>(ctx());
+      } else {
+        detailInfo_->onEnter();
+      }
+      detailInfo_->initInfo(&*info_);
       break;
     case 7:
       if (refusedBelow(ctx(), kStarLevel, "levelContent1_4") || !info_) return;
@@ -250,6 +274,16 @@ void PetView::btnHandler(int n) {
     default:
       break;
   }
+}
+
+void PetView::openSkillView() {
+  if (!info_) return;
+  if (!skillView_) {
+    skillView_ = std::make_unique<PetSkillView>(ctx());
+  } else {
+    skillView_->onEnter();
+  }
+  skillView_->setInfo(*info_);
 }
 
 std::vector<std::string> PetView::valueTexts() const {

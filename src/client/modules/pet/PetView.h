@@ -2,7 +2,7 @@
 // The pet screen (the bottom menu's pet tab): the two fighting pets as cells,
 // the selected one's level, name, power, thirteen values, four equipment slots
 // and four skill icons, and the buttons to help, the fighting-pet choice,
-// education and star-up.
+// skills, education, aptitude, the attribute sheet and star-up.
 
 #include <array>
 #include <memory>
@@ -20,11 +20,14 @@ class Label;
 namespace client {
 
 class GoodsItem;
+class PetDetailInfo;
 class PetEducateView;
 class PetItem;
 class PetSelectView;
 class PetSkillIcon;
+class PetSkillView;
 class PetUpStartView;
+class PetUpgradeView;
 
 class PetView : public ScreenBase {
  public:
@@ -54,6 +57,8 @@ class PetView : public ScreenBase {
   void petChangeHandler(int slot, bool forced);
   void setPetInfo(const std::optional<PetVo>& pet);
   void btnHandler(int n);
+  // The pet skill screen for the pet shown.
+  void openSkillView();
 
   int select() const { return select_; }
   const std::optional<PetVo>& info() const { return info_; }
@@ -65,6 +70,9 @@ class PetView : public ScreenBase {
   PetSelectView* selectView() const { return selectView_.get(); }
   PetEducateView* educateView() const { return educateView_.get(); }
   PetUpStartView* upStartView() const { return upStartView_.get(); }
+  PetUpgradeView* upgradeView() const { return upgradeView_.get(); }
+  PetDetailInfo* detailInfo() const { return detailInfo_.get(); }
+  PetSkillView* skillView() const { return skillView_.get(); }
 
  private:
   void buildValues();
@@ -82,6 +90,9 @@ class PetView : public ScreenBase {
   std::unique_ptr<PetSelectView> selectView_;
   std::unique_ptr<PetEducateView> educateView_;
   std::unique_ptr<PetUpStartView> upStartView_;
+  std::unique_ptr<PetUpgradeView> upgradeView_;
+  std::unique_ptr<PetDetailInfo> detailInfo_;
+  std::unique_ptr<PetSkillView> skillView_;
   EventBindings bindings_;
 };
 

@@ -82,6 +82,8 @@ void PurgatoryController::onExit() {
   if (purgatoryView_) purgatoryView_->onExit();
 }
 
+void PurgatoryController::onReconnected() { asked_.clear(); }
+
 void PurgatoryController::onLogout() {
   model = {};
   curFightID = 0;

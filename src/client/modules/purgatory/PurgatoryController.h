@@ -54,6 +54,8 @@ class PurgatoryController : public Controller<PurgatoryController> {
   void onExit() override;
   // What belongs to the role goes: the model, the queued fight, the towers and their countdowns.
   void onLogout() override;
+  // The requests asked on the lost connection are never answered: the towers they were asked for go.
+  void onReconnected() override;
   // After every hang-up fight: a queued purgatory boss fight is over.
   void refreshCopy() { boss_fight = false; }
 

@@ -4,11 +4,11 @@
 
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/recharge/CustomRechargeView.h"
 #include "client/modules/recharge/RechargeView.h"
 #include "client/modules/recharge/VIPView.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleEvents.h"
 #include "client/sdk/sdkUtils.h"
 #include "support/Console.h"
 
@@ -49,7 +49,7 @@ void RechargeController::charge(double price, int offerId, std::optional<int> of
 void RechargeController::response28000(const VipRecord& answer) {
   if (RoleController* role = RoleController::Instance(ctx())) role->setVip(answer.vip_level, answer.vip_exp);
   model.vip_times = answer.vip_times;
-  ctx().globalEvents().Fire(GlobalEventType::FIGURE_UPDATE);
+  ctx().globalEvents().fire(GlobalEventType::FIGURE_UPDATE);
   if (view_) view_->setVipLevel();
 }
 

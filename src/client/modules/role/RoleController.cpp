@@ -11,11 +11,11 @@
 #include "client/core/state/ClientState.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/fight/FightController.h"
+#include "client/modules/fight/FightEvents.h"
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/gem/GemController.h"
 #include "client/modules/guild/GuildController.h"
@@ -80,7 +80,7 @@ RoleController::RoleController(ClientContext& ctx) : Controller(ctx) {
   on<18021>(&RoleController::response18021);
   timerNode = &createTimerNode();
   // The end of every hang-up fight: a level gained meanwhile shows, a pushed map change applies.
-  ctx.globalEvents().Bind(GlobalEventType::HANG_UP_FIGHT_END, [this](const EventArgs&) {
+  bindings_ += ctx.globalEvents().bind(GlobalEventType::HANG_UP_FIGHT_END, [this] {
     playLevelUp();
     isMapChange();
   });

@@ -15,6 +15,7 @@
 
 #include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
+#include "client/core/event/EventBinding.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/role/RoleVo.h"
 
@@ -102,6 +103,7 @@ class RoleController : public Controller<RoleController> {
   std::unique_ptr<ChangeName> changeView_;
   // 13004 opens the other player's popup only as the answer to a request of this login.
   AwaitedAnswer otherRoleAsked_;
+  EventBindings bindings_;
 };
 
 }  // namespace client

@@ -8,10 +8,10 @@
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
-#include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/FloatingText.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleEvents.h"
 #include "client/modules/shop/BuyGoldsView.h"
 #include "client/modules/shop/ShopView.h"
 #include "client/utils/ColorUtils.h"
@@ -76,7 +76,7 @@ void ShopController::setMoney(std::uint32_t coins, std::optional<std::uint32_t> 
     role->setCoins(coins);
     if (golds) role->setGolds(*golds);
   }
-  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 void ShopController::response26000(const ShopRecord& answer) {
@@ -94,7 +94,7 @@ void ShopController::response26001(const ShopBuyAnswer& answer) {
 
 void ShopController::response26002(const ShopRenewAnswer& answer) {
   if (RoleController* role = RoleController::Instance(ctx())) role->setGolds(answer.golds);
-  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   if (answer.result != 1) return showResultText(ctx(), "shop_lang", "error", answer.result);
   request26000();
 }

@@ -1,5 +1,6 @@
 #include "client/modules/skill/SkillController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/ClientContext.h"
@@ -18,6 +19,7 @@
 #include "client/modules/role/RoleController.h"
 #include "client/modules/skill/SkillEvents.h"
 #include "client/modules/skill/SkillLearnView.h"
+#include "client/modules/skill/SkillStudyMergeView.h"
 #include "client/modules/skill/SkillStudyView.h"
 #include "client/modules/skill/SkillView.h"
 #include "client/utils/Message.h"
@@ -249,6 +251,15 @@ std::vector<InscriptionPiece> SkillController::getBagInscript(int grade) const {
     }
   }
   return pieces;
+}
+
+std::pair<bool, bool> SkillController::compareMergeVo(int key) const {
+  const SkillStudyMergeView* merge = view_ && view_->studyView() ? view_->studyView()->mergeView() : nullptr;
+  if (merge == nullptr) return {false, false};
+  const std::vector<InscriptionPiece>& slots = merge->mergeGoodsList();
+  if (std::any_of(slots.begin(), slots.end(), [key](const InscriptionPiece& p) { return p.key == key; }))
+    return {true, true};
+  return {false, slots.size() < static_cast<std::size_t>(SkillStudyMergeView::kSlots)};
 }
 
 std::pair<std::vector<int>, std::vector<int>> SkillController::getAllInscription(int grade) const {

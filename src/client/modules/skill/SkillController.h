@@ -90,6 +90,8 @@ class SkillController : public Controller<SkillController> {
   int getInscriptSkillID(int id) const;
   static int getNextSkill(int skillId);
   std::vector<InscriptionPiece> getBagInscript(int grade) const;
+  // For a picker row: {selected, selectable} against the merge tab's slots; both false without the tab.
+  std::pair<bool, bool> compareMergeVo(int key) const;
   // The role job's inscription type ids of `grade` (kinds 1-10) and their skill ids.
   std::pair<std::vector<int>, std::vector<int>> getAllInscription(int grade) const;
   // The number of equipped slots open at the role's level.

@@ -36,8 +36,9 @@ SkillItem::SkillItem(ClientContext& ctx, int index, int mode, int skillId)
   setRoot(row);
   up_ = child<engine::Button>(kUp);
   tick_ = child<engine::CheckBox>(kTick);
+  learn_ = child<engine::Button>(kLearn);
   setIcon();
-  if (index_ == 1 && isFirstInForRole(ctx, kUpBadge))
+  if (mode_ != kBookMode && index_ == 1 && isFirstInForRole(ctx, kUpBadge))
     GoodsUtils::getInstance(ctx).addNewSign(*tick_, kUpBadge, {kBadgeScale});
   auto number = child<engine::Label>(kNumber);
   number->setString(std::to_string(index_));
@@ -45,6 +46,9 @@ SkillItem::SkillItem(ClientContext& ctx, int index, int mode, int skillId)
   showBtn();
   ctx.uiTools().initButtonEvent(*up_, [this](engine::Widget&, engine::TouchEventType) {
     if (callback_) callback_(skill_id, index_);
+  });
+  ctx.uiTools().initButtonEvent(*learn_, [this](engine::Widget&, engine::TouchEventType) {
+    if (learnCallback_) learnCallback_();
   });
   tick_->addEventListener([this](engine::CheckBox&, bool selected) {
     GoodsUtils::getInstance(this->ctx()).removeNewSign(kUpBadge);
@@ -57,6 +61,13 @@ SkillItem::SkillItem(ClientContext& ctx, int index, int mode, int skillId)
 void SkillItem::showBtn() {
   auto first = child<engine::Node>(kFirst);
   child<engine::Node>(kLock)->setVisible(false);
+  learn_->setVisible(mode_ == kBookMode);
+  if (mode_ == kBookMode) {
+    tick_->setVisible(false);
+    first->setVisible(false);
+    up_->setVisible(false);
+    return;
+  }
   if (mode_ == kSlotMode) {
     tick_->setVisible(false);
     first->setVisible(index_ == 1);

@@ -12,8 +12,10 @@
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/help/HelpView.h"
+#include "client/modules/skill/InscriptionGains.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/modules/skill/SkillStudyExchangeView.h"
+#include "client/modules/skill/SkillStudyMergeView.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -201,16 +203,10 @@ void SkillStudyBuyView::endDraw() {
 
 void SkillStudyBuyView::showGoodMSG() {
   if (!getData) return;
-  std::vector<MessageLine> lines;
-  std::string_view format = ctx().texts().text("bag_lang", "getContent").value_or("");
-  auto add = [&](int typeId) {
-    std::optional<config::Goods> row = GoodsUtils::getInstance(ctx()).getGoodsInfoByTypeId(typeId);
-    if (!row) return;
-    lines.push_back(
-        {fillText(format, row->goods_name, 1), ColorUtils::getc4bColor(row->color + 1), std::nullopt});
-  };
-  for (const DrawnItemRow& item : getData->itemList) add(item.getGoodsID);
-  if (getData->extralID != 0) add(getData->extralID);
+  std::vector<int> gained;
+  for (const DrawnItemRow& item : getData->itemList) gained.push_back(item.getGoodsID);
+  if (getData->extralID != 0) gained.push_back(getData->extralID);
+  std::vector<MessageLine> lines = inscriptionGains(ctx(), gained);
   if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
 }
 
@@ -237,11 +233,11 @@ SkillStudyView::SkillStudyView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   TabbarOptions tabs;
   tabs.normalSkin = "commonUI/res/btn2.png";
   tabs.selectedSkin = "commonUI/res/btn3.png";
-  tabs.titles = {skillText(ctx, "content6"), skillText(ctx, "content8")};
+  tabs.titles = {skillText(ctx, "content6"), skillText(ctx, "content7"), skillText(ctx, "content8")};
   tabs.width = 180;
   tabs.height = 62;
   tabs.gap = 20;
-  tabs.onSelect = [this](int index) { updateTab(index == 1 ? BUY : EXCHANGE); };
+  tabs.onSelect = [this](int index) { updateTab(index); };
   tabbar_ = CustomTabbar::create(widgetContext(), tools, std::move(tabs));
   tabbar_->setName("tabs");
   tabbar_->setPosition(120, 820);
@@ -258,11 +254,16 @@ void SkillStudyView::updateTab(int index) {
     buy_ = std::make_unique<SkillStudyBuyView>(ctx());
     pane.addChild(buy_->root());
   }
+  if (index == MERGE && !merge_) {
+    merge_ = std::make_unique<SkillStudyMergeView>(ctx());
+    pane.addChild(merge_->root());
+  }
   if (index == EXCHANGE && !exchange_) {
     exchange_ = std::make_unique<SkillStudyExchangeView>(ctx());
     pane.addChild(exchange_->root());
   }
   if (buy_) buy_->root()->setVisible(index == BUY);
+  if (merge_) merge_->root()->setVisible(index == MERGE);
   if (exchange_) exchange_->root()->setVisible(index == EXCHANGE);
   defaultIndex_ = index;
 }
@@ -282,6 +283,7 @@ void SkillStudyView::upStartAction(const DrawAnswer& data) {
 }
 
 void SkillStudyView::updateChipCount(int count) {
+  if (merge_) merge_->updateChipCountView(count);
   if (exchange_) exchange_->updateView(count);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The inscription study window: its tab bar and the draw tab (three reels over
+// The inscription study window: its tab bar (draw, merge, exchange) and the draw tab (three reels over
 // the ring of the 30 grade-2 inscriptions, spun to where the server's draw
 // stops, then the item flying in). The window routes the skill controller's
 // answers to the tab that shows them.
@@ -17,6 +17,7 @@ namespace client {
 
 class CustomTabbar;
 class SkillStudyExchangeView;
+class SkillStudyMergeView;
 
 class SkillStudyView : public ScreenBase {
  public:
@@ -41,12 +42,14 @@ class SkillStudyView : public ScreenBase {
 
   int defaultIndex() const { return defaultIndex_; }
   SkillStudyBuyView* buyView() const { return buy_.get(); }
+  SkillStudyMergeView* mergeView() const { return merge_.get(); }
   SkillStudyExchangeView* exchangeView() const { return exchange_.get(); }
 
  private:
   int defaultIndex_ = 0;
   std::shared_ptr<CustomTabbar> tabbar_;
   std::unique_ptr<SkillStudyBuyView> buy_;
+  std::unique_ptr<SkillStudyMergeView> merge_;
   std::unique_ptr<SkillStudyExchangeView> exchange_;
 };
 

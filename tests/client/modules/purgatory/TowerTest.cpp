@@ -1,4 +1,5 @@
 #include "client/ClientContext.h"
+#include "client/base/ModulesManager.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/purgatory/PurgatoryEvents.h"
@@ -92,6 +93,19 @@ TEST_F(TowerTest, AnAnswerAppliesToTheTowerItWasAskedFor) {
   // An answer nobody asked for changes nothing.
   deliver(55202, floorsRecord(7, 7));
   EXPECT_EQ(purgatory().towerInfoSet.at(4).info.size(), 5u);
+}
+
+TEST_F(TowerTest, ARequestLostWithTheConnectionLeavesLaterAnswersOnTheirOwnTower) {
+  purgatory().request55202(2);
+  purgatory().request55211(2);
+  client.ctx().modules().runHook(ControllerHook::Reconnected);  // both went with the old connection
+  purgatory().request55202(4);
+  purgatory().request55211(4);
+  deliver(55202, floorsRecord(5, 2));
+  deliver(55211, TowerBossRecord{12140, "神秘妖王", 300, 1});
+  EXPECT_EQ(purgatory().towerInfoSet.at(4).info.size(), 5u);
+  EXPECT_TRUE(purgatory().towerInfoSet.at(4).bossInfo);
+  EXPECT_TRUE(!purgatory().towerInfoSet.contains(2) || purgatory().towerInfoSet.at(2).info.empty());
 }
 
 TEST_F(TowerTest, NoTowerRequestGoesOutWithoutATower) {

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/bag/GoodsItem.h"
+#include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/bag/GoodsVo.h"
 #include "client/modules/menu/MenuController.h"
 #include "client/modules/skill/ChangeSkill.h"
+#include "client/modules/skill/InscriptionSelectView.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/modules/skill/SkillItem.h"
 #include "client/modules/skill/SkillLearnView.h"
 #include "client/modules/skill/SkillNoneItem.h"
 #include "client/modules/skill/SkillStudyExchangeView.h"
+#include "client/modules/skill/SkillStudyMergeView.h"
 #include "client/modules/skill/SkillStudyView.h"
 #include "client/modules/skill/SkillView.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Label.h"
 #include "tests/client/modules/growth/GrowthFixture.h"
 
 namespace client::testing {
@@ -242,6 +246,92 @@ TEST_F(SkillDrawTest, TheExchangeTabListsTheJobsInscriptionsAndMarksTheLearnedOn
   EXPECT_FALSE(exchange.rows()[3].cell->left_lv->isVisible());
   deliver(LearnedSkillsRecord{0, {{12104, 3}}});
   EXPECT_TRUE(exchange.rows()[3].cell->left_lv->isVisible());
+}
+
+class SkillMergeTest : public SkillDrawTest {
+ protected:
+  void SetUp() override {
+    SkillDrawTest::SetUp();
+    screen().studyView()->updateTab(SkillStudyView::MERGE);
+    client_.frame();
+  }
+  SkillStudyMergeView& merge() { return *screen().studyView()->mergeView(); }
+  static GoodsRecord stack(int id, int typeId, int count) {
+    GoodsRecord item;
+    item.id = id;
+    item.type_id = typeId;
+    item.location = 2;
+    item.num = count;
+    return item;
+  }
+  std::string rate() { return childOf<engine::Label>(merge(), SkillStudyMergeView::kRate).text(); }
+};
+
+TEST_F(SkillMergeTest, TheSlotsTakeTheFirstFivePiecesOfTheGradeAndTheRateFollowsTheirNumber) {
+  deliverList(2, {stack(31, 511101, 2), stack(32, 521103, 1)});
+  merge().setGrade(2);
+  ASSERT_EQ(merge().mergeGoodsList().size(), 3u);
+  EXPECT_EQ(merge().mergeGoodsList()[1].id, 31);  // units of one type share their bag id
+  EXPECT_EQ(merge().mergeGoodsList()[2].key, 2);
+  EXPECT_EQ(rate(), "成功率：60％");
+  merge().merge();
+  MergeRequest sent = lastSent<MergeRequest>(14005);
+  ASSERT_EQ(sent.pieces.size(), 3u);
+  EXPECT_EQ(sent.pieces[0].id, 31);
+  EXPECT_EQ(sent.pieces[2].id, 32);
+  client_.clearFloatingTexts();
+  merge().setGrade(4);
+  EXPECT_EQ(rate(), "成功率：0％");
+  EXPECT_TRUE(shown("背包中没有该等级的铭文"));
+  merge().setGrade(5);
+  EXPECT_EQ(childOf<engine::Button>(merge(), SkillStudyMergeView::kMerge).titleText(), "分  解");
+}
+
+TEST_F(SkillMergeTest, ThePickerTicksTheSlottedPiecesAllowsAtMostFiveAndConfirmsTheTickedOnes) {
+  deliverList(2, {stack(41, 512101, 4), stack(42, 522102, 3)});
+  merge().setGrade(3);
+  merge().openPicker();
+  InscriptionSelectView& picker = *merge().selectView();
+  const auto& rows = picker.rows();
+  ASSERT_EQ(rows.size(), 7u);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(rows[i].isCheckBoxed()) << i;
+  EXPECT_FALSE(rows[5].box->isVisible());
+  picker.tick(6, true, false);  // a touch that began outside the list
+  EXPECT_FALSE(rows[6].box->isSelected());
+  picker.tick(0, false, true);
+  EXPECT_TRUE(rows[5].box->isVisible());
+  picker.tick(1, false, true);
+  picker.tick(2, false, true);
+  picker.confirm();
+  ASSERT_EQ(merge().mergeGoodsList().size(), 2u);
+  EXPECT_EQ(merge().mergeGoodsList()[0].key, 3);
+  EXPECT_EQ(rate(), "成功率：40％");
+  EXPECT_FALSE(picker.isShown());
+  // An item list of another place leaves the choice; the bag's refills from the bag.
+  deliverList(1, {});
+  EXPECT_EQ(merge().mergeGoodsList().size(), 2u);
+  deliverList(2, {stack(41, 512101, 4), stack(42, 522102, 3)});
+  EXPECT_EQ(merge().mergeGoodsList().size(), 5u);
+  merge().openPicker();
+  for (std::size_t i = 0; i < 5; ++i) picker.tick(i, false, true);
+  picker.confirm();
+  EXPECT_TRUE(merge().mergeGoodsList().empty());
+  EXPECT_TRUE(shown("背包中没有该等级的铭文"));
+}
+
+TEST_F(SkillMergeTest, AMergeResultIsToldOnceTheBagListComesBack) {
+  deliverList(2, {stack(31, 511101, 5)});
+  merge().setGrade(2);
+  deliver(MergeAnswer{1, 512101, 40});
+  EXPECT_TRUE(skills().model.mergeData.has_value());
+  client_.clearFloatingTexts();
+  deliverList(2, {stack(31, 511101, 0)});
+  EXPECT_FALSE(skills().model.mergeData.has_value());
+  EXPECT_TRUE(merge().mergeGoodsList().empty());
+  std::optional<config::Goods> gained = GoodsUtils::getInstance(ctx()).getGoodsInfoByTypeId(512101);
+  ASSERT_TRUE(gained.has_value());
+  EXPECT_TRUE(shown("获得：" + gained->goods_name + "x1"));
+  EXPECT_EQ(childOf<engine::Label>(merge(), SkillStudyMergeView::kChips).text(), "当前碎片数：40");
 }
 
 }  // namespace
