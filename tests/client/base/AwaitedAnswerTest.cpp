@@ -117,8 +117,8 @@ TEST_F(AwaitedAnswerTest, TheLateAnswerOfTheLoginBeforeOpensNothingOnTheNewOne) 
 TEST_F(AwaitedAnswerTest, AnAttackAnsweredAThousandTimesPlaysOnceAndAsksOneRefresh) {
   WorldBossController& boss = WorldBossController::getInstance(ctx());
   int effects = 0;
-  boss.eventDispatcher.Bind(WorldBossEventType::WORLD_BOSS_FIGHT_EFF,
-                            [&effects](const EventArgs&) { ++effects; });
+  client::EventBinding binding =
+      boss.eventDispatcher.bind(WorldBossEventType::WORLD_BOSS_FIGHT_EFF, [&effects](int) { ++effects; });
   boss.request31003();
   boss.request31004();
   const std::size_t refreshes = client.sent(31000).size();

@@ -50,12 +50,12 @@ class BagFixture : public RoleFixture {
     // The new player's slide-in tip takes the first taps: read it away.
     for (int i = 0; i < 3 && client::sharedWidgets(ctx()).alertView().isOpen(); ++i)
       client_.tap(*client::sharedWidgets(ctx()).alertView().panel());
-    ctx().globalEvents().Bind(GlobalEventType::GOODS_UPDATE,
-                              [this](const EventArgs& args) { updates.push_back(args.get<int>(0)); });
-    ctx().globalEvents().Bind(GlobalEventType::FIGURE_NEW_EQUIP,
-                              [this](const EventArgs& args) { newEquip.push_back(args.get<int>(0)); });
-    ctx().globalEvents().Bind(GlobalEventType::COIN_AND_GOLD_UPDATE,
-                              [this](const EventArgs&) { ++coinEvents; });
+    client::EventSystem& events = ctx().globalEvents();
+    bindings_ +=
+        events.bind(GlobalEventType::GOODS_UPDATE, [this](int location) { updates.push_back(location); });
+    bindings_ += events.bind(GlobalEventType::FIGURE_NEW_EQUIP,
+                             [this](int location) { newEquip.push_back(location); });
+    bindings_ += events.bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [this] { ++coinEvents; });
     client_.clearFloatingTexts();
   }
 
@@ -83,6 +83,7 @@ class BagFixture : public RoleFixture {
 
   std::vector<int> updates;
   std::vector<int> newEquip;
+  client::EventBindings bindings_;
   int coinEvents = 0;
 };
 

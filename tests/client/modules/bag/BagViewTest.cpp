@@ -77,10 +77,10 @@ TEST_F(BagViewTest, FilterEntriesSelectSlotsOrQualitiesAndTabOneShowsAll) {
   god.color = 5;
   deliverBag({item(1, kSword20Orange), item(2, kNecklace40Orange), god});
   BagView& view = open();
-  bag().bagEventDispatcher.FireWith(BagEventType::GOODS_SELECT, 16);
+  bag().bagEventDispatcher.fire(BagEventType::GOODS_SELECT, 16);
   ASSERT_EQ(view.shownList().size(), 1u);
   EXPECT_EQ(view.shownList()[0]->id, 3);
-  bag().bagEventDispatcher.FireWith(BagEventType::GOODS_SELECT, 1);
+  bag().bagEventDispatcher.fire(BagEventType::GOODS_SELECT, 1);
   EXPECT_EQ(view.shownList().size(), 1u);
   view.tabbar().changeIndex(BagView::kItemTab);
   view.tabbar().changeIndex(BagView::kEquipTab);

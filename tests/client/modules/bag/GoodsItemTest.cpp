@@ -185,8 +185,8 @@ TEST_F(GoodsItemTest, TheShortcutStillRedrawsChangedSocketsAndRefining) {
 
 TEST_F(GoodsItemTest, ATapRunsTheCallbackThenTellsTheMarkAndDropsIt) {
   std::vector<bool> told;
-  ctx().globalEvents().Bind(GlobalEventType::EQUIP_NEW_SIGN,
-                            [&](const EventArgs& args) { told.push_back(args.get<bool>(0)); });
+  client::EventBinding binding = ctx().globalEvents().bind(GlobalEventType::EQUIP_NEW_SIGN,
+                                                           [&](bool marked) { told.push_back(marked); });
   cell->setGoodsInfo(owned(item(1, kBlade160Orange)));
   cell->addNewSign();
   client_.tap(*cell->goodsCtrl);

@@ -143,7 +143,7 @@ TEST_F(GoodsPopupsTest, ActionsWithoutTheirScreensTellThePlayer) {
 TEST_F(GoodsPopupsTest, AnEmptySlotOpensTheChangeListWithoutThePopup) {
   GoodsTips& tips = bag().tips();
   tips.setGoodsInfo(nullptr, 1, GoodsTips::SlotRecord{1, 6});
-  ctx().globalEvents().FireWith(GlobalEventType::EQUIP_NEW_SIGN, true);
+  ctx().globalEvents().fire(GlobalEventType::EQUIP_NEW_SIGN, true);
   EXPECT_FALSE(tips.isShown());
   EquipChangeView* change = EquipScreens::getInstance(ctx()).change();
   ASSERT_NE(change, nullptr);

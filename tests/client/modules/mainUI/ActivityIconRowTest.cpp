@@ -26,13 +26,13 @@ TEST_F(ActivityIconRowTest, NewMailTakesTheFirstPlaceAndMovesTheOthersLeft) {
   row().addActIcon(ActivityIconRow::WORLD_BOSS);
   events().fire(GlobalEventType::PEAK_ARENA_IS_OPEN, PeakArenaOpen{true, 3600});
   ASSERT_EQ(row().order(), (std::vector<int>{2, 3, 6, 12}));
-  events().Fire(GlobalEventType::MAIL_NEW_SIGN);
+  events().fire(GlobalEventType::MAIL_NEW_SIGN);
   EXPECT_EQ(row().order(), (std::vector<int>{1, 2, 3, 6, 12}));
   EXPECT_FLOAT_EQ(xOf(1), 587);
   EXPECT_FLOAT_EQ(xOf(2), 510);
   EXPECT_FLOAT_EQ(xOf(12), 587 - 77 * 4);
   EXPECT_TRUE(NewSigns::getInstance(ctx()).has("mail"));
-  events().Fire(GlobalEventType::MAIL_NONE);
+  events().fire(GlobalEventType::MAIL_NONE);
   EXPECT_EQ(row().order(), (std::vector<int>{2, 3, 6, 12}));
   EXPECT_FALSE(NewSigns::getInstance(ctx()).has("mail"));
   EXPECT_FLOAT_EQ(xOf(2), 587);
@@ -65,18 +65,18 @@ TEST_F(ActivityIconRowTest, ACountdownAtZeroRemovesTheIconAndThePeakArenaAsksAga
 
 TEST_F(ActivityIconRowTest, RemovedDailyRechargeStaysAwayUntilLogout) {
   ActivityTable table{{15, {15, 3600, 1}}, {1, {1, -1, 0}}};
-  events().FireWith(GlobalEventType::NEW_ACTIVITY, table);
+  events().fire(GlobalEventType::NEW_ACTIVITY, table);
   ASSERT_NE(row().getIcon(ActivityIconRow::DAILY_RECHARGE), nullptr);
   EXPECT_TRUE(NewSigns::getInstance(ctx()).has("act_id_15"));
   EXPECT_NE(row().getIcon(ActivityIconRow::FIRST_CHARGE), nullptr);
-  events().Fire(GlobalEventType::ACTIVITY_15_REMOVE);
+  events().fire(GlobalEventType::ACTIVITY_15_REMOVE);
   EXPECT_EQ(row().getIcon(ActivityIconRow::DAILY_RECHARGE), nullptr);
   EXPECT_FALSE(NewSigns::getInstance(ctx()).has("act_id_15"));
-  events().FireWith(GlobalEventType::NEW_ACTIVITY, table);
+  events().fire(GlobalEventType::NEW_ACTIVITY, table);
   EXPECT_EQ(row().getIcon(ActivityIconRow::DAILY_RECHARGE), nullptr);
   MainUIController::getInstance(ctx()).removeAllIcons();
   EXPECT_EQ(row().icon_index(), 0);
-  events().FireWith(GlobalEventType::NEW_ACTIVITY, table);
+  events().fire(GlobalEventType::NEW_ACTIVITY, table);
   EXPECT_NE(row().getIcon(ActivityIconRow::DAILY_RECHARGE), nullptr);
 }
 

@@ -85,10 +85,10 @@ TEST_F(MainUIViewTest, CurrencyPushRewritesTheShortFormAndEmptyMaximumShowsAnEmp
 TEST_F(MainUIViewTest, GuildSignInBadgesButtonFiveOnlyWhileTheScreenIsShown) {
   startPlay();
   ctx().modules().closeAllView();
-  ctx().globalEvents().Fire(GlobalEventType::GUILD_SIGN_NEW);
+  ctx().globalEvents().fire(GlobalEventType::GUILD_SIGN_NEW);
   EXPECT_FALSE(NewSigns::getInstance(ctx()).has("guild_boss1"));
   MainUIController::getInstance(ctx()).onEnter();
-  ctx().globalEvents().Fire(GlobalEventType::GUILD_SIGN_NEW);
+  ctx().globalEvents().fire(GlobalEventType::GUILD_SIGN_NEW);
   EXPECT_TRUE(NewSigns::getInstance(ctx()).has("guild_boss1"));
 }
 

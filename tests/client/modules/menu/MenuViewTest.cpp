@@ -66,13 +66,13 @@ TEST_F(MenuViewTest, BetterEquipmentMarksOnlyTheCharacterTabAndAFullBagMarksTheB
   BagController& bag = BagController::getInstance(ctx());
   bag.figure_sign_array[99] = 1;
   bag.model.bagUseNum = bag.model.bagMaxNum = 100;
-  ctx().globalEvents().FireWith(GlobalEventType::FIGURE_NEW_EQUIP, 2);
+  ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, 2);
   EXPECT_EQ(menu().newIndexArr().count(3), 1u);
   EXPECT_EQ(menu().newIndexArr().count(4), 0u);
   EXPECT_FALSE(menu().hasFullMark());
 
   bag.figure_sign_array[99] = 0;
-  ctx().globalEvents().FireWith(GlobalEventType::FIGURE_NEW_EQUIP, 2);
+  ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, 2);
   EXPECT_TRUE(menu().hasFullMark());
   menu().openView(4);
   EXPECT_FALSE(menu().hasFullMark());

@@ -107,7 +107,8 @@ TEST_F(RechargeTest, VipPlatesAndBonusBadgesCarryTheirWordsWhereTheirArtIsMissin
 
 TEST_F(RechargeTest, ACreditedTopUpSetsTheDiamondsAndAsksTheOffersAndTheVipStateAgain) {
   int updates = 0;
-  ctx().globalEvents().Bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&](const EventArgs&) { ++updates; });
+  client::EventBinding binding =
+      ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++updates; });
   std::size_t offers = sentOf(29000), states = sentOf(28000);
   deliver(13013, PaymentPushRecord{4100, 4000, "order-1"});
   EXPECT_EQ(role().model.mainRole->golds, 4100);

@@ -68,8 +68,9 @@ TEST_F(RoleControllerTest, ALaterRecordAnnouncesEachChangedAttributeInOneMessage
 TEST_F(RoleControllerTest, LevelChangesFireRoleUpLevelAndALevelUpPushReportsToTheChannel) {
   int ups = 0;
   int figures = 0;
-  ctx().globalEvents().Bind(GlobalEventType::ROLE_UP_LEVEL, [&](const EventArgs&) { ++ups; });
-  ctx().globalEvents().Bind(GlobalEventType::FIGURE_UPDATE, [&](const EventArgs&) { ++figures; });
+  client::EventBindings bindings;
+  bindings += ctx().globalEvents().bind(GlobalEventType::ROLE_UP_LEVEL, [&] { ++ups; });
+  bindings += ctx().globalEvents().bind(GlobalEventType::FIGURE_UPDATE, [&] { ++figures; });
   deliverRole(roleRecord(57));
   EXPECT_EQ(ups, 0);
   role().model.mainRole->vip_exp = 860;

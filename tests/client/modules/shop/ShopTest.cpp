@@ -66,7 +66,8 @@ TEST_F(ShopTest, BuyAllSendsEverySlotInOrderAndARememberedAnswerSkipsTheDialog) 
 
 TEST_F(ShopTest, AFailedPurchaseStillSetsTheMoneyAndAsksNothingMore) {
   int updates = 0;
-  ctx().globalEvents().Bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&](const EventArgs&) { ++updates; });
+  client::EventBinding binding =
+      ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++updates; });
   std::size_t shopsAsked = sentOf(26000), bagsAsked = sentOf(15001);
   deliver(26001, ShopBuyAnswer{3, {}, 77, 88});
   EXPECT_EQ(role().model.mainRole->coins, 77);

@@ -62,7 +62,7 @@ TEST_F(TitleViewTest, SavingWithoutAChoiceKeepsTheWornTitle) {
 
 TEST_F(TitleViewTest, GainedAndLostTitlesAreToldAndOnlyAGainBadges) {
   int news = 0;
-  ctx().globalEvents().Bind(GlobalEventType::TITLE_NEW, [&](const EventArgs&) { ++news; });
+  client::EventBinding binding = ctx().globalEvents().bind(GlobalEventType::TITLE_NEW, [&] { ++news; });
   ASSERT_TRUE(client_.deliver(platform::recordMessage(33002, TitleChangeRecord{1, 2})));
   EXPECT_TRUE(titles().new_title);
   ASSERT_TRUE(client_.deliver(platform::recordMessage(33002, TitleChangeRecord{0, 2})));

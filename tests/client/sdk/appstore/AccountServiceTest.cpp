@@ -20,7 +20,7 @@ const std::string kHost = appstore::kDefaultAccountHost;
 class AccountServiceTest : public AppStoreTest {
  protected:
   AccountServiceTest() {
-    for (int id = LoginEventType::ONEKEY_REGISTER; id <= LoginEventType::BIND_SUCCESS; ++id) {
+    for (int id = LoginEventType::ONEKEY_REGISTER.id; id <= LoginEventType::BIND_SUCCESS.id; ++id) {
       LoginController::getInstance(ctx()).eventDispatcher.Bind(
           id, [this, id](const EventArgs&) { fired.push_back(id); });
     }
