@@ -39,16 +39,17 @@ std::int8_t claimRow(std::vector<Row>& rows, Key key) {
   return 0;
 }
 
-client::VipGiftsRecord vipGifts(const Activities& mine) {
+client::VipGiftsRecord vipGifts(const Activities& mine, int vip) {
   client::VipGiftsRecord answer;
   for (int level = 1; level <= 15; ++level) {
-    std::int8_t sign = level > kDemoVipLevel ? 0 : (mine.vipClaimed.count(level) ? 1 : 2);
+    std::int8_t sign = level > vip ? 0 : (mine.vipClaimed.count(level) ? 1 : 2);
     answer.rows.push_back({300000 + std::min(level, 14), sign});
   }
   return answer;
 }
 
 void teachLists(World& world, peers::MessageTable& table) {
+  World* w = &world;
   teachActivity<ActivityPanelRequest, 30010>(
       world, table, "recharge days", [](peers::GameServer& s, int c, Activities& mine, const auto&) {
         s.send(c, client::RechargeDaysRecord{mine.rechargeDays, 3 * 86400 + 5, 2});
@@ -61,9 +62,10 @@ void teachLists(World& world, peers::MessageTable& table) {
       world, table, "cumulative spending", [](peers::GameServer& s, int c, Activities& mine, const auto&) {
         s.send<30060>(c, client::CumulativeRecord{mine.spending, 5 * 3600, 1200});
       });
-  teachActivity<ActivityPanelRequest, 30100>(
-      world, table, "vip gifts",
-      [](peers::GameServer& s, int c, Activities& mine, const auto&) { s.send(c, vipGifts(mine)); });
+  teachActivity<ActivityPanelRequest, 30100>(world, table, "vip gifts",
+                                             [w](peers::GameServer& s, int c, Activities& mine, const auto&) {
+                                               s.send(c, vipGifts(mine, vipLevelOn(*w, c)));
+                                             });
   teachActivity<ActivityInfoRequest, 30150>(world, table, "daily recharge",
                                             [](peers::GameServer& s, int c, Activities& mine, const auto&) {
                                               s.send(c, client::DailyRechargeRecord{43200, 60, mine.daily});
@@ -87,6 +89,7 @@ void teachLists(World& world, peers::MessageTable& table) {
 }
 
 void teachClaims(World& world, peers::MessageTable& table) {
+  World* w = &world;
   auto answer = [](peers::GameServer& s, int c, std::int8_t result, auto id) {
     s.send<decltype(id)::value>(c, ActivityResult{result});
   };
@@ -110,9 +113,11 @@ void teachClaims(World& world, peers::MessageTable& table) {
                std::integral_constant<int, 30061>{});
       });
   teachActivity<ActivityActionRequest, 30101>(
-      world, table, "claim vip gift", [answer](peers::GameServer& s, int c, Activities& mine, const auto&) {
+      world, table, "claim vip gift",
+      [answer, w](peers::GameServer& s, int c, Activities& mine, const auto&) {
         std::int8_t result = kTaken;
-        for (int level = 1; level <= kDemoVipLevel; ++level) {
+        int vip = vipLevelOn(*w, c);
+        for (int level = 1; level <= vip; ++level) {
           if (mine.vipClaimed.insert(level).second) {
             result = 1;
             break;
