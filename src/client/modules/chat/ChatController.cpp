@@ -9,6 +9,7 @@
 #include "client/modules/chat/ChatFormat.h"
 #include "client/modules/chat/ChatView.h"
 #include "client/modules/chat/CrossChatView.h"
+#include "client/modules/chat/FrameStats.h"
 #include "client/modules/chat/OtherList.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/mainUI/MainUIController.h"
@@ -169,10 +170,16 @@ std::string ChatController::crossLine(const ChatVo& record) const {
                           ownServerId(ctx()));
 }
 
+void ChatController::showFrameStats(bool shown) {
+  frameStats = shown;
+  if (!frameStats_) frameStats_ = std::make_unique<FrameStats>(ctx());
+  frameStats_->setShown(shown);
+}
+
 bool ChatController::isCheat(const std::string& text) {
   if (!debugCommands || text.find(kDebugPrefix) == std::string::npos) return false;
-  if (text == kStatsOn) frameStats = true;
-  if (text == kStatsOff) frameStats = false;
+  if (text == kStatsOn) showFrameStats(true);
+  if (text == kStatsOff) showFrameStats(false);
   if (text == kKill) FightController::getInstance(ctx()).openKillFinisher();
   return true;
 }

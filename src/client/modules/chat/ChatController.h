@@ -18,6 +18,7 @@ namespace client {
 
 class ChatView;
 class CrossChatView;
+class FrameStats;
 class OtherList;
 
 // Another player seen in world or guild chat.
@@ -105,6 +106,8 @@ class ChatController : public Controller<ChatController> {
 #endif
   // The on-screen frame statistics the debug commands switch.
   bool frameStats = false;
+  void showFrameStats(bool shown);
+  const FrameStats* frameStatsView() const { return frameStats_.get(); }
 
   struct Model {};
   Model model;
@@ -116,6 +119,7 @@ class ChatController : public Controller<ChatController> {
   std::unique_ptr<ChatView> view_;
   std::unique_ptr<CrossChatView> crossView_;
   std::unique_ptr<OtherList> otherView_;
+  std::unique_ptr<FrameStats> frameStats_;
 };
 
 }  // namespace client

@@ -28,6 +28,7 @@ GuildTeamJoinItem::GuildTeamJoinItem(ClientContext& ctx, int squad)
   RichLabelOptions options;
   options.dimensions = {holder->contentSize().width, 0};
   bonus_ = ctx.uiTools().createRichLabel(options);
+  bonus_->setPosition(holder->contentSize().width / 2, holder->contentSize().height);
   bonus_->setLabelString(std::string(ctx.texts().label("guild_lang", "guildTeamFightContent2", squad)));
   holder->addChild(bonus_);
   auto card = std::dynamic_pointer_cast<engine::Widget>(root());

@@ -77,6 +77,7 @@ GuildTeamList::GuildTeamList(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   list_ = child<engine::ScrollView>(kList);
   auto holder = child<engine::Node>(kHeader);
   header_ = ctx.uiTools().createRichLabel(RichLabelOptions{});
+  header_->setPosition(holder->contentSize().width / 2, holder->contentSize().height);
   holder->addChild(header_);
   ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });

@@ -9,6 +9,7 @@
 #include "client/modules/chat/ChatEvents.h"
 #include "client/modules/chat/ChatView.h"
 #include "client/modules/chat/CrossChatView.h"
+#include "client/modules/chat/FrameStats.h"
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
 #include "client/utils/Notice.h"
@@ -132,6 +133,13 @@ TEST_F(ChatTest, TheSendPathGatesCoolsDownAndKeepsALineItCouldNotSend) {
   type("@devfps");
   client_.tap(*window().root()->findByPath(ChatView::kSend.path));
   EXPECT_TRUE(chat().frameStats);
+  ASSERT_NE(chat().frameStatsView(), nullptr);
+  client_.advance(1);
+  EXPECT_EQ(chat().frameStatsView()->text().rfind("FPS ", 0), 0u);
+  EXPECT_NE(chat().frameStatsView()->text(), "FPS --");
+  type("@devnofps");
+  client_.tap(*window().root()->findByPath(ChatView::kSend.path));
+  EXPECT_FALSE(chat().frameStatsView()->shown());
   EXPECT_EQ(sentTexts().size(), 1u);
   // No connection: the line stays and says so.
   client_.server().close(client_.server().newestConnection());
