@@ -66,8 +66,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   }
   answerWith<40001>(table, "elements", elements);
   // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty<17000>(table, "gems");
-  answerEmpty<41000>(table, "extra gems");
   answerEmpty<21001>(table, "arena state");
 }
 
