@@ -203,6 +203,12 @@ void Node::setLocalZOrder(int z) {
   markChanged();
 }
 
+void Node::bringToFront() {
+  if (!parent_) return;
+  parent_->moveToUnsortedTail(*this);
+  markChanged();
+}
+
 void Node::moveToUnsortedTail(Node& child) {
   auto at =
       std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == &child; });

@@ -74,6 +74,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
   int localZOrder() const { return localZOrder_; }
   void setLocalZOrder(int z);
+  // Makes this node the latest arrival of its depth: drawn over its siblings of that depth, and
+  // touched before them. No effect without a parent.
+  void bringToFront();
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
   const std::string& name() const;

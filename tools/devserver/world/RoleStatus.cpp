@@ -1,14 +1,12 @@
 // The state the client asks for at every login and on the main screen's first
 // entry, as the demo world answers it: gems, towers, skills, magic treasure,
-// pets, inscriptions, world boss, peak arena, sky palace, elements and arena.
+// pets, inscriptions, world boss and elements.
 
 #include <memory>
 
 #include "client/modules/element/ElementRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
-#include "client/modules/peakArena/PeakArenaRecords.h"
 #include "client/modules/role/RoleRecords.h"
-#include "client/modules/tianGong/TianGongRecords.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
@@ -26,15 +24,6 @@ struct Ask {
   void visit(V&) {}
 };
 
-// An answer that is one empty list: its count 0.
-struct NoRows {
-  std::int16_t count = 0;
-  template <class V>
-  void visit(V& v) {
-    v("count", count);
-  }
-};
-
 // Answers request `Id` with `record` every time.
 template <int Id, class T>
 void answerWith(peers::MessageTable& table, const char* name, T record) {
@@ -43,20 +32,11 @@ void answerWith(peers::MessageTable& table, const char* name, T record) {
   });
 }
 
-// A message whose answer only says "nothing here" (an empty list).
-template <int Id>
-void answerEmpty(peers::MessageTable& table, const char* name) {
-  answerWith<Id>(table, name, NoRows{});
-}
-
 }  // namespace
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
-  // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
-  answerWith<38008>(table, "peak arena state", client::PeakArenaStateRecord{0});
-  answerWith<38100>(table, "sky palace state", client::TianGongStatusRecord{1});
   client::ElementStateRecord elements;
   for (int type = 1; type <= 4; ++type) {
     client::ElementRow row;
@@ -65,8 +45,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     elements.elements.push_back(row);
   }
   answerWith<40001>(table, "elements", elements);
-  // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty<21001>(table, "arena state");
 }
 
 }  // namespace devserver

@@ -10,6 +10,7 @@
 #include "client/modules/bag/GoodsUse.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -49,6 +50,7 @@ ActivenessAwardView::~ActivenessAwardView() = default;
 
 void ActivenessAwardView::onEnter() {
   UITools::showAnimate(*root());
+  root()->bringToFront();
   BaseView::onEnter();
 }
 
@@ -93,6 +95,7 @@ ActivenessAwardView::Row& ActivenessAwardView::rowAt(std::size_t index) {
     row->progress = child<engine::Label>(*row->node, kRowProgress);
     row->go = child<engine::Button>(*row->node, kRowGo);
     row->done = child<engine::ImageView>(*row->node, kRowDone);
+    row->done->setArtLook(engine::captionLook("已完成"));  // the mark's art carries the words
     Row* held = row.get();
     ctx().uiTools().initButtonEvent(*row->go, [this, held](engine::Widget&, engine::TouchEventType) {
       onExit();

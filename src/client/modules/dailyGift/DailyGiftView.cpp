@@ -15,6 +15,7 @@
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -47,6 +48,7 @@ DailyGiftView::~DailyGiftView() = default;
 
 void DailyGiftView::onEnter() {
   UITools::showAnimate(*root());
+  root()->bringToFront();
   BaseView::onEnter();
   DailyGiftController::getInstance(ctx()).request24000();
 }
@@ -78,6 +80,7 @@ DailyGiftView::Row& DailyGiftView::rowAt(std::size_t index) {
     row->desc = child<engine::Label>(*row->node, kRowDesc);
     row->claim = child<engine::Button>(*row->node, kRowClaim);
     row->sign = child<engine::ImageView>(*row->node, kRowSign);
+    row->sign->setArtLook(engine::captionLook("已领取"));  // the sign's art carries the words
     row->contents = RichLabel::create(
         widgetContext(),
         RichLabelOptions{std::nullopt, kContentsFontSize, {255, 255, 255}, {kContentsWidth, 0}});

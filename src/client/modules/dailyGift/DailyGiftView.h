@@ -41,7 +41,7 @@ class DailyGiftView : public ScreenBase {
 
   static constexpr float kRowHeight = 140;
   static constexpr float kMinHeight = 712;
-  static constexpr float kContentsWidth = 366;
+  static constexpr float kContentsWidth = 330;
   static constexpr int kContentsFontSize = 20;
 
   explicit DailyGiftView(ClientContext& ctx);

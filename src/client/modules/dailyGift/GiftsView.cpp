@@ -31,6 +31,7 @@ void GiftsView::refresh() {
       std::string(texts.text("other_lang", "giftContent2").value_or("")));
   code_->setText("");
   UITools::showAnimate(*root());
+  root()->bringToFront();
   BaseView::onEnter();
 }
 

@@ -1,6 +1,7 @@
 #include "client/modules/figure/OthersInfo.h"
 
 #include "client/ClientContext.h"
+#include "client/modules/recharge/VipPlate.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -47,6 +48,7 @@ void OthersInfo::setInfo(const RoleVo& record) {
     } else {
       vip_sp->setTexture(image);
     }
+    vip_sp->setArtLook(vipPlateLook(record.vip_level));
     vip_sp->setVisible(true);
   } else if (vip_sp) {
     vip_sp->setVisible(false);

@@ -12,6 +12,7 @@
 #include "client/modules/figure/CustomerServiceLink.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/recharge/RechargeController.h"
+#include "client/modules/recharge/VipPlate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/setting/GameSettings.h"
 #include "client/modules/title/TitleController.h"
@@ -132,6 +133,7 @@ void RoleInfo::setInfo() {
   const TextTables& texts = ctx().texts();
   head_->loadTexture("icon/head/role/role" + std::to_string(vo.job) + ".png");
   vipBadge_->setTexture("icon/vip/vip" + std::to_string(vo.vip_level) + ".png");
+  vipBadge_->setArtLook(vipPlateLook(vo.vip_level));
   name_->setString(vo.name);
   std::string title = vo.title_type > 0
                           ? std::string(texts.entry("title_lang", "name", vo.title_type).value_or(""))

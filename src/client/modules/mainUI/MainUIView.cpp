@@ -26,6 +26,7 @@
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/rank/RankController.h"
 #include "client/modules/recharge/RechargeController.h"
+#include "client/modules/recharge/VipPlate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/modules/shop/ShopController.h"
@@ -293,6 +294,7 @@ void MainUIView::setInfo() {
   const RoleVo& vo = *role->model.mainRole;
   nameText_->setString(vo.name);
   vipBadge_->setTexture("icon/vip/vip" + std::to_string(vo.vip_level) + ".png");
+  vipBadge_->setArtLook(vipPlateLook(vo.vip_level));
   writeCurrencies(false);
   RoleUtils::formatRoleLevel(*levelText_, vo.turn, vo.turn_lv, LevelWords::from(ctx().texts()));
   ExpBars bars = expBars(vo.current_exp, vo.max_exp);

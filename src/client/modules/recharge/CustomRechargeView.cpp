@@ -44,10 +44,9 @@ CustomRechargeView::CustomRechargeView(ClientContext& ctx) : ScreenBase(ctx, kCh
 
 void CustomRechargeView::onEnter(const ChargeOffer& offer) {
   offer_ = offer;
-  std::string badge = bonusBadge(offer.per);
-  badge_->setVisible(!badge.empty());
-  if (!badge.empty()) badge_->loadTexture(badge);
+  showBonusBadge(*badge_, offer.per);
   UITools::showAnimate(*root());
+  root()->bringToFront();
   BaseView::onEnter();
 }
 

@@ -10,6 +10,7 @@
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/recharge/VipHeader.h"
+#include "client/modules/shop/CurrencyIcon.h"
 #include "client/utils/UITools.h"
 #include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
@@ -35,6 +36,14 @@ bool hidesFreeAmount(const BuildSettings& build) {
 std::string bonusBadge(int per) {
   if (per != 150 && per != 200 && per != 300) return "";
   return "recharge/res/" + std::to_string(per) + ".png";
+}
+
+void showBonusBadge(engine::ImageView& badge, int per) {
+  std::string image = bonusBadge(per);
+  badge.setVisible(!image.empty());
+  if (image.empty()) return;
+  badge.loadTexture(image);
+  badge.setArtLook(engine::captionLook(std::to_string(per) + "%"));
 }
 
 RechargeView::RechargeView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
@@ -68,6 +77,7 @@ bool RechargeView::offersFreeAmount() const { return !hidesFreeAmount(ctx().buil
 void RechargeView::onEnter() {
   RechargeController::getInstance(ctx()).request29000();
   UITools::showAnimate(*root());
+  root()->bringToFront();
   BaseView::onEnter();
   setVipLevel();
 }
@@ -98,6 +108,7 @@ RechargeView::Tile& RechargeView::tileAt(std::size_t index) {
     tile->name = child<engine::Label>(*tile->node, kTileName);
     tile->price = child<engine::Label>(*tile->node, kTilePrice);
     tile->icon = child<engine::ImageView>(*tile->node, kTileIcon);
+    tile->icon->setArtLook(currencyIconLook(Currency::Diamonds));
     tile->badge = child<engine::ImageView>(*tile->node, kTileBadge);
     tile->buy = child<engine::Button>(*tile->node, kTileBuy);
     child<engine::ImageView>(*tile->node, kTilePriceIcon)->setVisible(false);
@@ -125,9 +136,7 @@ void RechargeView::setInfo(Tile& tile, ChargeOffer& offer, std::size_t position)
   tile.icon->setPositionX(tile.name->position().x + tile.name->contentSize().width + kIconGap);
   bool fanti = ctx().build().VARNOLT_SDK_TYPE == "fanti";
   tile.price->setString((fanti ? "NTD" : "¥") + std::to_string(offer.price));
-  std::string badge = bonusBadge(offer.per);
-  tile.badge->setVisible(!badge.empty());
-  if (!badge.empty()) tile.badge->loadTexture(badge);
+  showBonusBadge(*tile.badge, offer.per);
   std::size_t picture = position == 1 && !monthCard ? 2 : position;
   engine::ImageView& image = *tile.cell->goodsimg;
   image.loadTexture("recharge/res/" + std::to_string(picture) + ".jpg");

@@ -79,5 +79,7 @@ class RechargeView : public ScreenBase {
 
 // "recharge/res/<per>.png" for a bonus of 150, 200 or 300; "" for none.
 std::string bonusBadge(int per);
+// Shows the bonus badge of `per` on `badge` (hidden for none); where its art is missing it reads "150%".
+void showBonusBadge(engine::ImageView& badge, int per);
 
 }  // namespace client

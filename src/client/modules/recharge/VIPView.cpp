@@ -8,6 +8,7 @@
 #include "client/language/TextTables.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/recharge/VipHeader.h"
+#include "client/modules/recharge/VipPlate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
@@ -60,6 +61,7 @@ VIPView::~VIPView() = default;
 
 void VIPView::onEnter() {
   UITools::showAnimate(*root());
+  root()->bringToFront();
   BaseView::onEnter();
   setVipLevel();
 }
@@ -107,10 +109,7 @@ void VIPView::setContent(int level) {
   if (level == level_ || level < 0 || level > ctx().config().Vip_MAX()) return;
   level_ = level;
   pageIcon_->loadTexture(config::VipTables::imagePath(level));
-  engine::ArtLook look;
-  look.role = engine::ArtRole::Icon;
-  look.glyph = "VIP" + std::to_string(level);
-  pageIcon_->setArtLook(std::move(look));
+  pageIcon_->setArtLook(vipPlateLook(level));
   std::vector<std::string> lines = pageLines(level);
   float y = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
+#include "client/modules/recharge/VipPlate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
@@ -18,10 +19,7 @@ constexpr const char* kTopText = "您已达到VIP最高等级";
 
 void vipIcon(engine::ImageView& icon, int level) {
   icon.loadTexture(config::VipTables::imagePath(level));
-  engine::ArtLook look;
-  look.role = engine::ArtRole::Icon;
-  look.glyph = "V" + std::to_string(level);
-  icon.setArtLook(std::move(look));
+  icon.setArtLook(vipPlateLook(level));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ engine::Button& BuyGoldsView::buyMore() const { return *child<engine::Button>(kB
 
 void BuyGoldsView::onEnter() {
   UITools::showAnimate(*root());
+  root()->bringToFront();
   BaseView::onEnter();
   setInfo();
 }

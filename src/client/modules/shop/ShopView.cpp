@@ -15,8 +15,10 @@
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/recharge/RechargeController.h"
+#include "client/modules/recharge/VipPlate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
+#include "client/modules/shop/CurrencyIcon.h"
 #include "client/modules/shop/ShopController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/DownTime.h"
@@ -63,6 +65,7 @@ ShopView::ShopView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 ShopView::~ShopView() = default;
 
 void ShopView::onEnter() {
+  root()->bringToFront();
   BaseView::onEnter();
   setRoleValues();
 }
@@ -81,6 +84,7 @@ void ShopView::setRoleValues() {
   child<engine::Label>(kCoins)->setString(shopCoins(vo.coins, tenThousand));
   child<engine::Label>(kGolds)->setString(std::to_string(vo.golds));
   child<engine::ImageView>(kVip)->loadTexture(config::VipTables::imagePath(vo.vip_level));
+  child<engine::ImageView>(kVip)->setArtLook(vipPlateLook(vo.vip_level));
   child<engine::ImageView>(kJob)->loadTexture("commonUI/res/role" + std::to_string(vo.job) + ".png");
 }
 
@@ -131,7 +135,10 @@ void ShopView::setTile(Tile& tile, const ShopSlot& slot) {
   tile.slot = slot;
   int badge = slot.percent / 10;
   tile.badge->setVisible(badge != 10 && badge != 0);
-  if (badge != 10 && badge != 0) tile.badge->loadTexture("shop/res/" + std::to_string(badge) + "per.png");
+  if (badge != 10 && badge != 0) {
+    tile.badge->loadTexture("shop/res/" + std::to_string(badge) + "per.png");
+    tile.badge->setArtLook(engine::captionLook(std::to_string(badge) + "折"));  // the art carries "8折"
+  }
   std::optional<config::Goods> row = GoodsUtils::getInstance(ctx()).getGoodsInfoByTypeId(slot.type_id);
   tile.name->setString(row ? row->goods_name : "");
   if (row) {
@@ -141,6 +148,7 @@ void ShopView::setTile(Tile& tile, const ShopSlot& slot) {
   }
   tile.price->setString(std::to_string(slot.price));
   tile.priceIcon->loadTexture(slot.price_type == 1 ? "commonUI/res/coin.png" : "commonUI/res/gold.png");
+  tile.priceIcon->setArtLook(currencyIconLook(slot.price_type == 1 ? Currency::Coins : Currency::Diamonds));
   tile.priceIcon->setPositionX(tile.price->position().x + tile.price->contentSize().width + kIconGap);
 }
 

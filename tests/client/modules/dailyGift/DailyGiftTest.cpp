@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "client/ClientContext.h"
+#include "client/core/display/Display.h"
 #include "client/modules/dailyGift/DailyGiftController.h"
 #include "client/modules/dailyGift/DailyGiftEvents.h"
 #include "client/modules/dailyGift/DailyGiftView.h"
 #include "client/modules/dailyGift/GiftsView.h"
+#include "client/modules/recharge/RechargeController.h"
+#include "client/modules/recharge/RechargeView.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
@@ -45,6 +51,20 @@ TEST_F(DailyGiftTest, AClaimableGiftComesFirstAndBadgesTheButtonOnlyWhileTheWind
   daily().onExit();
   deliver(24002, DailyGiftRequest{});
   EXPECT_EQ(signs, 2);
+}
+
+TEST_F(DailyGiftTest, AGiftWindowOpenedWhileTheTopUpWindowShowsComesOverIt) {
+  daily().onEnter();  // made before the top-up window
+  daily().onExit();
+  RechargeController& topUp = RechargeController::getInstance(ctx());
+  topUp.onEnter();
+  daily().onEnter();
+  const auto& windows = ctx().display().UI_UP_GROUP().children();
+  auto at = [&](const engine::NodePtr& root) { return std::find(windows.begin(), windows.end(), root); };
+  ASSERT_NE(at(daily().view()->root()), windows.end());
+  EXPECT_GT(at(daily().view()->root()), at(topUp.view()->root()));
+  topUp.onEnter();  // and the other way round
+  EXPECT_GT(at(topUp.view()->root()), at(daily().view()->root()));
 }
 
 TEST_F(DailyGiftTest, TheListIsAtLeastTheVisibleHeightAndRowsBeyondItHide) {

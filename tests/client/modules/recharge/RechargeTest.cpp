@@ -7,7 +7,9 @@
 #include "client/modules/recharge/VIPView.h"
 #include "client/modules/recharge/VipHeader.h"
 #include "client/modules/role/RoleRecords.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "tests/client/modules/activity/CommerceFixture.h"
@@ -89,6 +91,18 @@ TEST_F(RechargeTest, TheVipHeaderShowsWhatIsMissingAndAFullBarAtTheTopOrBeforeAT
   EXPECT_FALSE(client_.tap("UI_UP_GROUP/recharge/Panel_1/Image_vipNext"));
   vip(2, 0);  // the next level begins at 0: a full bar, nothing missing
   EXPECT_NE(view.header().text().find("0钻石"), std::string::npos);
+}
+
+TEST_F(RechargeTest, VipPlatesAndBonusBadgesCarryTheirWordsWhereTheirArtIsMissing) {
+  RechargeView& view = open({offer(2), ChargeOffer{3, 1, 0, 3000, 30, 0, 0}});
+  vip(4, 1500);
+  engine::Node& window = *view.root();
+  EXPECT_EQ(window.findByPath("Panel_1/Image_vip")->artLook(), engine::captionLook("VIP4"));
+  EXPECT_EQ(window.findByPath("Panel_1/Image_vipNext")->artLook(), engine::captionLook("VIP5"));
+  ASSERT_GE(view.tiles().size(), 2u);
+  EXPECT_TRUE(view.tiles()[0]->badge->isVisible());
+  EXPECT_EQ(view.tiles()[0]->badge->artLook(), engine::captionLook("150%"));
+  EXPECT_FALSE(view.tiles()[1]->badge->isVisible());
 }
 
 TEST_F(RechargeTest, ACreditedTopUpSetsTheDiamondsAndAsksTheOffersAndTheVipStateAgain) {

@@ -4,6 +4,7 @@
 #include "client/modules/shop/BuyGoldsView.h"
 #include "client/modules/shop/ShopController.h"
 #include "client/modules/shop/ShopView.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
@@ -104,6 +105,7 @@ TEST_F(ShopTest, TilesShowTheDiscountBadgeOfTheirPercent) {
   ASSERT_EQ(tiles.size(), 6u);
   EXPECT_TRUE(tiles[0]->badge->isVisible());
   EXPECT_EQ(tiles[0]->badge->texture(), "shop/res/8per.png");
+  EXPECT_EQ(tiles[0]->badge->artLook(), engine::captionLook("8折"));  // words, not a blank tile
   EXPECT_FALSE(tiles[1]->badge->isVisible());
   EXPECT_EQ(tiles[0]->priceIcon->texture(), "commonUI/res/coin.png");
   EXPECT_EQ(tiles[1]->priceIcon->texture(), "commonUI/res/gold.png");
