@@ -24,27 +24,12 @@ struct Ask {
   void visit(V&) {}
 };
 
-// An answer that is one empty list: its count 0.
-struct NoRows {
-  std::int16_t count = 0;
-  template <class V>
-  void visit(V& v) {
-    v("count", count);
-  }
-};
-
 // Answers request `Id` with `record` every time.
 template <int Id, class T>
 void answerWith(peers::MessageTable& table, const char* name, T record) {
   table.teach<Ask<Id>>(name, [record](peers::GameServer& server, int connection, const Ask<Id>&) {
     server.send(connection, platform::recordMessage(Id, record));
   });
-}
-
-// A message whose answer only says "nothing here" (an empty list).
-template <int Id>
-void answerEmpty(peers::MessageTable& table, const char* name) {
-  answerWith<Id>(table, name, NoRows{});
 }
 
 }  // namespace
@@ -60,9 +45,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
     elements.elements.push_back(row);
   }
   answerWith<40001>(table, "elements", elements);
-  // Lists and states of features whose screens read them later: empty for the demo role.
-  answerEmpty<17000>(table, "gems");
-  answerEmpty<41000>(table, "extra gems");
 }
 
 }  // namespace devserver

@@ -22,7 +22,7 @@ inline constexpr int kDemoPlatformId = 12;
 // What the role feature keeps of a role, per role id (experience, level and currencies are the
 // role's own, which the fights change).
 struct RoleProgress {
-  std::int32_t popular = 350;
+  std::int32_t popular = 12000;
   std::int32_t honour = 120;
   int title = 9;
   int fightSettingsChat = 0;

@@ -101,6 +101,9 @@ class BagController : public Controller<BagController> {
   void response16030(const WashRecord& answer);
   void response16031(const GoodsChangeRecord& answer);
 
+  // The smelting value a smelt or a forge leaves.
+  void setFireValue(int value) { model.fireValue = value; }
+
   // --- Reading the model ---
   // The list of `location` filed for player key `uid` (empty before it arrived).
   const std::vector<GoodsPtr>& goodsOf(int location, const std::string& uid) const;

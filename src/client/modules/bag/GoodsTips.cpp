@@ -14,8 +14,10 @@
 #include "client/modules/bag/EquipViews.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/pet/PetController.h"
+#include "client/modules/refine/RefineController.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/rune/RuneController.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
@@ -177,11 +179,10 @@ void GoodsTips::buttonHandler(int n) {
       openScreen("EquipGodPassView");
       break;
     case 9:
-      if (refusedBelow(ctx(), kRuneLevel)) return;  // the popup stays open
-      refuseNotOpen(ctx());                         // the rune sockets' screen
+      if (RuneController::getInstance(ctx()).openMosaicView(info)) return;  // the popup stays open
       break;
     case 10:
-      refuseNotOpen(ctx());  // the refining screen
+      RefineController::getInstance(ctx()).onEnter(info);
       break;
     default:
       break;

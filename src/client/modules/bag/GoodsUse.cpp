@@ -308,8 +308,7 @@ void GoodsUse::feed(int count) {
   if (!owned_) return;
   GoodsKey key = ownedKey();
   if (type_ == kFeedJewel) {
-    MagicJewelController::getInstance(ctx()).SendFmtToGame(37001, "hihhi",
-                                                           {1, key.id, key.server_id, key.plat_id, count});
+    MagicJewelController::getInstance(ctx()).request37001({{key.id, key.server_id, key.plat_id, count}});
     return;
   }
   if (!otherVo) {

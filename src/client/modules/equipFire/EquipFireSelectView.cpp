@@ -3,6 +3,7 @@
 #include "client/ClientContext.h"
 #include "client/core/Runner.h"
 #include "client/language/TextTables.h"
+#include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/equipFire/EquipFireUtils.h"
 #include "client/utils/UITools.h"
@@ -165,10 +166,17 @@ void EquipFireSelectView::showUntickedBoxes(bool shown) {
 }
 
 void EquipFireSelectView::confirm() {
+  // Only rows filled on this opening count, and only items the bag still holds: a row not reached yet
+  // keeps a tick and an item from an earlier opening, and an item may have gone since it was listed.
+  BagController* bag = BagController::Instance(ctx());
   std::vector<GoodsPtr> ticked;
-  for (auto& row : itemList)
-    if (row->getRoot()->isVisible() && row->getCheckBox().isSelected() && row->getInfo())
-      ticked.push_back(row->getInfo());
+  for (std::size_t i = 0; i < item_index && i < itemList.size(); ++i) {
+    const EquipChangeItem& row = *itemList[i];
+    const GoodsPtr& item = row.getInfo();
+    if (!row.getRoot()->isVisible() || !row.getCheckBox().isSelected() || !item) continue;
+    if (bag == nullptr || bag->goodsById(item->id) == nullptr) continue;
+    ticked.push_back(item);
+  }
   selectEquipList = ticked;
   if (onConfirm_) onConfirm_(ticked);
   onExit();

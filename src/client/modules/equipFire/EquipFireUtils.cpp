@@ -1,14 +1,22 @@
 #include "client/modules/equipFire/EquipFireUtils.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
+#include "client/modules/bag/GoodsUtils.h"
+#include "client/modules/role/RoleController.h"
 
 namespace client::EquipFireUtils {
 namespace {
+
+constexpr int kGodStep = 20;
+constexpr int kTopGodStep = 600;
+// The number a property key without one counts with before any key had one.
+constexpr int kFirstBaseNumber = 2;
 
 const config::GoodsTable& catalogue(ClientContext& ctx) { return ctx.config().Goods(); }
 
@@ -68,6 +76,51 @@ std::vector<GoodsPtr>& sortFireEquip(ClientContext& ctx, std::vector<GoodsPtr>& 
     if (!swapped) break;
   }
   return list;
+}
+
+int sortBuildGodEquipLv(int level) {
+  int step = std::max(level / kGodStep * kGodStep + kGodStep, kGodStep);
+  return std::min(step, kTopGodStep);
+}
+
+GodEquipLists getConfigGodEquipListByLv(ClientContext& ctx, int step) {
+  GodEquipLists lists;
+  const config::GodGoodsTables& table = ctx.config().GodGoods();
+  RoleController* role = RoleController::Instance(ctx);
+  const RoleVo* mainRole = role && role->model.mainRole ? &*role->model.mainRole : nullptr;
+  int level = mainRole ? mainRole->level : 0;
+  int job = mainRole ? mainRole->job : 0;
+  const std::vector<config::GodGoodsOffer>* row = table.offers(step);
+  if (row == nullptr) {
+    if (level > step) return lists;
+    row = table.offers(step - kGodStep);
+  } else if (row->empty()) {
+    row = table.offers(step - kGodStep);
+  }
+  if (row == nullptr) return lists;
+  for (const config::GodGoodsOffer& entry : *row) {
+    std::optional<config::Goods> goods = catalogue(ctx).record(entry.goods_id);
+    if (!goods || (goods->career != 0 && goods->career != job)) continue;
+    GodEquipVo vo{goods->lv, entry.goods_id, entry.god_type, formatGodEquipPro(&entry.attributes)};
+    (vo.propArr.size() > 1 ? lists.doubled : lists.single).push_back(std::move(vo));
+  }
+  return lists;
+}
+
+std::vector<std::string> formatGodEquipPro(const std::vector<std::pair<std::string, int>>* props) {
+  if (props == nullptr) return {};
+  std::deque<std::string> texts;
+  int number = kFirstBaseNumber;
+  for (const auto& [key, value] : *props) {
+    number = GoodsUtils::GoodsPropArrKeyNum(key).value_or(number);
+    std::string name(GoodsUtils::GoodsPropArrKey(key).value_or(key));
+    std::string text = config::offerAttributeText(name, value);
+    if (number % 2 == 0)
+      texts.push_front(std::move(text));
+    else
+      texts.push_back(std::move(text));
+  }
+  return {texts.begin(), texts.end()};
 }
 
 }  // namespace client::EquipFireUtils

@@ -56,7 +56,7 @@ void FigureView::onEnter() {
   BaseView::onEnter();
   setJobPicture();
   GemController& gems = GemController::getInstance(ctx());
-  if (gems.can_upgrade_main) {
+  if (gems.utils.can_upgrade_main) {
     NewSigns::Options up;
     up.image = NewSigns::kUpImage;
     NewSigns::getInstance(ctx()).addNewSign(*child<engine::Button>(kGem), kGemBadge, up);

@@ -3,6 +3,7 @@
 // behaviour is added by the feature itself.
 
 #include <optional>
+#include <vector>
 
 #include "client/base/Controller.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
@@ -17,6 +18,9 @@ class MagicJewelController : public Controller<MagicJewelController> {
   // Asks the magic treasure (37000); an answer with another level fires MAGIC_JEWEL_CHANGE (int level).
   void request37000();
   void response37000(const MagicJewelRecord& answer);
+  // Feeds items to the treasure; a fed answer asks the bag list, tells the experience and asks 37000.
+  void request37001(const std::vector<JewelFeedRow>& items);
+  void response37001(const JewelFeedAnswer& answer);
   // The own treasure's level, absent until the first answer.
   std::optional<int> jewel_lv;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The magic treasure (37000), declared once for the client, the devserver and the tests.
+// The magic treasure (37000, 37001), declared once for the client, the devserver and the tests.
 
 #include <cstdint>
 #include <string>
@@ -48,5 +48,44 @@ struct MagicJewelAskRequest {
   void visit(V&) {}
 };
 PLATFORM_RECORD(MagicJewelAskRequest);
+
+// One item fed to the treasure: its key and how many pieces.
+struct JewelFeedRow {
+  std::int32_t id = 0;
+  std::int16_t server_id = 0;
+  std::int16_t plat_id = 0;
+  std::int32_t count = 0;
+  template <class V>
+  void visit(V& v) {
+    v("id", id);
+    v("server_id", server_id);
+    v("plat_id", plat_id);
+    v("count", count);
+  }
+};
+
+// 37001 request: the items to feed.
+struct JewelFeedRequest {
+  static constexpr platform::MessageIds ids{37001};
+  std::vector<JewelFeedRow> items;
+  template <class V>
+  void visit(V& v) {
+    v("items", items);
+  }
+};
+PLATFORM_RECORD(JewelFeedRequest);
+
+// 37001 answer: the result and the experience gained.
+struct JewelFeedAnswer {
+  static constexpr platform::MessageIds ids{37001};
+  std::int8_t result = 0;
+  std::int32_t exp = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("exp", exp);
+  }
+};
+PLATFORM_RECORD(JewelFeedAnswer);
 
 }  // namespace client

@@ -311,6 +311,10 @@ void RoleController::setGolds(std::int64_t golds) {
   if (model.mainRole) model.mainRole->golds = golds;
 }
 
+void RoleController::setPopular(int popular) {
+  if (model.mainRole) model.mainRole->popular = popular;
+}
+
 void RoleController::setGuildName(const std::string& name) {
   if (model.mainRole) model.mainRole->guild_name = name;
 }

@@ -77,6 +77,8 @@ class RoleController : public Controller<RoleController> {
   // The coins and diamonds another feature's answer gives (the bag, the runes, the shop).
   void setCoins(std::int64_t coins);
   void setGolds(std::int64_t golds);
+  // The prestige a god-equipment build leaves.
+  void setPopular(int popular);
   // The guild the role belongs to ("" when it left one).
   void setGuildName(const std::string& name);
   // The VIP level and experience the top-up answers give.

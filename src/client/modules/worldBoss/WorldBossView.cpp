@@ -147,7 +147,7 @@ void WorldBossView::btnHandler(int button) {
       strongAttack();
       break;
     case 5:
-      EquipFireController::getInstance(ctx()).onEnter();
+      EquipFireController::getInstance(ctx()).openSpecialView();
       break;
     default:
       break;

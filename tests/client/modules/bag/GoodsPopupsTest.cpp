@@ -10,6 +10,8 @@
 #include "client/modules/bag/EquipScreens.h"
 #include "client/modules/bag/GoodsTips.h"
 #include "client/modules/bag/GoodsUse.h"
+#include "client/modules/rune/RuneController.h"
+#include "client/modules/rune/RuneMosaic.h"
 #include "client/utils/ColorUtils.h"
 #include "tests/client/modules/bag/BagFixture.h"
 
@@ -104,23 +106,29 @@ TEST_F(GoodsPopupsTest, WearAndRuneGate) {
   EXPECT_EQ(client_.floatingTexts(), std::vector<std::string>{"功能50级开启"});
 }
 
-// The rune sockets, refining, a pet's take-off, rune upgrading and inscription learning belong to
-// screens this client does not have: the player is told so, and nothing is sent.
+// The rune sockets and refining open their screens from the equipment popup, which closes.
+TEST_F(GoodsPopupsTest, RuneSocketsAndRefiningOpenTheirScreens) {
+  deliverRole(roleRecord(50));
+  GoodsTips& tips = bag().tips();
+  tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800)), 2);
+  tips.buttonHandler(9);
+  ASSERT_NE(RuneController::getInstance(ctx()).mosaicView(), nullptr);
+  EXPECT_TRUE(RuneController::getInstance(ctx()).mosaicView()->isShown());
+  EXPECT_FALSE(tips.isShown());
+  std::size_t from = sentCount();
+  tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800)), 1);
+  tips.buttonHandler(10);
+  EXPECT_EQ(sentIdsFrom(from), std::vector<int>{16041});
+  EXPECT_FALSE(tips.isShown());
+}
+
+// A pet's take-off, rune upgrading and inscription learning belong to screens this client does not
+// have: the player is told so, and nothing is sent.
 TEST_F(GoodsPopupsTest, ActionsWithoutTheirScreensTellThePlayer) {
   deliverRole(roleRecord(50));
   GoodsTips& tips = bag().tips();
   GoodsUse& use = bag().goodsUse();
   const std::pair<const char*, std::function<void()>> actions[] = {
-      {"rune sockets",
-       [&] {
-         tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800)), 2);
-         tips.buttonHandler(9);
-       }},
-      {"refining",
-       [&] {
-         tips.setGoodsInfo(owned(item(31, kBlade160Orange, 800)), 1);
-         tips.buttonHandler(10);
-       }},
       {"rune upgrading",
        [&] {
          use.setGoodsInfo(stack(41, kRuneStone, 1), GoodsUse::kUse);
