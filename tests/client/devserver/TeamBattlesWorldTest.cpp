@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "client/modules/escortGoods/EscortFightView.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/modules/escortGoods/EscortGoodsView.h"
+#include "client/modules/fightReplay/GrabView.h"
 #include "client/modules/teamBattle/BattleController.h"
 #include "client/modules/teamBattle/PandemoniumTeam.h"
 #include "client/modules/teamBattle/PandemoniumView.h"

@@ -56,7 +56,8 @@ void seedShips(const std::vector<OtherPlayer>& players, EscortWorld& escort) {
     ship.goodsId = kGoodsIds[std::uniform_int_distribution<int>(0, 4)(escort.random)];
     ship.grade = std::uniform_int_distribution<int>(1, 3)(escort.random);
     ship.setOut = now - std::chrono::seconds(std::uniform_int_distribution<int>(60, 3300)(escort.random));
-    ship.robberies = std::uniform_int_distribution<int>(0, 2)(escort.random) == 2 ? 2 : 0;
+    // The last ship of the route has taken both its robberies already.
+    ship.robberies = &player == &players.back() ? 2 : 0;
     escort.ships.push_back(ship);
   }
 }

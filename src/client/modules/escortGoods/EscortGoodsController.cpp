@@ -5,7 +5,6 @@
 #include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/net/GameNet.h"
-#include "client/modules/escortGoods/EscortFightView.h"
 #include "client/modules/escortGoods/EscortGoodsFriend.h"
 #include "client/modules/escortGoods/EscortGoodsGrabView.h"
 #include "client/modules/escortGoods/EscortGoodsLang.h"
@@ -14,6 +13,7 @@
 #include "client/modules/escortGoods/EscortGoodsView.h"
 #include "client/modules/escortGoods/RecordView.h"
 #include "client/modules/fight/FightUtils.h"
+#include "client/modules/fightReplay/GrabView.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/Message.h"
@@ -44,7 +44,7 @@ void EscortGoodsController::onEnter() {
 void EscortGoodsController::onLogout() {
   if (view_) view_->stopAtLogout();
   if (friendView_) friendView_->stopAtLogout();
-  if (fightView_) fightView_->stopAtLogout();
+  if (fightView_) fightView_->onExit();
   for (BaseView* popup : std::initializer_list<BaseView*>{startView_.get(), grabView_.get(),
                                                           recordView_.get(), settingView_.get()}) {
     if (popup != nullptr) popup->onExit();
@@ -154,7 +154,7 @@ void EscortGoodsController::result(int code) {
 
 void EscortGoodsController::openFightView(const FightReport& report, const std::string& name1,
                                           const std::string& name2) {
-  if (!fightView_) fightView_ = std::make_unique<EscortFightView>(ctx());
+  if (!fightView_) fightView_ = std::make_unique<GrabView>(ctx(), [this] { returnToMainView(); });
   ctx().modules().closeAllView();
   ctx().modules().addOpenList(fightView_.get());
   fightView_->onEnter();

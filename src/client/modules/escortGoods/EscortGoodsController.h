@@ -23,7 +23,7 @@ class EscortGoodsStartView;
 class EscortGoodsGrabView;
 class EscortGoodsSetting;
 class EscortGoodsFriend;
-class EscortFightView;
+class GrabView;
 class RecordView;
 
 // A ship of the route with its owner's key text.
@@ -105,7 +105,7 @@ class EscortGoodsController : public Controller<EscortGoodsController> {
   RecordView* recordView() const { return recordView_.get(); }
   EscortGoodsSetting* settingView() const { return settingView_.get(); }
   EscortGoodsFriend* friendView() const { return friendView_.get(); }
-  EscortFightView* fightView() const { return fightView_.get(); }
+  GrabView* fightView() const { return fightView_.get(); }
 
  private:
   std::unique_ptr<EscortGoodsView> view_;
@@ -114,7 +114,7 @@ class EscortGoodsController : public Controller<EscortGoodsController> {
   std::unique_ptr<RecordView> recordView_;
   std::unique_ptr<EscortGoodsSetting> settingView_;
   std::unique_ptr<EscortGoodsFriend> friendView_;
-  std::unique_ptr<EscortFightView> fightView_;
+  std::unique_ptr<GrabView> fightView_;
 };
 
 }  // namespace client

@@ -8,6 +8,7 @@
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -31,8 +32,13 @@ void EscortGoodsGrabView::onEnter(const EscortShipVo& ship) {
   UITools::showAnimate(*root());
   ship_ = ship;
   const bool gold = ship.goodsID == EscortGoodsController::kGoldCargo;
-  child<engine::ImageView>(kPic)->loadTexture(
+  auto pic = child<engine::ImageView>(kPic);
+  pic->loadTexture(
       fillText(gold ? EscortGoodsLang::kGoldRoute : EscortGoodsLang::kEnergyRoute, ship.goodslevel));
+  engine::ArtLook look;
+  look.role = engine::ArtRole::Icon;
+  look.glyph = gold ? "金" : "晶";
+  pic->setArtLook(std::move(look));
   child<engine::Label>(kAchieve)->setString(std::string(EscortGoodsLang::content(ship.goodsID)) +
                                             std::to_string(ship.achieve));
   child<engine::Label>(kState)->setString(fillText(EscortGoodsLang::state, static_cast<int>(ship.times)));

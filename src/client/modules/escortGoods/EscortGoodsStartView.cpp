@@ -8,6 +8,7 @@
 #include "client/modules/role/RoleController.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 
@@ -30,7 +31,15 @@ EscortGoodsStartView::EscortGoodsStartView(ClientContext& ctx) : ScreenBase(ctx,
   on(kAdvanced, [this] { choose(3); });
   on(kStart, [this] { start(); });
   const int chosen = EscortGoodsController::getInstance(ctx).model.level;
-  for (int i = 0; i < 3; ++i) child<engine::Node>(kShine[i])->setVisible(i + 1 == chosen);
+  for (int i = 0; i < 3; ++i) {
+    child<engine::Node>(kShine[i])->setVisible(i + 1 == chosen);
+    for (auto [ref, glyph] : {std::pair{kCoin[i], "金"}, std::pair{kEnergy[i], "晶"}}) {
+      engine::ArtLook look;
+      look.role = engine::ArtRole::Icon;
+      look.glyph = glyph;
+      child<engine::Node>(ref)->setArtLook(std::move(look));
+    }
+  }
 }
 
 void EscortGoodsStartView::showCost(int cost1, int cost2, int cost3) {

@@ -109,6 +109,10 @@ void EscortGoodsView::addSign() {
   if (transporting_) return;
   auto sign = engine::ImageView::create(widgetContext().resources, "escort/res/transporting.png");
   sign->setContentSize({200, 60});
+  engine::ArtLook look;
+  look.role = engine::ArtRole::Caption;
+  look.glyph = "运送中";
+  sign->setArtLook(std::move(look));
   sign->setPosition(kSignAt);
   sign->runAction(engine::repeatForever(
       engine::sequenceOf(engine::scaleTo(0.2, 1.2f), engine::scaleTo(0.2, 1.0f), engine::delayTime(0.6))));

@@ -17,6 +17,7 @@
 #include "client/modules/guild/GuildViewItem.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"
+#include "client/modules/teamFight/TeamFightItem.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -64,6 +65,9 @@ void GuildView::addTiles() {
   beastTile = std::make_unique<GuildViewItem>(ctx());
   beastTile->root()->setPosition(0, height - kTileGap);
   tiles->addContentChild(beastTile->root());
+  teamFightTile = std::make_unique<TeamFightItem>(ctx(), 4);
+  teamFightTile->root()->setPosition(0, height - kTileGap);
+  tiles->addContentChild(teamFightTile->root());
 }
 
 void GuildView::onEnter(std::optional<int> pressed) {

@@ -20,6 +20,7 @@ namespace client {
 class GuildBuildView;
 class GuildListView;
 class GuildPeopleView;
+class TeamFightItem;
 class GuildShopView;
 class GuildSkillView;
 class GuildViewItem;
@@ -75,6 +76,8 @@ class GuildView : public ScreenBase {
   std::unique_ptr<GuildShopView> guildShopView;
   std::unique_ptr<GuildSkillView> guildSkillView;
   std::unique_ptr<GuildViewItem> beastTile;
+  // The team-fight hub's guild war card, below the beast.
+  std::unique_ptr<TeamFightItem> teamFightTile;
   EventBindings bindings_;
 };
 

@@ -1,11 +1,13 @@
 #include "client/modules/teamFight/TeamFightItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
+#include "client/modules/guild/GuildController.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/teamBattle/BattleController.h"
@@ -13,6 +15,7 @@
 #include "client/modules/worldBoss/WorldBossController.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -24,7 +27,14 @@ TeamFightItem::TeamFightItem(ClientContext& ctx, int index) : ScreenBase(ctx, kC
   loadLayout(kLayout);
   for (const ChildRef* hidden : {&kText1, &kBar, &kButton, &kWord})
     child<engine::Node>(*hidden)->setVisible(false);
-  child<engine::ImageView>(kPicture)->loadTexture("teamFight/res/team_" + std::to_string(index) + ".jpg");
+  auto picture = child<engine::ImageView>(kPicture);
+  picture->loadTexture("teamFight/res/team_" + std::to_string(index) + ".jpg");
+  // Where the event's picture is missing, its name stands on a plate.
+  static constexpr const char* kEvents[] = {"运宝", "组队战", "世界BOSS", "帮派战", "巅峰竞技", "天宫战"};
+  engine::ArtLook look;
+  look.role = engine::ArtRole::Caption;
+  look.glyph = kEvents[std::clamp(index, 1, 6) - 1];
+  picture->setArtLook(std::move(look));
   child<engine::Label>(kCaption)->setString(
       std::string(ctx.texts().label("worldBoss_lang", "content9", index)));
   auto area = child<engine::Widget>(kArea);
@@ -101,9 +111,6 @@ void TeamFightItem::openWorldBoss() {
   if (boss.model.bossVo) boss.enterFromTeamFightCard();
 }
 
-void TeamFightItem::openGuildWar() {
-  // The guild decides whether its war opens; until its screen exists the card says the event is closed.
-  ctx().message().showMsg(std::string(ctx().texts().text("other_lang", "levelContent2").value_or("")));
-}
+void TeamFightItem::openGuildWar() { GuildController::getInstance(ctx()).openGuildTeamFight(); }
 
 }  // namespace client

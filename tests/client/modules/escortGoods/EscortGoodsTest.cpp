@@ -2,7 +2,6 @@
 
 #include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
-#include "client/modules/escortGoods/EscortFightView.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/modules/escortGoods/EscortGoodsFriend.h"
 #include "client/modules/escortGoods/EscortGoodsGrabView.h"
@@ -10,6 +9,7 @@
 #include "client/modules/escortGoods/EscortGoodsStartView.h"
 #include "client/modules/escortGoods/EscortGoodsView.h"
 #include "client/modules/escortGoods/RecordView.h"
+#include "client/modules/fightReplay/GrabView.h"
 #include "client/utils/RichLabel.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
@@ -295,7 +295,7 @@ TEST_F(EscortGoodsTest, AFightAnswerPlaysTheReportWonOrLostAndOtherCodesOnlyTell
   ASSERT_NE(escort().fightView(), nullptr);
   EXPECT_TRUE(escort().fightView()->isShown());
   EXPECT_FALSE(map().isShown());
-  EXPECT_EQ(text(*escort().fightView()->root(), "name1"), "劫匪");
+  EXPECT_EQ(escort().fightView()->name1().text(), "劫匪");
   EXPECT_EQ(count(62000), asks + 1);
   EXPECT_EQ(lastFloating(), "来晚了，此宝已被其他玩家抢夺光");  // nothing new for a lost fight
   client.advance(120);

@@ -3,6 +3,8 @@
 #include "client/ClientContext.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/modules/escortGoods/EscortGoodsView.h"
+#include "client/modules/guild/GuildController.h"
+#include "client/modules/guild/GuildTeamFightView.h"
 #include "client/modules/teamBattle/BattleController.h"
 #include "client/modules/teamBattle/PandemoniumView.h"
 #include "client/modules/teamFight/TeamFightController.h"
@@ -125,6 +127,14 @@ TEST_F(TeamFightTest, TheWorldBossCardWaitsForTheBossRecordAndItsBoxNeedsVipThre
   ASSERT_TRUE(client.deliver(platform::recordMessage(31000, boss)));
   tapCard(3);
   EXPECT_EQ(count(31002), 1u);
+}
+
+TEST_F(TeamFightTest, TheGuildWarCardOpensTheGuildWarAndShowsNoBox) {
+  TeamFightItem guildHallCard(client.ctx(), 4);
+  EXPECT_FALSE(guildHallCard.autoJoinBox().isVisible());
+  guildHallCard.btnHandler();
+  ASSERT_NE(GuildController::getInstance(client.ctx()).teamView(), nullptr);
+  EXPECT_TRUE(GuildController::getInstance(client.ctx()).teamView()->isShown());
 }
 
 }  // namespace
