@@ -1,14 +1,12 @@
 // The state the client asks for at every login and on the main screen's first
 // entry, as the demo world answers it: gems, towers, skills, magic treasure,
-// pets, inscriptions, world boss, peak arena, sky palace, elements and arena.
+// pets, inscriptions, world boss and elements.
 
 #include <memory>
 
 #include "client/modules/element/ElementRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
-#include "client/modules/peakArena/PeakArenaRecords.h"
 #include "client/modules/role/RoleRecords.h"
-#include "client/modules/tianGong/TianGongRecords.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/RoleWorld.h"
@@ -54,9 +52,6 @@ void answerEmpty(peers::MessageTable& table, const char* name) {
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
-  // The peak arena is between seasons (0 seconds: closed), which keeps its icon out of the full row.
-  answerWith<38008>(table, "peak arena state", client::PeakArenaStateRecord{0});
-  answerWith<38100>(table, "sky palace state", client::TianGongStatusRecord{1});
   client::ElementStateRecord elements;
   for (int type = 1; type <= 4; ++type) {
     client::ElementRow row;
@@ -68,7 +63,6 @@ void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   // Lists and states of features whose screens read them later: empty for the demo role.
   answerEmpty<17000>(table, "gems");
   answerEmpty<41000>(table, "extra gems");
-  answerEmpty<21001>(table, "arena state");
 }
 
 }  // namespace devserver

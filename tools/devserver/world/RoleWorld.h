@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/modules/bag/BagRecords.h"
+#include "client/modules/bag/GoodsRecord.h"
 #include "client/modules/role/RoleRecords.h"
 
 namespace devserver {

@@ -4,6 +4,7 @@
 // chips for inscriptions. Drawn and bought inscriptions go into the bag.
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -195,19 +196,28 @@ void teachSkills(World& world, peers::MessageTable& table) {
             return;
           }
         }
+        // Every piece is an inscription of one grade; units of a type share their bag item id.
         int typeId = 0;
         {
           std::lock_guard lock(world.part<BagWorld>().mutex);
           RoleBag& bag = world.part<BagWorld>().of(*role);
-          client::GoodsRecord* first = bag.find(asked.pieces.front().id);
-          typeId = first ? first->type_id : 0;
-          if (typeId / 100000 != 5 || !bag.take(typeId, static_cast<int>(asked.pieces.size()))) {
-            answer.result = 3;
-            {
-              server.send(connection, answer);
-              return;
-            }
+          std::map<int, int> units;  // type id -> pieces sent
+          bool sameGrade = true;
+          for (const auto& piece : asked.pieces) {
+            client::GoodsRecord* held = bag.find(piece.id);
+            const int type = held ? held->type_id : 0;
+            if (typeId == 0) typeId = type;
+            sameGrade = sameGrade && type / 100000 == 5 && type / 1000 % 10 == typeId / 1000 % 10;
+            ++units[type];
           }
+          bool owned = sameGrade;
+          for (const auto& [type, count] : units) owned = owned && bag.count(type) >= count;
+          if (!owned) {
+            answer.result = 3;
+            server.send(connection, answer);
+            return;
+          }
+          for (const auto& [type, count] : units) bag.take(type, count);
         }
         const int grade = typeId / 1000 % 10 + 1;
         std::lock_guard lock(skills.mutex);

@@ -5,21 +5,32 @@
 #include "client/ClientContext.h"
 #include "client/core/BuildSettings.h"
 #include "client/modules/activity/ActivityCatalogue.h"
+#include "client/modules/activity/ActivityPanel.h"
 #include "client/modules/activity/ActivityView.h"
 #include "client/modules/activity/ActivityWords.h"
 #include "client/modules/activity/FloatingText.h"
+#include "client/modules/activity/RebateWheelView.h"
 #include "client/modules/title/TitleController.h"
 
 namespace client {
+namespace {
+
+constexpr int kGrowthFund = 10;
+constexpr int kFruitTree = 11;
+constexpr int kRebateWheel = 17;
+
+}  // namespace
 
 ActivityController::ActivityController(ClientContext& ctx) : Controller(ctx) {
-  on(&ActivityController::response30000);
+  on<30000>(&ActivityController::response30000);
   on(&ActivityController::response30030);
   on(&ActivityController::response30070);
   if (!ctx.build().VARNOLT_EXAMINE) on(&ActivityController::response30090);
   on(&ActivityController::response30120);
   on(&ActivityController::response30150);
   on(&ActivityController::response30160);
+  bindClaims();
+  bindOffers();
 }
 
 ActivityController::~ActivityController() = default;
@@ -54,12 +65,27 @@ void ActivityController::openActivityById(int id) {
   }
 }
 
-// The activity panels come with their own screens; until one is there its opener says so.
-void ActivityController::openPanel(int) { showNotOpenYet(ctx()); }
+void ActivityController::openPanel(int id) {
+  auto& held = panels_[id];
+  if (held) {
+    held->onEnter();
+  } else {
+    held = makeActivityPanel(ctx(), id);
+    if (!held) return;
+  }
+  // These two panels ask nothing themselves: their opener does, on every opening.
+  if (id == kGrowthFund) getInvestFundInfos();
+  if (id == kFruitTree) getFruitTreeData();
+}
 
-void ActivityController::openCrossLimit() { showNotOpenYet(ctx()); }
+void ActivityController::openCrossLimit() { openPanel(kCrossLimit); }
 
-void ActivityController::openCrossCarnival() { showNotOpenYet(ctx()); }
+void ActivityController::openCrossCarnival() { openPanel(kCrossCarnival); }
+
+ActivityPanel* ActivityController::panel(int id) const {
+  auto found = panels_.find(id);
+  return found == panels_.end() ? nullptr : found->second.get();
+}
 
 std::string ActivityController::getLevelDec(int lv) const { return activityLevelCaption(lv); }
 
@@ -128,6 +154,7 @@ void ActivityController::response30160(const RebateWheelRecord& answer) {
   model.surplusCountRedate = answer.surplusCount;
   model.needGoldRedate = answer.needGold;
   ctx().globalEvents().fire(GlobalEventType::REDATE_OPEN, answer.surplusCount != 0 && answer.times != 0);
+  if (auto* wheel = dynamic_cast<RebateWheelView*>(panel(kRebateWheel))) wheel->updateView(isFlush);
 }
 
 }  // namespace client

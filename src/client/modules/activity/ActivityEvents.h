@@ -8,6 +8,8 @@
 
 #include "client/core/event/Event.h"
 #include "client/modules/activity/ActivityRecords.h"
+#include "client/modules/activity/ClaimRecords.h"
+#include "client/modules/activity/OfferRecords.h"
 
 namespace client {
 
@@ -29,6 +31,20 @@ struct BigRollOffer {
 struct DailyRechargeState {
   DailyRechargeRecord record;
   bool unclaimed = false;
+};
+
+// The head of a claim list: the activity's seconds left and the value so far (days with a recharge,
+// diamonds recharged or spent).
+struct ClaimHead {
+  int seconds = 0;
+  int value = 0;
+  bool operator==(const ClaimHead&) const = default;
+};
+
+// The limited goals' answer and the number of its rows whose goal is met.
+struct GoalsState {
+  std::vector<GoalRow> rows;
+  int met = 0;
 };
 
 }  // namespace client
@@ -58,13 +74,39 @@ namespace client::ActivityEventType {
 
 // The activity list arrived (the list screen redraws from the controller's model).
 inline constexpr Event<> ACTIVITY_ALL{100};
+// Recharge on several days arrived (rows in the model).
+inline constexpr Event<ClaimHead> ACTIVITY_1{101};
 // The limited-purchase packs arrived (in the model).
 inline constexpr Event<> ACTIVITY_2{102};
+// The spending wheel arrived (in the model).
+inline constexpr Event<> ACTIVITY_3{103};
+// A spending-wheel spin was answered: the slots drawn (none on a failure).
+inline constexpr Event<std::vector<int>> ACTIVITY_ROLL{104};
+// The cumulative recharge arrived (rows in the model).
+inline constexpr Event<ClaimHead> ACTIVITY_4{105};
+// The first-charge reward arrived.
+inline constexpr Event<FirstChargeRecord> ACTIVITY_5{106};
+// The cumulative spending arrived (rows in the model).
+inline constexpr Event<ClaimHead> ACTIVITY_7{107};
 // The lucky wheel arrived (in the model).
 inline constexpr Event<> ACTIVITY_BIG_ROLL{108};
+// A lucky-wheel spin was answered: the slots drawn (none on a failure).
+inline constexpr Event<std::vector<int>> ACTIVITY_BIG_ROLL_START{109};
+// The VIP gifts arrived (in the model).
+inline constexpr Event<> ACTIVITY_9{110};
+// The treasure box arrived.
+inline constexpr Event<BoxRecord> ACTIVITY_13{113};
+// A treasure box was opened: the box shakes.
+inline constexpr Event<> ACTIVITY_13_Eff{114};
 // The red-packet rebate arrived.
 inline constexpr Event<RebateRecord> ACTIVITY_14{115};
+// The rebate of an opened red packet was confirmed.
+inline constexpr Event<> ACTIVITY_14_Eff{116};
+// The one gift arrived.
+inline constexpr Event<OneGiftRecord> ACTIVITY_12{117};
 // The daily recharge arrived.
 inline constexpr Event<DailyRechargeState> ACTIVITY_15{118};
+// The limited goals arrived.
+inline constexpr Event<GoalsState> ACTIVITY_16{119};
 
 }  // namespace client::ActivityEventType

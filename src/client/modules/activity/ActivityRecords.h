@@ -86,7 +86,7 @@ struct GiftPackRow {
   }
 };
 struct GiftPackListRecord {
-  static constexpr platform::MessageIds ids{30000};
+  static constexpr platform::MessageIds ids{30000, 30170};
   std::vector<GiftPackRow> packs;
   template <class V>
   void visit(V& v) {

@@ -8,10 +8,27 @@
 #include "client/utils/ColorUtils.h"
 
 namespace client::ActivityUtils {
+namespace {
+
+int roleJob(ClientContext& ctx) {
+  RoleController* roles = RoleController::Instance(ctx);
+  return roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+}
+
+}  // namespace
+
+std::vector<BaseGoods> getGoodsInfo(ClientContext& ctx, int giftId) {
+  std::vector<BaseGoods> goods;
+  for (config::GiftItem& item :
+       config::giftItems(ctx.config().Gift(), ctx.config().Goods(), giftId, roleJob(ctx))) {
+    BaseGoods entry{std::move(item.goods), item.count, item.god_equip};
+    goods.push_back(std::move(entry));
+  }
+  return goods;
+}
 
 std::optional<std::string> getGiftInfoStr(ClientContext& ctx, int giftId) {
-  RoleController* roles = RoleController::Instance(ctx);
-  int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  int job = roleJob(ctx);
   std::string_view stars = ctx.texts().text("dailyGift_lang", "godContent").value_or("%s星神器");
   auto segments = config::giftPopupText(ctx.config().Gift(), ctx.config().Goods(), giftId, job,
                                         [stars](int count) { return fillText(stars, count); });

@@ -7,6 +7,7 @@
 #include "client/language/TextTables.h"
 #include "client/modules/activity/ActivityCatalogue.h"
 #include "client/modules/activity/ActivityController.h"
+#include "client/modules/activity/ActivityPanel.h"
 #include "client/modules/activity/FloatingText.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/utils/DownTime.h"
@@ -98,6 +99,8 @@ void ActivityView::setItemInfo(Row& row, const ActivityState& info) {
     NewSigns::getInstance(ctx()).removeNewSign(badgeOf(row.info.act_id));
   row.info = info;
   row.showing = true;
+  // Named by its activity, so that scripts reach a row by what it shows.
+  row.node->setName(badgeOf(info.act_id));
   row.img->loadTexture(pictureOf(info.act_id));
   const ActivityEntry* entry = activityEntry(info.act_id);
   engine::ArtLook look;
@@ -132,18 +135,22 @@ void ActivityView::tapRow(Row& row, engine::Widget& touched) {
   if (ctx().director().now() - row.touchBegan > kTapSeconds + 1e-9) return;
   if (!UITools::isInScroll(*scroll_, touched)) return;
   NewSigns::getInstance(ctx()).removeNewSign(badgeOf(row.info.act_id));
-  openRow(row.info.act_id);
+  openRow(row);
 }
 
-void ActivityView::openRow(int act_id) {
+void ActivityView::openRow(Row& row) {
+  int act_id = row.info.act_id;
   const ActivityEntry* entry = activityEntry(act_id);
   if (entry == nullptr) return;
   switch (entry->row) {
     case RowOpener::ById:
       return ActivityController::getInstance(ctx()).openActivityById(act_id);
-    case RowOpener::RowPanel:
-      // The row's own panel comes with the activity's screen; until then the row says so.
-      return showNotOpenYet(ctx());
+    case RowOpener::RowPanel: {
+      auto& held = row.panels[act_id];
+      if (held) return held->onEnter();
+      held = makeActivityPanel(ctx(), act_id);
+      return;
+    }
     case RowOpener::Nothing:
     case RowOpener::NeverListed:
       return;

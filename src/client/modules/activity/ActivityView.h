@@ -5,6 +5,7 @@
 // model on every list answer, also while hidden. Not one of the module
 // manager's open views.
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ class ScrollView;
 }  // namespace engine
 
 namespace client {
+
+class ActivityPanel;
 
 class ActivityView : public ScreenBase {
  public:
@@ -61,6 +64,8 @@ class ActivityView : public ScreenBase {
     ActivityState info;
     bool showing = false;  // showed an activity before
     double touchBegan = 0;
+    // The panels this row opened itself, by activity id.
+    std::map<int, std::unique_ptr<ActivityPanel>> panels;
   };
   const std::vector<std::unique_ptr<Row>>& rows() const { return rows_; }
   engine::ScrollView& scroll() const { return *scroll_; }
@@ -70,7 +75,7 @@ class ActivityView : public ScreenBase {
   void setItemInfo(Row& row, const ActivityState& info);
   void wireRow(Row& row);
   void tapRow(Row& row, engine::Widget& touched);
-  void openRow(int act_id);
+  void openRow(Row& row);
 
   std::shared_ptr<engine::ScrollView> scroll_;
   std::vector<std::unique_ptr<Row>> rows_;

@@ -14,6 +14,7 @@
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagEvents.h"
+#include "client/modules/bag/BagRecords.h"
 #include "client/modules/bag/BagView.h"
 #include "client/modules/bag/GoodsTips.h"
 #include "client/modules/bag/GoodsUse.h"

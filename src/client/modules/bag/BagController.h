@@ -17,12 +17,24 @@
 #include "client/base/Controller.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/bag/BagEventType.h"
-#include "client/modules/bag/BagRecords.h"
 #include "client/modules/bag/GoodsVo.h"
 
 namespace client {
 
 struct RoleVo;
+// The answers bound below (BagRecords.h).
+struct BagExpandRecord;
+struct GainRecord;
+struct GodEatRecord;
+struct GodPassRecord;
+struct GoodsChangeRecord;
+struct GoodsResultRecord;
+struct ItemListRecord;
+struct SellRecord;
+struct StrengthNeedRecord;
+struct StrengthRecord;
+struct WashRecord;
+struct WholeSaleRecord;
 class BagView;
 class GoodsTips;
 class GoodsUse;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/modules/bag/BagRecords.h"
+#include "client/modules/bag/GoodsRecord.h"
 #include "platform/net/MessageReader.h"
 
 namespace client {

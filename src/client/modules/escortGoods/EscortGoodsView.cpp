@@ -128,6 +128,7 @@ void EscortGoodsView::transport() {
   const EscortGoodsController& controller = escort(ctx());
   if (player_) player_->removeFromParent();
   player_ = shipPicture(controller.model.goodstype, controller.model.level);
+  player_->setName("ownShip");
   player_->setPosition(kOwnShipAt);
   root()->addChild(player_, 1);
   bob(*player_);
@@ -198,6 +199,7 @@ void EscortGoodsView::otherPlayer() {
       auto picture = shipPicture(kind, ship.goodslevel);
       ctx().uiTools().initButtonEvent2(
           *picture, [this, i](engine::Widget&, engine::TouchEventType) { escort(this->ctx()).openGrab(i); });
+      picture->setName("ship_" + std::to_string(i + 1));
       root()->addChild(picture, 1);
       // Lanes alternate about the middle of the route, five to a round.
       if (index_ % 2 == 0) index_ = -index_;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "client/modules/bag/BagRecords.h"
+#include "client/modules/bag/GoodsRecord.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/WidgetContext.h"

@@ -12,7 +12,7 @@
 
 #include "client/base/ScreenBase.h"
 #include "client/core/event/EventBinding.h"
-#include "client/modules/bag/BagRecords.h"
+#include "client/modules/bag/GoodsRecord.h"
 #include "client/modules/figure/EquipSlot.h"
 #include "client/modules/role/RoleVo.h"
 

@@ -8,6 +8,10 @@
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/guild/GuildEvents.h"
+#include "client/modules/guild/GuildTeamFightView.h"
+#include "client/modules/guild/GuildTeamFighting.h"
+#include "client/modules/guild/GuildTeamJoinView.h"
+#include "client/modules/guild/GuildTeamList.h"
 #include "client/modules/guild/GuildView.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/Message.h"
@@ -17,7 +21,10 @@ namespace {
 constexpr const char* kNotFound = "您查找的帮派不存在";
 }  // namespace
 
-GuildController::GuildController(ClientContext& ctx) : Controller(ctx) { bindMessages(); }
+GuildController::GuildController(ClientContext& ctx) : Controller(ctx) {
+  bindMessages();
+  bindTeamMessages();
+}
 
 GuildController::~GuildController() = default;
 
@@ -149,7 +156,7 @@ void GuildController::request18006(int coins, int golds) { send(GuildDonateReque
 void GuildController::response18005(const GuildSignAnswer& answer) {
   if (answer.result == 1) {
     RoleController::getInstance(ctx()).setCoins(answer.coins);
-    ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+    ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   }
   if (answer.coinsGained <= 0) return showResult(answer.result);
   showLines({resultText(answer.result), fillText("获得金币x%s", answer.coinsGained)});
@@ -161,7 +168,7 @@ void GuildController::response18006(const GuildDonateAnswer& answer) {
   RoleController& role = RoleController::getInstance(ctx());
   role.setCoins(answer.coins);
   role.setGolds(answer.golds);
-  ctx().globalEvents().Fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   showLines({resultText(1), fillText("帮派资金增加+%s", answer.moneyGained),
              fillText("帮派个人贡献增加+%s", answer.buildGained)});
   request18004();

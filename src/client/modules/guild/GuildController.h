@@ -1,22 +1,30 @@
 #pragma once
 // The guild: the one owner of the guild's state on the client. It answers
-// every guild message (18000-18020, 18030-18033), keeps the player's own guild,
-// the guild list, the members, the shop, the skills and the divine beast, tells
-// the guild screens through its own dispatcher, and opens the hall.
+// every guild message (18000-18020, 18030-18033, 18040-18047), keeps the
+// player's own guild, the guild list, the members, the shop, the skills, the
+// divine beast and the guild war, tells the guild screens through its own
+// dispatcher, and opens the hall and the guild-war screens.
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/base/Controller.h"
 #include "client/core/event/EventSystem.h"
+#include "client/modules/fight/FightReport.h"
 #include "client/modules/guild/GuildRecords.h"
+#include "client/modules/guild/GuildTeamRecords.h"
 
 namespace client {
 
 class GuildView;
+class GuildTeamFightView;
+class GuildTeamFighting;
+class GuildTeamJoinView;
+class GuildTeamList;
 
 class GuildController : public Controller<GuildController> {
  public:
@@ -90,6 +98,31 @@ class GuildController : public Controller<GuildController> {
   void response18031(const GuildResult& answer);
   void response18032(const GuildBlessAnswer& answer);
   void response18033(const GuildResult& answer);
+  // --- Guild war ---
+  void request18040();
+  void request18041();
+  void request18043();
+  void request18044(int squad);
+  void request18045(int squad, const GuildTeamVo& member);
+  void request18046(const GuildTeamOtherRequest& guild);
+  void response18040(const GuildTeamFightInfo& answer);
+  void response18041(const GuildTeamLastSeason& answer);
+  void response18042(const GuildTeamReportHead& head);
+  void response18043(const GuildTeamMine& answer);
+  void response18044(const GuildResult& answer);
+  void response18045(const GuildResult& answer);
+  void response18046(const GuildTeamOther& answer);
+  void response18047(const GuildTeamMatchBegun& push);
+  // Closes the open views and shows the guild war's main screen (asking its state).
+  void openGuildTeamFight();
+  // Closes the open views and shows the own squads (asking them).
+  void openGuildTeamJoin();
+  // Keeps the pairing and asks its bouts; `type` 1 this season, 2 last season.
+  void openGuildTeamFighting(int type, const GuildTeamFightVo& info);
+  // Opens the member list on the own guild's squads.
+  void openGuildTeamListView();
+  // Opens the member list on another guild's squads.
+  void openGuildTeamOtherList(const GuildTeamOtherRequest& guild);
 
   // The own guild's name while the player is in a guild.
   std::optional<std::string> guildName() const;
@@ -101,6 +134,10 @@ class GuildController : public Controller<GuildController> {
   void showLines(const std::vector<std::string>& lines);
 
   GuildView* view() const { return view_.get(); }
+  GuildTeamFightView* teamView() const { return teamView_.get(); }
+  GuildTeamJoinView* teamJoinView() const { return teamJoinView_.get(); }
+  GuildTeamList* teamListView() const { return teamListView_.get(); }
+  GuildTeamFighting* teamFighting() const { return team_fighting_.get(); }
   // The guild's own events (GuildEvents.h); only guild screens bind it.
   EventSystem guildDispatcher;
 
@@ -113,13 +150,31 @@ class GuildController : public Controller<GuildController> {
     std::vector<GuildSkillVo> skillList;
     std::map<int, int> my_skill_list;
     std::optional<GuildBossVo> bossVo;
+    // The guild war. A stage (or squad) number that comes twice keeps the list read last.
+    using Stages = std::map<int, std::vector<GuildTeamFightVo>>;
+    using Squads = std::map<int, std::vector<GuildTeamVo>>;
+    std::optional<GuildTeamFightInfo> team_fight_vo;
+    Stages fight_list_now;
+    std::optional<Stages> fight_list_pre;
+    std::optional<GuildTeamFightVo> fighting_info;
+    std::vector<FightReport> fight_report;
+    std::vector<std::pair<int, int>> fight_buff;
+    int mine_team_num = 0;
+    std::optional<Squads> mine_team_list;
+    std::optional<Squads> other_team_list;
   };
   Model model;
 
  private:
   void leftGuild();
   void bindMessages();
+  void bindTeamMessages();
+  GuildTeamList& teamList();
   std::unique_ptr<GuildView> view_;
+  std::unique_ptr<GuildTeamFightView> teamView_;
+  std::unique_ptr<GuildTeamJoinView> teamJoinView_;
+  std::unique_ptr<GuildTeamList> teamListView_;
+  std::unique_ptr<GuildTeamFighting> team_fighting_;
 };
 
 }  // namespace client

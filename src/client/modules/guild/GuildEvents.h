@@ -3,6 +3,7 @@
 // guild's own, fired on the guild controller's dispatcher for its screens.
 
 #include <optional>
+#include <string>
 
 #include "client/core/event/Event.h"
 #include "client/modules/guild/GuildRecords.h"
@@ -36,5 +37,20 @@ inline constexpr Event<> GUILD_SETTING{104};
 inline constexpr Event<int> GUILD_SKILL_LIST{105};
 // The beast record arrived.
 inline constexpr Event<> GUILD_BOSS_INFO{106};
+// The guild war's state arrived.
+inline constexpr Event<> GUILD_TEAM_FIGHT_INFO{200};
+// Last season's bracket arrived.
+inline constexpr Event<> GUILD_FIGHT_LIST_PRE{201};
+// The own guild's squads arrived.
+inline constexpr Event<> GUILD_MINE_TEAM_LIST{202};
+// Another guild's squads arrived: the guild they belong to.
+struct OtherGuild {
+  std::string guild_name;
+  int guild_lv = 0;
+  int guild_num = 0;
+};
+inline constexpr Event<OtherGuild> GUILD_OTHER_TEAM_LIST{203};
+// The bouts of a pairing arrived (at least one): the playback starts.
+inline constexpr Event<> GUILD_FIGHTING{204};
 
 }  // namespace client::GuildEventType

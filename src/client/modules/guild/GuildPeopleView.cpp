@@ -10,6 +10,7 @@
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/guild/GuildOperateView.h"
+#include "client/modules/guild/GuildSettingView.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
@@ -42,7 +43,8 @@ GuildPeopleView::GuildPeopleView(ClientContext& ctx) : ScreenBase(ctx, kChildren
     this->ctx().message().showMsg("功能尚未开启");
   });
   tools.initButtonEvent(*child<engine::Button>(kButton[3]), [this](engine::Widget&, engine::TouchEventType) {
-    this->ctx().message().showMsg("功能尚未开启");
+    if (!settingView_) settingView_ = std::make_unique<GuildSettingView>(this->ctx());
+    settingView_->onEnter();
   });
   tools.initButtonEvent(*child<engine::Button>(kButton[4]), [this](engine::Widget&, engine::TouchEventType) {
     sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage);

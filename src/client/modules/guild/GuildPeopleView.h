@@ -18,6 +18,7 @@ class ScrollView;
 namespace client {
 
 class GuildOperateView;
+class GuildSettingView;
 
 class GuildPeopleView : public ScreenBase {
  public:
@@ -53,6 +54,7 @@ class GuildPeopleView : public ScreenBase {
   };
   const std::vector<Row>& rows() const { return rows_; }
   GuildOperateView* operateView() const { return operate_.get(); }
+  GuildSettingView* settingView() const { return settingView_.get(); }
   engine::ScrollView& list() const { return *list_; }
 
  private:
@@ -62,6 +64,7 @@ class GuildPeopleView : public ScreenBase {
   std::shared_ptr<engine::ScrollView> list_;
   std::vector<Row> rows_;
   std::unique_ptr<GuildOperateView> operate_;
+  std::unique_ptr<GuildSettingView> settingView_;
   EventBindings bindings_;
 };
 

@@ -12,7 +12,8 @@ namespace client {
 
 // The requests without a body.
 struct GuildAsk {
-  static constexpr platform::MessageIds ids{18000, 18001, 18004, 18005, 18007, 18008, 18010, 18011};
+  static constexpr platform::MessageIds ids{18000, 18001, 18004, 18005, 18007, 18008,
+                                            18010, 18011, 18040, 18041, 18043};
   template <class V>
   void visit(V&) {}
 };
@@ -26,7 +27,8 @@ PLATFORM_RECORD(GuildActionAsk);
 
 // The answers that are a result byte alone.
 struct GuildResult {
-  static constexpr platform::MessageIds ids{18003, 18012, 18015, 18016, 18017, 18018, 18031, 18033};
+  static constexpr platform::MessageIds ids{18003, 18012, 18015, 18016, 18017,
+                                            18018, 18031, 18033, 18044, 18045};
   std::int8_t result = 0;
   template <class V>
   void visit(V& v) {

@@ -12,6 +12,9 @@
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/guild/GuildListView.h"
 #include "client/modules/guild/GuildPeopleView.h"
+#include "client/modules/guild/GuildShopView.h"
+#include "client/modules/guild/GuildSkillView.h"
+#include "client/modules/guild/GuildViewItem.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/Message.h"
@@ -19,6 +22,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 
 namespace client {
@@ -47,10 +51,20 @@ GuildView::GuildView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     const auto& vo = GuildController::getInstance(this->ctx()).model.guildVo;
     child<engine::Label>(kText[6])->setString(vo ? vo->guildNotice : "");
   });
+  addTiles();
   root()->setVisible(false);
 }
 
 GuildView::~GuildView() = default;
+
+void GuildView::addTiles() {
+  auto tiles = child<engine::ScrollView>(kTiles);
+  const float height = std::max(tiles->contentSize().height, kTileGap * 2);
+  tiles->setInnerContainerSize({tiles->contentSize().width, height});
+  beastTile = std::make_unique<GuildViewItem>(ctx());
+  beastTile->root()->setPosition(0, height - kTileGap);
+  tiles->addContentChild(beastTile->root());
+}
 
 void GuildView::onEnter(std::optional<int> pressed) {
   index = pressed;
@@ -135,9 +149,15 @@ void GuildView::btnHandler(int pressed) {
       sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
       break;
     case 3:
+      if (!guildSkillView) guildSkillView = std::make_unique<GuildSkillView>(ctx());
+      guildSkillView->onEnter();
+      break;
     case 4:
+      if (!guildShopView) guildShopView = std::make_unique<GuildShopView>(ctx());
+      guildShopView->onEnter();
+      break;
     case 6:
-      ctx().message().showMsg("功能尚未开启");
+      guild.openGuildTeamFight();
       break;
     default:
       break;

@@ -20,6 +20,8 @@ namespace client {
 class GuildBuildView;
 class GuildListView;
 class GuildPeopleView;
+class GuildShopView;
+class GuildSkillView;
 class GuildViewItem;
 
 class GuildView : public ScreenBase {
@@ -43,6 +45,7 @@ class GuildView : public ScreenBase {
 
   static constexpr const char* kSignBadge = "guild_sign2";
   static constexpr int kHelpPage = 5;
+  static constexpr float kTileGap = 180;
 
   explicit GuildView(ClientContext& ctx);
   ~GuildView() override;
@@ -56,15 +59,22 @@ class GuildView : public ScreenBase {
   GuildListView* listView() const { return guildListView.get(); }
   GuildBuildView* buildView() const { return guildBuildView.get(); }
   GuildPeopleView* peopleView() const { return guildPeopleView.get(); }
+  GuildShopView* shopView() const { return guildShopView.get(); }
+  GuildSkillView* skillView() const { return guildSkillView.get(); }
+  GuildViewItem* bossTile() const { return beastTile.get(); }
   std::optional<int> pendingIndex() const { return index; }
 
  private:
   void showList();
   void showGuild();
+  void addTiles();
   std::optional<int> index;
   std::unique_ptr<GuildListView> guildListView;
   std::unique_ptr<GuildBuildView> guildBuildView;
   std::unique_ptr<GuildPeopleView> guildPeopleView;
+  std::unique_ptr<GuildShopView> guildShopView;
+  std::unique_ptr<GuildSkillView> guildSkillView;
+  std::unique_ptr<GuildViewItem> beastTile;
   EventBindings bindings_;
 };
 

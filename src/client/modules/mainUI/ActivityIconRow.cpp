@@ -51,7 +51,15 @@ std::vector<int> ActivityIconRow::order() const {
 
 void ActivityIconRow::place(ActivityFlyIcon& icon, int where) {
   icon.index = where;
-  icon.setPosition(placePosition(where));
+  // More icons than the row holds at full size draw closer together, smaller, so that none leaves the screen.
+  int count = std::max(where, icon_index());
+  float step = count > kPlacesAtFullSize ? (kFirstX - kLeftmostX) / static_cast<float>(count - 1) : kStep;
+  icon.setScale(std::min(1.0f, step / kStep));
+  icon.setPosition(kFirstX - step * static_cast<float>(where - 1), kY);
+}
+
+void ActivityIconRow::fitRow() {
+  for (std::size_t i = 0; i < icon_list.size(); ++i) place(*icon_list[i], static_cast<int>(i) + 1);
 }
 
 std::shared_ptr<ActivityFlyIcon> ActivityIconRow::makeIcon(int k, int where) {
@@ -74,7 +82,7 @@ void ActivityIconRow::addActIcon(int k, std::optional<int> where) {
   if (where == 1) {
     for (auto& icon : icon_list) place(*icon, icon->index + 1);
     icon_list.insert(icon_list.begin(), makeIcon(k, 1));
-    return;
+    return fitRow();
   }
   int next = icon_index() + 1;
   icon_list.push_back(makeIcon(k, next));
@@ -84,6 +92,7 @@ void ActivityIconRow::addActIcon(int k, std::optional<int> where) {
     place(*icon_list[kLimitedPlace - 1], kLimitedPlace);
     place(*icon_list[next - 1], next);
   }
+  fitRow();
 }
 
 void ActivityIconRow::removeActIcon(int k) {
@@ -97,6 +106,7 @@ void ActivityIconRow::removeActIcon(int k) {
     if (k == blocking) close_sign.insert(k);
   found = icon_list.erase(found);
   for (; found != icon_list.end(); ++found) place(**found, (*found)->index - 1);
+  fitRow();
 }
 
 void ActivityIconRow::removeAllIcons() {

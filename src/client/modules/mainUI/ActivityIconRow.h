@@ -27,6 +27,8 @@ class ActivityIconRow {
   static constexpr float kFirstX = 587;
   static constexpr float kStep = 77;
   static constexpr float kY = 932;
+  static constexpr int kPlacesAtFullSize = 8;
+  static constexpr float kLeftmostX = 36;
   static constexpr float kBadgeScale = 0.8f;
   // Icons whose removal keeps them out of the row until logout.
   static constexpr int kBlockedOnRemoval[] = {9, 11};
@@ -87,6 +89,7 @@ class ActivityIconRow {
 
  private:
   void place(ActivityFlyIcon& icon, int place);
+  void fitRow();
   std::shared_ptr<ActivityFlyIcon> makeIcon(int k, int place);
   std::optional<ActivityFlyIcon::Entry> entryOf(int k) const;
   std::string badgeKey(int k) const;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/modules/bag/BagRecords.h"
+#include "client/modules/bag/GoodsRecord.h"
 #include "platform/net/Record.h"
 
 namespace client {

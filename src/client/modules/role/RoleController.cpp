@@ -26,6 +26,7 @@
 #include "client/modules/role/ChangeName.h"
 #include "client/modules/role/RoleEvents.h"
 #include "client/modules/role/RoleRecordConversion.h"
+#include "client/modules/role/RoleRecords.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/modules/worldBoss/WorldBossController.h"
 #include "client/utils/ColorUtils.h"

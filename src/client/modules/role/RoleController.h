@@ -16,12 +16,20 @@
 #include "client/base/AwaitedAnswer.h"
 #include "client/base/Controller.h"
 #include "client/core/event/EventBinding.h"
-#include "client/modules/role/RoleRecords.h"
 #include "client/modules/role/RoleVo.h"
 
 namespace client {
 
 class ChangeName;
+// The messages bound below (RoleRecords.h).
+struct CurrencyPushRecord;
+struct ExpPushRecord;
+struct MapChangeRecord;
+struct OtherRoleRecord;
+struct PaymentPushRecord;
+struct ResultRecord;
+struct RoleRecord;
+struct TextRecord;
 
 class RoleController : public Controller<RoleController> {
  public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/modules/activity/ActivityController.h"
+#include "client/modules/activity/ActivityPanel.h"
 #include "client/modules/activity/ActivityView.h"
 #include "client/modules/bag/NewSigns.h"
 #include "engine/widgets/Button.h"
@@ -68,8 +69,12 @@ TEST_F(ActivityControllerTest, ARowMovedToAnotherActivityLosesTheOldBadgeAndATap
   ASSERT_TRUE(NewSigns::getInstance(ctx()).has("activity_4"));
   deliver(30090, ActivityListRecord{{{20, 100, 0}, {4, 100, 0}}});
   EXPECT_FALSE(NewSigns::getInstance(ctx()).has("activity_4"));
-  client_.tap(*view.rows()[1]->button);  // activity 4's panel comes with its own screen
-  EXPECT_TRUE(floated("功能尚未开启"));
+  client_.tap(*view.rows()[1]->button);  // activity 4: a panel the row keeps
+  ASSERT_EQ(view.rows()[1]->panels.count(4), 1u);
+  EXPECT_TRUE(view.rows()[1]->panels.at(4)->isShown());
+  EXPECT_EQ(client_.sent(30010).size(), 1u);
+  EXPECT_EQ(activities().panel(4), nullptr);
+  view.rows()[1]->panels.at(4)->onExit();
   client_.tap(*view.rows()[0]->button);
   EXPECT_EQ(activities().act_type, 20);
 }
@@ -77,9 +82,12 @@ TEST_F(ActivityControllerTest, ARowMovedToAnotherActivityLosesTheOldBadgeAndATap
 TEST_F(ActivityControllerTest, OpeningByIdKeepsTheIdAndAnIdWithoutAPanelOpensNothing) {
   activities().openActivityById(3);
   EXPECT_EQ(activities().act_type, 3);
-  EXPECT_FALSE(floated("功能尚未开启"));
-  activities().openActivityById(13);
-  EXPECT_TRUE(floated("功能尚未开启"));
+  EXPECT_EQ(activities().panel(3), nullptr);
+  activities().openActivityById(10);
+  activities().panel(10)->onExit();
+  activities().openActivityById(10);
+  EXPECT_TRUE(activities().panel(10)->isShown());
+  EXPECT_EQ(client_.sent(36001).size(), 2u);
 }
 
 TEST_F(ActivityControllerTest, TheLevelCaptionCountsRebirthsAboveOneHundred) {

@@ -129,3 +129,26 @@ TEST_F(TeamFightTest, TheWorldBossCardWaitsForTheBossRecordAndItsBoxNeedsVipThre
 
 }  // namespace
 }  // namespace client::testing
+
+namespace client::testing {
+namespace {
+
+class TeamFightEntryTest : public RoleFixture {};
+
+TEST_F(TeamFightEntryTest, TheMainScreensSixthButtonOpensTheHub) {
+  RoleRecord record = roleRecord(70);
+  record.fight_num = 5000;
+  startPlay(record);
+  // The new player's slide-in tip takes the first tap.
+  ASSERT_TRUE(client_.tap("UI_GROUP/mainUI/Button_6"));
+  client_.advance(0.5);
+  EXPECT_EQ(TeamFightController::getInstance(ctx()).view(), nullptr);
+  ASSERT_TRUE(client_.tap("UI_GROUP/mainUI/Button_6"));
+  client_.advance(0.5);
+  ASSERT_NE(TeamFightController::getInstance(ctx()).view(), nullptr);
+  EXPECT_TRUE(TeamFightController::getInstance(ctx()).view()->isShown());
+  EXPECT_TRUE(client_.tap("UI_GROUP/teamFight/Panel_1/ScrollView_1/innerContainer/teamFightItem[1]/Image_1"));
+}
+
+}  // namespace
+}  // namespace client::testing
