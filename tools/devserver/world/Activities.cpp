@@ -39,10 +39,10 @@ std::int8_t claimRow(std::vector<Row>& rows, Key key) {
   return 0;
 }
 
-client::VipGiftsRecord vipGifts(const Activities& mine) {
+client::VipGiftsRecord vipGifts(const Activities& mine, int vipLevel) {
   client::VipGiftsRecord answer;
   for (int level = 1; level <= 15; ++level) {
-    std::int8_t sign = level > kDemoVipLevel ? 0 : (mine.vipClaimed.count(level) ? 1 : 2);
+    std::int8_t sign = level > vipLevel ? 0 : (mine.vipClaimed.count(level) ? 1 : 2);
     answer.rows.push_back({300000 + std::min(level, 14), sign});
   }
   return answer;
@@ -62,8 +62,9 @@ void teachLists(World& world, peers::MessageTable& table) {
         s.send<30060>(c, client::CumulativeRecord{mine.spending, 5 * 3600, 1200});
       });
   teachActivity<ActivityPanelRequest, 30100>(
-      world, table, "vip gifts",
-      [](peers::GameServer& s, int c, Activities& mine, const auto&) { s.send(c, vipGifts(mine)); });
+      world, table, "vip gifts", [w = &world](peers::GameServer& s, int c, Activities& mine, const auto&) {
+        s.send(c, vipGifts(mine, vipLevelOf(*w, c)));
+      });
   teachActivity<ActivityInfoRequest, 30150>(world, table, "daily recharge",
                                             [](peers::GameServer& s, int c, Activities& mine, const auto&) {
                                               s.send(c, client::DailyRechargeRecord{43200, 60, mine.daily});
@@ -110,9 +111,11 @@ void teachClaims(World& world, peers::MessageTable& table) {
                std::integral_constant<int, 30061>{});
       });
   teachActivity<ActivityActionRequest, 30101>(
-      world, table, "claim vip gift", [answer](peers::GameServer& s, int c, Activities& mine, const auto&) {
+      world, table, "claim vip gift",
+      [answer, w = &world](peers::GameServer& s, int c, Activities& mine, const auto&) {
         std::int8_t result = kTaken;
-        for (int level = 1; level <= kDemoVipLevel; ++level) {
+        const int vipLevel = vipLevelOf(*w, c);
+        for (int level = 1; level <= vipLevel; ++level) {
           if (mine.vipClaimed.insert(level).second) {
             result = 1;
             break;
