@@ -64,7 +64,7 @@ void teachLists(World& world, peers::MessageTable& table) {
       });
   teachActivity<ActivityPanelRequest, 30100>(world, table, "vip gifts",
                                              [w](peers::GameServer& s, int c, Activities& mine, const auto&) {
-                                               s.send(c, vipGifts(mine, vipLevelOn(*w, c)));
+                                               s.send(c, vipGifts(mine, vipLevelOf(*w, c)));
                                              });
   teachActivity<ActivityInfoRequest, 30150>(world, table, "daily recharge",
                                             [](peers::GameServer& s, int c, Activities& mine, const auto&) {
@@ -116,7 +116,7 @@ void teachClaims(World& world, peers::MessageTable& table) {
       world, table, "claim vip gift",
       [answer, w](peers::GameServer& s, int c, Activities& mine, const auto&) {
         std::int8_t result = kTaken;
-        int vip = vipLevelOn(*w, c);
+        int vip = vipLevelOf(*w, c);
         for (int level = 1; level <= vip; ++level) {
           if (mine.vipClaimed.insert(level).second) {
             result = 1;

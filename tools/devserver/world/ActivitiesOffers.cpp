@@ -282,7 +282,7 @@ void teachFund(World& world, peers::MessageTable& table) {
           result = 0;
         } else if (bought) {
           result = kFundBought;
-        } else if (vipLevelOn(*w, c) < (high ? 5 : 1)) {
+        } else if (vipLevelOf(*w, c) < (high ? 5 : 1)) {
           result = kTooLowVip;
         } else if (!payDiamonds(*w, c, high ? 58888 : 8888)) {
           result = kActivityNoDiamonds;

@@ -47,12 +47,6 @@ inline long long diamondsOf(World& world, int connection) {
   return role ? role->golds : 0;
 }
 
-// The VIP level of the role on `connection` (0 when none is entered).
-inline int vipLevelOn(World& world, int connection) {
-  std::optional<DemoRole> role = world.entered(connection);
-  return role ? demoVipLevel(role->vipExp) : 0;
-}
-
 inline constexpr std::int8_t kActivityNoDiamonds = 2;
 
 // The activity list, the double rewards and the claim lists.

@@ -20,6 +20,8 @@ struct World;
 
 // The role entered on `connection` (0 when none): the key of the parts below.
 int roleKeyOf(World& world, int connection);
+// The VIP level of the role entered on `connection` (0 when none), from its topped-up diamonds.
+int vipLevelOf(World& world, int connection);
 
 struct RechargeWorld {
   static constexpr int kPendingDiamonds = 3000;

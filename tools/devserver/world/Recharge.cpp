@@ -44,6 +44,11 @@ int roleKeyOf(World& world, int connection) {
   return role ? role->id : 0;
 }
 
+int vipLevelOf(World& world, int connection) {
+  std::optional<DemoRole> role = world.entered(connection);
+  return role ? demoVipLevel(role->vipExp) : 0;
+}
+
 void teachRecharge(World& world, peers::MessageTable& table) {
   table.teach<client::RechargeRequest, 28000>(
       "vip state", [&world](peers::GameServer& server, int connection, const client::RechargeRequest&) {

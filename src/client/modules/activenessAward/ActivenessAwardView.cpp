@@ -36,6 +36,7 @@ ActivenessAwardView::ActivenessAwardView(ClientContext& ctx) : ScreenBase(ctx, k
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     boxes_[i] = child<engine::Button>(*boxes[i]);
     taken_[i] = child<engine::ImageView>(*taken[i]);
+    taken_[i]->setArtLook(engine::captionLook("已领取"));
     ctx.uiTools().initButtonEvent(*boxes_[i],
                                   [this, i](engine::Widget&, engine::TouchEventType) { pressBox(i); });
   }

@@ -5,6 +5,7 @@
 #include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsUse.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -81,6 +82,8 @@ TEST_F(ActivenessAwardTest, AFinishedTargetShowsItsMarkAndAGoButtonOpensTheTarge
   EXPECT_EQ(rows[0]->progress->text(), "进度：0/1");
   EXPECT_FALSE(rows[1]->go->isVisible());  // 3 of 3, though not marked completed
   EXPECT_TRUE(rows[1]->done->isVisible());
+  EXPECT_EQ(rows[1]->done->artLook(),
+            engine::captionLook("已完成"));  // the mark says so where its art is missing
   EXPECT_FLOAT_EQ(rows[1]->node->position().y, 150);
   std::size_t shops = sentOf(26000);
   client_.tap(*rows[0]->go);

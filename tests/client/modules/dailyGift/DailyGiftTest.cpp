@@ -10,6 +10,7 @@
 #include "client/modules/dailyGift/GiftsView.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/recharge/RechargeView.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
@@ -48,6 +49,7 @@ TEST_F(DailyGiftTest, AClaimableGiftComesFirstAndBadgesTheButtonOnlyWhileTheWind
   EXPECT_TRUE(rows[0]->claim->isVisible());
   EXPECT_FALSE(rows[0]->sign->isVisible());
   EXPECT_FALSE(rows[1]->claim->isVisible());
+  EXPECT_EQ(rows[1]->sign->artLook(), engine::captionLook("已领取"));
   daily().onExit();
   deliver(24002, DailyGiftRequest{});
   EXPECT_EQ(signs, 2);
