@@ -57,9 +57,10 @@ TEST(StartupTest, UpdateEndRegistersEveryStartupIdOnceAndRefiningIsMadeOnFirstUs
   EXPECT_FALSE(client.net().hasHandler(16041));
   EXPECT_EQ(RefineController::Instance(client.ctx()), nullptr);
   RefineController::getInstance(client.ctx());
-  // Refining reads no message yet: its making registers none.
-  EXPECT_EQ(client.net().registeredIdCount(), startup);
-  EXPECT_EQ(registrations(client), startup);
+  // Refining's making registers its two answers, once.
+  EXPECT_TRUE(client.net().hasHandler(16041));
+  EXPECT_EQ(client.net().registeredIdCount(), startup + 2);
+  EXPECT_EQ(registrations(client), startup + 2);
   EXPECT_EQ(&RefineController::getInstance(client.ctx()), RefineController::Instance(client.ctx()));
 }
 

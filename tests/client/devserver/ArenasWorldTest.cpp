@@ -48,7 +48,7 @@ class ArenasWorldTest : public ::testing::Test {
     ASSERT_TRUE(client.deliver(client::testing::ClientHarness::roleRecord()));
   }
   bool floated(const std::string& text) {
-    client.advance(0.5);
+    client.advance(0.01);
     const auto& texts = client.floatingTexts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }

@@ -39,14 +39,19 @@ class TeamBattlesWorldTest : public ::testing::Test {
     std::lock_guard lock(world.mutex);
     world.enteredByConnection[server.newestConnection()] = role;
   }
-  // Lets frames pass until `text` was shown as a floating message (at most 5 s of game time).
+  // Lets short frames pass while the sockets are pumped until `text` was shown as a floating
+  // message: bounded by the test client's patience on the wall clock, so a slow answer on a
+  // loaded machine is still waited for.
   bool shows(const std::string& text) {
-    for (int i = 0; i < 100; ++i) {
+    const auto seen = [&] {
       const auto& texts = client.floatingTexts();
-      if (std::find(texts.begin(), texts.end(), text) != texts.end()) return true;
-      client.advance(0.05);
-    }
-    return false;
+      return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    return client.pumpUntil([&] {
+      if (seen()) return true;
+      client.advance(0.005);
+      return seen();
+    });
   }
   TestClient client{{.sockets = test_support::Sockets::Loopback, .inGame = true}};
   World world;
