@@ -24,7 +24,7 @@ namespace {
 constexpr int kCountdownWord = 19, kClosedWord = 20, kRefillWord = 21, kRefillTitle = 22, kGrowingWord = 23,
               kRipeWord = 24, kHarvestedWord = 25, kWateringWord = 27;
 constexpr int kAllHarvested = 16;
-constexpr int kGrowing = 0, kHarvested = 1, kRipe = 2;
+constexpr int kHarvested = 1, kRipe = 2;  // a fruit still growing is 0
 
 float barPercent(int seconds) {
   return std::min(100.0f, static_cast<float>(seconds) / static_cast<float>(TreePane::ActivityTime) * 100.0f);

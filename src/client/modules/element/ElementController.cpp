@@ -15,7 +15,9 @@ void ElementController::requestElementInfo() { send(ElementAskRequest{}); }
 
 void ElementController::onEnter() {
   if (refusedBelow(ctx(), kOpenLevel, "levelContent1")) return;
+  // The steps still reach the character screen; the element screen itself is not in this build.
   requestElementInfo();
+  refuseNotOpen(ctx());
 }
 
 void ElementController::response40001(const ElementStateRecord& answer) {

@@ -43,6 +43,9 @@ void MagicJewelController::response37001(const JewelFeedAnswer& answer) {
   request37000();
 }
 
-void MagicJewelController::onEnter() { refusedBelow(ctx(), kOpenLevel, "levelContent1_3"); }
+// The treasure's own screen is not in this build: past its level gate the player is told so.
+void MagicJewelController::onEnter() {
+  if (!refusedBelow(ctx(), kOpenLevel, "levelContent1_3")) refuseNotOpen(ctx());
+}
 
 }  // namespace client
