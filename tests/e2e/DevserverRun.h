@@ -137,6 +137,25 @@ class DevserverRun : public ::testing::Test {
     return std::system(command.c_str());
   }
 
+  // The script steps that log `account` in with the role it already has: the second server of
+  // the list, then the login notice, which follows at once, closed.
+  static std::string existingRoleLogin(const std::string& account) {
+    const std::string login = "UI_GROUP/loginView/";
+    const std::string server = login + "serverList/list/innerContainer/rows/server_2/button";
+    const std::string notice = "UI_UP_GROUP/loginNotice/Panel_1/Button_4";
+    std::ostringstream steps;
+    steps << "waitfor " << login << "main/selectServer 60\n"
+          << "tap " << login << "main/selectServer\n"
+          << "waitfor " << server << " 30\n"
+          << "tap " << server << "\n"
+          << "wait 0.5\n"
+          << "type " << login << "main/accountInput " << account << "\n"
+          << "tap " << login << "main/login\n"
+          << "waitfor " << notice << " 30\n"
+          << "tap " << notice << "\n";
+    return steps.str();
+  }
+
   // The script steps that log a new role in on `account`: the second server of the list, the
   // confirmation that makes a role, the creation screen's defaults, then the login notice (shown
   // once on a device that never ran) and the main screen's first-open tip closed. The new

@@ -22,21 +22,9 @@ class CommerceEndToEndTest : public e2e::DevserverRun {
 
   // The demo account's role, past the login notice and the main screen's first-open tip.
   static std::string towerLogin() {
-    const std::string login = "UI_GROUP/loginView/";
-    const std::string server = login + "serverList/list/innerContainer/rows/server_2/button";
-    const std::string notice = "UI_UP_GROUP/loginNotice/Panel_1/Button_4";
     const std::string tip = "UI_UP_GROUP/root[3]/panel";
     std::ostringstream steps;
-    steps << "waitfor " << login << "main/selectServer 60\n"
-          << "tap " << login << "main/selectServer\n"
-          << "waitfor " << server << " 30\n"
-          << "tap " << server << "\n"
-          << "wait 0.5\n"
-          << "type " << login << "main/accountInput tower\n"
-          << "tap " << login << "main/login\n"
-          << "waitfor " << notice << " 30\n"
-          << "tap " << notice << "\n"
-          << "waitfor " << tip << "/hint 10\n"
+    steps << existingRoleLogin("tower") << "waitfor " << tip << "/hint 10\n"
           << "tap " << tip << "\n"
           << "wait 0.5\n";
     return steps.str();

@@ -20,19 +20,8 @@ class GrowthEndToEndTest : public e2e::DevserverRun {
 
   // The demo account's login: its role exists, so the login notice follows at once.
   static std::string towerLogin() {
-    const std::string login = "UI_GROUP/loginView/";
-    const std::string server = login + "serverList/list/innerContainer/rows/server_2/button";
     std::ostringstream steps;
-    steps << "waitfor " << login << "main/selectServer 60\n"
-          << "tap " << login << "main/selectServer\n"
-          << "waitfor " << server << " 30\n"
-          << "tap " << server << "\n"
-          << "wait 0.5\n"
-          << "type " << login << "main/accountInput tower\n"
-          << "tap " << login << "main/login\n"
-          << "waitfor UI_UP_GROUP/loginNotice/Panel_1/Button_4 30\n"
-          << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_4\n"
-          << "waitfor UI_GROUP/mainUI/Button_12 30\n"
+    steps << existingRoleLogin("tower") << "waitfor UI_GROUP/mainUI/Button_12 30\n"
           << "wait 3\n"
           << "tap MENU_GROUP/menu/Button_1\n"
           << "wait 1\n";

@@ -20,19 +20,8 @@ class SocialEndToEndTest : public e2e::DevserverRun {
 
   // The steps that log the demo account `account` in with its existing role.
   static std::string demoLogin(const std::string& account) {
-    const std::string login = "UI_GROUP/loginView/";
-    const std::string server = login + "serverList/list/innerContainer/rows/server_2/button";
     std::ostringstream steps;
-    steps << "waitfor " << login << "main/selectServer 60\n"
-          << "tap " << login << "main/selectServer\n"
-          << "waitfor " << server << " 30\n"
-          << "tap " << server << "\n"
-          << "wait 0.5\n"
-          << "type " << login << "main/accountInput " << account << "\n"
-          << "tap " << login << "main/login\n"
-          << "waitfor UI_UP_GROUP/loginNotice/Panel_1/Button_4 30\n"
-          << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_4\n"
-          << "wait 2\n";
+    steps << existingRoleLogin(account) << "wait 2\n";
     return steps.str();
   }
   // The steps that open the hall from the main screen and join the first guild listed.

@@ -23,15 +23,7 @@ TEST_F(TeamEndToEndTest, TheHubOpensTheEscortAndTheTeamBattle) {
   ASSERT_GT(port, 0) << "the devserver did not start";
   const std::string hub = "UI_GROUP/teamFight/Panel_1/ScrollView_1/innerContainer/";
   std::ostringstream script;
-  script << "waitfor UI_GROUP/loginView/main/selectServer 60\n"
-         << "tap UI_GROUP/loginView/main/selectServer\n"
-         << "waitfor UI_GROUP/loginView/serverList/list/innerContainer/rows/server_2/button 30\n"
-         << "tap UI_GROUP/loginView/serverList/list/innerContainer/rows/server_2/button\n"
-         << "wait 0.5\n"
-         << "type UI_GROUP/loginView/main/accountInput tower\n"
-         << "tap UI_GROUP/loginView/main/login\n"
-         << "waitfor UI_UP_GROUP/loginNotice/Panel_1/Button_4 30\n"
-         << "tap UI_UP_GROUP/loginNotice/Panel_1/Button_4\n"
+  script << existingRoleLogin("tower")
          << "wait 3\n"
          // The slide-in tip may take the first tap.
          << "tap UI_GROUP/mainUI/Button_6\n"
