@@ -1,10 +1,9 @@
 // The state the client asks for at every login and on the main screen's first
 // entry, as the demo world answers it: gems, towers, skills, magic treasure,
-// pets, inscriptions, world boss and elements.
+// pets, inscriptions and world boss.
 
 #include <memory>
 
-#include "client/modules/element/ElementRecords.h"
 #include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "tools/devserver/world/EnteredRole.h"
@@ -37,14 +36,6 @@ void answerWith(peers::MessageTable& table, const char* name, T record) {
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
   answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
-  client::ElementStateRecord elements;
-  for (int type = 1; type <= 4; ++type) {
-    client::ElementRow row;
-    row.type = static_cast<std::int8_t>(type);
-    row.step = static_cast<std::int8_t>(type + 1);
-    elements.elements.push_back(row);
-  }
-  answerWith<40001>(table, "elements", elements);
 }
 
 }  // namespace devserver
