@@ -50,8 +50,10 @@ ElementExchangeView::ElementExchangeView(ClientContext& ctx) : ScreenBase(ctx, k
     rows_[i]->root()->setName("row" + std::to_string(i + 1));
     rows_[i]->root()->setPosition(0, kListHeight - kRowPitch * static_cast<float>(i + 1));
     const int index = static_cast<int>(i) + 1;
-    rows_[i]->setCallback(
-        [this, index] { ElementController::getInstance(this->ctx()).exchange(source_, target(index)); });
+    rows_[i]->setCallback([this, index](engine::Widget& button) {
+      if (!UITools::isInScroll(*child<engine::ScrollView>(kList), button)) return;
+      ElementController::getInstance(this->ctx()).exchange(source_, target(index));
+    });
     list->addContentChild(rows_[i]->root());
   }
   updateRows();

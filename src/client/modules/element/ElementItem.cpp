@@ -10,8 +10,8 @@ namespace client {
 ElementItem::ElementItem(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
   ctx.uiTools().initButtonEvent(*child<engine::Button>(kSure),
-                                [this](engine::Widget&, engine::TouchEventType) {
-                                  if (callback_) callback_();
+                                [this](engine::Widget& button, engine::TouchEventType) {
+                                  if (callback_) callback_(button);
                                 });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/base/ScreenBase.h"
+#include "engine/widgets/Widget.h"
 
 namespace client {
 
@@ -28,14 +29,14 @@ class ElementItem : public ScreenBase {
 
   // Shows the row's offer (rich-text markup).
   void updateView(const std::string& text);
-  // What the row's button does.
-  void setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+  // What the row's button does (handed the button).
+  void setCallback(std::function<void(engine::Widget& button)> callback) { callback_ = std::move(callback); }
   // The offer on show ("" before the first).
   std::string text() const;
 
  private:
   std::shared_ptr<RichLabel> words_;
-  std::function<void()> callback_;
+  std::function<void(engine::Widget& button)> callback_;
 };
 
 }  // namespace client
