@@ -1,8 +1,9 @@
 // The client binary against the devserver, driven by a script on the demo account `tower`: the
 // character screen shows the four element steps, its element button opens the element screen on the
 // step tab, the study tab studies once free and once paid, the exchange tab turns fire shards into
-// earth shards, and the step tab raises fire by a step. The devserver sees the requests in that order;
-// the console has no error line; every screen is shot and checked for its content.
+// earth shards, the step tab raises fire by a step, and water, short of shards, is refused. The devserver
+// sees the requests in that order; the console has no error line; every screen is shot and checked for its
+// content.
 
 #include <filesystem>
 #include <sstream>
@@ -51,7 +52,9 @@ TEST_F(ElementEndToEndTest, StepsStudiesAnExchangeAndAStepUpOnTower) {
          << tap(pages + "elementBuyLayout/panel/vipBtn", 1.5) << shot("study") << tap(tabs + "tab3")
          << tap(pages + "eleExchangeLayout/panel/scrollView/innerContainer/row1/sureBtn", 1)
          << shot("exchange") << tap(tabs + "tab1") << tap(pages + "elementLayout/panel/upgradeBtn", 1.5)
-         << shot("stepped") << tap(screen + "closeBtn2", 1) << shot("closed") << "quit\n";
+         << shot("stepped") << tap(pages + "elementLayout/panel/element4/Image_1")
+         << tap(pages + "elementLayout/panel/upgradeBtn", 0.3) << shot("refused")
+         << tap(screen + "closeBtn2", 1) << shot("closed") << "quit\n";
   int status = runClient(res, script.str());
   ASSERT_TRUE(WIFEXITED(status));
   std::string log = output();
@@ -59,7 +62,7 @@ TEST_F(ElementEndToEndTest, StepsStudiesAnExchangeAndAStepUpOnTower) {
 
   stopDevserver();
   std::string served = read(dir / "devserver.txt");
-  expectReceivedInOrder(served, {40001, 40001, 40002, 40002, 40003, 40004, 40001}, log);
+  expectReceivedInOrder(served, {40001, 40001, 40002, 40002, 40003, 40004, 40001, 40004}, log);
   expectNoErrorLines(log);
 
   expectScreenshots(
