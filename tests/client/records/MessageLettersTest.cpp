@@ -636,10 +636,13 @@ std::vector<MessageLetters> allMessages() {
       LETTERS(41001, fromServer, NewGemUpgradeAnswer, "c"),
       LETTERS(40001, toServer, ElementAskRequest, ""),
       LETTERS(40001, fromServer, ElementStateRecord, "h[ccih[ci]hh[ci]chchii]cci"),
+      // --- magic treasure ---
       LETTERS(37000, toServer, MagicJewelAskRequest, ""),
       LETTERS(37000, fromServer, MagicJewelRecord, "ch[cii]iiih"),
       LETTERS(37001, toServer, JewelFeedRequest, "h[ihhi]"),
       LETTERS(37001, fromServer, JewelFeedAnswer, "ci"),
+      LETTERS(37002, toServer, JewelTrainRequest, "c"),
+      LETTERS(37002, fromServer, JewelTrainAnswer, "ch[ci]"),
   };
 }
 

@@ -1,11 +1,10 @@
 // The state the client asks for at every login and on the main screen's first
-// entry, as the demo world answers it: gems, towers, skills, magic treasure,
+// entry, as the demo world answers it: gems, towers, skills,
 // pets, inscriptions, world boss and elements.
 
 #include <memory>
 
 #include "client/modules/element/ElementRecords.h"
-#include "client/modules/magicJewel/MagicJewelRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
@@ -36,7 +35,6 @@ void answerWith(peers::MessageTable& table, const char* name, T record) {
 
 DEVSERVER_TEACHES(teachRoleStatus);
 void teachRoleStatus(World& /*world*/, peers::MessageTable& table) {
-  answerWith<37000>(table, "magic treasure", client::MagicJewelRecord{2, {{1, 120, 12}}, 30, 200, 50, 10});
   client::ElementStateRecord elements;
   for (int type = 1; type <= 4; ++type) {
     client::ElementRow row;
