@@ -37,7 +37,7 @@ TEST_F(TreasureEndToEndTest, OnTowerTheTreasureIsFedTrainedAndItsPanelToggled) {
   const std::string firstRow = view + "Image_2/ScrollView_1/innerContainer/magicJewelItem[1]/";
   std::ostringstream script;
   script << existingRoleLogin("tower") << "waitfor UI_GROUP/mainUI/Button_12 30\nwait 3\n"
-         << tap("MENU_GROUP/menu/Button_3", 1.5)
+         << tap("MENU_GROUP/menu/Button_1", 1) << tap("MENU_GROUP/menu/Button_3", 1.5)
          << tap("UI_GROUP/figure/Panel_main/figureEquip/Button_jewel", 0) << shot("treasure")
          << tap(info + "Button_4", 1) << shot("feed", 0) << tap(firstRow + "#255", 0) << shot("fed")
          << tap(info + "Button_3", 0) << shot("ask", 0.5) << tap("alertDialog/box/confirm", 0)

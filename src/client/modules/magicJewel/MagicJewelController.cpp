@@ -42,6 +42,8 @@ void MagicJewelController::onExit() {
   if (view_) view_->onExit();
 }
 
+void MagicJewelController::onLogout() { onExit(); }
+
 void MagicJewelController::request37000() { send(MagicJewelAskRequest{}); }
 
 void MagicJewelController::response37000(const MagicJewelRecord& answer) {

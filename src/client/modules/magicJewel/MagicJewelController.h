@@ -29,6 +29,8 @@ class MagicJewelController : public Controller<MagicJewelController> {
   // use). The screen stays out of the open-view list.
   void onEnter() override;
   void onExit() override;
+  // The screen closes with the login it belongs to; the record stays for comparing the next one.
+  void onLogout() override;
 
   // Asks the treasure. Its answer replaces the record; a level other than the held record's fires
   // MAGIC_JEWEL_CHANGE (the first record of the run fires nothing).

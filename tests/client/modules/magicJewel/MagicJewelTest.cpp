@@ -89,7 +89,9 @@ TEST_F(MagicJewelTest, OnlyALaterRecordOfAnotherLevelFiresTheChangeEvenAcrossALo
   EXPECT_TRUE(fired.empty());
   deliver(jewel(4));
   EXPECT_EQ(fired, std::vector<int>{4});
+  jewels().onEnter();
   ctx().modules().runHook(ControllerHook::Logout);
+  EXPECT_FALSE(screen().isShown());
   ASSERT_TRUE(jewels().model.magicJewelVo.has_value());
   deliver(jewel(4));
   deliver(jewel(5));
