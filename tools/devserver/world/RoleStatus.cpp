@@ -27,7 +27,7 @@ struct Ask {
 template <int Id, class T>
 void answerWith(peers::MessageTable& table, const char* name, T record) {
   table.teach<Ask<Id>>(name, [record](peers::GameServer& server, int connection, const Ask<Id>&) {
-    server.send(connection, platform::recordMessage(Id, record));
+    server.send<Id>(connection, record);
   });
 }
 
