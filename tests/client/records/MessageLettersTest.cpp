@@ -645,10 +645,13 @@ std::vector<MessageLetters> allMessages() {
       LETTERS(41000, fromServer, NewGemsRecord, "h[cccih[ci]h[ci]]ii"),
       LETTERS(41001, toServer, GemPlaceRequest, "cc"),
       LETTERS(41001, fromServer, NewGemUpgradeAnswer, "c"),
+      // --- magic treasure ---
       LETTERS(37000, toServer, MagicJewelAskRequest, ""),
       LETTERS(37000, fromServer, MagicJewelRecord, "ch[cii]iiih"),
       LETTERS(37001, toServer, JewelFeedRequest, "h[ihhi]"),
       LETTERS(37001, fromServer, JewelFeedAnswer, "ci"),
+      LETTERS(37002, toServer, JewelTrainRequest, "c"),
+      LETTERS(37002, fromServer, JewelTrainAnswer, "ch[ci]"),
   };
 }
 
