@@ -7,6 +7,7 @@
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUse.h"
+#include "client/modules/help/HelpView.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/magicJewel/MagicJewelEvents.h"
 #include "client/modules/magicJewel/MagicJewelItem.h"
@@ -115,6 +116,12 @@ TEST_F(MagicJewelTest, BelowLevelEightyTheOpeningLevelIsToldAndFromItTheScreenOp
   EXPECT_TRUE(screen().isShown());
   EXPECT_EQ(sentOf(37000), 2u);
   EXPECT_EQ(screen().levelText().text(), "");  // filled only from the answer
+  client_.tap(screen().button(5));
+  HelpView& help = sharedWidgets(ctx()).helpView();
+  ASSERT_TRUE(help.isOpen());
+  ASSERT_FALSE(help.labels().empty());
+  EXPECT_NE(help.labels()[0]->labelString().find("法宝说明"), std::string::npos);
+  help.onExit();
   client_.tap(screen().button(1));
   EXPECT_FALSE(screen().isShown());
   jewels().onEnter();
