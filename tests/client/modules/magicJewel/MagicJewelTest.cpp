@@ -238,6 +238,16 @@ TEST_F(MagicJewelTest, TrainingsAreToldTogetherInTheirMultiplesColoursAndARefusa
   EXPECT_EQ(sentOf(37000), asked + 1);
 }
 
+TEST_F(MagicJewelTest, AnAnswerOfManyTrainingsPlaysTheMessagesMostLinesEndingInAnEllipsis) {
+  play(90);
+  deliver(JewelTrainAnswer{1, std::vector<JewelTrainRow>(30000, JewelTrainRow{2, 20})});
+  for (int frame = 0; frame < 200; ++frame) client_.frame();
+  const std::vector<std::string>& lines = client_.floatingTexts();
+  ASSERT_EQ(lines.size(), Message::kMostLines);
+  EXPECT_EQ(lines.front(), "2倍暴击,获得20经验");
+  EXPECT_EQ(lines.back(), "……");
+}
+
 TEST_F(MagicJewelTest, AFeedAsksTheBagBeforeTheTreasureAndARefusalSendsNothing) {
   play(90);
   const std::size_t from = sentCount();
