@@ -173,6 +173,11 @@ void BagWorld::seed(RoleBag& bag, const DemoRole& role) {
   bag.bag.push_back(stack(64001, 4));
   bag.bag.push_back(stack(64002, 1));
   bag.bag.push_back(stack(64003, 5));
+  // Rune stones of the four families (level-1 ones are the material of higher upgrades) and a hammer.
+  for (int typeId : {400101, 400103, 400105, 400204, 400302, 400406, 400114, 10302})
+    bag.bag.push_back(stack(typeId, typeId == 400101 ? 4 : 1));
+  // A level-160 weapon of the role's career: the level refining starts at.
+  bag.bag.push_back(equipment(2010084 + job * 1000, 2));
 }
 
 int BagWorld::wear(RoleBag& bag, const DemoRole& role, const client::GoodsKey& key) {
