@@ -3,6 +3,7 @@
 // (socket 1) or one opening hammer (items 10301-10303). Refusals carry the codes of the client's rune table.
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <optional>
 
@@ -30,6 +31,8 @@ constexpr int kOpen = 2;
 constexpr int kFirstSocketCoins = 10000;
 constexpr int kFirstHammer = 10301;
 constexpr int kSockets = 4;
+// The attribute each family's stones add (attack, defence, life, critical hit), as the item table lists them.
+constexpr std::array<std::int8_t, 4> kFamilyProps = {7, 8, 5, 11};
 
 client::GoodsRecord* equipmentOf(RoleBag& bag, const client::GoodsKey& key) {
   client::GoodsRecord* item = bag.find(key.id);
@@ -77,7 +80,7 @@ int setStones(RoleBag& bag, client::GoodsRecord& item, const std::vector<client:
     int type = stone->type_id;
     if (!bag.take(type, 1)) return kNoStone;
     socket.type_id = type;
-    socket.type = static_cast<std::int8_t>(family - 4000);
+    socket.type = kFamilyProps[static_cast<std::size_t>(family - 4001)];
     socket.value = 10 * (type % 100);
   }
   return kDone;
