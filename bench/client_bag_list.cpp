@@ -102,8 +102,8 @@ void runBagList(benchmark::State& state, Measure measure) {
   }
   for (auto _ : state) {
     if (measure == Measure::kRefill) {
-      client->ctx().globalEvents().FireWith(client::GlobalEventType::GOODS_UPDATE,
-                                            client::GlobalConfigType::LOCATION_BAG);
+      client->ctx().globalEvents().fire(client::GlobalEventType::GOODS_UPDATE,
+                                        client::GlobalConfigType::LOCATION_BAG);
     } else {
       client->deliver(message);
     }

@@ -36,7 +36,8 @@ std::unique_ptr<test_support::TestClient> clientAtMainScreen() {
   client->deliver(platform::recordMessage(15001, worn));
   client->advance(6);
   // A live row: two countdowns and the strip draining lines.
-  client->ctx().globalEvents().FireWith(client::GlobalEventType::PEAK_ARENA_IS_OPEN, true, 86400);
+  client->ctx().globalEvents().fire(client::GlobalEventType::PEAK_ARENA_IS_OPEN,
+                                    client::PeakArenaOpen{true, 86400});
   for (int i = 0; i < 4; ++i)
     client::MainUIController::getInstance(client->ctx()).showChat("[fontColor=ffffff]你好[/fontColor]");
   client->advance(1);

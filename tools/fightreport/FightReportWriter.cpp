@@ -1,47 +1,76 @@
 #include "tools/fightreport/FightReportWriter.h"
 
+#include "client/modules/fight/FightReportWire.h"
+#include "platform/net/Record.h"
+
 namespace fightreport {
 
+namespace {
+
+using namespace client::fight_wire;
+
+// The count before a list's rows: "h".
+struct ListCount {
+  std::int16_t count = 0;
+  template <class V>
+  void visit(V& v) {
+    v("count", count);
+  }
+};
+
+void writeCount(platform::MessageWriter& out, std::size_t count) {
+  if (count > 32767) {
+    out.spoil("a fight report list holds more than 32767 rows");
+    return;
+  }
+  platform::writeRecord(out, ListCount{static_cast<std::int16_t>(count)});
+}
+
+}  // namespace
+
 void writeFighter(platform::MessageWriter& out, const client::FighterVo& f) {
-  out.writeFmt("cihhiccschiiiic", {f.type, f.id, f.server_id, f.plat_id, f.mid, f.job, f.sex, f.name, f.turn,
-                                   f.turn_lv, f.hp_max, f.hp, f.mp_max, f.mp, f.star});
+  platform::writeRecord(out, rowOf(f));
 }
 
 void writeEntry(platform::MessageWriter& out, const client::FightVo& e) {
-  out.writeFmt("c", {e.round});
-  out.writeFmt("ihhiiiiccH", {e.id, e.server_id, e.plat_id, e.hp_max, e.hp, e.mp_max, e.mp, e.state,
-                              e.is_double, e.skill_id});
-  int amounts = 0;
-  for (const auto& [type, list] : e.hurt) amounts += static_cast<int>(list.size());
-  out.writeFmt("h", {amounts});
+  platform::writeRecord(out, rowOf(e));
+  std::size_t amounts = 0;
+  for (const auto& [type, list] : e.hurt) amounts += list.size();
+  writeCount(out, amounts);
   for (const auto& [type, list] : e.hurt) {
-    for (std::int32_t amount : list) out.writeFmt("ci", {type, amount});
+    for (std::int32_t amount : list)
+      platform::writeRecord(out, AmountRow{static_cast<std::int8_t>(type), amount});
   }
-  out.writeFmt("h", {static_cast<int>(e.buff.size())});
-  for (const client::FightBuff& buff : e.buff) out.writeFmt("hc", {buff.id, buff.round});
+  writeCount(out, e.buff.size());
+  for (const client::FightBuff& buff : e.buff)
+    platform::writeRecord(out,
+                          BuffRow{static_cast<std::int16_t>(buff.id), static_cast<std::int8_t>(buff.round)});
 }
 
 void writeRewards(platform::MessageWriter& out, const client::FightRewards& r) {
-  out.writeFmt("cii", {r.result, r.exps, r.coins});
-  out.writeFmt("h", {static_cast<int>(r.goods.size())});
-  for (const client::RewardGoods& g : r.goods) out.writeFmt("ihii", {g.id, g.num, g.oid, g.onum});
-  out.writeFmt("h", {static_cast<int>(r.sellgoods.size())});
-  for (const client::SellGoods& g : r.sellgoods) out.writeFmt("ihi", {g.id, g.num, g.coins});
+  platform::writeRecord(out, RewardHead{static_cast<std::int8_t>(r.result), r.exps, r.coins});
+  writeCount(out, r.goods.size());
+  for (const client::RewardGoods& g : r.goods)
+    platform::writeRecord(out, GoodsRow{g.id, static_cast<std::int16_t>(g.num), g.oid, g.onum});
+  writeCount(out, r.sellgoods.size());
+  for (const client::SellGoods& g : r.sellgoods)
+    platform::writeRecord(out, SoldRow{g.id, static_cast<std::int16_t>(g.num), g.coins});
 }
 
 void writeReport(platform::MessageWriter& out, const client::FightReport& report) {
   for (const auto* side : {&report.attackers, &report.defensers}) {
-    out.writeFmt("h", {static_cast<int>(side->size())});
+    writeCount(out, side->size());
     for (const client::FighterVo& fighter : *side) writeFighter(out, fighter);
   }
   writeRewards(out, report.rewards);
-  out.writeFmt("h", {static_cast<int>(report.reports.size())});
+  writeCount(out, report.reports.size());
   for (const client::FightAction& action : report.reports) {
     writeEntry(out, action.attack);
-    out.writeFmt("h", {static_cast<int>(action.defense_list.size())});
+    writeCount(out, action.defense_list.size());
     for (const client::FightVo& target : action.defense_list) writeEntry(out, target);
   }
-  out.writeFmt("cc", {report.rate, report.wait});
+  platform::writeRecord(
+      out, ReportTail{static_cast<std::int8_t>(report.rate), static_cast<std::int8_t>(report.wait)});
 }
 
 platform::MessageWriter reportMessage(const client::FightReport& report, int messageId) {

@@ -23,13 +23,3 @@
 #include "client/modules/title/TitleEvents.h"
 #include "client/modules/turnLife/TurnLifeEvents.h"
 #include "client/modules/worldBoss/WorldBossEvents.h"
-
-namespace client::GlobalEventType {
-
-inline constexpr int NEW_ACTIVITY_1 = 401;
-inline constexpr int NEW_ACTIVITY_3 = 403;
-inline constexpr int ACTIVITY_1_GET = 405;
-inline constexpr int ACTIVITY_16_REMOVE = 411;
-inline constexpr int SHOW_CROSS_LIMIT = 413;
-
-}  // namespace client::GlobalEventType

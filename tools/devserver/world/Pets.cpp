@@ -229,7 +229,7 @@ void teachPets(World& world, peers::MessageTable& table) {
       DemoPet* pet = pets.of(role->id, kDemoServerId, kDemoPlatformId).find(asked.pet_id);
       if (!pet) {
         answer.result = kNoPet;
-        server.send(connection, platform::recordMessage(wear ? 22005 : 22006, answer));
+        wear ? server.send<22005>(connection, answer) : server.send<22006>(connection, answer);
         return;
       }
       answer.pet = {pet->record.pet_id, pet->record.server_id, pet->record.plat_id};
@@ -244,7 +244,7 @@ void teachPets(World& world, peers::MessageTable& table) {
     const bool petSlot = type && (type->slot == 1 || type->slot == 2 || type->slot == 7 || type->slot == 9);
     if (item == from.end() || !petSlot) {
       answer.result = item == from.end() ? (wear ? kNotInBag : 14) : 11;
-      server.send(connection, platform::recordMessage(wear ? 22005 : 22006, answer));
+      wear ? server.send<22005>(connection, answer) : server.send<22006>(connection, answer);
       return;
     }
     client::GoodsRecord moved = *item;
@@ -270,7 +270,7 @@ void teachPets(World& world, peers::MessageTable& table) {
       bag.bag.push_back(moved);
     }
     answer.result = kDone;
-    server.send(connection, platform::recordMessage(wear ? 22005 : 22006, answer));
+    wear ? server.send<22005>(connection, answer) : server.send<22006>(connection, answer);
   };
   table.teach<client::PetEquipRequest, 22005>(
       "pet wears",

@@ -34,7 +34,7 @@ void landPendingOrder(World& world, peers::GameServer& server, int connection) {
   if (!role) return;
   client::PaymentPushRecord push{static_cast<std::int32_t>(role->golds), RechargeWorld::kPendingDiamonds,
                                  "demo-order-1"};
-  server.send(connection, platform::recordMessage(13013, push));
+  server.send(connection, push);
 }
 
 }  // namespace

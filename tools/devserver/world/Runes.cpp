@@ -7,10 +7,8 @@
 #include <optional>
 
 #include "client/modules/rune/RuneRecords.h"
-#include "tools/devserver/world/BagWorld.h"
-#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/World.h"
+#include "tools/devserver/world/RunesWorld.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -91,24 +89,8 @@ void teachRunes(World& world, peers::MessageTable& table);
 DEVSERVER_TEACHES(teachRunes);
 void teachRunes(World& world, peers::MessageTable& table) {
   World* at = &world;
-  // Runs `rule` on the role's bag (locked) and sends the equipment answer, the bag list when the rule
-  // changed it, and the currencies when it paid.
   auto withBag = [at](peers::GameServer& server, int connection, auto rule) {
-    BagWorld& bags = at->part<BagWorld>();
-    client::ItemListRecord bagList, wornList;
-    bool changed = false;
-    std::optional<DemoRole> role = changeEnteredRole(*at, connection, [&](DemoRole& entered) {
-      std::lock_guard lock(bags.mutex);
-      RoleBag& bag = bags.of(entered);
-      changed = rule(entered, bags, bag);
-      if (changed) {
-        bagList = bag.listOf(2);
-        wornList = bag.listOf(1);
-      }
-    });
-    if (!role || !changed) return;
-    server.send(connection, wornList);
-    server.send(connection, bagList);
+    withRuneBag(*at, server, connection, rule);
   };
   table.teach<client::RuneSetRequest>("set rune stones", [withBag](peers::GameServer& server, int connection,
                                                                    const client::RuneSetRequest& asked) {

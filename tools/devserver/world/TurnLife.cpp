@@ -130,8 +130,7 @@ void teachTurnLife(World& world, peers::MessageTable& table) {
     if (code != 1) return;
     server.send(connection, currencyPush(*role));
     std::lock_guard lock(world.part<RoleWorld>().mutex);
-    server.send(connection,
-                platform::recordMessage(13001, roleRecordOf(*role, world.part<RoleWorld>().of(*role))));
+    server.send<13001>(connection, roleRecordOf(*role, world.part<RoleWorld>().of(*role)));
   });
   table.teach<Empty, 55001>("soaring state", [withOwn](peers::GameServer& server, int connection,
                                                        const Empty&) {

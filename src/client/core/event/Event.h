@@ -19,8 +19,6 @@ template <class Payload = void>
 struct Event {
   using payload_type = Payload;
   int id;
-  // The bare id, for code that still binds and fires by id while it moves to the typed forms.
-  constexpr operator int() const { return id; }  // NOLINT(google-explicit-constructor)
 };
 
 namespace event_detail {

@@ -131,6 +131,8 @@ void ActivityController::response30090(const ActivityListRecord& answer) {
     listed.push_back(ActivityState{kMonthCard, -1, 0});
   if (auto titles = table.find(kCrossTitles); titles != table.end())
     ctx().globalEvents().fire(GlobalEventType::SHOW_CROSS_TITLE, titles->second);
+  if (auto limit = table.find(kCrossLimit); limit != table.end())
+    ctx().globalEvents().fire(GlobalEventType::SHOW_CROSS_LIMIT, limit->second);
   model.act_list = std::move(table);
   model.openList = std::move(listed);
   actDispatcher.fire(ActivityEventType::ACTIVITY_ALL);

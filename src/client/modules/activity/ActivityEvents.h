@@ -53,8 +53,14 @@ namespace client::GlobalEventType {
 
 // Every activity list answer (30090): the activities by id, closed ones included.
 inline constexpr Event<ActivityTable> NEW_ACTIVITY{400};
+// Every recharge-days answer (30010).
+inline constexpr Event<> NEW_ACTIVITY_1{401};
+// Every spending-wheel answer (30020).
+inline constexpr Event<> NEW_ACTIVITY_3{403};
 // Every double-reward answer (30030): the ids whose reward is doubled now, in message order.
 inline constexpr Event<std::vector<int>> NEW_ACTIVITY_4{404};
+// Fired by nothing today; the main screen may bind it.
+inline constexpr Event<> ACTIVITY_1_GET{405};
 // Every limited-purchase answer (30000): the packs on offer.
 inline constexpr Event<std::vector<GiftPackRow>> ACTIVITY_2_GET{406};
 // Every lucky-wheel answer (30070).
@@ -63,8 +69,12 @@ inline constexpr Event<BigRollOffer> NEW_ACTIVITY_BIG_ROLL{407};
 inline constexpr Event<> ACTIVITY_14_REMOVE{409};
 // A daily-recharge answer with nothing left to claim, or ended (30150).
 inline constexpr Event<> ACTIVITY_15_REMOVE{410};
+// A limited-goals answer with no goal left (39000).
+inline constexpr Event<> ACTIVITY_16_REMOVE{411};
 // An activity list answer that holds the cross-server titles (activity 20): its entry.
 inline constexpr Event<ActivityState> SHOW_CROSS_TITLE{412};
+// An activity list answer that holds the cross-server limited sale (activity 18): its entry.
+inline constexpr Event<ActivityState> SHOW_CROSS_LIMIT{413};
 // Every rebate-wheel answer (30160): tries are left at a multiplier other than 0.
 inline constexpr Event<bool> REDATE_OPEN{901};
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "client/modules/fight/FightReportWire.h"
 #include "platform/net/MessageReader.h"
+#include "platform/net/Record.h"
 
 namespace client {
 namespace {
@@ -29,23 +31,9 @@ constexpr std::size_t kBuffBytes = 3;
 }  // namespace
 
 FighterVo FightUtils::readFighter(platform::MessageReader& r) {
-  FighterVo f;
-  f.type = r.readInt8();
-  f.id = r.readInt32();
-  f.server_id = r.readInt16();
-  f.plat_id = r.readInt16();
-  f.mid = r.readInt32();
-  f.job = r.readInt8();
-  f.sex = r.readInt8();
-  f.name = r.readText();
-  f.turn = r.readInt8();
-  f.turn_lv = r.readInt16();
-  f.hp_max = r.readInt32();
-  f.hp = r.readInt32();
-  f.mp_max = r.readInt32();
-  f.mp = r.readInt32();
-  f.star = r.readInt8();
-  return f;
+  fight_wire::FighterRow row;
+  platform::readRecord(r, row);
+  return fight_wire::fighterOf(row);
 }
 
 std::vector<FighterVo> FightUtils::readAttackers(platform::MessageReader& reader) {
@@ -61,57 +49,44 @@ std::vector<FighterVo> FightUtils::readAttackers(platform::MessageReader& reader
 
 FightRewards FightUtils::readRewards(platform::MessageReader& r) {
   FightRewards rewards;
-  rewards.result = r.readInt8();
-  rewards.exps = r.readInt32();
-  rewards.coins = r.readInt32();
+  fight_wire::RewardHead head;
+  platform::readRecord(r, head);
+  rewards.result = head.result;
+  rewards.exps = head.exps;
+  rewards.coins = head.coins;
   const int goods = readCount(r);
   reserveRows(rewards.goods, goods, r, kGoodsBytes);
   for (int i = 0; i < goods && !r.overran(); ++i) {
-    RewardGoods row;
-    row.id = r.readInt32();
-    row.num = r.readInt16();
-    row.oid = r.readInt32();
-    row.onum = r.readInt32();
-    rewards.goods.push_back(row);
+    fight_wire::GoodsRow row;
+    platform::readRecord(r, row);
+    rewards.goods.push_back(RewardGoods{row.id, row.num, row.oid, row.onum});
   }
   const int sold = readCount(r);
   reserveRows(rewards.sellgoods, sold, r, kSoldBytes);
   for (int i = 0; i < sold && !r.overran(); ++i) {
-    SellGoods row;
-    row.id = r.readInt32();
-    row.num = r.readInt16();
-    row.coins = r.readInt32();
-    rewards.sellgoods.push_back(row);
+    fight_wire::SoldRow row;
+    platform::readRecord(r, row);
+    rewards.sellgoods.push_back(SellGoods{row.id, row.num, row.coins});
   }
   return rewards;
 }
 
 FightVo FightUtils::readFmt(platform::MessageReader& r) {
   FightVo vo;
-  vo.round = r.readInt8();
-  vo.id = r.readInt32();
-  vo.server_id = r.readInt16();
-  vo.plat_id = r.readInt16();
-  vo.hp_max = r.readInt32();
-  vo.hp = r.readInt32();
-  vo.mp_max = r.readInt32();
-  vo.mp = r.readInt32();
-  vo.state = r.readInt8();
-  vo.is_double = r.readInt8();
-  vo.skill_id = r.readUInt16();
+  fight_wire::EntryRow head;
+  platform::readRecord(r, head);
+  fight_wire::fillEntry(vo, head);
   const int amounts = readCount(r);
   for (int i = 0; i < amounts && !r.overran(); ++i) {
-    const int type = r.readInt8();
-    const std::int32_t amount = r.readInt32();
-    if (!r.overran()) vo.hurt[type].push_back(amount);
+    fight_wire::AmountRow amount;
+    if (platform::readRecord(r, amount)) vo.hurt[amount.type].push_back(amount.amount);
   }
   const int buffs = readCount(r);
   reserveRows(vo.buff, buffs, r, kBuffBytes);
   for (int i = 0; i < buffs && !r.overran(); ++i) {
-    FightBuff buff;
-    buff.id = r.readInt16();
-    buff.round = r.readInt8();
-    vo.buff.push_back(buff);
+    fight_wire::BuffRow buff;
+    platform::readRecord(r, buff);
+    vo.buff.push_back(FightBuff{buff.id, buff.round});
   }
   return vo;
 }
@@ -141,8 +116,10 @@ std::optional<FightReport> FightUtils::analysisReport(platform::MessageReader& r
   auto [actions, round] = readReports(reader);
   report.reports = std::move(actions);
   report.rewards.round = round;
-  report.rate = reader.readInt8();
-  report.wait = reader.readInt8();
+  fight_wire::ReportTail tail;
+  platform::readRecord(reader, tail);
+  report.rate = tail.rate;
+  report.wait = tail.wait;
   if (reader.overran()) return std::nullopt;
   return report;
 }

@@ -13,15 +13,15 @@ namespace {
 int eventOf(LoginPort::AccountAnswer answer) {
   switch (answer) {
     case LoginPort::AccountAnswer::OneKeyRegistered:
-      return LoginEventType::ONEKEY_REGISTER;
+      return LoginEventType::ONEKEY_REGISTER.id;
     case LoginPort::AccountAnswer::Registered:
-      return LoginEventType::REGISTER_SUCCESS;
+      return LoginEventType::REGISTER_SUCCESS.id;
     case LoginPort::AccountAnswer::TicketGot:
-      return LoginEventType::GET_TICKET;
+      return LoginEventType::GET_TICKET.id;
     case LoginPort::AccountAnswer::PasswordChanged:
-      return LoginEventType::CHANGE_PSD;
+      return LoginEventType::CHANGE_PSD.id;
     case LoginPort::AccountAnswer::PhoneBound:
-      return LoginEventType::BIND_SUCCESS;
+      return LoginEventType::BIND_SUCCESS.id;
   }
   return 0;
 }

@@ -170,11 +170,11 @@ void RegisterView::onEvent(int eventId) {
   const std::string name = ctx().cfg().AccountName.value_or("");
   const std::string password = ctx().cfg().PassWord.value_or("");
   switch (eventId) {
-    case LoginEventType::ONEKEY_REGISTER:
+    case LoginEventType::ONEKEY_REGISTER.id:
       box(2, 1).setText(name);
       box(2, 2).setText(password);
       return;
-    case LoginEventType::REGISTER_SUCCESS:
+    case LoginEventType::REGISTER_SUCCESS.id:
       box(2, 1).setText("");
       box(2, 2).setText("");
       showPanel(1);
@@ -182,7 +182,7 @@ void RegisterView::onEvent(int eventId) {
       box(1, 2).setText(password);
       storeLastAccount();
       return;
-    case LoginEventType::CHANGE_PSD:
+    case LoginEventType::CHANGE_PSD.id:
       showPanel(1);
       box(1, 1).setText(name);
       box(1, 2).setText(password);
@@ -190,7 +190,7 @@ void RegisterView::onEvent(int eventId) {
       box(3, 4).setText("");
       storeLastAccount();
       return;
-    case LoginEventType::BIND_SUCCESS:
+    case LoginEventType::BIND_SUCCESS.id:
       showPanel(1);
       for (int i = 1; i <= 3; ++i) box(5, i).setText("");
       return;

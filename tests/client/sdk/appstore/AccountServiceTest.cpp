@@ -54,7 +54,7 @@ TEST_F(AccountServiceTest, QuickRegistrationFillsTheAccountAndFiresOnlyItsEvent)
   answer(appstore::path::kQuickRegister, R"({"ret":1,"msg":"ok","content":"u123|p456"})");
   EXPECT_EQ(ctx().cfg().AccountName, "u123");
   EXPECT_EQ(ctx().cfg().PassWord, "p456");
-  EXPECT_EQ(fired, std::vector<int>{LoginEventType::ONEKEY_REGISTER});
+  EXPECT_EQ(fired, std::vector<int>{LoginEventType::ONEKEY_REGISTER.id});
   EXPECT_TRUE(client->bridge().callsOf(platform::bridge::kIosSdk, platform::bridge::kTrackingData).empty());
   EXPECT_EQ(http.requests().size(), 1u);
 }
@@ -125,7 +125,7 @@ TEST_F(AccountServiceTest, AnAccountNameWithFormCharactersArrivesIntactAndIsSign
   secrets.push_back(form["sign"]);
 
   answer(appstore::path::kRegister, R"({"ret":1,"msg":"ok"})");
-  EXPECT_EQ(fired, std::vector<int>{LoginEventType::REGISTER_SUCCESS});
+  EXPECT_EQ(fired, std::vector<int>{LoginEventType::REGISTER_SUCCESS.id});
   auto tracking = client->bridge().callsOf(platform::bridge::kIosSdk, platform::bridge::kTrackingData);
   ASSERT_EQ(tracking.size(), 1u);
   EXPECT_EQ(tracking[0].args.at(0), (platform::Json{{"type", 1}, {"uid", "a&b+c"}}));
@@ -169,8 +169,8 @@ TEST_F(AccountServiceTest, TheOtherRequestsCarryTheirFieldsAndSigns) {
                                                         "获取成功，请查收短信", "重置密码成功"}));
   EXPECT_EQ(ctx().cfg().PassWord, "new2");
   EXPECT_EQ(ctx().cfg().AccountName, "tester1");
-  EXPECT_EQ(fired, (std::vector<int>{LoginEventType::CHANGE_PSD, LoginEventType::BIND_SUCCESS,
-                                     LoginEventType::CHANGE_PSD}));
+  EXPECT_EQ(fired, (std::vector<int>{LoginEventType::CHANGE_PSD.id, LoginEventType::BIND_SUCCESS.id,
+                                     LoginEventType::CHANGE_PSD.id}));
 }
 
 TEST_F(AccountServiceTest, AnswersAreLoggedWithoutTicketOrPassword) {
