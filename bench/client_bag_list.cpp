@@ -15,7 +15,6 @@
 #include <string>
 
 #include "bench/PeakMemory.h"
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
@@ -98,8 +97,8 @@ void runBagList(benchmark::State& state, Measure measure) {
   }
   for (auto _ : state) {
     if (measure == Measure::kRefill) {
-      client->ctx().globalEvents().FireWith(client::GlobalEventType::GOODS_UPDATE,
-                                            client::GlobalConfigType::LOCATION_BAG);
+      globalEventsOf(client->ctx())
+          .FireWith(client::GlobalEventType::GOODS_UPDATE, client::GlobalConfigType::LOCATION_BAG);
     } else {
       client->deliver(message);
     }

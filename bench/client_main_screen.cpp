@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
@@ -36,7 +35,7 @@ std::unique_ptr<test_support::TestClient> clientAtMainScreen() {
   client->deliver(platform::recordMessage(15001, worn));
   client->advance(6);
   // A live row: two countdowns and the strip draining lines.
-  client->ctx().globalEvents().FireWith(client::GlobalEventType::PEAK_ARENA_IS_OPEN, true, 86400);
+  globalEventsOf(client->ctx()).FireWith(client::GlobalEventType::PEAK_ARENA_IS_OPEN, true, 86400);
   for (int i = 0; i < 4; ++i)
     client::MainUIController::getInstance(client->ctx()).showChat("[fontColor=ffffff]你好[/fontColor]");
   client->advance(1);
@@ -49,7 +48,7 @@ void BM_ClientTickAtMainScreen(benchmark::State& state) {
   double now = 0;
   for (auto _ : state) {
     now += client::GameContrl::kTickInterval;
-    ctx.gameContrl().Update(now, client::GameContrl::kTickInterval);
+    gameContrlOf(ctx).Update(now, client::GameContrl::kTickInterval);
   }
 }
 BENCHMARK(BM_ClientTickAtMainScreen)->Unit(benchmark::kMicrosecond);
