@@ -81,6 +81,26 @@ TEST_F(ScrollContentWalkTest, TheIndexHandsOverOnlyTheRowsNearARectangleInDrawin
       << "the scaled row is off it";
   rows[4999]->setContentSize({100, 0});  // no box any more: always handed over
   EXPECT_EQ(meeting(*content, RectF{0, 0, 100, 10}), (std::vector<int>{4999, 9999}));
+
+  // Rows added at the back of the order join the index above the top, below the
+  // bottom or in between, placed before or after they are added.
+  auto append = [&](int number, float bottom, bool placedAfter) {
+    auto panel = numbered(number, {100, 50});
+    if (!placedAfter) panel->setPosition(0, bottom);
+    content->addChild(panel);
+    if (placedAfter) panel->setPosition(0, bottom);
+  };
+  append(20000, 500000, false);
+  append(20001, 500050, true);
+  EXPECT_EQ(meeting(*content, RectF{0, 500010, 100, 60}), (std::vector<int>{4999, 20000, 20001}));
+  append(20002, -50, true);
+  append(20003, -100, false);
+  EXPECT_EQ(meeting(*content, RectF{0, -90, 100, 60}), (std::vector<int>{4999, 20002, 20003}));
+  append(20004, 300020, true);  // between rows 3999 and 3998
+  EXPECT_EQ(meeting(*content, RectF{0, 300030, 100, 10}), (std::vector<int>{3999, 4999, 20004}));
+  append(20005, 600000, false);
+  content->children().back()->setPosition(0, 250);  // placed again after it was added
+  EXPECT_EQ(meeting(*content, RectF{0, 260, 100, 10}), (std::vector<int>{4999, 9994, 20005}));
 }
 
 // Content with every kind of child (rows with a size, sizeless groups with draw
@@ -152,10 +172,10 @@ TEST_F(ScrollContentWalkTest, AScrollViewDrawsWhatAWalkOfEveryChildDraws) {
   for (float scrolled : {0.0f, 0.5f, 15.0f, 333.25f, 2400.0f, 4799.5f, 4800.0f}) drawn += drawnBoth(scrolled);
   EXPECT_GT(drawn, 20u);
   // The same changes to both, each kind drawn on its own: moved, resized, reordered,
-  // hidden, given bounds, removed and replaced.
+  // hidden, given bounds, added at the back, removed and replaced.
   std::mt19937 change(7);
   std::uniform_real_distribution<float> y(0, 5000);
-  for (int round = 0; round < 7; ++round) {
+  for (int round = 0; round < 8; ++round) {
     for (Content* content : {&indexed, &walked}) {
       std::mt19937 same = change;
       std::uniform_int_distribution<std::size_t> pick(0, content->children.size() - 1);
@@ -180,6 +200,12 @@ TEST_F(ScrollContentWalkTest, AScrollViewDrawsWhatAWalkOfEveryChildDraws) {
           case 5:
             child.setScale(3);
             break;
+          case 6: {  // added at the back below all the others, placed once added
+            auto arrived = numbered(2000 + i, {100, 40});
+            content->holder->addChild(arrived);
+            arrived->setPosition(0, -5 - 3.0f * static_cast<float>(i));
+            break;
+          }
           default: {
             const std::size_t gone = pick(same);
             content->children[gone]->removeFromParent();

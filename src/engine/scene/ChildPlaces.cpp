@@ -7,22 +7,33 @@
 
 namespace engine {
 
+void ChildPlaces::appended(const Node& child) {
+  if (stale_) return;
+  if (pending_.size() >= kMostPending) return stale();
+  pending_.push_back(&child);
+}
+
+void ChildPlaces::moved(const Node& child) {
+  if (stale_) return;
+  // A child added since is filed where it lies when the index catches up.
+  if (std::find(pending_.rbegin(), pending_.rend(), &child) == pending_.rend()) stale();
+}
+
+void ChildPlaces::file(const Node& child, uint32_t order, std::vector<Entry>& into) {
+  const std::optional<RectF> box = child.clipBox();
+  if (!box) {
+    unboxed_.push_back(order);
+    return;
+  }
+  const RectF placed = applyToRect(child.nodeToParentTransform(), *box);
+  const float x0 = placed.x, x1 = placed.x + placed.width, y0 = placed.y, y1 = placed.y + placed.height;
+  into.push_back(axis_ == PlaceAxis::Vertical ? Entry{y0, y1, x0, x1, order} : Entry{x0, x1, y0, y1, order});
+}
+
 void ChildPlaces::rebuild(const std::vector<NodePtr>& children) {
   entries_.clear();
   unboxed_.clear();
-  const bool vertical = axis_ == PlaceAxis::Vertical;
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    const Node& child = *children[i];
-    const auto order = static_cast<uint32_t>(i);
-    const std::optional<RectF> box = child.clipBox();
-    if (!box) {
-      unboxed_.push_back(order);
-      continue;
-    }
-    const RectF placed = applyToRect(child.nodeToParentTransform(), *box);
-    const float x0 = placed.x, x1 = placed.x + placed.width, y0 = placed.y, y1 = placed.y + placed.height;
-    entries_.push_back(vertical ? Entry{y0, y1, x0, x1, order} : Entry{x0, x1, y0, y1, order});
-  }
+  for (std::size_t i = 0; i < children.size(); ++i) file(*children[i], static_cast<uint32_t>(i), entries_);
   // Rows are most often placed in order, from the top down or from the left: no sort then.
   auto byLo = [](const Entry& a, const Entry& b) { return a.lo < b.lo; };
   if (!std::is_sorted(entries_.begin(), entries_.end(), byLo)) {
@@ -32,14 +43,46 @@ void ChildPlaces::rebuild(const std::vector<NodePtr>& children) {
       std::sort(entries_.begin(), entries_.end(), byLo);
     }
   }
-  blockHigh_.assign((entries_.size() + kBlock - 1) / kBlock, -INFINITY);
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    blockHigh_[i / kBlock] = std::max(blockHigh_[i / kBlock], entries_[i].hi);
+  filed_ = children.size();
+  pending_.clear();
+  measureBlocks();
   stale_ = false;
 }
 
+bool ChildPlaces::catchUp(const std::vector<NodePtr>& children) {
+  if (children.size() != filed_ + pending_.size()) return false;
+  for (std::size_t k = 0; k < pending_.size(); ++k)
+    if (children[filed_ + k].get() != pending_[k]) return false;
+  arrivals_.clear();
+  const std::size_t unboxedBefore = unboxed_.size();
+  for (std::size_t k = 0; k < pending_.size(); ++k)
+    file(*pending_[k], static_cast<uint32_t>(filed_ + k), arrivals_);
+  auto byLo = [](const Entry& a, const Entry& b) { return a.lo < b.lo; };
+  std::sort(arrivals_.begin(), arrivals_.end(), byLo);
+  if (!arrivals_.empty()) {
+    if (entries_.empty() || arrivals_.back().lo <= entries_.front().lo) {
+      entries_.insert(entries_.begin(), arrivals_.begin(), arrivals_.end());
+    } else if (arrivals_.front().lo >= entries_.back().lo) {
+      entries_.insert(entries_.end(), arrivals_.begin(), arrivals_.end());
+    } else {
+      unboxed_.resize(unboxedBefore);
+      return false;
+    }
+  }
+  filed_ = children.size();
+  pending_.clear();
+  measureBlocks();
+  return true;
+}
+
+void ChildPlaces::measureBlocks() {
+  blockHigh_.assign((entries_.size() + kBlock - 1) / kBlock, -INFINITY);
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    blockHigh_[i / kBlock] = std::max(blockHigh_[i / kBlock], entries_[i].hi);
+}
+
 void ChildPlaces::meeting(const std::vector<NodePtr>& children, const RectF& rect, std::vector<Node*>& out) {
-  if (stale_) rebuild(children);
+  if (stale_ || (!pending_.empty() && !catchUp(children))) rebuild(children);
   const bool vertical = axis_ == PlaceAxis::Vertical;
   float lo = vertical ? rect.y : rect.x, hi = lo + (vertical ? rect.height : rect.width);
   float crossLo = vertical ? rect.x : rect.y, crossHi = crossLo + (vertical ? rect.width : rect.height);

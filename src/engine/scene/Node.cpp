@@ -78,11 +78,15 @@ void Node::insertChild(NodePtr child, int localZOrder) {
   added.parent_ = this;
   added.localZOrder_ = localZOrder;
   added.indexedByParent_ = places_ != nullptr;
-  childrenPlacesChanged();
   // The usual case, a child at the back of the order, keeps the list sorted as it is.
   const bool atBack = children_.empty() || children_.back()->localZOrder_ <= localZOrder;
   children_.push_back(std::move(child));
   if (atBack && sortedCount_ == children_.size() - 1) sortedCount_ = static_cast<uint32_t>(children_.size());
+  if (places_ && sortedCount_ == children_.size()) {
+    places_->appended(added);
+  } else {
+    childrenPlacesChanged();
+  }
   if (director_) added.enterTree(director_);
   markChanged();
 }
@@ -401,7 +405,7 @@ void Node::indexChildrenByPlace(PlaceAxis axis) {
 }
 
 void Node::placeChanged() const {
-  if (indexedByParent_) parent_->places_->stale();
+  if (indexedByParent_) parent_->places_->moved(*this);
 }
 
 void Node::childrenPlacesChanged() const {

@@ -7,6 +7,7 @@
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUse.h"
+#include "client/modules/help/HelpView.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/magicJewel/MagicJewelEvents.h"
 #include "client/modules/magicJewel/MagicJewelItem.h"
@@ -115,6 +116,12 @@ TEST_F(MagicJewelTest, BelowLevelEightyTheOpeningLevelIsToldAndFromItTheScreenOp
   EXPECT_TRUE(screen().isShown());
   EXPECT_EQ(sentOf(37000), 2u);
   EXPECT_EQ(screen().levelText().text(), "");  // filled only from the answer
+  client_.tap(screen().button(5));
+  HelpView& help = sharedWidgets(ctx()).helpView();
+  ASSERT_TRUE(help.isOpen());
+  ASSERT_FALSE(help.labels().empty());
+  EXPECT_NE(help.labels()[0]->labelString().find("法宝说明"), std::string::npos);
+  help.onExit();
   client_.tap(screen().button(1));
   EXPECT_FALSE(screen().isShown());
   jewels().onEnter();
@@ -229,6 +236,16 @@ TEST_F(MagicJewelTest, TrainingsAreToldTogetherInTheirMultiplesColoursAndARefusa
   deliver(JewelTrainAnswer{9, {}});
   EXPECT_TRUE(shown("失败"));
   EXPECT_EQ(sentOf(37000), asked + 1);
+}
+
+TEST_F(MagicJewelTest, AnAnswerOfManyTrainingsPlaysTheMessagesMostLinesEndingInAnEllipsis) {
+  play(90);
+  deliver(JewelTrainAnswer{1, std::vector<JewelTrainRow>(30000, JewelTrainRow{2, 20})});
+  for (int frame = 0; frame < 200; ++frame) client_.frame();
+  const std::vector<std::string>& lines = client_.floatingTexts();
+  ASSERT_EQ(lines.size(), Message::kMostLines);
+  EXPECT_EQ(lines.front(), "2倍暴击,获得20经验");
+  EXPECT_EQ(lines.back(), "……");
 }
 
 TEST_F(MagicJewelTest, AFeedAsksTheBagBeforeTheTreasureAndARefusalSendsNothing) {
