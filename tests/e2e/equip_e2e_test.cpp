@@ -171,15 +171,17 @@ TEST_F(EquipEndToEndTest, OnTowerAStoneIsSetThroughThePickerAndAnotherUpgradedBy
   const std::string grid = kGrid;
   const std::string mosaic = "UI_UP_GROUP/RuneMosaic/#104/";
   const std::string upgrade = "UI_UP_GROUP/RuneUp/#104/";
-  std::string served =
-      runOnTower(tap("MENU_GROUP/menu/Button_4", 1.5) + tap(grid + "goodsItem[3]/Image_1", 1) +
-                 tap("UI_UP_GROUP/goodsTips/node/Button_9", 1.5) + shot("mosaic") +
-                 tap(mosaic + "goodsItem[2]/Image_1", 1) + shot("picker") +
-                 tap("UI_UP_GROUP/RuneBag/#104/#290/innerContainer/goodsItem[1]/Image_1", 1.5) +
-                 shot("inlaid") + tap(mosaic + "#106") + tap("UI_GROUP/bag/tabs/tabbar/tab_2", 1) +
-                 tap(grid + "goodsItem[14]/Image_1", 1) + tap("UI_UP_GROUP/goodsUse/Panel_1/Button_2", 1.5) +
-                 shot("upgrade") + tap(upgrade + "#113", 1.5) + shot("tried") + tap(upgrade + "#113", 1.5) +
-                 tap(upgrade + "#113", 1.5) + shot("upgraded"));
+  // The items tab lists the stones last, each family from its highest level down: the level-1 stack is the
+  // 17th cell after the demo bag's thirteen other items and three higher stones.
+  const std::string levelOneStones = "goodsItem[17]/Image_1";
+  std::string served = runOnTower(
+      tap("MENU_GROUP/menu/Button_4", 1.5) + tap(grid + "goodsItem[3]/Image_1", 1) +
+      tap("UI_UP_GROUP/goodsTips/node/Button_9", 1.5) + shot("mosaic") +
+      tap(mosaic + "goodsItem[2]/Image_1", 1) + shot("picker") +
+      tap("UI_UP_GROUP/RuneBag/#104/#290/innerContainer/goodsItem[1]/Image_1", 1.5) + shot("inlaid") +
+      tap(mosaic + "#106") + tap("UI_GROUP/bag/tabs/tabbar/tab_2", 1) + tap(grid + levelOneStones, 1) +
+      tap("UI_UP_GROUP/goodsUse/Panel_1/Button_2", 1.5) + shot("upgrade") + tap(upgrade + "#113", 1.5) +
+      shot("tried") + tap(upgrade + "#113", 1.5) + tap(upgrade + "#113", 1.5) + shot("upgraded"));
   ASSERT_FALSE(served.empty());
   std::string log = output();
   expectReceivedInOrder(served, {35001, 35002, 35003, 35003, 35003}, log);

@@ -303,6 +303,7 @@ void GoodsItem::setGlow(bool on) {
 // --- Parts ---
 
 void GoodsItem::setGoodsImg(int iconId) {
+  goodsimg->setArtLook({});  // a picture alone says nothing of the item shown before it
   goodsimg->loadTexture(iconId == -1 ? kEmptySlot : iconPath(iconId));
   goodsimg->setVisible(true);
 }

@@ -124,6 +124,20 @@ TEST_F(RuneTest, SocketsAskBeforeOpeningOrTakingOffAndCoinsAreStoredOnlyOnSucces
   EXPECT_EQ(role().model.mainRole->coins, 99);
 }
 
+// A socket whose stone comes off, or that is shown for another item, keeps nothing of the stone it showed.
+TEST_F(RuneTest, AnEmptiedSocketShowsNoTraceOfItsStone) {
+  play(57);
+  runes().openMosaicView(blade({{2, 400407}, {2, 400301}, {1, 0}, {1, 0}}));
+  EXPECT_EQ(screen().socketCell(1).getGoodsImg().artLook().glyph, "7级暴击符石");
+  GoodsRecord after = stone(90, 2011022);
+  after.runes = {{1, 2, 0, 0, 0}, {2, 1, 0, 0, 0}, {3, 1, 0, 0, 0}, {4, 1, 0, 0, 0}};
+  deliver<35004>(RuneEquipAnswer{1, after});
+  EXPECT_EQ(screen().nameText(1).text(), "未镶嵌");
+  EXPECT_EQ(screen().socketCell(1).getGoodsImg().artLook().glyph, "");
+  EXPECT_EQ(screen().socketCell(2).getGoodsImg().artLook().glyph, "");
+  EXPECT_EQ(screen().propText(2).text(), "");
+}
+
 TEST_F(RuneTest, BelowLevelFiftyTheInlayScreenStaysShut) {
   play(49);
   EXPECT_TRUE(runes().openMosaicView(blade({{2, 0}})));
