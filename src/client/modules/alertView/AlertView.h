@@ -1,6 +1,8 @@
 #pragma once
-// The slide-in tip: a picture and rich lines that slide in; the first tap during
-// the opening completes it, the next tap (or a tap after it) closes the tip.
+// The slide-in tip: a picture and rich lines that slide in; the first tap on the
+// tip during the opening completes it, the next tap (or a tap after it) closes
+// the tip. The tip takes only the taps that land on it: it asks nothing, so a
+// tap beside it reaches the screen behind.
 
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ class AlertView {
   static constexpr ChildRef kViewChildren[] = {kPanel, kContent, kHint, kPicture, kContentImage};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"AlertView", kLayouts};
+  // Where the picture stands on the screen when the tip opens, and where it slides to.
+  static constexpr engine::Vec2 kPictureFrom{80, 617}, kPictureTo{145, 617};
 
   // Loads the layout onto `uiUpLayer`, hidden.
   AlertView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer);
