@@ -26,6 +26,14 @@ AlertView::AlertView(engine::LayoutCache& layouts, const UITools& tools, engine:
     widget->setTouchEnabled(true);
     widget->setSwallowTouches(false);
   }
+  // Taps beside the tip go on to the screen behind; the tip leaves with the first of them.
+  if (auto* beside = parts_.child<engine::Node>(*root_, kBeside)->asWidget()) {
+    beside->setSwallowTouches(false);
+    support::LifetimeGuard::Watch alive = life_.watch();
+    beside->addTouchEventListener([this, alive](engine::Widget&, engine::TouchEventType type) {
+      if (alive && type == engine::TouchEventType::Ended) root_->setVisible(false);
+    });
+  }
 }
 
 AlertView::~AlertView() {

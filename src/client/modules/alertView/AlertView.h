@@ -2,7 +2,7 @@
 // The slide-in tip: a picture and rich lines that slide in; the first tap on the
 // tip during the opening completes it, the next tap (or a tap after it) closes
 // the tip. The tip takes only the taps that land on it: it asks nothing, so a
-// tap beside it reaches the screen behind.
+// tap beside it reaches the screen behind (and closes the tip on its way).
 
 #include <memory>
 #include <string>
@@ -20,8 +20,9 @@ class AlertView {
  public:
   static constexpr const char* kLayout = "alert/alertView.layout";
   static constexpr int kDepth = 5;
-  static constexpr ChildRef kPanel{40}, kContent{43}, kHint{16}, kPicture{42}, kContentImage{"contentBg"};
-  static constexpr ChildRef kViewChildren[] = {kPanel, kContent, kHint, kPicture, kContentImage};
+  static constexpr ChildRef kPanel{40}, kContent{43}, kHint{16}, kPicture{42}, kContentImage{"contentBg"},
+      kBeside{"beside"};
+  static constexpr ChildRef kViewChildren[] = {kPanel, kContent, kHint, kPicture, kContentImage, kBeside};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"AlertView", kLayouts};
   // Where the picture stands on the screen when the tip opens, and where it slides to.

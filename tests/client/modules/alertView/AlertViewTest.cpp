@@ -62,27 +62,38 @@ TEST_F(AlertViewTest, AFirstTapDuringTheOpeningCompletesItAndTheNextCloses) {
   EXPECT_FALSE(tip.isOpen());
 }
 
-// The tip asks nothing: a tap beside it reaches the button behind it, and the tip stays until it is
-// tapped itself. Its background lies on its content layer and the picture leaves the lines readable.
-TEST_F(AlertViewTest, ATapBesideTheTipReachesTheScreenBehindAndItsPartsStayInTheirPlaces) {
-  auto behind = engine::Panel::create();
-  behind->setContentSize({640, 200});
-  behind->setPosition(0, 900);
-  behind->setTouchEnabled(true);
-  int taps = 0;
-  behind->addTouchEventListener([&taps](engine::Widget&, engine::TouchEventType type) {
-    if (type == engine::TouchEventType::Ended) ++taps;
-  });
-  scene->addChild(behind, -1);
-  tip.showAlertView({ColorUtils::formatRichText(1, "点击战斗按钮，立即投身三界之战吧！", 24)});
+// The tip asks nothing: a tap beside it reaches the button behind it (and the tip leaves), while a tap on
+// it is its own. Its parts lie in its box, its background on its content layer, and the picture leaves the
+// lines readable.
+TEST_F(AlertViewTest, ATapBesideTheTipReachesTheScreenBehindAndATapOnItIsItsOwn) {
+  auto button = [this](engine::Vec2 at, engine::Size size, int& taps) {
+    auto made = engine::Panel::create();
+    made->setContentSize(size);
+    made->setPosition(at);
+    made->setTouchEnabled(true);
+    made->addTouchEventListener([&taps](engine::Widget&, engine::TouchEventType type) {
+      if (type == engine::TouchEventType::Ended) ++taps;
+    });
+    scene->addChild(made, -1);
+    return made;
+  };
+  int giftTaps = 0, underTaps = 0;
+  auto gift = button({10, 644}, {80, 80}, giftTaps);  // the main screen's gift button, left of the picture
+  auto under = button({300, 500}, {200, 100}, underTaps);  // a button the tip's lines lie over
+  const std::string words = ColorUtils::formatRichText(1, "点击战斗按钮，立即投身三界之战吧！", 24);
+  tip.showAlertView({words});
   advance(0.1);
-  tap(centreOf(*behind));
-  EXPECT_EQ(taps, 1);
-  EXPECT_TRUE(tip.isOpen());
-  EXPECT_FALSE(tip.show());  // nor did it complete the opening
+  tap(centreOf(*gift));
+  EXPECT_EQ(giftTaps, 1);
+  EXPECT_FALSE(tip.isOpen());
+
+  tip.showAlertView({words});
   advance(0.02, 70);
+  tap(centreOf(*under));
+  EXPECT_EQ(underTaps, 0);
+  EXPECT_FALSE(tip.isOpen());  // the tip took the tap: it was shown in full, so it closed
   WorldRect box = worldRect(*tip.panel());
-  for (const engine::Node* part : {tip.content(), tip.hint()}) {
+  for (const engine::Node* part : {tip.content(), tip.hint(), tip.picture()}) {
     WorldRect inside = worldRect(*part);
     EXPECT_TRUE(box.low.x <= inside.low.x && box.low.y <= inside.low.y && inside.high.x <= box.high.x &&
                 inside.high.y <= box.high.y);
@@ -94,8 +105,6 @@ TEST_F(AlertViewTest, ATapBesideTheTipReachesTheScreenBehindAndItsPartsStayInThe
   WorldRect picture = worldRect(*tip.picture());
   for (const auto& label : tip.rich_list()) EXPECT_FALSE(worldRect(*label).overlaps(picture));
   EXPECT_FALSE(worldRect(*tip.hint()).overlaps(picture));
-  tapPanel();
-  EXPECT_FALSE(tip.isOpen());
 }
 
 TEST_F(AlertViewTest, TheTipIsReusedAndShorterTipsKeepTheSurplusLabels) {
