@@ -5,7 +5,9 @@
 // that refill alone. For 20, 200 and 2,000 records; each should grow linearly
 // with the count. Last, a frame-time probe: the longest list of bare records a
 // frame can carry, read while the bag screen shows its item tab, and every
-// frame after it until all cells are filled.
+// frame after it until all cells are filled. And the cost of a changed frame on
+// the item tab as the tab holds more items: it should stay about that of a
+// screenful, as only the cells on show are walked.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Baseline.h"
 #include "bench/PeakMemory.h"
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
@@ -24,6 +27,7 @@
 #include "client/modules/bag/BagView.h"
 #include "client/modules/role/RoleRecords.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
 #include "platform/net/WireFormat.h"
 #include "support/Console.h"
 #include "tests/support/TestClient.h"
@@ -132,6 +136,15 @@ client::GoodsRecord bareItem(int id) {
   return item;
 }
 
+platform::MessageWriter bareListOf(std::size_t count) {
+  client::ItemListRecord bag;
+  bag.location = 2;
+  for (std::size_t id = 1; id <= count; ++id) bag.goods.push_back(bareItem(static_cast<int>(id)));
+  bag.bagUseNum = static_cast<std::int16_t>(count);
+  bag.bagMaxNum = 0x7FFF;
+  return platform::recordMessage(15001, bag);
+}
+
 // As many bare records as one frame's body holds (a 15001 of 32,767 of them is longer than a frame).
 platform::MessageWriter longestBareList() {
   client::ItemListRecord empty;
@@ -140,12 +153,7 @@ platform::MessageWriter longestBareList() {
   client::GoodsRecord one = bareItem(1);
   const std::size_t row = platform::recordMessage(15001, one).body().size();
   const std::size_t fits = std::min<std::size_t>(0x7FFF, (platform::wire::kMaxBodyBytes - head) / row);
-  client::ItemListRecord bag;
-  bag.location = 2;
-  for (std::size_t id = 1; id <= fits; ++id) bag.goods.push_back(bareItem(static_cast<int>(id)));
-  bag.bagUseNum = static_cast<std::int16_t>(fits);
-  bag.bagMaxNum = 0x7FFF;
-  return platform::recordMessage(15001, bag);
+  return bareListOf(fits);
 }
 
 void BM_FrameGapOverTheLongestBagList(benchmark::State& state) {
@@ -183,5 +191,48 @@ void BM_FrameGapOverTheLongestBagList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameGapOverTheLongestBagList)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The bag screen on its item tab with `count` bare items, every cell built.
+struct ItemTab {
+  std::unique_ptr<test_support::TestClient> client = clientInPlay();
+  client::BagView* view = nullptr;
+  engine::ScrollView* grid = nullptr;
+  bool down = false;
+
+  explicit ItemTab(std::size_t count) {
+    client->advance(5);  // past the loading screen
+    client::BagController& bag = client::BagController::getInstance(client->ctx());
+    bag.onEnter();
+    view = bag.view();
+    view->tabbar().changeIndex(client::BagView::kItemTab);
+    client->deliver(bareListOf(count));
+    while (view->filling()) view->Update(0, 0);
+    grid = dynamic_cast<engine::ScrollView*>(view->cells().front()->getRoot().parent()->parent());
+    client->frame();
+    client->director().render();
+    client->console().clear();
+  }
+  // The grid scrolled by a point, up and down in turn (every cell on show moves),
+  // then one step and one draw of the whole scene.
+  void changedFrame() {
+    const engine::Vec2 at = grid->innerPosition();
+    grid->setInnerPosition({at.x, at.y + (down ? -1.0f : 1.0f)});
+    down = !down;
+    client->frame();
+    benchmark::DoNotOptimize(client->director().render().size());
+  }
+};
+
+// The baseline is twice the same frame with 200 items, measured in rounds
+// alternating with it: `ratio` >= 1 meets "at most twice the frame of 200 items".
+void BM_ItemTabChangedFrame(benchmark::State& state) {
+  ItemTab few(200);
+  ItemTab many(static_cast<std::size_t>(state.range(0)));
+  state.counters["cells"] = static_cast<double>(many.view->visibleCells());
+  state.counters["commands"] = static_cast<double>(many.client->director().render().size());
+  bench::runAlternating(
+      state, 20, [&] { few.changedFrame(); }, 20, 2.0, [&] { many.changedFrame(); });
+}
+BENCHMARK(BM_ItemTabChangedFrame)->Arg(200)->Arg(2000)->Arg(23000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

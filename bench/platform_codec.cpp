@@ -1,6 +1,7 @@
 // Decoding a stream of typical game messages (frames cut from the stream, then
 // every field read), each against a plain copy of the same bytes measured in
-// the same run: `ratio` is the decode speed as a share of the copy's.
+// rounds alternating with it (20 decodes, then 20 copies): `ratio` is the
+// decode speed as a share of the copy's.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -45,6 +46,15 @@ void copyStream(std::vector<std::uint8_t>& copy) {
   copy.resize(stream.size());
   std::memcpy(copy.data(), stream.data(), stream.size());
   benchmark::ClobberMemory();
+}
+
+// Runs the benchmark loop over `decode`, with the copy timed in the same stretch of time.
+template <class Decode>
+void againstTheCopy(benchmark::State& state, Decode&& decode) {
+  std::vector<std::uint8_t> copy;
+  constexpr int kRound = 20;
+  bench::runAlternating(
+      state, kRound, [&] { copyStream(copy); }, kRound, 1.0, decode);
 }
 
 double copySeconds() {
@@ -126,7 +136,7 @@ void reportBytes(benchmark::State& state) {
 
 // Rows as generic field lists (one vector per row, one string per text).
 void BM_DecodeStreamAsFieldLists(benchmark::State& state) {
-  bench::runAgainst(state, copySeconds(), [] {
+  againstTheCopy(state, [] {
     benchmark::DoNotOptimize(decodeStream([](platform::MessageReader& reader) {
       std::int64_t sum = reader.readInt8();
       for (const platform::Fields& row : reader.readList(kRowFormat)) sum += row[0].asInt();
@@ -140,7 +150,7 @@ BENCHMARK(BM_DecodeStreamAsFieldLists);
 // Rows filled into a reused vector of typed records: no allocation per field or row.
 void BM_DecodeStreamIntoRecords(benchmark::State& state) {
   std::vector<ItemRow> rows;
-  bench::runAgainst(state, copySeconds(), [&] {
+  againstTheCopy(state, [&] {
     benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
       std::int64_t sum = reader.readInt8();
       rows.resize(reader.readCount());
@@ -158,7 +168,7 @@ BENCHMARK(BM_DecodeStreamIntoRecords);
 template <class Text>
 void decodeWithRecords(benchmark::State& state) {
   BagRecord<Text> bag;
-  bench::runAgainst(state, copySeconds(), [&] {
+  againstTheCopy(state, [&] {
     benchmark::DoNotOptimize(decodeStream([&](platform::MessageReader& reader) {
       if (!platform::readRecord(reader, bag)) return std::int64_t{0};
       std::int64_t sum = bag.result;

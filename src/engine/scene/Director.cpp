@@ -8,16 +8,6 @@ namespace engine {
 
 namespace {
 
-bool overlaps(const RectF& a, const RectF& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-RectF intersection(const RectF& a, const RectF& b) {
-  const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-  return RectF{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 // Asks the processor for the first `bytes` of `object`, wherever its cache lines begin.
 void prefetchBytes(const void* object, std::size_t bytes) {
   const char* at = static_cast<const char*>(object);
@@ -220,41 +210,31 @@ const DrawList& Director::render() {
   return drawList_;
 }
 
-// Under a clipping node (a scroll view, a clipped panel) a node whose own rectangle
-// lies wholly outside the clip is skipped with its subtree: the rows of a long list
-// cost nothing while scrolled out of sight. A node without a size is never skipped,
-// as its children may lie anywhere.
+// Under a clipping node (a scroll view, a clipped panel) a node whose box lies
+// wholly outside the clip is skipped with its subtree, and a scroll view's content
+// hands the walk only the rows that may meet it (ClipWalk): the rows of a long
+// list cost nothing while scrolled out of sight.
 void Director::renderNode(Node& node, const Inherited& parent) {
   if (!node.isVisible()) return;
   Inherited own;
   own.transform = multiply(parent.transform, node.nodeToParentTransform());
+  if (parent.clip.skips(node, own.transform)) return;
   const Size size = node.contentSize();
   const RectF local{0, 0, size.width, size.height};
-  own.culling = parent.culling;
-  own.cull = parent.cull;
-  if (own.culling && size.width > 0 && size.height > 0 &&
-      !overlaps(applyToRect(own.transform, local), own.cull))
-    return;
   own.opacity = static_cast<uint8_t>(parent.opacity * node.opacity() / 255);
   own.tint = Color3{static_cast<uint8_t>(parent.tint.r * node.color().r / 255),
                     static_cast<uint8_t>(parent.tint.g * node.color().g / 255),
                     static_cast<uint8_t>(parent.tint.b * node.color().b / 255)};
   const bool clip = node.clippingEnabled();
-  if (clip) {
-    const RectF clipped = applyToRect(own.transform, local);
-    own.cull = own.culling ? intersection(own.cull, clipped) : clipped;
-    own.culling = true;
-  }
+  own.clip = parent.clip.under(node, own.transform);
   // This node's children go on the shared stack, by index: deeper calls push theirs
   // above and take them off again before returning. They are asked for together as
   // they go on it, and each one's list of children while its older sibling is drawn,
   // so their loads overlap.
   const std::size_t first = walkChildren_.size();
-  for (const NodePtr& child : node.children()) {
-    walkChildren_.push_back(child.get());
-    prefetchBytes(child.get(), Node::kWalkedBytes);
-  }
+  own.clip.children(node, own.transform, walkChildren_);
   const std::size_t end = walkChildren_.size();
+  for (std::size_t at = first; at < end; ++at) prefetchBytes(walkChildren_[at], Node::kWalkedBytes);
   std::size_t split = first;
   while (split < end && walkChildren_[split]->localZOrder() < 0) ++split;
   auto drawChild = [&](std::size_t at) {

@@ -11,6 +11,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ClipWalk.h"
 #include "engine/scene/InputEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -103,8 +104,7 @@ class Director {
     Affine transform;
     uint8_t opacity = 255;
     Color3 tint = kWhite;
-    bool culling = false;  // under a clipping node: skip what lies wholly outside `cull`
-    RectF cull;            // design space
+    ClipWalk clip;  // the clips above: what lies wholly outside is skipped
   };
   void renderNode(Node& node, const Inherited& parent);
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/actions/Action.h"
+#include "engine/scene/ChildPlaces.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct Node::NodeSchedule {
 struct Node::Labels {
   std::string name;
   ArtLook artLook;
+  RectF drawBounds;  // when bounded_
 };
 
 struct Node::Schedules {
@@ -38,7 +40,10 @@ NodePtr Node::create() { return NodePtr(new Node()); }
 Node::Node() = default;
 
 Node::~Node() {
-  for (NodePtr& child : children_) child->parent_ = nullptr;
+  for (NodePtr& child : children_) {
+    child->parent_ = nullptr;
+    child->indexedByParent_ = false;
+  }
 }
 
 // ---------------------------------------------------------------- tree
@@ -72,10 +77,16 @@ void Node::insertChild(NodePtr child, int localZOrder) {
   Node& added = *child;
   added.parent_ = this;
   added.localZOrder_ = localZOrder;
+  added.indexedByParent_ = places_ != nullptr;
   // The usual case, a child at the back of the order, keeps the list sorted as it is.
   const bool atBack = children_.empty() || children_.back()->localZOrder_ <= localZOrder;
   children_.push_back(std::move(child));
   if (atBack && sortedCount_ == children_.size() - 1) sortedCount_ = static_cast<uint32_t>(children_.size());
+  if (places_ && sortedCount_ == children_.size()) {
+    places_->appended(added);
+  } else {
+    childrenPlacesChanged();
+  }
   if (director_) added.enterTree(director_);
   markChanged();
 }
@@ -98,6 +109,8 @@ void Node::detachChild(std::size_t index, bool cleanup) {
   if (child->director_) child->exitTree();
   if (cleanup) child->cleanupSubtree();
   child->parent_ = nullptr;
+  child->indexedByParent_ = false;
+  childrenPlacesChanged();
   markChanged();
 }
 
@@ -218,6 +231,7 @@ void Node::moveToUnsortedTail(Node& child) {
   children_.erase(at);
   if (index < sortedCount_) --sortedCount_;
   children_.push_back(std::move(moved));
+  childrenPlacesChanged();
 }
 
 // ---------------------------------------------------------------- geometry and appearance
@@ -225,18 +239,21 @@ void Node::moveToUnsortedTail(Node& child) {
 void Node::setPosition(Vec2 position) {
   if (position == position_) return;
   position_ = position;
+  placeChanged();
   markChanged();
 }
 
 void Node::setAnchorPoint(Vec2 anchor) {
   if (anchor == anchor_) return;
   anchor_ = anchor;
+  placeChanged();
   markChanged();
 }
 
 void Node::setContentSize(Size size) {
   if (size == size_) return;
   size_ = size;
+  placeChanged();
   markChanged();
 }
 
@@ -244,24 +261,28 @@ void Node::setScale(float sx, float sy) {
   if (sx == scaleX_ && sy == scaleY_) return;
   scaleX_ = sx;
   scaleY_ = sy;
+  placeChanged();
   markChanged();
 }
 
 void Node::setRotation(float degrees) {
   if (degrees == rotation_) return;
   rotation_ = degrees;
+  placeChanged();
   markChanged();
 }
 
 void Node::setSkewX(float degrees) {
   if (degrees == skewX_) return;
   skewX_ = degrees;
+  placeChanged();
   markChanged();
 }
 
 void Node::setSkewY(float degrees) {
   if (degrees == skewY_) return;
   skewY_ = degrees;
+  placeChanged();
   markChanged();
 }
 
@@ -360,6 +381,43 @@ bool Node::hitTest(Vec2 world) const {
   return true;
 }
 
+// ---------------------------------------------------------------- clips
+
+void Node::setDrawBounds(RectF bounds) {
+  if (bounded_ && labels_->drawBounds == bounds) return;
+  if (!labels_) labels_ = std::make_unique<Labels>();
+  labels_->drawBounds = bounds;
+  bounded_ = true;
+  placeChanged();
+  markChanged();
+}
+
+std::optional<RectF> Node::clipBox() const {
+  if (bounded_) return labels_->drawBounds;
+  if (size_.width > 0 && size_.height > 0) return RectF{0, 0, size_.width, size_.height};
+  return std::nullopt;
+}
+
+void Node::indexChildrenByPlace(PlaceAxis axis) {
+  if (places_ && places_->axis() == axis) return;
+  places_ = std::make_unique<ChildPlaces>(axis);
+  for (const NodePtr& child : children_) child->indexedByParent_ = true;
+}
+
+void Node::placeChanged() const {
+  if (indexedByParent_) parent_->places_->moved(*this);
+}
+
+void Node::childrenPlacesChanged() const {
+  if (places_) places_->stale();
+}
+
+bool Node::childrenMeeting(const RectF& rect, std::vector<Node*>& out) const {
+  if (!places_) return false;
+  places_->meeting(children(), rect, out);
+  return true;
+}
+
 // ---------------------------------------------------------------- running
 
 uint64_t Node::currentPass() const { return director_ ? director_->passInProgress() : 0; }
@@ -419,7 +477,7 @@ void Node::measureActionMemory() {
   span.add(actions_.data(), actions_.size() * sizeof(ActionPtr));
   for (const ActionPtr& action : actions_) action->addMemory(span);
   const std::size_t lines = span.lines();
-  actionLines_ = lines <= kMostLines ? static_cast<uint32_t>(lines) : 0;
+  actionLines_ = lines <= kMostLines ? static_cast<uint8_t>(lines) : 0;
   actionMemory_ = reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(span.begin) /
                                                 MemorySpan::kLine * MemorySpan::kLine);
 }

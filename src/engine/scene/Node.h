@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 namespace engine {
 
 class Action;
+class ChildPlaces;
 class Director;
 class Node;
 class Widget;
@@ -30,6 +32,9 @@ using NodePtr = std::shared_ptr<Node>;
 using ActionPtr = std::unique_ptr<Action>;
 
 inline constexpr int kNoTag = -1;
+
+// The axis a node's index of its children's places sorts them along: the one a list grows in.
+enum class PlaceAxis : uint8_t { Vertical, Horizontal };
 using ScheduleId = int;
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -139,6 +144,23 @@ class Node : public std::enable_shared_from_this<Node> {
   // True when `world` lies in this node's rectangle and inside every clipping ancestor's.
   bool hitTest(Vec2 world) const;
 
+  // --- Clips ---
+  // The box, in this node's space, that holds all this node and its subtree draw,
+  // for a node whose own rectangle does not (a sizeless group whose origin is its
+  // centre, such as a grid cell). Under a clip, a node whose box lies wholly
+  // outside it is neither drawn nor touched, with its subtree.
+  void setDrawBounds(RectF bounds);
+  // That box: the bounds set, else the node's own rectangle when it has an area;
+  // none for a sizeless node without bounds, which is always visited.
+  std::optional<RectF> clipBox() const;
+  // Keeps an index of the children's places along `axis` (a scroll view's content),
+  // so that a walk under a clip visits only the children that may meet it.
+  void indexChildrenByPlace(PlaceAxis axis);
+  bool indexesChildren() const { return places_ != nullptr; }
+  // With an index: appends, in drawing order, the children that may meet `rect` (this
+  // node's space) and those without a box, and returns true; without one, false.
+  bool childrenMeeting(const RectF& rect, std::vector<Node*>& out) const;
+
   // --- Actions (run only while the node is running; an action added during a pass starts next pass) ---
   // Starts `action` on this node; returns it (owned by the node) for stopAction.
   Action* runAction(ActionPtr action);
@@ -224,6 +246,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // Takes `child` out of the order and puts it back as the latest arrival (its depth changed).
   void moveToUnsortedTail(Node& child);
   void cleanupSubtree();
+  // This node's place or box changed: its parent's index of places is made again.
+  void placeChanged() const;
+  // The children's places changed (one came, went or moved in the order).
+  void childrenPlacesChanged() const;
   void trackIfBusy();
   uint64_t currentPass() const;
   void stepSchedules(double dt, uint64_t pass);
@@ -250,7 +276,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // Line 1:
   // The cache lines the list and its actions lie in; none when they lie too far apart.
   const char* actionMemory_ = nullptr;
-  uint32_t actionLines_ = 0;
+  uint8_t actionLines_ = 0;
+  bool indexedByParent_ = false;  // the parent keeps an index of its children's places
+  bool bounded_ = false;          // draw bounds were set (they lie in labels_)
   uint32_t trackSlot_ = 0;
   std::unique_ptr<Schedules> schedules_;  // made with the first schedule
   Vec2 position_;
@@ -266,7 +294,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Size size_;
   Node* parent_ = nullptr;
   mutable std::vector<NodePtr> children_;
-  std::unique_ptr<Labels> labels_;  // made with the first name or look
+  std::unique_ptr<Labels> labels_;               // made with the first name, look or draw bounds
+  mutable std::unique_ptr<ChildPlaces> places_;  // made when asked to index the children
 };
 
 }  // namespace engine

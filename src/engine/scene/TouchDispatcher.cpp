@@ -6,15 +6,24 @@
 
 namespace engine {
 
-void TouchDispatcher::collectTouchable(Node& node, std::vector<NodePtr>& out) {
+void TouchDispatcher::collectTouchable(Node& node, const Affine& parentTransform, const ClipWalk& clip,
+                                       Vec2 point, std::vector<NodePtr>& out) {
   if (!node.isVisible()) return;
-  std::vector<NodePtr> children = node.children();
-  auto split =
-      std::find_if(children.begin(), children.end(), [](const NodePtr& c) { return c->localZOrder() >= 0; });
-  for (auto it = children.begin(); it != split; ++it) collectTouchable(**it, out);
+  const Affine transform = multiply(parentTransform, node.nodeToParentTransform());
+  if (clip.skips(node, transform)) return;
+  if (node.clippingEnabled()) {
+    // Nothing under a clip can be hit outside it (Node::hitTest), nor the clipping node itself.
+    const Size size = node.contentSize();
+    if (!contains(RectF{0, 0, size.width, size.height}, node.convertToNodeSpace(point))) return;
+  }
+  const ClipWalk inner = clip.under(node, transform);
+  std::vector<Node*> children;
+  inner.children(node, transform, children);
+  auto split = std::find_if(children.begin(), children.end(), [](Node* c) { return c->localZOrder() >= 0; });
+  for (auto it = children.begin(); it != split; ++it) collectTouchable(**it, transform, inner, point, out);
   Widget* widget = node.asWidget();
   if (widget && widget->isTouchEnabled() && widget->isEnabled()) out.push_back(node.shared_from_this());
-  for (auto it = split; it != children.end(); ++it) collectTouchable(**it, out);
+  for (auto it = split; it != children.end(); ++it) collectTouchable(**it, transform, inner, point, out);
 }
 
 void TouchDispatcher::began(Node& scene, Vec2 point) {
@@ -23,7 +32,7 @@ void TouchDispatcher::began(Node& scene, Vec2 point) {
   down_ = true;
   takers_.clear();
   std::vector<NodePtr> order;
-  collectTouchable(scene, order);
+  collectTouchable(scene, Affine{}, ClipWalk{}, point, order);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Widget* widget = (*it)->asWidget();
     if (!(*it)->isRunning() || !(*it)->hitTest(point)) continue;

@@ -1,12 +1,14 @@
 #pragma once
 // One-pointer touch dispatch. On a press, the touch-enabled widgets of the
 // running scene are tried front to back (reverse drawing order), hit-tested in
-// world space with visibility and clipping respected; each that takes the touch
+// world space with visibility and clipping respected (what the draw walk skips
+// under a clip is not tried); each that takes the touch
 // gets its moves and its end; a swallowing taker stops the search.
 
 #include <memory>
 #include <vector>
 
+#include "engine/scene/ClipWalk.h"
 #include "engine/scene/InputEvent.h"
 #include "engine/scene/Node.h"
 
@@ -24,7 +26,11 @@ class TouchDispatcher {
  private:
   // Ends the touch at `point` and hands it to every widget that took it.
   void finish(Vec2 point, void (Widget::*deliver)(const Touch&));
-  void collectTouchable(Node& node, std::vector<NodePtr>& out);
+  // Appends, in drawing order, the touch-enabled widgets under `node` that the touch at
+  // `point` may hit: a clipping node the point lies outside of is passed over with
+  // all it holds, and so is what lies outside the clips (as the draw walk skips it).
+  void collectTouchable(Node& node, const Affine& parentTransform, const ClipWalk& clip, Vec2 point,
+                        std::vector<NodePtr>& out);
   std::vector<std::weak_ptr<Node>> takers_;
   Touch touch_;
   bool down_ = false;

@@ -26,9 +26,18 @@ void ScrollView::initInner() {
   inner_ = Panel::create();
   inner_->setName("innerContainer");
   addChild(inner_, 0);
+  indexContent();
 }
 
-void ScrollView::setDirection(ScrollDirection direction) { direction_ = direction; }
+void ScrollView::setDirection(ScrollDirection direction) {
+  direction_ = direction;
+  indexContent();
+}
+
+void ScrollView::indexContent() {
+  inner_->indexChildrenByPlace(direction_ == ScrollDirection::Horizontal ? PlaceAxis::Horizontal
+                                                                         : PlaceAxis::Vertical);
+}
 
 void ScrollView::setContentSize(Size size) {
   Panel::setContentSize(size);

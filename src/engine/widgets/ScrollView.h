@@ -3,6 +3,10 @@
 // Its visible rectangle is (0, 0, width, height) in its own space; the inner
 // container's lower-left corner sits at innerPosition(). Dragging scrolls it
 // (vertical, horizontal or both), also when the drag starts on a child widget.
+// The inner container keeps an index of its children's places along the
+// scroll direction, so a frame draws and a touch tries only the children on
+// show, however many the content holds (a child needs a size or draw bounds
+// for that; one with neither is always visited).
 
 #include <functional>
 
@@ -69,6 +73,7 @@ class ScrollView : public Panel {
 
  private:
   void dragBy(Vec2 delta);
+  void indexContent();
   std::shared_ptr<Panel> inner_;
   ScrollDirection direction_ = ScrollDirection::Vertical;
   bool dragging_ = false;

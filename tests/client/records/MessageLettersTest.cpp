@@ -623,7 +623,18 @@ std::vector<MessageLetters> allMessages() {
       LETTERS(35004, fromServer, RuneEquipAnswer, "c" ITEM),
       LETTERS(35005, toServer, RuneSocketRequest, "ihhc"),
       LETTERS(35005, fromServer, RuneCoinsAnswer, "cI" ITEM),
-      // --- gems, elements, magic treasure ---
+      // --- elements ---
+      LETTERS(40001, toServer, ElementAskRequest, ""),
+      LETTERS(40001, fromServer, ElementStateRecord, "h[ccih[ci]hh[ci]chchii]cci"),
+      LETTERS(40002, toServer, ElementStudyRequest, "c"),
+      LETTERS_OF(40002, fromServer, ElementStudyAnswer, ElementStudyAnswer{1}, "ciiiiccih"),
+      LETTERS(40002, fromServer, ElementStudyAnswer, "c"),
+      LETTERS(40003, toServer, ElementExchangeRequest, "cc"),
+      LETTERS_OF(40003, fromServer, ElementExchangeAnswer, ElementExchangeAnswer{1}, "ciiii"),
+      LETTERS(40003, fromServer, ElementExchangeAnswer, "c"),
+      LETTERS(40004, toServer, ElementUpgradeRequest, "c"),
+      LETTERS(40004, fromServer, ElementUpgradeAnswer, "c"),
+      // --- gems, magic treasure ---
       LETTERS(17000, toServer, GemAskRequest, ""),
       LETTERS(41000, toServer, GemAskRequest, ""),
       LETTERS(17000, fromServer, GemsRecord, "h[ccci]h[ch[ci]hh[ci]h]"),
@@ -634,12 +645,13 @@ std::vector<MessageLetters> allMessages() {
       LETTERS(41000, fromServer, NewGemsRecord, "h[cccih[ci]h[ci]]ii"),
       LETTERS(41001, toServer, GemPlaceRequest, "cc"),
       LETTERS(41001, fromServer, NewGemUpgradeAnswer, "c"),
-      LETTERS(40001, toServer, ElementAskRequest, ""),
-      LETTERS(40001, fromServer, ElementStateRecord, "h[ccih[ci]hh[ci]chchii]cci"),
+      // --- magic treasure ---
       LETTERS(37000, toServer, MagicJewelAskRequest, ""),
       LETTERS(37000, fromServer, MagicJewelRecord, "ch[cii]iiih"),
       LETTERS(37001, toServer, JewelFeedRequest, "h[ihhi]"),
       LETTERS(37001, fromServer, JewelFeedAnswer, "ci"),
+      LETTERS(37002, toServer, JewelTrainRequest, "c"),
+      LETTERS(37002, fromServer, JewelTrainAnswer, "ch[ci]"),
   };
 }
 

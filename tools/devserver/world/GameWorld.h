@@ -50,8 +50,6 @@ void teachLogin(World& world, peers::MessageTable& table);
 // The role messages (13001 to 13014, 18021) of the role entered on the connection, and the
 // experience it gathers with every double-reward ask (30030).
 void teachRole(World& world, peers::MessageTable& table);
-// What the client asks at every login and on the main screen's first entry.
-void teachRoleStatus(World& world, peers::MessageTable& table);
 // The titles (33000, 33001, 30174).
 void teachTitles(World& world, peers::MessageTable& table);
 // The rankings (23001 to 23005).

@@ -3,14 +3,13 @@
 // (socket 1) or one opening hammer (items 10301-10303). Refusals carry the codes of the client's rune table.
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <optional>
 
 #include "client/modules/rune/RuneRecords.h"
-#include "tools/devserver/world/BagWorld.h"
-#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
-#include "tools/devserver/world/World.h"
+#include "tools/devserver/world/RunesWorld.h"
 #include "tools/peers/game/GameServer.h"
 #include "tools/peers/game/MessageTable.h"
 
@@ -32,6 +31,8 @@ constexpr int kOpen = 2;
 constexpr int kFirstSocketCoins = 10000;
 constexpr int kFirstHammer = 10301;
 constexpr int kSockets = 4;
+// The attribute each family's stones add (attack, defence, life, critical hit), as the item table lists them.
+constexpr std::array<std::int8_t, 4> kFamilyProps = {7, 8, 5, 11};
 
 client::GoodsRecord* equipmentOf(RoleBag& bag, const client::GoodsKey& key) {
   client::GoodsRecord* item = bag.find(key.id);
@@ -79,7 +80,7 @@ int setStones(RoleBag& bag, client::GoodsRecord& item, const std::vector<client:
     int type = stone->type_id;
     if (!bag.take(type, 1)) return kNoStone;
     socket.type_id = type;
-    socket.type = static_cast<std::int8_t>(family - 4000);
+    socket.type = kFamilyProps[static_cast<std::size_t>(family - 4001)];
     socket.value = 10 * (type % 100);
   }
   return kDone;
@@ -91,24 +92,8 @@ void teachRunes(World& world, peers::MessageTable& table);
 DEVSERVER_TEACHES(teachRunes);
 void teachRunes(World& world, peers::MessageTable& table) {
   World* at = &world;
-  // Runs `rule` on the role's bag (locked) and sends the equipment answer, the bag list when the rule
-  // changed it, and the currencies when it paid.
   auto withBag = [at](peers::GameServer& server, int connection, auto rule) {
-    BagWorld& bags = at->part<BagWorld>();
-    client::ItemListRecord bagList, wornList;
-    bool changed = false;
-    std::optional<DemoRole> role = changeEnteredRole(*at, connection, [&](DemoRole& entered) {
-      std::lock_guard lock(bags.mutex);
-      RoleBag& bag = bags.of(entered);
-      changed = rule(entered, bags, bag);
-      if (changed) {
-        bagList = bag.listOf(2);
-        wornList = bag.listOf(1);
-      }
-    });
-    if (!role || !changed) return;
-    server.send(connection, wornList);
-    server.send(connection, bagList);
+    withRuneBag(*at, server, connection, rule);
   };
   table.teach<client::RuneSetRequest>("set rune stones", [withBag](peers::GameServer& server, int connection,
                                                                    const client::RuneSetRequest& asked) {

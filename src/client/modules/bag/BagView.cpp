@@ -156,6 +156,7 @@ void BagView::fillCell(std::size_t index) {
     cell->setClickFun(
         [this, index](engine::Widget& panel, engine::TouchEventType) { tapCell(index, panel); },
         [this](engine::Widget&, engine::TouchEventType) { touchDownMs_ = ctx().clockSeconds() * 1000; });
+    cell->getRoot().setDrawBounds(kCellBounds);
     scroll_->addContentChild(cell->root);
     cells_.push_back(std::move(cell));
     placed_.push_back({-1, cells_.back()->getRoot().isVisible()});

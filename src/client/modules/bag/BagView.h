@@ -39,6 +39,10 @@ class BagView : public ScreenBase, public RunObject {
   static constexpr float kRowHeight = 153;
   static constexpr float kMinInnerHeight = 740;
   static constexpr float kInnerWidth = 600;
+  // What a cell draws, around its origin (the icon's centre, 58 points below the top of
+  // its slot of 117 by 153), with room for the animations' glow: the grid's scroll view
+  // draws and tries only the cells whose box is on show.
+  static constexpr engine::RectF kCellBounds{-78.5f, -115, 157, 193};
   static constexpr double kTapMilliseconds = 200;
   static constexpr int kRunPriority = 3;
 

@@ -11,9 +11,9 @@
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/pet/PetController.h"
-#include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleUtils.h"
+#include "client/modules/rune/RuneController.h"
 #include "client/modules/shop/ShopController.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/utils/ColorUtils.h"
@@ -284,7 +284,7 @@ void GoodsUse::buttonHandler(int n) {
     return;
   }
   if (!bulk && useType == kUseUpgrade) {
-    refuseNotOpen(ctx());  // the rune upgrading screen
+    if (owned_) RuneController::getInstance(ctx()).onEnter(owned_);
     return;
   }
   use(count);

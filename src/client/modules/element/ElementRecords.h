@@ -1,6 +1,7 @@
 #pragma once
-// The element state (40001), declared once for the client, the devserver and the tests.
+// The element messages (40001-40004), declared once for the client, the devserver and the tests.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -71,5 +72,89 @@ struct ElementAskRequest {
   void visit(V&) {}
 };
 PLATFORM_RECORD(ElementAskRequest);
+
+// The shards held of fire, earth, wind and water.
+using ElementChips = std::array<std::int32_t, 4>;
+
+// 40002 request: 1 the free study, 2 the premium study paid in diamonds.
+struct ElementStudyRequest {
+  static constexpr platform::MessageIds ids{40002};
+  std::int8_t kind = 0;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+  }
+};
+PLATFORM_RECORD(ElementStudyRequest);
+
+// 40002 answer: on success the new shard totals, the study counts, the premium price and the study's
+// critical bonus in per cent (0 for none).
+struct ElementStudyAnswer {
+  static constexpr platform::MessageIds ids{40002};
+  std::int8_t result = 0;
+  ElementChips chips{};
+  std::int8_t freeCount = 0;
+  std::int8_t freeStudyCount = 0;
+  std::int32_t gold = 0;
+  std::int16_t crit = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    if (result != 1) return;
+    v("chips", chips);
+    v("freeCount", freeCount);
+    v("freeStudyCount", freeStudyCount);
+    v("gold", gold);
+    v("crit", crit);
+  }
+};
+PLATFORM_RECORD(ElementStudyAnswer);
+
+// 40003 request: shards of `from` turned into shards of `to` (element types).
+struct ElementExchangeRequest {
+  static constexpr platform::MessageIds ids{40003};
+  std::int8_t from = 0;
+  std::int8_t to = 0;
+  template <class V>
+  void visit(V& v) {
+    v("from", from);
+    v("to", to);
+  }
+};
+PLATFORM_RECORD(ElementExchangeRequest);
+
+// 40003 answer: on success the new shard totals.
+struct ElementExchangeAnswer {
+  static constexpr platform::MessageIds ids{40003};
+  std::int8_t result = 0;
+  ElementChips chips{};
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    if (result == 1) v("chips", chips);
+  }
+};
+PLATFORM_RECORD(ElementExchangeAnswer);
+
+// 40004 request: raise the step of one element type.
+struct ElementUpgradeRequest {
+  static constexpr platform::MessageIds ids{40004};
+  std::int8_t type = 0;
+  template <class V>
+  void visit(V& v) {
+    v("type", type);
+  }
+};
+PLATFORM_RECORD(ElementUpgradeRequest);
+
+struct ElementUpgradeAnswer {
+  static constexpr platform::MessageIds ids{40004};
+  std::int8_t result = 0;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+  }
+};
+PLATFORM_RECORD(ElementUpgradeAnswer);
 
 }  // namespace client

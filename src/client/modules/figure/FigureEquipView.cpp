@@ -52,7 +52,7 @@ FigureEquipView::FigureEquipView(ClientContext& ctx, int type)
     child<engine::Sprite>(kRight)->setPosition(572, 660);
   }
   int level = 0;
-  if (MagicJewelController* jewel = MagicJewelController::Instance(ctx)) level = jewel->jewel_lv.value_or(0);
+  if (MagicJewelController* jewel = MagicJewelController::Instance(ctx)) level = jewel->jewelLevel();
   setMagicJewel(level);
   if (type_ == kOwn) {
     ctx.uiTools().initButtonEvent(*jewel_, [&ctx](engine::Widget&, engine::TouchEventType) {

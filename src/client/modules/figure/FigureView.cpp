@@ -4,6 +4,7 @@
 #include "client/language/TextTables.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/element/ElementController.h"
+#include "client/modules/element/ElementWords.h"
 #include "client/modules/gem/GemController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/UITools.h"
@@ -17,7 +18,6 @@ namespace client {
 namespace {
 constexpr float kColumnSpacing = 190;
 constexpr float kDollDrop = 80;
-const char* const kElementWords[] = {"火", "土", "风", "水"};
 }  // namespace
 
 FigureView::FigureView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
@@ -107,7 +107,9 @@ void FigureView::updateElementView(const std::vector<int>& steps) {
     }
   }
   for (std::size_t i = 0; i < elementLabelList.size() && i < steps.size(); ++i)
-    elementLabelList[i]->setString(std::string(kElementWords[i]) + "：" + std::to_string(steps[i]) + "阶");
+    elementLabelList[i]->setString(
+        std::string(ElementWords::word(ElementWords::kElementName + static_cast<int>(i) + 1)) + "：" +
+        std::to_string(steps[i]) + std::string(ElementWords::word(ElementWords::kStepUnit)));
 }
 
 void FigureView::openDetail() {

@@ -45,6 +45,7 @@ constexpr std::array<const char*, 2> kExtraSuffix = {"", "%"};
 constexpr int kExtraTop = 50;
 constexpr float kTurn = 120;
 constexpr double kStepGap = 0.018;
+constexpr float kGemLabelGap = 14;
 constexpr double kSlowFrame = 0.02;
 constexpr double kLateStep = 0.05;
 constexpr float kAwardWidth = 230;
@@ -107,8 +108,10 @@ GemView::GemView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     RichLabelOptions options;
     options.fontSize = 22;
     gemLabels_[i] = RichLabel::create(widgetContext(), options);
-    gemLabels_[i]->setPosition(0, -50);
-    child<engine::Node>(kGems[i])->addChild(gemLabels_[i], 2);
+    // Centred just below its gem, inside the panel and clear of the experience bar.
+    auto gem = child<engine::Node>(kGems[i]);
+    gemLabels_[i]->setPosition(gem->contentSize().width / 2, -kGemLabelGap);
+    gem->addChild(gemLabels_[i], 2);
   }
   awardPanel_ = engine::NineSliceSprite::create(ctx.director().resources(), "commonUI/res/scrollBg.png",
                                                 {10, 10, 10, 10});

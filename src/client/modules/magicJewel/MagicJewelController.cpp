@@ -1,5 +1,7 @@
 #include "client/modules/magicJewel/MagicJewelController.h"
 
+#include <algorithm>
+
 #include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
@@ -7,24 +9,49 @@
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/magicJewel/MagicJewelEvents.h"
-#include "client/modules/magicJewel/MagicJewelRecords.h"
+#include "client/modules/magicJewel/MagicJewelView.h"
 #include "client/modules/role/LevelGate.h"
+#include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 
 namespace client {
+namespace {
+
+constexpr const char* kTexts = "magicJewel_lang";
+constexpr int kDone = 1;
+constexpr int kCriticalRed = 5;
+constexpr int kGreen = 2, kBlue = 3, kRed = 6;
+
+}  // namespace
 
 MagicJewelController::MagicJewelController(ClientContext& ctx) : Controller(ctx) {
   on(&MagicJewelController::response37000);
   on(&MagicJewelController::response37001);
+  on(&MagicJewelController::response37002);
 }
+
+MagicJewelController::~MagicJewelController() = default;
+
+void MagicJewelController::onEnter() {
+  if (refusedBelow(ctx(), kOpenLevel, "levelContent1_3")) return;
+  if (view_) return view_->onEnter();
+  view_ = std::make_unique<MagicJewelView>(ctx());  // opens itself
+}
+
+void MagicJewelController::onExit() {
+  if (view_) view_->onExit();
+}
+
+void MagicJewelController::onLogout() { onExit(); }
 
 void MagicJewelController::request37000() { send(MagicJewelAskRequest{}); }
 
 void MagicJewelController::response37000(const MagicJewelRecord& answer) {
-  int held = jewel_lv.value_or(0);
-  jewel_lv = answer.jewel_lv;
-  if (answer.jewel_lv != held)
-    ctx().globalEvents().fire(GlobalEventType::MAGIC_JEWEL_CHANGE, static_cast<int>(answer.jewel_lv));
+  MagicJewelVo next = MagicJewelVo::readFmt(answer);
+  const bool changed = model.magicJewelVo && model.magicJewelVo->jewel_lv != next.jewel_lv;
+  model.magicJewelVo = next;
+  if (changed) ctx().globalEvents().fire(GlobalEventType::MAGIC_JEWEL_CHANGE, next.jewel_lv);
+  if (view_) view_->setInfo(*model.magicJewelVo);
 }
 
 void MagicJewelController::request37001(const std::vector<JewelFeedRow>& items) {
@@ -32,20 +59,45 @@ void MagicJewelController::request37001(const std::vector<JewelFeedRow>& items) 
 }
 
 void MagicJewelController::response37001(const JewelFeedAnswer& answer) {
-  const TextTables& texts = ctx().texts();
-  if (answer.result != 1) {
-    std::string text(texts.result("magicJewel_lang", "result", answer.result));
-    if (!text.empty()) ctx().message().showMsg(text);
-    return;
-  }
+  if (answer.result != kDone) return showResult(answer.result);
+  // The bag first, so that the screen's refill on the next record sees what is left.
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);
-  ctx().message().showMsg(fillText(texts.result("magicJewel_lang", "content", 3), answer.exp));
+  ctx().message().showMsg(fillText(ctx().texts().result(kTexts, "content", 3), answer.exp));
   request37000();
 }
 
-// The treasure's own screen is not in this build: past its level gate the player is told so.
-void MagicJewelController::onEnter() {
-  if (!refusedBelow(ctx(), kOpenLevel, "levelContent1_3")) refuseNotOpen(ctx());
+void MagicJewelController::request37002(int times) {
+  send(JewelTrainRequest{static_cast<std::int8_t>(times)});
+}
+
+void MagicJewelController::response37002(const JewelTrainAnswer& answer) {
+  if (answer.result != kDone) return showResult(answer.result);
+  const TextTables& texts = ctx().texts();
+  std::vector<MessageLine> lines;
+  // Message plays at most its first kMostLines lines and ends a longer list in "……": one line past
+  // them says so, the rest are never built.
+  const std::size_t shown = std::min(answer.trainings.size(), Message::kMostLines + 1);
+  lines.reserve(shown);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const JewelTrainRow& training = answer.trainings[i];
+    std::string gained = fillText(texts.result(kTexts, "content", 3), training.exp);
+    if (training.multiple > 1) {
+      lines.push_back({fillText(texts.result(kTexts, "content", 2), training.multiple) + gained,
+                       ColorUtils::getc4bColor(training.multiple < kCriticalRed ? kBlue : kRed),
+                       {}});
+    } else {
+      lines.push_back({gained, ColorUtils::getc4bColor(kGreen), {}});
+    }
+  }
+  request37000();
+  ctx().message().showMsgs(std::move(lines));
+}
+
+// A refusal with a code the table does not know is told as a plain failure.
+void MagicJewelController::showResult(int result) {
+  std::string_view text = ctx().texts().result(kTexts, "result", result);
+  if (text.empty()) text = ctx().texts().result(kTexts, "result", 0);
+  if (!text.empty()) ctx().message().showMsg(std::string(text));
 }
 
 }  // namespace client

@@ -1,5 +1,5 @@
 #pragma once
-// The magic treasure (37000, 37001), declared once for the client, the devserver and the tests.
+// The magic treasure (37000-37002), declared once for the client, the devserver and the tests.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 
 namespace client {
 
+// One base property of the treasure: its index (1-4), the bonus now and what the next level adds.
 struct JewelPropRow {
   std::int8_t index = 0;
   std::int32_t value = 0;
@@ -21,6 +22,7 @@ struct JewelPropRow {
   }
 };
 
+// 37000 answer: the treasure as it stands (no result byte). `rate` is in tenths of a percent.
 struct MagicJewelRecord {
   static constexpr platform::MessageIds ids{37000};
   std::int8_t jewel_lv = 0;
@@ -64,7 +66,7 @@ struct JewelFeedRow {
   }
 };
 
-// 37001 request: the items to feed.
+// 37001 request: the items to feed, in the order given.
 struct JewelFeedRequest {
   static constexpr platform::MessageIds ids{37001};
   std::vector<JewelFeedRow> items;
@@ -87,5 +89,40 @@ struct JewelFeedAnswer {
   }
 };
 PLATFORM_RECORD(JewelFeedAnswer);
+
+// 37002 request: how many trainings, 1 or 10.
+struct JewelTrainRequest {
+  static constexpr platform::MessageIds ids{37002};
+  std::int8_t times = 1;
+  template <class V>
+  void visit(V& v) {
+    v("times", times);
+  }
+};
+PLATFORM_RECORD(JewelTrainRequest);
+
+// One training of a 37002 answer: its critical multiple and the experience it gave.
+struct JewelTrainRow {
+  std::int8_t multiple = 1;
+  std::int32_t exp = 0;
+  template <class V>
+  void visit(V& v) {
+    v("multiple", multiple);
+    v("exp", exp);
+  }
+};
+
+// 37002 answer: the result and one row per training.
+struct JewelTrainAnswer {
+  static constexpr platform::MessageIds ids{37002};
+  std::int8_t result = 0;
+  std::vector<JewelTrainRow> trainings;
+  template <class V>
+  void visit(V& v) {
+    v("result", result);
+    v("trainings", trainings);
+  }
+};
+PLATFORM_RECORD(JewelTrainAnswer);
 
 }  // namespace client

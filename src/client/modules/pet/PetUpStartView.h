@@ -11,6 +11,7 @@
 #include "client/base/ScreenBase.h"
 #include "client/core/event/EventBinding.h"
 #include "client/modules/bag/GoodsVo.h"
+#include "client/modules/magicJewel/MagicJewelItem.h"
 #include "client/modules/pet/PetVo.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ class RichLabel;
 class PetUpStartView : public ScreenBase {
  public:
   static constexpr const char* kLayout = "pet/petUpStartView.layout";
-  static constexpr const char* kRowLayout = "pet/petUpStartItem.layout";
+  // The rows share the magic treasure's feed row.
+  static constexpr const char* kRowLayout = MagicJewelItem::kLayout;
   static constexpr ChildRef kPanel{"Panel_1"}, kImage{"Panel_1/Image_1"}, kExp{296}, kBar{219}, kEmpty{78},
       kList{299}, kButton1{"Panel_1/Button_1"}, kButton2{"Panel_1/Button_2"}, kButton3{"Panel_1/Button_3"},
       kButton4{"Panel_1/Button_4"}, kStars{"Panel_1/Image_1/stars"}, kLines{"Panel_1/Image_1/lines"};

@@ -12,7 +12,9 @@
 #include "client/modules/role/LevelGate.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleEvents.h"
+#include "client/modules/rune/RuneBag.h"
 #include "client/modules/rune/RuneMosaic.h"
+#include "client/modules/rune/RuneView.h"
 #include "client/utils/Message.h"
 
 namespace client {
@@ -21,14 +23,15 @@ namespace {
 constexpr int kFamilyStep = 100;
 constexpr std::size_t kSockets = 4;
 
-std::string runeText(ClientContext& ctx, std::string_view key) {
+}  // namespace
+
+std::string RuneController::text(ClientContext& ctx, std::string_view key) {
   return std::string(ctx.texts().text("rune_lang", key).value_or(""));
 }
 
-}  // namespace
-
 RuneController::RuneController(ClientContext& ctx) : Controller(ctx) {
   on<35001>(&RuneController::response35001);
+  on<35002>(&RuneController::response35002);
   on<35003>(&RuneController::response35003);
   on<35004>(&RuneController::response35004);
   on<35005>(&RuneController::response35005);
@@ -46,8 +49,29 @@ bool RuneController::openMosaicView(const GoodsPtr& equipment) {
   return false;
 }
 
+void RuneController::openBagView(int socket) {
+  if (!bagView_)
+    bagView_ = std::make_unique<RuneBag>(ctx(), socket);
+  else
+    bagView_->onEnter(socket);
+  ctx().modules().addOpenList(bagView_.get());
+}
+
 void RuneController::putRuneUp(const GoodsVo& stone, int socket) {
   if (mosaicView_) mosaicView_->putRuneUp(stone, socket);
+}
+
+void RuneController::onEnter(const GoodsPtr& stone) {
+  if (!stone) return;
+  if (!view_)
+    view_ = std::make_unique<RuneView>(ctx(), stone);
+  else
+    view_->onEnter(stone);
+  ctx().modules().addOpenList(view_.get());
+}
+
+void RuneController::onExit() {
+  if (view_) view_->onExit();
 }
 
 // --- Requests ---
@@ -85,9 +109,14 @@ void RuneController::equipmentBack(const RuneEquipAnswer& answer) {
   ctx().audio().playEffect(kSound);
 }
 
+void RuneController::response35002(const RuneUpgradeInfo& upgrade) {
+  if (view_) view_->setRuneInfo(upgrade);
+}
+
 void RuneController::response35003(const RuneCoinsAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
   storeCoins(answer.coins);
+  if (view_) view_->setInfo(makeGoods(answer.goods));
   ctx().audio().playEffect(kSound);
 }
 
@@ -129,7 +158,7 @@ RuneInlayChoice RuneController::autoInlay(const std::array<int, 4>& codes, int j
     if (codes[n] != kEmpty && codes[n] != kLocked) setFamilies.push_back(codes[n] / kFamilyStep);
   }
   if (empty.empty()) {
-    choice.refusal = runeText(ctx(), "content7");
+    choice.refusal = text(ctx(), "content7");
     return choice;
   }
   const auto& families = prop_rule[static_cast<std::size_t>(std::clamp(job, 1, 3) - 1)];
@@ -147,7 +176,7 @@ RuneInlayChoice RuneController::autoInlay(const std::array<int, 4>& codes, int j
     choice.pairs.push_back(
         {best->id, best->server_id, best->plat_id, static_cast<std::int8_t>(empty[choice.pairs.size()])});
   }
-  if (choice.pairs.empty()) choice.refusal = runeText(ctx(), "content8");
+  if (choice.pairs.empty()) choice.refusal = text(ctx(), "content8");
   return choice;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/base/Controller.h"
@@ -13,7 +14,9 @@
 
 namespace client {
 
+class RuneBag;
 class RuneMosaic;
+class RuneView;
 
 // The auto inlay's choice: the stones to set, or the text that says why there are none.
 struct RuneInlayChoice {
@@ -38,7 +41,14 @@ class RuneController : public Controller<RuneController> {
 
   // The inlay screen for `equipment`; true (with the level text) below level 50, when nothing opens.
   bool openMosaicView(const GoodsPtr& equipment);
+  // The rune picker for socket 1 to 4 of the inlay screen's equipment.
+  void openBagView(int socket);
+  // Sets `stone` into `socket` of the inlay screen's equipment (nothing without the screen).
   void putRuneUp(const GoodsVo& stone, int socket);
+  // The upgrade screen for the bag's `stone`.
+  void onEnter(const GoodsPtr& stone);
+  using BaseController::onEnter;
+  void onExit() override;
 
   void request35001(const GoodsKey& equipment, const std::vector<RuneSetPair>& pairs);
   void request35002(const GoodsKey& stone);
@@ -47,10 +57,13 @@ class RuneController : public Controller<RuneController> {
   void request35005(const GoodsKey& equipment, int socket);
 
   void response35001(const RuneEquipAnswer& answer);
+  void response35002(const RuneUpgradeInfo& upgrade);
   void response35003(const RuneCoinsAnswer& answer);
   void response35004(const RuneEquipAnswer& answer);
   void response35005(const RuneCoinsAnswer& answer);
 
+  // The rune text `key` ("" when the table lacks it).
+  static std::string text(ClientContext& ctx, std::string_view key);
   // The codes of the four sockets of `equipment`.
   static std::array<int, 4> socketCodes(const GoodsVo& equipment);
   // Each empty socket in order gets the highest-level stone held of the next family the job wants that the
@@ -58,12 +71,16 @@ class RuneController : public Controller<RuneController> {
   RuneInlayChoice autoInlay(const std::array<int, 4>& codes, int job) const;
 
   RuneMosaic* mosaicView() const { return mosaicView_.get(); }
+  RuneBag* bagView() const { return bagView_.get(); }
+  RuneView* view() const { return view_.get(); }
 
  private:
   void showResult(int code);
   void storeCoins(std::uint32_t coins);
   void equipmentBack(const RuneEquipAnswer& answer);
   std::unique_ptr<RuneMosaic> mosaicView_;
+  std::unique_ptr<RuneBag> bagView_;
+  std::unique_ptr<RuneView> view_;
 };
 
 }  // namespace client

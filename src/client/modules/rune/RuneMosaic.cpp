@@ -20,10 +20,6 @@ namespace {
 constexpr int kGold = 12;
 constexpr float kCellScale = 0.9F;
 
-std::string runeText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("rune_lang", key).value_or(""));
-}
-
 // The catalogue name of `typeId` in its quality's colour.
 std::string colouredName(ClientContext& ctx, int typeId) {
   const config::Goods* row = ctx.config().Goods().row(typeId);
@@ -94,10 +90,10 @@ void RuneMosaic::setInfo(const GoodsPtr& equipment) {
     if (code == RuneController::kLocked) {
       cell.setGoodsInfo(nullptr);
       cell.setGoodsImg(kLockedIcon);
-      nameText(socket).setString(runeText(ctx(), "content6"));
+      nameText(socket).setString(RuneController::text(ctx(), "content6"));
     } else if (code == RuneController::kEmpty) {
       cell.setGoodsInfo(nullptr);
-      nameText(socket).setString(runeText(ctx(), "content5"));
+      nameText(socket).setString(RuneController::text(ctx(), "content5"));
     } else {
       const GoodsRune& rune = equipment->runes[static_cast<std::size_t>(socket - 1)];
       if (std::optional<config::Goods> row = goods.record(code))
@@ -131,19 +127,21 @@ void RuneMosaic::tapSocket(int socket) {
   int code = rune_type[static_cast<std::size_t>(socket - 1)];
   GoodsKey key = info_->key();
   RuneController& runes = RuneController::getInstance(ctx());
-  // An empty socket takes its stone through the auto inlay (the stone picker is not built).
-  if (code == RuneController::kEmpty) return;
+  if (code == RuneController::kEmpty) {
+    runes.openBagView(socket);
+    return;
+  }
   std::string number = ColorUtils::formatRichText(kGold, std::to_string(socket));
   if (code == RuneController::kLocked) {
     std::string markup =
-        socket == 1 ? fillText(runeText(ctx(), "content9"),
+        socket == 1 ? fillText(RuneController::text(ctx(), "content9"),
                                ColorUtils::formatRichText(kGold, std::to_string(kFirstSocketCoins)), number)
-                    : fillText(runeText(ctx(), "content3"),
+                    : fillText(RuneController::text(ctx(), "content3"),
                                colouredName(ctx(), kOpenItems[static_cast<std::size_t>(socket - 2)]), number);
     ask(markup, [&runes, key, socket] { runes.request35005(key, socket); });
     return;
   }
-  ask(fillText(runeText(ctx(), "content4"), colouredName(ctx(), code)),
+  ask(fillText(RuneController::text(ctx(), "content4"), colouredName(ctx(), code)),
       [&runes, key, socket] { runes.request35004(key, socket); });
 }
 

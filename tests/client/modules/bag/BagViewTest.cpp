@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/bag/BagView.h"
@@ -117,6 +120,33 @@ TEST_F(BagViewTest, OnlyAQuickTapInsideTheGridOpensThePopup) {
   client_.tap(*view.cells()[0]->goodsCtrl);
   EXPECT_TRUE(bag().goodsUse().isShown());
   EXPECT_EQ(bag().goodsUse().mode(), GoodsUse::kUse);
+}
+
+// A long item tab: the grid hands the draw and touch walks only the cells whose
+// slot is on show, at the top and scrolled to the end, and a cell on show still
+// takes its tap.
+TEST_F(BagViewTest, ALongGridHandsTheWalksOnlyTheCellsOnShow) {
+  deliverBag(stones(1500));
+  BagView& view = open();
+  view.tabbar().changeIndex(BagView::kItemTab);
+  while (view.filling()) view.Update(0, 0);
+  ASSERT_EQ(view.visibleCells(), 1500);
+  auto& grid = dynamic_cast<engine::ScrollView&>(*view.cells()[0]->getRoot().parent()->parent());
+  auto cellsMeeting = [&] {
+    std::vector<engine::Node*> found;
+    EXPECT_TRUE(grid.innerContainer().childrenMeeting(grid.visibleRect(), found));
+    return found;
+  };
+  const float rowsOnShow = grid.contentSize().height / BagView::kRowHeight;
+  for (int end : {0, 1}) {
+    if (end == 1) grid.jumpToBottom();
+    const std::vector<engine::Node*> found = cellsMeeting();
+    EXPECT_LE(static_cast<float>(found.size()), (rowsOnShow + 3) * BagView::kColumns);
+    const engine::Node& edge = view.cells()[end == 0 ? 0 : 1499]->getRoot();
+    EXPECT_NE(std::find(found.begin(), found.end(), &edge), found.end());
+  }
+  client_.tap(*view.cells()[1497]->goodsCtrl);
+  EXPECT_TRUE(bag().goodsUse().isShown());
 }
 
 TEST_F(BagViewTest, FilterAndBulkSalePopupsCountTheBag) {

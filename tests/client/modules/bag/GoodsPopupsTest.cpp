@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
@@ -12,6 +10,7 @@
 #include "client/modules/bag/GoodsUse.h"
 #include "client/modules/rune/RuneController.h"
 #include "client/modules/rune/RuneMosaic.h"
+#include "client/modules/rune/RuneView.h"
 #include "client/utils/ColorUtils.h"
 #include "tests/client/modules/bag/BagFixture.h"
 
@@ -122,30 +121,19 @@ TEST_F(GoodsPopupsTest, RuneSocketsAndRefiningOpenTheirScreens) {
   EXPECT_FALSE(tips.isShown());
 }
 
-// A pet's take-off, rune upgrading and inscription learning belong to screens this client does not
-// have: the player is told so, and nothing is sent.
-TEST_F(GoodsPopupsTest, ActionsWithoutTheirScreensTellThePlayer) {
-  deliverRole(roleRecord(50));
-  GoodsTips& tips = bag().tips();
+// The upgrade button of an item used by upgrading (a rune stone) opens the rune upgrade screen on it.
+TEST_F(GoodsPopupsTest, UpgradingAStoneOpensTheRuneUpgradeScreen) {
   GoodsUse& use = bag().goodsUse();
-  const std::pair<const char*, std::function<void()>> actions[] = {
-      {"rune upgrading",
-       [&] {
-         use.setGoodsInfo(stack(41, kRuneStone, 1), GoodsUse::kUse);
-         use.buttonHandler(2);
-       }},
-  };
-  for (const auto& [name, act] : actions) {
-    client_.advance(1);
-    client_.clearFloatingTexts();
-    std::size_t from = sentCount();
-    act();
-    client_.advance(1);
-    EXPECT_EQ(client_.floatingTexts(), std::vector<std::string>{"功能尚未开启"}) << name;
-    EXPECT_TRUE(sentIdsFrom(from).empty()) << name;
-    EXPECT_FALSE(tips.isShown()) << name;
-    EXPECT_FALSE(use.isShown()) << name;
-  }
+  std::size_t from = sentCount();
+  use.setGoodsInfo(stack(41, kRuneStone, 1), GoodsUse::kUse);
+  EXPECT_EQ(use.button(2).titleText(), "升级");
+  use.buttonHandler(2);
+  EXPECT_FALSE(use.isShown());
+  RuneView* upgrade = RuneController::getInstance(ctx()).view();
+  ASSERT_NE(upgrade, nullptr);
+  EXPECT_TRUE(upgrade->isShown());
+  EXPECT_EQ(upgrade->info()->id, 41);
+  EXPECT_EQ(sentIdsFrom(from), std::vector<int>{35002});
 }
 
 TEST_F(GoodsPopupsTest, AnEmptySlotOpensTheChangeListWithoutThePopup) {
@@ -185,12 +173,9 @@ TEST_F(GoodsPopupsTest, UseOffersSingleOrBulkAndSendsTheCount) {
   EXPECT_NE(use.giftText().find("钻石x100"), std::string::npos);
 }
 
-TEST_F(GoodsPopupsTest, UpgradeItemsAndLookingSendNothing) {
+TEST_F(GoodsPopupsTest, LookingSendsNothing) {
   GoodsUse& use = bag().goodsUse();
   std::size_t from = sentCount();
-  use.setGoodsInfo(stack(41, kRuneStone, 1), GoodsUse::kUse);
-  EXPECT_EQ(use.button(2).titleText(), "升级");
-  use.buttonHandler(2);
   BaseGoods random{*ctx().config().Goods().record(kRandomGift), 1, 0, 0};
   use.setGoodsInfo(random, GoodsUse::kLook);
   EXPECT_EQ(use.button(2).titleText(), "关闭");

@@ -4,10 +4,16 @@
 #include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/bag/GoodsVo.h"
+#include "client/modules/mainUI/MainUIController.h"
+#include "client/modules/mainUI/MainUIView.h"
 #include "client/modules/role/RoleEvents.h"
+#include "client/modules/rune/RuneBag.h"
 #include "client/modules/rune/RuneController.h"
 #include "client/modules/rune/RuneMosaic.h"
+#include "client/modules/rune/RuneView.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/client/modules/growth/GrowthFixture.h"
 
 namespace client::testing {
@@ -37,6 +43,20 @@ class RuneTest : public GrowthFixture {
     return makeGoods(record);
   }
   RuneSetRequest lastSet() { return lastSent<RuneSetRequest>(35001); }
+  RuneBag& picker() { return *runes().bagView(); }
+  RuneView& upgrade() { return *runes().view(); }
+  // The price of the next level of stone `id` as the server tells it.
+  static RuneUpgradeInfo price(int id, int cost, int needNum, int luck, int luckMost) {
+    return RuneUpgradeInfo{id,
+                           3,
+                           12,
+                           cost,
+                           400101,
+                           static_cast<std::int16_t>(needNum),
+                           2,
+                           static_cast<std::int16_t>(luck),
+                           static_cast<std::int16_t>(luckMost)};
+  }
 };
 
 TEST_F(RuneTest, AutoInlayGivesEachEmptySocketTheBestStoneOfTheNextWantedFamily) {
@@ -108,6 +128,111 @@ TEST_F(RuneTest, BelowLevelFiftyTheInlayScreenStaysShut) {
   EXPECT_TRUE(runes().openMosaicView(blade({{2, 0}})));
   EXPECT_TRUE(shown("功能50级开启"));
   EXPECT_EQ(runes().mosaicView(), nullptr);
+}
+
+TEST_F(RuneTest, AnEmptySocketOpensThePickerWhoseStoneGoesIntoTheSocketLastAskedFor) {
+  play(57);
+  // The picker lists subtype 32 first, then 33 to 35, each in bag order.
+  deliverList(2, {stone(1, 400301), stone(2, 400105), stone(3, 400407), stone(4, 400202), stone(5, 400101)});
+  runes().openMosaicView(blade({{2, 0}, {2, 0}, {2, 0}, {2, 0}}));
+  screen().tapSocket(4);
+  ASSERT_NE(runes().bagView(), nullptr);
+  EXPECT_TRUE(picker().isShown());
+  std::vector<int> listed;
+  for (const GoodsPtr& s : picker().stones()) listed.push_back(s->id);
+  EXPECT_EQ(listed, (std::vector<int>{2, 5, 4, 1, 3}));
+  picker().onExit();
+  screen().tapSocket(2);
+  EXPECT_EQ(picker().socket(), 2);
+  client_.tap(*picker().cell(3).goodsCtrl);
+  EXPECT_FALSE(picker().isShown());
+  RuneSetRequest set = lastSet();
+  EXPECT_EQ(set.id, 90);
+  ASSERT_EQ(set.pairs.size(), 1u);
+  EXPECT_EQ(set.pairs[0].id, 1);
+  EXPECT_EQ(set.pairs[0].pos, 2);
+}
+
+TEST_F(RuneTest, ThePickerListIsAtLeastItsOwnHeightAndHidesCellsBeyondTheStones) {
+  play(57);
+  std::vector<GoodsRecord> nine;
+  for (int n = 1; n <= 9; ++n) nine.push_back(stone(n, 400100 + n));
+  deliverList(2, nine);
+  runes().openBagView(1);
+  EXPECT_EQ(picker().list().innerContainerSize().height, 480);
+  EXPECT_EQ(picker().cell(8).getRoot().position().y, 480 - 2 * 140 - 58);
+  EXPECT_EQ(picker().cell(5).getRoot().position().x, 64 + 117);
+  nine.push_back(stone(10, 400201));
+  nine.push_back(stone(11, 400202));
+  nine.push_back(stone(12, 400203));
+  nine.push_back(stone(13, 400204));
+  deliverList(2, nine);
+  runes().openBagView(1);
+  EXPECT_EQ(picker().list().innerContainerSize().height, 4 * 140);
+  deliverList(2, {});
+  runes().openBagView(3);
+  EXPECT_TRUE(picker().stones().empty());
+  EXPECT_EQ(picker().list().innerContainerSize().height, 480);
+  EXPECT_FALSE(picker().cell(0).getRoot().isVisible());
+  EXPECT_EQ(sentOf(35001), 0u);
+}
+
+TEST_F(RuneTest, TheUpgradeScreenShowsThePriceAndLuckOfTheNextLevel) {
+  play(57);
+  runes().onEnter(makeGoods(stone(7, 400104)));
+  EXPECT_EQ(lastSent<RuneStoneRequest>(35002).id, 7);
+  EXPECT_FALSE(upgrade().atTop());
+  deliver<35002>(price(7, 2000, 0, 30, 120));
+  EXPECT_EQ(upgrade().costText().text(), "金币：2000（当前拥有：5000）\n");
+  EXPECT_EQ(upgrade().luckText().text(), "30/120");
+  EXPECT_FLOAT_EQ(upgrade().luckBar().percent(), 25);
+  deliver<35002>(price(7, 2500, 3, 0, 0));
+  EXPECT_EQ(upgrade().costText().text(), "金币：2500（当前拥有：5000）\n1级攻击符石：3（当前拥有：2）");
+  EXPECT_EQ(upgrade().luckText().text(), "0/0");
+  EXPECT_FLOAT_EQ(upgrade().luckBar().percent(), 100);  // no most to divide by: nothing more to gather
+  deliver<35002>(price(8, 9, 0, 1, 2));                 // about another stone
+  EXPECT_EQ(upgrade().luckText().text(), "0/0");
+  upgrade().upgrade();
+  EXPECT_EQ(lastSent<RuneStoneRequest>(35003).id, 7);
+}
+
+TEST_F(RuneTest, TheLuckBarStaysWithinItsTrack) {
+  const struct {
+    int luck, most;
+    float percent;
+  } cases[] = {{30, 120, 25}, {0, 0, 100}, {5, -3, 100}, {150, 120, 100}, {-5, 120, 0}, {120, 120, 100}};
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(RuneView::luckPercent(c.luck, c.most), c.percent) << c.luck << "/" << c.most;
+}
+
+TEST_F(RuneTest, AStoneAtTheTopLevelShowsSoAndAsksNoPrice) {
+  play(57);
+  runes().onEnter(makeGoods(stone(7, 400115)));
+  EXPECT_EQ(sentOf(35002), 0u);
+  EXPECT_TRUE(upgrade().atTop());
+  EXPECT_FALSE(upgrade().priceShown());
+  runes().onEnter(makeGoods(stone(8, 400114)));
+  EXPECT_FALSE(upgrade().atTop());
+  EXPECT_TRUE(upgrade().priceShown());
+  EXPECT_EQ(lastSent<RuneStoneRequest>(35002).id, 8);
+}
+
+TEST_F(RuneTest, AnUpgradeShowsTheReturnedStoneAndTheMainScreenCoinsFollow) {
+  play(57);
+  runes().onEnter(makeGoods(stone(7, 400114)));
+  std::size_t asked = sentOf(35002);
+  deliver<35003>(RuneCoinsAnswer{0, 4000, {}});
+  EXPECT_TRUE(shown("失败"));
+  EXPECT_EQ(upgrade().info()->type_id, 400114);
+  EXPECT_EQ(sentOf(35002), asked);
+  deliver<35003>(RuneCoinsAnswer{1, 3210, stone(7, 400115)});
+  EXPECT_EQ(upgrade().info()->type_id, 400115);
+  EXPECT_TRUE(upgrade().atTop());
+  EXPECT_EQ(sentOf(35002), asked);
+  EXPECT_EQ(role().model.mainRole->coins, 3210);
+  MainUIView* main = MainUIController::getInstance(ctx()).view();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->coinsText().text(), "3210");
 }
 
 }  // namespace
