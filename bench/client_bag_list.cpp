@@ -18,7 +18,6 @@
 
 #include "bench/Baseline.h"
 #include "bench/PeakMemory.h"
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/GlobalEventType.h"
@@ -102,8 +101,8 @@ void runBagList(benchmark::State& state, Measure measure) {
   }
   for (auto _ : state) {
     if (measure == Measure::kRefill) {
-      client->ctx().globalEvents().fire(client::GlobalEventType::GOODS_UPDATE,
-                                        client::GlobalConfigType::LOCATION_BAG);
+      globalEventsOf(client->ctx())
+          .fire(client::GlobalEventType::GOODS_UPDATE, client::GlobalConfigType::LOCATION_BAG);
     } else {
       client->deliver(message);
     }

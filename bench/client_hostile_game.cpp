@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "bench/PeakMemory.h"
-#include "client/ClientContext.h"
 #include "client/modules/bag/BagRecords.h"
 #include "client/modules/bag/GoodsInfo.h"
 #include "client/modules/bag/GoodsVo.h"
@@ -148,7 +147,7 @@ void BM_RichLabelOfSegments(benchmark::State& state) {
   client::RichLabelOptions options;
   options.dimensions = {500, 0};
   for (auto _ : state) {
-    auto label = client.ctx().uiTools().createRichLabel(options);
+    auto label = uiToolsOf(client.ctx()).createRichLabel(options);
     label->setLabelString(text);
     benchmark::DoNotOptimize(label->getLabelHeight());
   }

@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "bench/PeakMemory.h"
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/ChannelService.h"
@@ -96,11 +95,11 @@ void BM_FrameGapUnderAFloodOfLargestFrames(benchmark::State& state) {
       }
       ::close(peer);
     });
-    headless.ctx.gameNet().AsyncConnectGameServer("127.0.0.1", listener.port, 5000);
+    gameNetOf(headless.ctx).AsyncConnectGameServer("127.0.0.1", listener.port, 5000);
     const double worst = stepFrames(headless, 20.0, [&] { quiet.clear(); });
     stop = true;
     ::shutdown(listener.fd, SHUT_RDWR);
-    headless.ctx.gameNet().DisconnectSocket(true);
+    gameNetOf(headless.ctx).DisconnectSocket(true);
     headless.client.frame();
     flooder.join();
     state.counters["worst_gap_ms"] = worst;
@@ -124,7 +123,7 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
     roles.writeFmt("h", {32767});
     for (int id = 1; id <= 32767; ++id) roles.writeFmt("iscch", {id, "角色" + std::to_string(id), 1, 0, 50});
     server.answer(10002, roles);
-    headless.ctx.channel().connectGame();
+    channelOf(headless.ctx).connectGame();
     client::LoginController& login = client::LoginController::getInstance(headless.ctx);
     double worst = stepFrames(headless, 3.0, [&] { quiet.clear(); });
     client::SelectRole* panel = login.view() != nullptr ? login.view()->selectRolePanel() : nullptr;
@@ -135,7 +134,7 @@ void BM_FrameGapOverTheLongestRoleList(benchmark::State& state) {
                          panel->scroll()->jumpToPercentVertical(static_cast<float>(frame++ % 11) * 10);
                        }));
     }
-    headless.ctx.gameNet().DisconnectSocket(true);
+    gameNetOf(headless.ctx).DisconnectSocket(true);
     headless.client.frame();
     state.counters["worst_gap_ms"] = worst;
     state.counters["peak_rss_mib"] = bench::peakResidentMiB();

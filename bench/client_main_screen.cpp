@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
@@ -36,8 +35,8 @@ std::unique_ptr<test_support::TestClient> clientAtMainScreen() {
   client->deliver(platform::recordMessage(15001, worn));
   client->advance(6);
   // A live row: two countdowns and the strip draining lines.
-  client->ctx().globalEvents().fire(client::GlobalEventType::PEAK_ARENA_IS_OPEN,
-                                    client::PeakArenaOpen{true, 86400});
+  globalEventsOf(client->ctx())
+      .fire(client::GlobalEventType::PEAK_ARENA_IS_OPEN, client::PeakArenaOpen{true, 86400});
   for (int i = 0; i < 4; ++i)
     client::MainUIController::getInstance(client->ctx()).showChat("[fontColor=ffffff]你好[/fontColor]");
   client->advance(1);
@@ -50,7 +49,7 @@ void BM_ClientTickAtMainScreen(benchmark::State& state) {
   double now = 0;
   for (auto _ : state) {
     now += client::GameContrl::kTickInterval;
-    ctx.gameContrl().Update(now, client::GameContrl::kTickInterval);
+    gameContrlOf(ctx).Update(now, client::GameContrl::kTickInterval);
   }
 }
 BENCHMARK(BM_ClientTickAtMainScreen)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "support/Console.h"
 #include "tests/support/HeadlessClient.h"
@@ -29,7 +28,7 @@ void BM_GameControllerUpdateOnly(benchmark::State& state) {
   double now = 0;
   for (auto _ : state) {
     now += client::GameContrl::kTickInterval;
-    ctx.gameContrl().Update(now, client::GameContrl::kTickInterval);
+    gameContrlOf(ctx).Update(now, client::GameContrl::kTickInterval);
   }
 }
 BENCHMARK(BM_GameControllerUpdateOnly)->Unit(benchmark::kMicrosecond);

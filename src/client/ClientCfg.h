@@ -27,4 +27,7 @@ struct ClientCfg {
   std::string serverIdText() const { return server_id.value_or(""); }
 };
 
+class ClientContext;
+// The context's connection record.
+ClientCfg& cfgOf(ClientContext& ctx);
 }  // namespace client

@@ -35,8 +35,6 @@
 
 namespace client {
 
-ControllerRegistry& controllerRegistryOf(ClientContext& ctx) { return ctx.controllers(); }
-
 ClientContext::ClientContext(ClientPlatform platform)
     : platform_(std::move(platform)),
       config_(std::make_unique<config::Config>()),

@@ -14,30 +14,15 @@
 #include <vector>
 
 #include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ControllerRegistry.h"
 #include "client/core/BuildSettings.h"
 #include "client/core/ClientInfo.h"
 #include "client/core/GlobalFlags.h"
 
-namespace engine {
-class Director;
-class LayoutCache;
-class Resources;
-struct WidgetContext;
-}  // namespace engine
-
-namespace platform {
-class DeviceInfoSource;
-class NativeBridge;
-class SocketManager;
-class HttpClient;
-class BackgroundTasks;
-class SettingsStore;
-class SoundPlayer;
-}  // namespace platform
-
-// The tables, the text tables, the runner, the events, the display, the scene
-// and the seams are declared here only: a file that uses one includes its header.
+// The engine and platform classes below are declared in ContextPlatform.h. The tables, the text tables, the
+// runner, the events, the display, the scene and the seams are declared here only: a file that uses one
+// includes its header.
 namespace client {
 
 namespace config {

@@ -70,22 +70,22 @@ bool Entry::start() {
   step_ = "client information";
   loadClientInfo(ctx_);
   step_ = "main scene";
-  engine::Director& director = ctx_.director();
-  if (director.runningScene() != ctx_.mainScene().scene().get())
-    director.runWithScene(ctx_.mainScene().scene());
+  engine::Director& director = directorOf(ctx_);
+  if (director.runningScene() != mainSceneOf(ctx_).scene().get())
+    director.runWithScene(mainSceneOf(ctx_).scene());
   step_ = "first run";
   resetRecentServersOnFirstRun();
   step_ = "channel identity";
   readChannelIdentity();
   step_ = "App Store device information";
-  if (ctx_.build().VARNOLT_SDK_TYPE == "appstore" && !runAppStoreSteps()) return false;
+  if (buildOf(ctx_).VARNOLT_SDK_TYPE == "appstore" && !runAppStoreSteps()) return false;
   step_ = "update check";
   ctx_.updateService().start([&ctx = ctx_] { ctx.UpdateEnd(); });
   return true;
 }
 
 void Entry::resetRecentServersOnFirstRun() {
-  platform::SettingsStore* settings = ctx_.settings();
+  platform::SettingsStore* settings = settingsOf(ctx_);
   if (settings == nullptr || settings->getBool("is_delete_server_list")) return;
   for (int i = 1; i <= 3; ++i) settings->setText("last_login_server" + std::to_string(i), "0");
   settings->setBool("is_delete_server_list", true);
@@ -93,10 +93,10 @@ void Entry::resetRecentServersOnFirstRun() {
 }
 
 void Entry::readChannelIdentity() {
-  platform::NativeBridge* bridge = ctx_.bridge();
+  platform::NativeBridge* bridge = bridgeOf(ctx_);
   if (bridge == nullptr) return;
-  BuildSettings& build = ctx_.build();
-  const std::string& platform = ctx_.info().platform;
+  BuildSettings& build = buildOf(ctx_);
+  const std::string& platform = infoOf(ctx_).platform;
   if (platform == "android" && build.VARNOLT_SDK_TYPE == "android") {
     auto channel = bridge->call(platform::bridge::kAndroidActivity, platform::bridge::kGetChannelID);
     if (channel.success) {
@@ -119,8 +119,8 @@ void Entry::readChannelIdentity() {
 }
 
 bool Entry::runAppStoreSteps() {
-  BuildSettings& build = ctx_.build();
-  platform::NativeBridge* bridge = ctx_.bridge();
+  BuildSettings& build = buildOf(ctx_);
+  platform::NativeBridge* bridge = bridgeOf(ctx_);
   platform::BridgeResult version;
   if (bridge != nullptr) version = bridge->call(platform::bridge::kIosSdk, platform::bridge::kGetVersionType);
   if (version.success && version.value.is_object()) {
@@ -139,7 +139,7 @@ bool Entry::runAppStoreSteps() {
     AlertRequest request;
     request.text = kInitFailed;
     request.onConfirm = [&ctx = ctx_] { ctx.quitGame(); };
-    ctx_.alerts().showAlert(std::move(request));
+    alertsOf(ctx_).showAlert(std::move(request));
     return false;
   }
   DeviceInfo& device = build.device_info;
@@ -162,19 +162,19 @@ bool Entry::runAppStoreSteps() {
 }
 
 void Entry::postActivation() {
-  appstore::uploadStatistics(ctx_, appstore::AppStoreSettings::from(ctx_.settings()),
-                             appstore::activationRecord(ctx_.build().device_info.name));
+  appstore::uploadStatistics(ctx_, appstore::AppStoreSettings::from(settingsOf(ctx_)),
+                             appstore::activationRecord(buildOf(ctx_).device_info.name));
 }
 
 void Entry::loadClientInfo(ClientContext& ctx) {
-  ClientInfo& info = ctx.info();
-  if (auto* device = ctx.device()) {
+  ClientInfo& info = infoOf(ctx);
+  if (auto* device = deviceOf(ctx)) {
     const auto& machine = device->deviceInfo();
     info.platform = machine.platform.empty() ? "other" : machine.platform;
     if (info.platform == "android") {
       info.plat_id = kPlatformAndroid;
       info.device_id = "";
-      if (auto* bridge = ctx.bridge()) {
+      if (auto* bridge = bridgeOf(ctx)) {
         auto id = bridge->call(platform::bridge::kAndroidActivityBase, platform::bridge::kGetDeviceID);
         if (id.success && id.value.is_string()) info.device_id = id.value.get<std::string>();
       }
@@ -186,9 +186,9 @@ void Entry::loadClientInfo(ClientContext& ctx) {
       info.device_id = "unknow device";
     }
   }
-  std::int64_t stored = ctx.settings() != nullptr ? ctx.settings()->getInt("res_version") : 0;
+  std::int64_t stored = settingsOf(ctx) != nullptr ? settingsOf(ctx)->getInt("res_version") : 0;
   info.res_version = stored != 0 ? static_cast<int>(stored) : version::res_version;
-  info.now_time = static_cast<double>(static_cast<long long>(ctx.clockSeconds()));
+  info.now_time = static_cast<double>(static_cast<long long>(clockSecondsOf(ctx)));
   info.elapse_time = 0;
 }
 

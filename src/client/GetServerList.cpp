@@ -13,11 +13,11 @@ GetServerList::GetServerList(ClientContext& ctx, VersionUrl urls) : ctx_(ctx), u
 
 GetServerList::~GetServerList() {
   life_.end();
-  if (ctx_.http() != nullptr) cancelRequests();
+  if (httpOf(ctx_) != nullptr) cancelRequests();
 }
 
 void GetServerList::init(std::function<void()> callback, int versionRecordId) {
-  assert(ctx_.http() != nullptr && "the server-list fetch needs an HTTP client");
+  assert(httpOf(ctx_) != nullptr && "the server-list fetch needs an HTTP client");
   cancelRequests();
   callback_ = std::move(callback);
   versionRecordId_ = versionRecordId;
@@ -26,13 +26,13 @@ void GetServerList::init(std::function<void()> callback, int versionRecordId) {
 
 void GetServerList::cancelRequests() {
   for (platform::HttpRequestId* request : {&listRequest_, &noticeRequest_}) {
-    if (*request != 0) ctx_.http()->cancel(*request);
+    if (*request != 0) httpOf(ctx_)->cancel(*request);
     *request = 0;
   }
 }
 
 std::string GetServerList::serverListUrl() const {
-  const BuildSettings& build = ctx_.build();
+  const BuildSettings& build = buildOf(ctx_);
   int channel = build.VARNOLT_SDK_CHANNEL_ID + (build.VARNOLT_EXAMINE ? 1 : 0);
   std::string host = urls_.getVersionType.empty() ? std::string() : urls_.getVersionType.front();
   std::string url = host + "/Home/Server/getServer?id=" + std::to_string(versionRecordId_) +
@@ -48,50 +48,51 @@ void GetServerList::getList() {
   // The notice is asked first: both are under way at once, and the list is the last request.
   getContent(fetch);
   support::LifetimeGuard::Watch alive = life_.watch();
-  listRequest_ = ctx_.http()->get(serverListUrl(), std::chrono::milliseconds(kRequestTimeoutMs),
-                                  [this, alive, fetch](platform::HttpBody body) {
-                                    if (!alive || fetch != fetch_) return;
-                                    listRequest_ = 0;
-                                    std::optional<std::vector<ServerRecord>> list;
-                                    if (body) list = readServerList(*body);
-                                    if (list) {
-                                      ServerList = std::move(*list);
-                                      listRead_ = true;
-                                      return endOnceBothCame();
-                                    }
-                                    if (body) console::print("getServerList: the server list cannot be read");
-                                    cancelRequests();
-                                    AlertRequest alert;
-                                    alert.text = "您的网络不稳定，是否重新获取服务器列表";
-                                    alert.title = "提  示";
-                                    alert.confirmOnly = false;
-                                    alert.onConfirm = [this, alive, fetch] {
-                                      if (alive && fetch == fetch_) getList();
-                                    };
-                                    alert.onCancel = [this, alive] {
-                                      if (alive) ctx_.quitGame();
-                                    };
-                                    ctx_.alerts().showAlert(std::move(alert));
-                                  });
+  listRequest_ = httpOf(ctx_)->get(serverListUrl(), std::chrono::milliseconds(kRequestTimeoutMs),
+                                   [this, alive, fetch](platform::HttpBody body) {
+                                     if (!alive || fetch != fetch_) return;
+                                     listRequest_ = 0;
+                                     std::optional<std::vector<ServerRecord>> list;
+                                     if (body) list = readServerList(*body);
+                                     if (list) {
+                                       ServerList = std::move(*list);
+                                       listRead_ = true;
+                                       return endOnceBothCame();
+                                     }
+                                     if (body)
+                                       console::print("getServerList: the server list cannot be read");
+                                     cancelRequests();
+                                     AlertRequest alert;
+                                     alert.text = "您的网络不稳定，是否重新获取服务器列表";
+                                     alert.title = "提  示";
+                                     alert.confirmOnly = false;
+                                     alert.onConfirm = [this, alive, fetch] {
+                                       if (alive && fetch == fetch_) getList();
+                                     };
+                                     alert.onCancel = [this, alive] {
+                                       if (alive) ctx_.quitGame();
+                                     };
+                                     alertsOf(ctx_).showAlert(std::move(alert));
+                                   });
 }
 
 void GetServerList::getContent(int fetch) {
   std::string url = urls_.noticeHost + "/rpc/notice.php?type=" + std::to_string(versionRecordId_);
   support::LifetimeGuard::Watch alive = life_.watch();
-  noticeRequest_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
-                                    [this, alive, fetch](platform::HttpBody body) {
-                                      if (!alive || fetch != fetch_) return;
-                                      noticeRequest_ = 0;
-                                      if (body) {
-                                        if (std::optional<NoticeRecord> notice = readNotice(*body)) {
-                                          NoticeArray = std::move(*notice);
-                                        } else {
-                                          console::print("getServerList: the notice cannot be read");
-                                        }
-                                      }
-                                      noticeTried_ = true;
-                                      endOnceBothCame();
-                                    });
+  noticeRequest_ = httpOf(ctx_)->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
+                                     [this, alive, fetch](platform::HttpBody body) {
+                                       if (!alive || fetch != fetch_) return;
+                                       noticeRequest_ = 0;
+                                       if (body) {
+                                         if (std::optional<NoticeRecord> notice = readNotice(*body)) {
+                                           NoticeArray = std::move(*notice);
+                                         } else {
+                                           console::print("getServerList: the notice cannot be read");
+                                         }
+                                       }
+                                       noticeTried_ = true;
+                                       endOnceBothCame();
+                                     });
 }
 
 void GetServerList::endOnceBothCame() {

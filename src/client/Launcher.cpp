@@ -44,13 +44,14 @@ Launcher::Launcher(ClientContext& ctx, platform::FileUtils& files, StartupSettin
 
 Launcher::~Launcher() {
   life_.end();
-  if (request_ != 0 && ctx_.http() != nullptr) ctx_.http()->cancel(request_);
+  if (request_ != 0 && httpOf(ctx_) != nullptr) httpOf(ctx_)->cancel(request_);
 }
 
 void Launcher::start(std::function<void()> done) {
-  assert(ctx_.http() != nullptr && ctx_.settings() != nullptr && "the update check needs HTTP and settings");
+  assert(httpOf(ctx_) != nullptr && settingsOf(ctx_) != nullptr &&
+         "the update check needs HTTP and settings");
   done_ = std::move(done);
-  view_ = std::make_unique<LauncherView>(ctx_.layouts(), *ctx_.mainScene().scene());
+  view_ = std::make_unique<LauncherView>(layoutsOf(ctx_), *mainSceneOf(ctx_).scene());
   view_->showLauncherInfo(LauncherView::Status::ReadingVersion);
   check_times_ = 1;
   after(kStepDelaySeconds, [this] { reviewCheck(); });
@@ -64,33 +65,33 @@ void Launcher::after(double seconds, std::function<void()> step) {
 }
 
 std::optional<int> Launcher::versionRecordId() const {
-  return settings_.versionRecordId(ctx_.build().VARNOLT_SDK_TYPE);
+  return settings_.versionRecordId(buildOf(ctx_).VARNOLT_SDK_TYPE);
 }
 
 // --- Review check (App Store builds) ---
 
 void Launcher::reviewCheck() {
-  if (ctx_.build().VARNOLT_SDK_TYPE != "appstore") return readVersions();
+  if (buildOf(ctx_).VARNOLT_SDK_TYPE != "appstore") return readVersions();
   support::LifetimeGuard::Watch alive = life_.watch();
   request_ =
-      ctx_.http()->get(settings_.urls.reviewHost + "/version.php",
-                       std::chrono::milliseconds(kRequestTimeoutMs), [this, alive](platform::HttpBody body) {
-                         if (!alive) return;
-                         request_ = 0;
-                         if (body && *body == version::game_version) {
-                           ctx_.build().VARNOLT_EXAMINE = true;
-                           // The run uses the built-in files only.
-                           ctx_.useSearchPaths(builtInFolders_);
-                           return loadServerList();
-                         }
-                         readVersions();
-                       });
+      httpOf(ctx_)->get(settings_.urls.reviewHost + "/version.php",
+                        std::chrono::milliseconds(kRequestTimeoutMs), [this, alive](platform::HttpBody body) {
+                          if (!alive) return;
+                          request_ = 0;
+                          if (body && *body == version::game_version) {
+                            buildOf(ctx_).VARNOLT_EXAMINE = true;
+                            // The run uses the built-in files only.
+                            ctx_.useSearchPaths(builtInFolders_);
+                            return loadServerList();
+                          }
+                          readVersions();
+                        });
 }
 
 // --- Versions and search paths ---
 
 void Launcher::readVersions() {
-  platform::SettingsStore& store = *ctx_.settings();
+  platform::SettingsStore& store = *settingsOf(ctx_);
   dropUnconfirmedUpdates();
   std::int64_t stored = store.getInt(kResVersionKey, 0);
   if (stored != 0 && stored < version::res_version) {
@@ -121,7 +122,7 @@ void Launcher::readVersions() {
 }
 
 void Launcher::dropUnconfirmedUpdates() {
-  std::set<std::int64_t> broken = UpdateStartGuard(*ctx_.settings()).takeUnconfirmed();
+  std::set<std::int64_t> broken = UpdateStartGuard(*settingsOf(ctx_)).takeUnconfirmed();
   if (broken.empty()) return;
   std::string versions;
   for (std::int64_t version : broken) versions += " " + std::to_string(version);
@@ -130,39 +131,39 @@ void Launcher::dropUnconfirmedUpdates() {
   if (files_.directoryExists(uri_) && !files_.removeDirectory(uri_)) {
     console::print("launcher: cannot remove the update folder " + uri_);
   }
-  ctx_.settings()->setInt(kResVersionKey, version::res_version);
-  ctx_.settings()->flush();
+  settingsOf(ctx_)->setInt(kResVersionKey, version::res_version);
+  settingsOf(ctx_)->flush();
 }
 
 // --- Version record ---
 
 void Launcher::requestVersion(std::size_t hostIndex) {
-  const std::vector<std::string>& hosts = settings_.urls.versionHosts(ctx_.build().VARNOLT_SDK_TYPE);
+  const std::vector<std::string>& hosts = settings_.urls.versionHosts(buildOf(ctx_).VARNOLT_SDK_TYPE);
   std::optional<int> id = versionRecordId();
-  if (!id) console::print("launcher: no version-record id for build type " + ctx_.build().VARNOLT_SDK_TYPE);
+  if (!id) console::print("launcher: no version-record id for build type " + buildOf(ctx_).VARNOLT_SDK_TYPE);
   if (!id || hostIndex >= hosts.size()) {
     AlertRequest alert{kNetworkText, kTitle, true, [this] { ctx_.quitGame(); }, {}};
-    return ctx_.alerts().showAlert(std::move(alert));
+    return alertsOf(ctx_).showAlert(std::move(alert));
   }
   std::string url = VersionUrl::getVersion(hosts[hostIndex]) + std::to_string(*id) + "&game_name=vesk_br";
   support::LifetimeGuard::Watch alive = life_.watch();
-  request_ = ctx_.http()->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
-                              [this, alive, hostIndex](platform::HttpBody body) {
-                                if (!alive) return;
-                                request_ = 0;
-                                std::optional<VersionRecordAnswer> record;
-                                if (body) record = readVersionRecord(*body);
-                                if (!record) {
-                                  if (body) console::print("launcher: the version record cannot be read");
-                                  return requestVersion(hostIndex + 1);
-                                }
-                                onVersionRecord(std::move(*record));
-                              });
+  request_ = httpOf(ctx_)->get(std::move(url), std::chrono::milliseconds(kRequestTimeoutMs),
+                               [this, alive, hostIndex](platform::HttpBody body) {
+                                 if (!alive) return;
+                                 request_ = 0;
+                                 std::optional<VersionRecordAnswer> record;
+                                 if (body) record = readVersionRecord(*body);
+                                 if (!record) {
+                                   if (body) console::print("launcher: the version record cannot be read");
+                                   return requestVersion(hostIndex + 1);
+                                 }
+                                 onVersionRecord(std::move(*record));
+                               });
 }
 
 bool Launcher::isPending(const PackageEntry& entry) const {
   return entry.version > static_cast<double>(currentResVersion_) && entry.pass == 0 &&
-         !UpdateStartGuard(*ctx_.settings()).hasFailed(support::clampedCast<std::int64_t>(entry.version));
+         !UpdateStartGuard(*settingsOf(ctx_)).hasFailed(support::clampedCast<std::int64_t>(entry.version));
 }
 
 void Launcher::onVersionRecord(VersionRecordAnswer record) {
@@ -180,7 +181,7 @@ void Launcher::onVersionRecord(VersionRecordAnswer record) {
 // --- Packages ---
 
 void Launcher::checkVersion() {
-  ctx_.settings()->setText(kGameVersionKey, record_.game_version);
+  settingsOf(ctx_)->setText(kGameVersionKey, record_.game_version);
   for (const PackageEntry& entry : record_.res_version) {
     if (!isPending(entry)) continue;
     currentResVersion_ = support::clampedCast<std::int64_t>(entry.version);
@@ -192,12 +193,12 @@ void Launcher::checkVersion() {
 
 void Launcher::updateVersion(const PackageEntry& entry) {
   package_ = entry;
-  versionBefore_ = ctx_.settings()->getInt(kResVersionKey, 0);
-  const std::vector<std::string>& hosts = settings_.urls.packageHosts(ctx_.build().VARNOLT_SDK_TYPE);
+  versionBefore_ = settingsOf(ctx_)->getInt(kResVersionKey, 0);
+  const std::vector<std::string>& hosts = settings_.urls.packageHosts(buildOf(ctx_).VARNOLT_SDK_TYPE);
   if (hosts.empty()) return onPackageError(platform::UpdateError::Network);
   std::string address = VersionUrl::getPackage(hosts.front()) + "/resource/" + kPartnerCode + "/" + entry.url;
   updater_ = std::make_unique<platform::ResourceUpdater>(
-      *ctx_.http(), ctx_.tasks(), files_, address + kPackageFile, address + kVersionFile, uri_);
+      *httpOf(ctx_), tasksOf(ctx_), files_, address + kPackageFile, address + kVersionFile, uri_);
   support::LifetimeGuard::Watch alive = life_.watch();
   platform::UpdateHandlers handlers;
   handlers.error = [this, alive](platform::UpdateError error) {
@@ -208,7 +209,7 @@ void Launcher::updateVersion(const PackageEntry& entry) {
   };
   handlers.unpacking = [this, alive] {
     if (alive && package_)
-      UpdateStartGuard(*ctx_.settings()).applying(support::clampedCast<std::int64_t>(package_->version));
+      UpdateStartGuard(*settingsOf(ctx_)).applying(support::clampedCast<std::int64_t>(package_->version));
   };
   handlers.success = [this, alive] {
     if (alive) onPackageApplied();
@@ -227,7 +228,7 @@ void Launcher::updateVersion(const PackageEntry& entry) {
 void Launcher::fetchSignature(const std::string& address) {
   support::LifetimeGuard::Watch alive = life_.watch();
   signature_.clear();
-  request_ = ctx_.http()->get(
+  request_ = httpOf(ctx_)->get(
       address + kSignatureFile, std::chrono::milliseconds(kRequestTimeoutMs),
       [this, alive](platform::HttpBody body) {
         if (!alive) return;
@@ -247,17 +248,17 @@ void Launcher::fetchSignature(const std::string& address) {
 }
 
 void Launcher::onPackageProgress(int percent) {
-  progress_.report(percent, ctx_.clockSeconds());
+  progress_.report(percent, clockSecondsOf(ctx_));
   view_->showLauncherInfo(LauncherView::Status::Downloading, &progress_);
 }
 
 void Launcher::onPackageApplied() {
-  platform::SettingsStore& store = *ctx_.settings();
+  platform::SettingsStore& store = *settingsOf(ctx_);
   store.setInt(kResVersionKey, support::clampedCast<std::int64_t>(package_->version));
   store.flush();
   releaseUpdater();
   // Files under the update folder changed: let the resources forget what they cached.
-  ctx_.useSearchPaths(ctx_.resources().searchPaths());
+  ctx_.useSearchPaths(resourcesOf(ctx_).searchPaths());
   package_.reset();
   checkVersion();
 }
@@ -265,7 +266,7 @@ void Launcher::onPackageApplied() {
 void Launcher::onPackageError(platform::UpdateError error) {
   // Unpacking is all or nothing: a refused package left the update folder as it was.
   if (package_)
-    UpdateStartGuard(*ctx_.settings()).refused(support::clampedCast<std::int64_t>(package_->version));
+    UpdateStartGuard(*settingsOf(ctx_)).refused(support::clampedCast<std::int64_t>(package_->version));
   switch (error) {
     case platform::UpdateError::NoNewVersion:
       releaseUpdater();
@@ -287,8 +288,8 @@ void Launcher::onPackageError(platform::UpdateError error) {
 }
 
 void Launcher::restoreStoredVersion() {
-  ctx_.settings()->setInt(kResVersionKey, versionBefore_);
-  ctx_.settings()->flush();
+  settingsOf(ctx_)->setInt(kResVersionKey, versionBefore_);
+  settingsOf(ctx_)->flush();
 }
 
 void Launcher::failWith(const std::string& text) {
@@ -302,7 +303,7 @@ void Launcher::failWith(const std::string& text) {
                        ctx_.quitGame();
                      },
                      {}};
-  ctx_.alerts().showAlert(std::move(alert));
+  alertsOf(ctx_).showAlert(std::move(alert));
 }
 
 void Launcher::releaseUpdater() {
@@ -331,7 +332,7 @@ void Launcher::loadServerList() {
 }
 
 void Launcher::finish() {
-  UpdateStartGuard(*ctx_.settings()).confirm();
+  UpdateStartGuard(*settingsOf(ctx_)).confirm();
   if (done_) {
     auto done = std::move(done_);
     done_ = nullptr;

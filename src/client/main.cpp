@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
           client::ClientContext& ctx = *running->ctx;
           context.director.scheduler().schedule([&ctx](double) { client::Entry(ctx).run(); }, 0,
                                                 engine::FirstCall::AtOnce, 1);
-          return ctx.mainScene().scene();
+          return mainSceneOf(ctx).scene();
         },
         [&tasks](const engine::AppOptions& options) { startOpeningLibraries(options, tasks); });
   }

@@ -15,8 +15,8 @@
 #include <span>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/base/BaseController.h"
+#include "client/base/Controller.h"
 #include "client/core/GameContrl.h"
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/purgatory/PurgatoryController.h"
@@ -38,7 +38,7 @@ test_support::TestClient& sharedClient() {
 // Every id a controller of the client binds, ascending.
 std::vector<int> boundIds(client::ClientContext& ctx) {
   std::vector<int> ids;
-  ctx.controllers().forEach([&](client::BaseController& controller) {
+  controllerRegistryOf(ctx).forEach([&](client::BaseController& controller) {
     ids.insert(ids.end(), controller.registeredIds().begin(), controller.registeredIds().end());
   });
   std::sort(ids.begin(), ids.end());

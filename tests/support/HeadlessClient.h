@@ -3,7 +3,6 @@
 // client with the real resources and the scripted game server, started, at the
 // login screen. The console is left to the caller.
 
-#include "client/ClientContext.h"
 #include "engine/scene/Director.h"
 #include "tests/support/TestClient.h"
 

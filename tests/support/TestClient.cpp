@@ -64,6 +64,8 @@ TestClient::~TestClient() {
   if (loopbackServer_) loopbackServer_->stop();
 }
 
+void TestClient::takeDown() { ctx_.reset(); }
+
 client::ClientPlatform TestClient::platform() {
   client::ClientPlatform platform;
   platform.director = &director_;

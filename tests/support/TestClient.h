@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/render/NoneRenderer.h"
 #include "engine/resources/FileResources.h"
@@ -35,6 +34,8 @@
 #include "tools/peers/game/ReceivedMessage.h"
 
 namespace client {
+class ClientContext;
+struct ClientPlatform;
 class SDKRequire;
 }  // namespace client
 
@@ -118,7 +119,7 @@ class TestClient {
   // Loads the core (UpdateEnd), installs the channel and, with `inGame`, enters the game.
   void start();
   // Takes the client down as the binary does at the end, leaving the director.
-  void takeDown() { ctx_.reset(); }
+  void takeDown();
   // Back to the login screen through the client's own logout (every controller drops
   // its per-role state), with the records of the run so far forgotten: dialogs,
   // floating texts, what the client sent, the captured console. For fuzz targets

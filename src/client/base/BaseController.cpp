@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "client/ClientContext.h"
 #include "client/core/display/Display.h"
 #include "client/core/net/GameNet.h"
 #include "platform/net/MessageAdapter.h"
@@ -32,7 +31,7 @@ bool BaseController::callMethod(const std::string& name) {
 void BaseController::RegisterProtocal(int messageId, const std::string& methodName) {
   registeredIds_.push_back(messageId);
   registeredNames_.emplace_back(messageId, methodName);
-  ctx_.gameNet().RegisterMsgOperate(messageId, [this, methodName] { callMethod(methodName); });
+  gameNetOf(ctx_).RegisterMsgOperate(messageId, [this, methodName] { callMethod(methodName); });
 }
 
 void BaseController::bindProtocal(int messageId, const std::string& methodName, Method method) {
@@ -53,14 +52,14 @@ void BaseController::registerResponses(std::initializer_list<IdRange> ranges) {
     for (int id = range.first; id <= range.last; ++id) {
       std::string name = "response" + std::to_string(id);
       // Until the feature reads its fields, the message is left unread on purpose.
-      if (!hasMethod(name)) defineMethod(name, [this] { ctx_.gameNet().adapter().skipCurrent(); });
+      if (!hasMethod(name)) defineMethod(name, [this] { gameNetOf(ctx_).adapter().skipCurrent(); });
       RegisterProtocal(id, name);
     }
   }
 }
 
 bool BaseController::SendFmtToGame(int messageId, std::string_view format, const platform::Fields& values) {
-  GameNet& net = ctx_.gameNet();
+  GameNet& net = gameNetOf(ctx_);
   if (!net.is_game_connected) {
     console::print("Disconnect stop send fmt..");
     return false;
@@ -78,11 +77,11 @@ bool BaseController::SendFmtToGame(int messageId, std::string_view format, const
 }
 
 platform::Fields BaseController::ReadFmt(std::string_view format) {
-  return ctx_.gameNet().adapter().readFmt(format);
+  return gameNetOf(ctx_).adapter().readFmt(format);
 }
 
 std::vector<platform::Fields> BaseController::ReadList(std::string_view elementFormat) {
-  return ctx_.gameNet().adapter().readList(elementFormat);
+  return gameNetOf(ctx_).adapter().readList(elementFormat);
 }
 
 bool BaseController::refuseSend(int messageId, const std::string& why) {
@@ -91,23 +90,23 @@ bool BaseController::refuseSend(int messageId, const std::string& why) {
 }
 
 int BaseController::handledMessageId() {
-  const platform::MessageReader* current = ctx_.gameNet().adapter().current();
+  const platform::MessageReader* current = gameNetOf(ctx_).adapter().current();
   return current != nullptr ? current->messageId() : -1;
 }
 
-platform::MessageReader& BaseController::currentMessage() { return ctx_.gameNet().adapter().reader(); }
+platform::MessageReader& BaseController::currentMessage() { return gameNetOf(ctx_).adapter().reader(); }
 
 engine::Node& BaseController::createTimerNode() {
   auto node = engine::Node::create();
   node->setVisible(false);
   node->setName(std::string(className()) + "_timer");
-  ctx_.display().AIR_GROUP().addChild(node);
+  displayOf(ctx_).AIR_GROUP().addChild(node);
   timerNodes_.push_back(node);
   return *node;
 }
 
 void BaseController::sendDirect(int messageId, const std::function<void(DirectMessage&)>& write) {
-  GameNet& net = ctx_.gameNet();
+  GameNet& net = gameNetOf(ctx_);
   net.adapter().begin(messageId);
   DirectMessage message(ctx_);
   write(message);
@@ -115,11 +114,11 @@ void BaseController::sendDirect(int messageId, const std::function<void(DirectMe
 }
 
 void DirectMessage::writeFmt(std::string_view format, const platform::Fields& values) {
-  ctx_.gameNet().adapter().writeFmt(format, values);
+  gameNetOf(ctx_).adapter().writeFmt(format, values);
 }
 
 void DirectMessage::writeList(std::string_view elementFormat, const std::vector<platform::Fields>& rows) {
-  ctx_.gameNet().adapter().writeList(elementFormat, rows);
+  gameNetOf(ctx_).adapter().writeList(elementFormat, rows);
 }
 
 }  // namespace client

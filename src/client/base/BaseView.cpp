@@ -20,19 +20,19 @@ void BaseView::onExit() {
 }
 
 void BaseView::addToUiGroup(engine::NodePtr node, int depth) {
-  ctx_.display().UI_GROUP().addChild(std::move(node), depth);
+  displayOf(ctx_).UI_GROUP().addChild(std::move(node), depth);
 }
 
 void BaseView::addToMenuGroup(engine::NodePtr node, int depth) {
-  ctx_.display().MENU_GROUP().addChild(std::move(node), depth);
+  displayOf(ctx_).MENU_GROUP().addChild(std::move(node), depth);
 }
 
 void BaseView::addToUiUpGroup(engine::NodePtr node, int depth) {
-  ctx_.display().UI_UP_GROUP().addChild(std::move(node), depth);
+  displayOf(ctx_).UI_UP_GROUP().addChild(std::move(node), depth);
 }
 
 void BaseView::addToTopGroup(engine::NodePtr node, int depth) {
-  ctx_.display().TOP_GROUP().addChild(std::move(node), depth);
+  displayOf(ctx_).TOP_GROUP().addChild(std::move(node), depth);
 }
 
 }  // namespace client

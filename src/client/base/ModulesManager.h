@@ -46,4 +46,6 @@ class ModulesManager {
   std::vector<BaseView*> view_list;
 };
 
+// The context's module manager (made by UpdateEnd; asserted before).
+ModulesManager& modulesOf(ClientContext& ctx);
 }  // namespace client

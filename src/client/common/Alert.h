@@ -129,4 +129,7 @@ class Alert : public AlertService {
   support::LifetimeGuard life_;
 };
 
+class ClientContext;
+// The context's shared dialog.
+Alert& alertOf(ClientContext& ctx);
 }  // namespace client

@@ -50,4 +50,7 @@ class AudioManager {
   platform::SoundPlayer& sound_;
 };
 
+class ClientContext;
+// The context's music and effects.
+AudioManager& audioOf(ClientContext& ctx);
 }  // namespace client

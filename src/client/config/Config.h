@@ -77,3 +77,9 @@ class Config {
 };
 
 }  // namespace client::config
+
+namespace client {
+class ClientContext;
+// The context's static data tables (waiting for a load under way).
+config::Config& configOf(ClientContext& ctx);
+}  // namespace client

@@ -35,4 +35,7 @@ struct BuildSettings {
 // Version-record id per build type; other build types are settings added here.
 inline std::map<std::string, int> defaultSdkVersionIds() { return {{"android", 79}}; }
 
+class ClientContext;
+// The context's build settings.
+BuildSettings& buildOf(ClientContext& ctx);
 }  // namespace client

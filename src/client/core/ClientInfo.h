@@ -36,4 +36,7 @@ struct ClientInfo {
   std::optional<PlayerRoleSummary> player_role;
 };
 
+class ClientContext;
+// The context's client information.
+ClientInfo& infoOf(ClientContext& ctx);
 }  // namespace client

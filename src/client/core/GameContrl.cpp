@@ -27,7 +27,7 @@ GameContrl::GameContrl(ClientContext& ctx) : sdk_version_id(defaultSdkVersionIds
 }
 
 GameContrl::~GameContrl() {
-  if (tickId_ != 0) ctx_.director().scheduler().unschedule(tickId_);
+  if (tickId_ != 0) directorOf(ctx_).scheduler().unschedule(tickId_);
 }
 
 void GameContrl::start() {
@@ -35,10 +35,10 @@ void GameContrl::start() {
   ctx_.modules_ = std::make_unique<ModulesManager>(ctx_);
   ctx_.modules_->createControllers();
   ctx_.seedRandom(
-      seedFromClocks(static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, ctx_.clockSeconds()));
-  ctx_.info().now_time = ctx_.clockSeconds();
-  ctx_.info().elapse_time = 0;
-  tickId_ = ctx_.director().scheduler().schedule([this](double elapsed) { tick(elapsed); }, kTickInterval);
+      seedFromClocks(static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, clockSecondsOf(ctx_)));
+  infoOf(ctx_).now_time = clockSecondsOf(ctx_);
+  infoOf(ctx_).elapse_time = 0;
+  tickId_ = directorOf(ctx_).scheduler().schedule([this](double elapsed) { tick(elapsed); }, kTickInterval);
   connectState_ = std::make_unique<ConnectState>(ctx_);
   loginState_ = std::make_unique<LoginState>(ctx_);
   gameState_ = std::make_unique<GameState>(ctx_);
@@ -57,12 +57,12 @@ void GameContrl::requireSDK() {
 }
 
 void GameContrl::tick(double elapsed) {
-  ctx_.info().elapse_time = elapsed;
-  ctx_.info().now_time = ctx_.clockSeconds();
-  Update(ctx_.info().now_time, ctx_.info().elapse_time);
+  infoOf(ctx_).elapse_time = elapsed;
+  infoOf(ctx_).now_time = clockSecondsOf(ctx_);
+  Update(infoOf(ctx_).now_time, infoOf(ctx_).elapse_time);
 }
 
-void GameContrl::Update(double now_time, double elapse_time) { ctx_.runner().Update(now_time, elapse_time); }
+void GameContrl::Update(double now_time, double elapse_time) { runnerOf(ctx_).Update(now_time, elapse_time); }
 
 void GameContrl::createState(const std::string& name) {
   auto found = interface_.find(name);
@@ -78,21 +78,21 @@ ClientState& GameContrl::currentState() const {
 }
 
 int GameContrl::versionRecordId() const {
-  auto found = sdk_version_id.find(ctx_.build().VARNOLT_SDK_TYPE);
+  auto found = sdk_version_id.find(buildOf(ctx_).VARNOLT_SDK_TYPE);
   return found == sdk_version_id.end() ? 0 : found->second;
 }
 
 void GameContrl::logout() {
-  ctx_.globalConfig().LOGOUT_REQUEST_SIGN = false;
+  globalConfigOf(ctx_).LOGOUT_REQUEST_SIGN = false;
   if (state_ != nullptr) state_->onStop();
-  ctx_.modules().closeAllView();
+  modulesOf(ctx_).closeAllView();
   // Each feature forgets its role's state and closes what it shows.
-  ctx_.modules().runHook(ControllerHook::Logout);
+  modulesOf(ctx_).runHook(ControllerHook::Logout);
   ctx_.closeHelpPage();
   ctx_.forgetConfirmationMarks();
-  ctx_.mainScene().changeScene("main");
-  ctx_.gameNet().DisconnectSocket(true);
-  ctx_.getServerList([&ctx = ctx_] { ctx.globalEvents().fire(CoreEventType::SERVER_LIST_FETCHED); },
+  mainSceneOf(ctx_).changeScene("main");
+  gameNetOf(ctx_).DisconnectSocket(true);
+  ctx_.getServerList([&ctx = ctx_] { globalEventsOf(ctx).fire(CoreEventType::SERVER_LIST_FETCHED); },
                      versionRecordId());
   createState("Connect_State");
 }
@@ -100,17 +100,17 @@ void GameContrl::logout() {
 void GameContrl::OnNetAsyncConnected(bool success, int errorCode, int connectionId) {
   console::print("!!!OnNetAsyncConnected " + std::string(success ? "true" : "false") + " " +
                  std::to_string(errorCode) + " " + std::to_string(connectionId));
-  ctx_.gameNet().OnAsyncConnected(success, errorCode, connectionId);
+  gameNetOf(ctx_).OnAsyncConnected(success, errorCode, connectionId);
 }
 
 void GameContrl::OnNetRecv(int messageId, int connectionId) {
   console::print("!!!OnNetRecv " + std::to_string(messageId) + " " + std::to_string(connectionId));
-  ctx_.gameNet().OnRecvMsg(messageId, connectionId);
+  gameNetOf(ctx_).OnRecvMsg(messageId, connectionId);
 }
 
 void GameContrl::OnNetDisconnect(int connectionId) {
   console::print("!!!OnNetDisconnect " + std::to_string(connectionId));
-  ctx_.gameNet().OnNetDisconnect(connectionId);
+  gameNetOf(ctx_).OnNetDisconnect(connectionId);
 }
 
 double GameContrl::seedFromClocks(double processorMilliseconds, double wallSeconds) {

@@ -68,4 +68,6 @@ class GameContrl : public platform::NetListener {
   int tickId_ = 0;
 };
 
+// The context's game controller (made by UpdateEnd; asserted before).
+GameContrl& gameContrlOf(ClientContext& ctx);
 }  // namespace client

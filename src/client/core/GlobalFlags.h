@@ -10,4 +10,7 @@ struct GlobalFlags {
   bool LOGOUT_REQUEST_SIGN = false;
 };
 
+class ClientContext;
+// The context's per-login flags.
+GlobalFlags& globalConfigOf(ClientContext& ctx);
 }  // namespace client

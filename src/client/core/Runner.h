@@ -40,4 +40,7 @@ class Runner {
   std::uint64_t counter_ = 0;
 };
 
+class ClientContext;
+// The context's runner.
+Runner& runnerOf(ClientContext& ctx);
 }  // namespace client

@@ -45,4 +45,8 @@ class TextTables {
   std::map<std::string, TextTable, std::less<>> tables_;
 };
 
+class ClientContext;
+// The context's interface text tables (waiting for a load under way), and the same without waiting.
+TextTables& textsOf(ClientContext& ctx);
+const TextTables& textsToReadOf(const ClientContext& ctx);
 }  // namespace client

@@ -116,7 +116,7 @@ void call(BaseController& controller, ControllerHook hook) {
 
 void ModulesManager::runHook(ControllerHook hook) {
   std::vector<BaseController*> order;
-  ctx_.controllers().forEach([&](BaseController& controller) { order.push_back(&controller); });
+  controllerRegistryOf(ctx_).forEach([&](BaseController& controller) { order.push_back(&controller); });
   std::stable_sort(order.begin(), order.end(), [hook](const BaseController* a, const BaseController* b) {
     return a->hookPlace(hook) < b->hookPlace(hook);
   });

@@ -10,7 +10,7 @@
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/recharge/RechargeController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/setting/GameSettings.h"
 #include "client/utils/UITools.h"
 
@@ -38,14 +38,14 @@ void SharedWidgets::dropAll() {
 
 AlertView& SharedWidgets::alertView() {
   if (!alertView_)
-    alertView_ = std::make_unique<AlertView>(ctx_.layouts(), ctx_.uiTools(), ctx_.display().UI_UP_GROUP());
+    alertView_ = std::make_unique<AlertView>(layoutsOf(ctx_), uiToolsOf(ctx_), displayOf(ctx_).UI_UP_GROUP());
   return *alertView_;
 }
 
 ChargeView& SharedWidgets::chargeView() {
   if (!chargeView_) {
     ClientContext& ctx = ctx_;
-    chargeView_ = std::make_unique<ChargeView>(ctx_.layouts(), ctx_.uiTools(), ctx_.display().TOP_GROUP(),
+    chargeView_ = std::make_unique<ChargeView>(layoutsOf(ctx_), uiToolsOf(ctx_), displayOf(ctx_).TOP_GROUP(),
                                                [&ctx] { RechargeController::getInstance(ctx).onEnter(); });
   }
   return *chargeView_;
@@ -53,23 +53,22 @@ ChargeView& SharedWidgets::chargeView() {
 
 HelpView& SharedWidgets::helpView() {
   if (!helpView_)
-    helpView_ = std::make_unique<HelpView>(ctx_.layouts(), ctx_.uiTools(), ctx_.display().UI_UP_GROUP(),
-                                           ctx_.textsToRead(), ctx_.build());
+    helpView_ = std::make_unique<HelpView>(layoutsOf(ctx_), uiToolsOf(ctx_), displayOf(ctx_).UI_UP_GROUP(),
+                                           textsToReadOf(ctx_), buildOf(ctx_));
   return *helpView_;
 }
 
 NewPlayerSetting& SharedWidgets::newPlayerSetting() {
   if (!newPlayerSetting_) {
     ClientContext& ctx = ctx_;
-    NewPlayerSetting::Services services{ctx_.build(),
-                                        ctx_.textsToRead(),
-                                        ctx_.settingsStore(),
+    NewPlayerSetting::Services services{buildOf(ctx_),
+                                        textsToReadOf(ctx_),
+                                        settingsStoreOf(ctx_),
                                         [&ctx] {
-                                          const RoleController* role = RoleController::Instance(ctx);
-                                          return role && role->model.mainRole ? role->model.mainRole->uid
-                                                                              : std::string("0");
+                                          const RoleVo* role = roleInPlay(ctx);
+                                          return role ? role->uid : std::string("0");
                                         },
-                                        [&ctx]() -> Alert& { return ctx.alert(); },
+                                        [&ctx]() -> Alert& { return alertOf(ctx); },
                                         [this]() -> AlertView& { return alertView(); }};
     newPlayerSetting_ = std::make_unique<NewPlayerSetting>(std::move(services));
   }
@@ -78,8 +77,8 @@ NewPlayerSetting& SharedWidgets::newPlayerSetting() {
 
 GameSettings& SharedWidgets::gameSettings() {
   if (!gameSettings_)
-    gameSettings_ = std::make_unique<GameSettings>(ctx_.layouts(), ctx_.uiTools(), ctx_.audio(),
-                                                   ctx_.display().UI_UP_GROUP());
+    gameSettings_ = std::make_unique<GameSettings>(layoutsOf(ctx_), uiToolsOf(ctx_), audioOf(ctx_),
+                                                   displayOf(ctx_).UI_UP_GROUP());
   return *gameSettings_;
 }
 

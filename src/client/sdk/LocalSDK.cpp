@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/core/GameContrl.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/ports/LoginPort.h"
@@ -16,19 +17,19 @@ void LocalSDK::login() {
   if (sdkUtils* facade = sdkUtilsOf(ctx_)) {
     facade->connectGame();
   } else {
-    ctx_.channel().connectGame();
+    channelOf(ctx_).connectGame();
   }
 }
 
 void LocalSDK::loginGame() {
-  auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-  ctx_.loginPort().requestAccountLogin(now, ctx_.cfg().account_id);
+  auto now = static_cast<long long>(std::floor(clockSecondsOf(ctx_)));
+  loginPortOf(ctx_).requestAccountLogin(now, cfgOf(ctx_).account_id);
 }
 
-void LocalSDK::logout() { ctx_.gameContrl().logout(); }
+void LocalSDK::logout() { gameContrlOf(ctx_).logout(); }
 
 void LocalSDK::charge(double price, int offerId, std::optional<int>) {
-  ctx_.loginPort().showMsg("木有接口，充毛线！");
+  loginPortOf(ctx_).showMsg("木有接口，充毛线！");
   console::print("charge price: " + numberText(price) + " id: " + std::to_string(offerId));
 }
 

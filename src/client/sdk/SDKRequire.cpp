@@ -1,6 +1,7 @@
 #include "client/sdk/SDKRequire.h"
 
-#include "client/ClientContext.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/sdk/LocalSDK.h"
 #include "client/sdk/sdkUtils.h"
 #include "support/Console.h"
@@ -41,8 +42,8 @@ std::string SDKRequire::adapterName(int channelId, const std::string& sdkType, i
 void SDKRequire::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
 
 std::unique_ptr<ChannelAdapter> SDKRequire::requireSDK(ClientContext& ctx) const {
-  BuildSettings& build = ctx.build();
-  std::string name = adapterName(build.VARNOLT_SDK_CHANNEL_ID, build.VARNOLT_SDK_TYPE, ctx.info().plat_id);
+  BuildSettings& build = buildOf(ctx);
+  std::string name = adapterName(build.VARNOLT_SDK_CHANNEL_ID, build.VARNOLT_SDK_TYPE, infoOf(ctx).plat_id);
   if (name == kAppStore && build.VARNOLT_APPSTORE_TYPE != 0) build.VARNOLT_APPSTORE_TYPE = 2;
   if (name != kLocalSDK) {
     auto found = factories_.find(name);

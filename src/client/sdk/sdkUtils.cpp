@@ -19,9 +19,9 @@ sdkUtils::sdkUtils(ClientContext& ctx, std::unique_ptr<ChannelAdapter> adapter)
 }
 
 void sdkUtils::connectGame() {
-  GameNet& net = ctx_.gameNet();
+  GameNet& net = gameNetOf(ctx_);
   net.is_reconnect = false;
-  net.AsyncConnectGameServer(ctx_.cfg().host, ctx_.cfg().port, GameNet::kDefaultTimeOut);
+  net.AsyncConnectGameServer(cfgOf(ctx_).host, cfgOf(ctx_).port, GameNet::kDefaultTimeOut);
 }
 
 void sdkUtils::mendOrder() {
@@ -61,7 +61,7 @@ void sdkUtils::uploadLevelUpInfo(const UserInfoReport& report) {
                                              std::strtoll(report.role_id.c_str(), nullptr, 10)));
 }
 
-sdkUtils* sdkUtilsOf(ClientContext& ctx) { return dynamic_cast<sdkUtils*>(&ctx.channel()); }
+sdkUtils* sdkUtilsOf(ClientContext& ctx) { return dynamic_cast<sdkUtils*>(&channelOf(ctx)); }
 
 sdkUtils& installChannel(ClientContext& ctx, const SDKRequire* require) {
   SDKRequire localOnly;

@@ -14,10 +14,10 @@ namespace client {
 
 void installStartup(ClientContext& ctx, platform::FileUtils& files, StartupSettings settings,
                     std::vector<std::string> builtInFolders) {
-  if (!settings.publisherHost.empty() && ctx.settings() != nullptr) {
+  if (!settings.publisherHost.empty() && settingsOf(ctx) != nullptr) {
     for (const char* key : {appstore::kAccountHostSetting, appstore::kOrderHostSetting,
                             appstore::kStatisticsHostSetting, appstore::kPayCallbackHostSetting})
-      ctx.settings()->setText(key, settings.publisherHost);
+      settingsOf(ctx)->setText(key, settings.publisherHost);
   }
   ctx.setServerListService(std::make_unique<GetServerListService>(ctx, settings.urls));
   ctx.setUpdateService(

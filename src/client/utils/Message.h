@@ -93,4 +93,7 @@ class Message : public RunObject {
   support::LifetimeGuard life_;
 };
 
+class ClientContext;
+// The context's floating messages.
+Message& messageOf(ClientContext& ctx);
 }  // namespace client

@@ -44,4 +44,7 @@ class Notice {
   support::LifetimeGuard life_;
 };
 
+class ClientContext;
+// The context's banner.
+Notice& noticeOf(ClientContext& ctx);
 }  // namespace client

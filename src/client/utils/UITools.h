@@ -83,4 +83,7 @@ class UITools {
   engine::ParticleLibrary particles_;
 };
 
+class ClientContext;
+// The context's UI tools.
+UITools& uiToolsOf(ClientContext& ctx);
 }  // namespace client

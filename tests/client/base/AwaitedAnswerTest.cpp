@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "client/ClientContext.h"
 #include "client/base/AwaitedAnswer.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
@@ -69,7 +68,7 @@ const WindowAnswer kWindowAnswers[] = {
        return popup != nullptr && popup->isShown();
      }},
     {"map sweep dialog", [](ClientContext& ctx) { CopyController::getInstance(ctx).request12105(100, {}); },
-     mapSweep, [](ClientContext& ctx) { return ctx.alert().isShowing(); }},
+     mapSweep, [](ClientContext& ctx) { return alertOf(ctx).isShowing(); }},
     {"purgatory sweep list", [](ClientContext& ctx) { PurgatoryController::getInstance(ctx).request12202(); },
      floorSweep,
      [](ClientContext& ctx) { return PurgatoryController::getInstance(ctx).fastView() != nullptr; }},
@@ -96,14 +95,14 @@ TEST_F(AwaitedAnswerTest, AnAnswerNobodyAskedForOpensNothingAndTheAskedOneOpensI
     window.ask(ctx());
     ASSERT_TRUE(client.deliver(window.answer()));
     EXPECT_TRUE(window.opened(ctx()));
-    ctx().modules().closeAllView();
-    if (ctx().alert().isShowing()) client.tap(ctx().alert().cancelButton());
+    modulesOf(ctx()).closeAllView();
+    if (alertOf(ctx()).isShowing()) client.tap(alertOf(ctx()).cancelButton());
   }
 }
 
 TEST_F(AwaitedAnswerTest, TheLateAnswerOfTheLoginBeforeOpensNothingOnTheNewOne) {
   for (const WindowAnswer& window : kWindowAnswers) window.ask(ctx());
-  ctx().gameContrl().logout();
+  gameContrlOf(ctx()).logout();
   ASSERT_TRUE(client.connectAndLogin());
   ASSERT_TRUE(client.enterGame(736));
   ASSERT_TRUE(client.deliver(ClientHarness::roleRecord(736)));
@@ -139,7 +138,7 @@ TEST(AwaitedAnswer, CountsRequestsOnOneConnectionAndForgetsThoseOfAnother) {
   EXPECT_TRUE(twice.answered(ctx));
   EXPECT_FALSE(twice.answered(ctx));
   twice.asked(ctx);
-  ctx.gameNet().game_net_id += 1;  // a new connection: the request went out on the old one
+  gameNetOf(ctx).game_net_id += 1;  // a new connection: the request went out on the old one
   EXPECT_FALSE(twice.answered(ctx));
   twice.asked(ctx);
   twice.forget();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/base/BaseView.h"
 #include "client/base/Controller.h"
 #include "client/base/ModulesManager.h"
@@ -48,11 +47,11 @@ TEST_F(LifecycleTest, HooksRunInCreationOrderAndLogoutClosesViewsInOpeningOrder)
   std::vector<std::unique_ptr<NamedView>> views;
   for (const char* name : {"m", "a", "z", "b"}) {
     views.push_back(std::make_unique<NamedView>(ctx, name));
-    ctx.modules().addOpenList(views.back().get());
+    modulesOf(ctx).addOpenList(views.back().get());
   }
-  ctx.modules().addOpenList(views[1].get());  // already open: keeps its place
-  ctx.gameContrl().createState("Game_State");
-  ctx.gameContrl().logout();
+  modulesOf(ctx).addOpenList(views[1].get());  // already open: keeps its place
+  gameContrlOf(ctx).createState("Game_State");
+  gameContrlOf(ctx).logout();
   EXPECT_EQ(calls, (std::vector<std::string>{"start2", "start1", "close m", "close a", "close z", "close b",
                                              "logout2", "logout1"}));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/base/Controller.h"
 #include "client/core/net/GameNet.h"
 #include "platform/net/MessageAdapter.h"
@@ -34,7 +33,7 @@ TEST_F(ProtocolBindingTest, OneLineBindsTheIdToTheMethodUnderItsName) {
   auto& bound = BoundController::getInstance(headless.ctx);
   EXPECT_TRUE(bound.hasMethod("response13901"));
   EXPECT_TRUE(bound.unboundNames().empty());
-  GameNet& net = headless.ctx.gameNet();
+  GameNet& net = gameNetOf(headless.ctx);
   net.game_net_id = 1;
   net.adapter().deliver(13901, {}, [&] { net.OnRecvMsg(13901, 1); });
   EXPECT_EQ(bound.calls, 1);

@@ -32,13 +32,13 @@ class ClientHarness {
   engine::Director& director() { return client_.director(); }
   test_support::ScriptedServer& server() { return client_.server(); }
   console::Capture& console() { return client_.console(); }
-  RecordingAlerts& alerts() { return *ctx().recordedAlerts(); }
-  DevelopmentChannel& channel() { return static_cast<DevelopmentChannel&>(ctx().channel()); }
+  RecordingAlerts& alerts() { return *recordedAlertsOf(ctx()); }
+  DevelopmentChannel& channel() { return static_cast<DevelopmentChannel&>(channelOf(ctx())); }
   ImmediateServerList& serverList() { return static_cast<ImmediateServerList&>(ctx().serverListService()); }
-  GameNet& net() { return ctx().gameNet(); }
+  GameNet& net() { return gameNetOf(ctx()); }
   platform::MemorySettingsStore& settings() { return client_.settings(); }
   platform::ScriptedBridge& bridge() { return client_.bridge(); }
-  GameState& gameState() { return ctx().gameContrl().gameState(); }
+  GameState& gameState() { return gameContrlOf(ctx()).gameState(); }
 
   void start() { client_.start(); }
   bool pumpUntil(const std::function<bool()>& done) { return client_.pumpUntil(done); }

@@ -23,7 +23,7 @@ TEST(EntryTest, FirstRunResetsTheRecentServersOnceAndTheStartReachesLogin) {
   EXPECT_EQ(client.settings().getText("last_login_server1"), "0");
   EXPECT_EQ(client.settings().getText("last_login_server3"), "0");
   EXPECT_TRUE(client.settings().getBool("is_delete_server_list"));
-  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
+  EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), "Login_State");
   EXPECT_EQ(client.console().lines().front(), "Wecome ! Now initialization....");
   client.settings().setText("last_login_server1", "12");
   Entry(client.ctx()).run();
@@ -34,33 +34,33 @@ TEST(EntryTest, AndroidReadsTheChannelAndEditionAndAFailedReadKeepsTheDefault) {
   ClientHarness client("android");
   client.bridge().answer(calls::kAndroidActivity, calls::kGetChannelID, BridgeResult{true, Json("2003")});
   Entry(client.ctx()).run();
-  EXPECT_EQ(client.ctx().build().VARNOLT_SDK_CHANNEL_ID, 2003);
-  EXPECT_EQ(client.ctx().build().VARNOLT_IS_SPECIAL, 1);
-  EXPECT_EQ(client.ctx().info().plat_id, kPlatformAndroid);
-  EXPECT_EQ(client.ctx().info().device_id, "");
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_SDK_CHANNEL_ID, 2003);
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_IS_SPECIAL, 1);
+  EXPECT_EQ(infoOf(client.ctx()).plat_id, kPlatformAndroid);
+  EXPECT_EQ(infoOf(client.ctx()).device_id, "");
 }
 
 TEST(EntryTest, AnAndroidBuildOfAnotherTypeReadsNothing) {
   ClientHarness client("android");
-  client.ctx().build().VARNOLT_SDK_TYPE = "fanti";
+  buildOf(client.ctx()).VARNOLT_SDK_TYPE = "fanti";
   client.bridge().answer(calls::kAndroidActivity, calls::kGetChannelID, BridgeResult{true, Json("2003")});
   Entry(client.ctx()).run();
-  EXPECT_EQ(client.ctx().build().VARNOLT_SDK_CHANNEL_ID, 11111);
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_SDK_CHANNEL_ID, 11111);
   EXPECT_TRUE(client.bridge().callsOf(calls::kAndroidActivity, calls::kGetChannelID).empty());
 }
 
 TEST(EntryTest, AnIosBuildReportedAsAppStoreRunsTheAppStoreStepsAndAFailedInfoStops) {
   ClientHarness client("ios");
-  client.ctx().build().VARNOLT_SDK_TYPE = "ios";
+  buildOf(client.ctx()).VARNOLT_SDK_TYPE = "ios";
   client.bridge().answer(calls::kIosSdk, calls::kGetChannelId,
                          BridgeResult{true, Json{{"platform", "appstore"}, {"cid", "2005"}}});
   client.bridge().answer(calls::kIosSdk, calls::kGetVersionType,
                          BridgeResult{true, Json{{"version", "2"}, {"cid", "2006"}, {"special", "3"}}});
   EXPECT_FALSE(Entry(client.ctx()).run());
-  EXPECT_EQ(client.ctx().build().VARNOLT_SDK_TYPE, "appstore");
-  EXPECT_EQ(client.ctx().build().VARNOLT_APPSTORE_TYPE, 2);
-  EXPECT_EQ(client.ctx().build().VARNOLT_SDK_CHANNEL_ID, 2006);
-  EXPECT_EQ(client.ctx().build().VARNOLT_IS_SPECIAL, 3);
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_SDK_TYPE, "appstore");
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_APPSTORE_TYPE, 2);
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_SDK_CHANNEL_ID, 2006);
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_IS_SPECIAL, 3);
   EXPECT_TRUE(client.console().contains("getVersionType 2 2006"));
   EXPECT_FALSE(client.ctx().started());
   ASSERT_EQ(client.alerts().shown().size(), 1u);
@@ -71,24 +71,24 @@ TEST(EntryTest, AnIosBuildReportedAsAppStoreRunsTheAppStoreStepsAndAFailedInfoSt
 
 TEST(EntryTest, AppStoreDeviceInfoLosesItsLineBreaks) {
   ClientHarness client("ios");
-  client.ctx().build().VARNOLT_SDK_TYPE = "appstore";
+  buildOf(client.ctx()).VARNOLT_SDK_TYPE = "appstore";
   client.bridge().answer(calls::kIosSdk, calls::kGetInfo,
                          BridgeResult{true, Json{{"name", "iPhone"}, {"ip", "10.0.0.1\n"}, {"udid", "u"}}});
   EXPECT_TRUE(Entry(client.ctx()).run());
-  EXPECT_EQ(client.ctx().build().device_info.ip, "10.0.0.1");
-  EXPECT_EQ(client.ctx().build().device_info.name, "iPhone");
+  EXPECT_EQ(buildOf(client.ctx()).device_info.ip, "10.0.0.1");
+  EXPECT_EQ(buildOf(client.ctx()).device_info.name, "iPhone");
   EXPECT_TRUE(client.ctx().started());
 }
 
 TEST(EntryTest, ResourceVersionFallsBackOnTheBuiltInOne) {
   ClientHarness client;
   client.start();
-  EXPECT_EQ(client.ctx().info().res_version, 10000);
-  EXPECT_EQ(client.ctx().info().device_id, "unknow device");
+  EXPECT_EQ(infoOf(client.ctx()).res_version, 10000);
+  EXPECT_EQ(infoOf(client.ctx()).device_id, "unknow device");
   ClientHarness updated;
   updated.settings().setInt("res_version", 10003);
   updated.start();
-  EXPECT_EQ(updated.ctx().info().res_version, 10003);
+  EXPECT_EQ(infoOf(updated.ctx()).res_version, 10003);
 }
 
 TEST(EntryTest, TheErrorTracePrintsTheBlockAndReturnsTheMessage) {

@@ -17,7 +17,7 @@ TEST(GameNetTest, ThreeRefusedConnectsThenSuccessResetTheRetriesAndLogInOnce) {
   ClientHarness client;
   client.start();
   client.server().refuseConnections(3);
-  client.ctx().channel().connectGame();
+  channelOf(client.ctx()).connectGame();
   ASSERT_TRUE(client.pumpUntil([&] { return client.net().is_game_connected; }));
   EXPECT_EQ(client.net().try_count, 0);
   EXPECT_EQ(client.server().connectAttempts(), 4);  // the first and three retries
@@ -30,7 +30,7 @@ TEST(GameNetTest, FourFailedConnectsShowTheNetworkDialogWhichQuits) {
   ClientHarness client;
   client.start();
   client.server().refuseConnections(4);
-  client.ctx().channel().connectGame();
+  channelOf(client.ctx()).connectGame();
   ASSERT_TRUE(client.pumpUntil([&] { return !client.alerts().shown().empty(); }));
   EXPECT_EQ(client.alerts().shown().back().text, kNetworkUnstable);
   EXPECT_EQ(client.alerts().shown().back().title, "提  示");
@@ -46,7 +46,7 @@ TEST(GameNetTest, WithNetworkDialogsOffUsedUpRetriesEndSilently) {
   client.start();
   client.net().network_alert = false;
   client.server().refuseConnections(4);
-  client.ctx().channel().connectGame();
+  channelOf(client.ctx()).connectGame();
   ASSERT_TRUE(client.pumpUntil([&] { return client.server().connectAttempts() == 4; }));
   // The last refusal is reported and nothing follows it: no dialog, no fifth attempt.
   EXPECT_FALSE(client.pumpUntil(
@@ -133,9 +133,9 @@ TEST(GameNetTest, MessagesAndClosesOfAnotherConnectionAreIgnored) {
   int calls = 0;
   role.defineMethod("response13002", [&] { ++calls; });
   int current = client.net().game_net_id;
-  client.ctx().gameContrl().OnNetRecv(13002, current + 100);
+  gameContrlOf(client.ctx()).OnNetRecv(13002, current + 100);
   EXPECT_EQ(calls, 0);
-  client.ctx().gameContrl().OnNetDisconnect(current + 100);
+  gameContrlOf(client.ctx()).OnNetDisconnect(current + 100);
   EXPECT_TRUE(client.net().is_game_connected);
   EXPECT_EQ(client.net().game_net_id, current);
   EXPECT_TRUE(client.alerts().shown().empty());

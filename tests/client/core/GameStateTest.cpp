@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/ClientInfo.h"
+#include "client/core/GameContrl.h"
 #include "client/core/display/Display.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/scene/MainScene.h"
@@ -22,11 +24,11 @@ class GameStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     client.start();
-    client.ctx().cfg().server_id = "3";
-    client.ctx().cfg().server_name = "一区";
+    cfgOf(client.ctx()).server_id = "3";
+    cfgOf(client.ctx()).server_name = "一区";
     ASSERT_TRUE(client.connectAndLogin());
-    client.ctx().gameContrl().currentState().onFinish();  // the enter-game answer succeeded
-    ASSERT_EQ(client.ctx().gameContrl().stateName(), "Game_State");
+    gameContrlOf(client.ctx()).currentState().onFinish();  // the enter-game answer succeeded
+    ASSERT_EQ(gameContrlOf(client.ctx()).stateName(), "Game_State");
     ASSERT_TRUE(client.server().waitForMessage(13001));
   }
   void steps(int count) { client.advance(GameState::kStepSeconds * count); }
@@ -51,7 +53,7 @@ TEST_F(GameStateTest, EntryShowsTheBarAtZeroWithTheFirstCaption) {
   GameState& state = client.gameState();
   ASSERT_NE(state.loadingView(), nullptr);
   EXPECT_EQ(state.loadingView()->position(), (engine::Vec2{320, 180}));
-  EXPECT_EQ(state.loadingView()->parent(), &client.ctx().display().UI_GROUP());
+  EXPECT_EQ(state.loadingView()->parent(), &displayOf(client.ctx()).UI_GROUP());
   EXPECT_EQ(state.barPercent(), 0);
   EXPECT_EQ(state.caption(), "获取人物信息中...");
   EXPECT_EQ(state.init_num, 0);
@@ -105,7 +107,7 @@ TEST_F(GameStateTest, BothEarlyReportsStillRunEveryStepThenStartPlayInOrder) {
   EXPECT_TRUE(MenuController::getInstance(client.ctx()).view()->isShown());
   EXPECT_TRUE(sentBefore(11001, 30030));  // chat entered before the menu's main screen asked for activities
   // The play background came first; the menu then opened on the main screen, which shows its own.
-  EXPECT_EQ(client.ctx().mainScene().currentBackground(), "scene2");
+  EXPECT_EQ(mainSceneOf(client.ctx()).currentBackground(), "scene2");
   ASSERT_EQ(client.channel().reports().size(), 1u);
   const UserInfoReport& report = client.channel().reports()[0];
   EXPECT_EQ(report.kind, 1);
@@ -155,8 +157,8 @@ TEST_F(GameStateTest, TheFirstRoleRecordSendsTheLoginRequests) {
   ASSERT_TRUE(role.model.mainRole);
   EXPECT_EQ(role.model.mainRole->uid, "735_312");
   EXPECT_EQ(role.model.mainRole->kill_rate, 250);
-  EXPECT_EQ(client.ctx().info().server_time, 1700000123);
-  EXPECT_EQ(client.ctx().cfg().server_id, "3");
+  EXPECT_EQ(infoOf(client.ctx()).server_time, 1700000123);
+  EXPECT_EQ(cfgOf(client.ctx()).server_id, "3");
   EXPECT_FALSE(client.console().contains("handler read"));
   // A second record is not a first one: no further loading step.
   sendRole();

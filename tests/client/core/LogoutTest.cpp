@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/base/BaseView.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/GameContrl.h"
+#include "client/core/GlobalFlags.h"
 #include "client/core/ports/AlertService.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/scene/MainScene.h"
@@ -41,7 +42,7 @@ class LogoutTest : public ::testing::Test {
   void SetUp() override {
     client.start();
     ASSERT_TRUE(client.connectAndLogin());
-    client.ctx().gameContrl().currentState().onFinish();
+    gameContrlOf(client.ctx()).currentState().onFinish();
     ASSERT_TRUE(client.deliver(ClientHarness::roleRecord()));
   }
   ClientHarness client;
@@ -54,14 +55,14 @@ TEST_F(LogoutTest, DuringTheLoadingBarShowsNoGameScreenAndReturnsToLogin) {
   ASSERT_NE(serverList, nullptr);
   LoginController::getInstance(client.ctx()).onExit();  // as the game scene's start hides it
   ASSERT_FALSE(serverList->isShown());
-  client.ctx().gameContrl().logout();
+  gameContrlOf(client.ctx()).logout();
   EXPECT_EQ(client.gameState().loadingView(), nullptr);
   // Through the connect state into a new login state, which shows the server list again.
-  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
+  EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), "Login_State");
   EXPECT_TRUE(serverList->isShown());
   EXPECT_EQ(client.serverList().fetches(), 1);
   EXPECT_EQ(client.serverList().lastVersionRecordId(), 79);
-  EXPECT_EQ(client.ctx().mainScene().currentBackground(), "main");
+  EXPECT_EQ(mainSceneOf(client.ctx()).currentBackground(), "main");
   client.advance(10.0);
   EXPECT_EQ(FightController::getInstance(client.ctx()).view(), nullptr);  // play never started
   EXPECT_TRUE(client.channel().reports().empty());
@@ -80,23 +81,23 @@ TEST_F(LogoutTest, ClearsThePerLoginStateAndClosesSilently) {
   ChatController::getInstance(ctx).crossChat = true;
   CopyController::getInstance(ctx).bossFight = true;
   OpenView view(ctx);
-  ctx.modules().addOpenList(&view);
-  ctx.modules().addOpenList(&view);
-  ctx.globalConfig().LOGOUT_REQUEST_SIGN = true;
+  modulesOf(ctx).addOpenList(&view);
+  modulesOf(ctx).addOpenList(&view);
+  globalConfigOf(ctx).LOGOUT_REQUEST_SIGN = true;
   ArenaController::getInstance(ctx).oneTimeSign = true;
   FightController::getInstance(ctx).rate = 0.5;
   ASSERT_TRUE(RoleController::getInstance(ctx).oneTimeSign);
 
-  ctx.gameContrl().logout();
+  gameContrlOf(ctx).logout();
   EXPECT_FALSE(RoleController::getInstance(ctx).oneTimeSign);
   EXPECT_FALSE(BagController::getInstance(ctx).oneTimeSign);
   EXPECT_FALSE(ArenaController::getInstance(ctx).oneTimeSign);
   EXPECT_FALSE(ChatController::getInstance(ctx).oneTimeSign);
-  EXPECT_FALSE(ctx.globalConfig().LOGOUT_REQUEST_SIGN);
+  EXPECT_FALSE(globalConfigOf(ctx).LOGOUT_REQUEST_SIGN);
   EXPECT_FALSE(FightController::getInstance(ctx).rate.has_value());
   EXPECT_EQ(RoleController::getInstance(ctx).model.mainRole->uid, "0");
   EXPECT_EQ(view.exits, 1);
-  EXPECT_TRUE(ctx.modules().getAllView().empty());
+  EXPECT_TRUE(modulesOf(ctx).getAllView().empty());
   EXPECT_FALSE(MenuController::getInstance(ctx).view()->isShown());
   EXPECT_TRUE(FightController::getInstance(ctx).boss_cache.empty());
   EXPECT_EQ(FightController::getInstance(ctx).times, 1);
@@ -108,12 +109,12 @@ TEST_F(LogoutTest, ClearsThePerLoginStateAndClosesSilently) {
 }
 
 TEST_F(LogoutTest, TwoLogoutsEachFetchAgainAndTheNextLoginIsAFirstOne) {
-  client.ctx().gameContrl().logout();
-  client.ctx().gameContrl().logout();
+  gameContrlOf(client.ctx()).logout();
+  gameContrlOf(client.ctx()).logout();
   EXPECT_EQ(client.serverList().fetches(), 2);
-  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
+  EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), "Login_State");
   ASSERT_TRUE(client.connectAndLogin());
-  client.ctx().gameContrl().currentState().onFinish();
+  gameContrlOf(client.ctx()).currentState().onFinish();
   ASSERT_TRUE(client.deliver(ClientHarness::roleRecord(736)));
   ASSERT_TRUE(client.deliver(peers::makeMessage(15001, "chhhii", {2, 0, 0, 100, 0, 0})));
   EXPECT_EQ(client.gameState().init_num, 2);
@@ -127,7 +128,7 @@ TEST(OpenViewRecordTest, RemoveOpenViewOnlyClosesRecordedViews) {
   ClientHarness client;
   client.start();
   OpenView recorded(client.ctx()), stranger(client.ctx());
-  auto& modules = client.ctx().modules();
+  auto& modules = modulesOf(client.ctx());
   modules.addOpenList(&recorded);
   modules.removeOpenView(&stranger);
   EXPECT_EQ(stranger.exits, 0);
@@ -151,7 +152,7 @@ TEST(OpenViewRecordTest, CloseAllClosesInTheOrderTheViewsWereOpened) {
     std::vector<const BaseView*>& log_;
   };
   LoggedView third(client.ctx(), closed), first(client.ctx(), closed), second(client.ctx(), closed);
-  auto& modules = client.ctx().modules();
+  auto& modules = modulesOf(client.ctx());
   for (LoggedView* view : {&first, &second, &first, &third}) modules.addOpenList(view);
   modules.closeAllView();
   EXPECT_EQ(closed, (std::vector<const BaseView*>{&first, &second, &third}));

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
+#include "client/base/Controller.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/GameContrl.h"
 #include "client/core/Runner.h"
 #include "client/core/scene/MainScene.h"
 #include "client/modules/login/GameStart.h"
@@ -24,7 +25,7 @@ namespace {
 // The ids every controller registered, counted over the controllers.
 int registrations(ClientHarness& client) {
   int count = 0;
-  for (BaseController* controller : client.ctx().controllers().all())
+  for (BaseController* controller : controllerRegistryOf(client.ctx()).all())
     count += static_cast<int>(controller->registeredIds().size());
   return count;
 }
@@ -53,7 +54,7 @@ TEST(StartupTest, UpdateEndRegistersEveryStartupIdOnceAndRefiningIsMadeOnFirstUs
   const int startup = client.net().registeredIdCount();
   EXPECT_GT(startup, 0);
   EXPECT_EQ(registrations(client), startup);  // no id registered twice
-  EXPECT_EQ(client.ctx().controllers().size(), moduleList().size());
+  EXPECT_EQ(controllerRegistryOf(client.ctx()).size(), moduleList().size());
   EXPECT_FALSE(client.net().hasHandler(16041));
   EXPECT_EQ(RefineController::Instance(client.ctx()), nullptr);
   RefineController::getInstance(client.ctx());
@@ -74,13 +75,13 @@ TEST(StartupTest, ConstructionRunsInOrderAndEndsInTheLoginState) {
   EXPECT_LT(at("GameContrl initialization...."), at("GameNet initialization...."));
   EXPECT_LT(at("GameNet initialization...."), at("ConnectState create..."));
   EXPECT_LT(at("ConnectState create..."), at("LoginState create..."));
-  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
+  EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), "Login_State");
   // The login state shows the build's first panel, the server list.
   ASSERT_NE(LoginController::getInstance(client.ctx()).view(), nullptr);
   ASSERT_NE(LoginController::getInstance(client.ctx()).view()->gameStart(), nullptr);
   EXPECT_TRUE(LoginController::getInstance(client.ctx()).view()->gameStart()->isShown());
-  EXPECT_EQ(client.ctx().runner().priorityOf(&client.net()), 1);
-  EXPECT_EQ(client.ctx().mainScene().currentBackground(), "main");
+  EXPECT_EQ(runnerOf(client.ctx()).priorityOf(&client.net()), 1);
+  EXPECT_EQ(mainSceneOf(client.ctx()).currentBackground(), "main");
   // The rebirth controller's two start-up requests find no connection: dropped, not sent later.
   ASSERT_TRUE(client.connectAndLogin());
   EXPECT_TRUE(client.client().sent(55001).empty());
@@ -99,7 +100,7 @@ TEST(StartupTest, RefiningMessageBeforeTheControllerExistsIsIgnored) {
 TEST(StartupTest, ControllersKeepTheStartupOrder) {
   ClientHarness client;
   client.start();
-  auto all = client.ctx().controllers().all();
+  auto all = controllerRegistryOf(client.ctx()).all();
   std::vector<std::string> made;
   for (BaseController* controller : all) made.push_back(controller->className());
   EXPECT_EQ(made, moduleList());

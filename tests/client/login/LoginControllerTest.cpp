@@ -13,7 +13,7 @@ namespace {
 using testing::LoginFixture;
 
 TEST_F(LoginFixture, SendsASignedAccountLoginAndKeepsItsValuesOffTheConsole) {
-  long long now = static_cast<long long>(client.ctx().clockSeconds());
+  long long now = static_cast<long long>(clockSecondsOf(client.ctx()));
   ASSERT_TRUE(client.connectAndLogin());
   auto sent = client.server().received();
   ASSERT_FALSE(sent.empty());
@@ -26,7 +26,7 @@ TEST_F(LoginFixture, SendsASignedAccountLoginAndKeepsItsValuesOffTheConsole) {
   EXPECT_NEAR(static_cast<double>(fields[0].asInt()), static_cast<double>(now), 2);
   ASSERT_TRUE(
       client.deliver(platform::recordMessage<10100>(LoginTokenAnswer{{7, 0, 0}, "acct-99", "secret-token"})));
-  EXPECT_EQ(client.ctx().cfg().access_token, "secret-token");
+  EXPECT_EQ(cfgOf(client.ctx()).access_token, "secret-token");
   for (const std::string& line : client.console().lines()) {
     EXPECT_EQ(line.find("tester"), std::string::npos) << line;
     EXPECT_EQ(line.find(expected), std::string::npos) << line;
@@ -54,7 +54,7 @@ TEST_F(LoginFixture, RoleListInOrderThenSignedEnterEntersTheGame) {
   EXPECT_EQ((*enter)[2].asText(), platform::md5Hex("12" + std::to_string((*enter)[1].asInt()) +
                                                    LoginController::kDefaultSigningKey));
   ASSERT_TRUE(client.deliver(result(10004, 1)));
-  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Game_State");
+  EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), "Game_State");
   EXPECT_FALSE(panel->isShown());
   EXPECT_EQ(panel->scroll()->innerContainer().childCount(), 0u);
 }
@@ -130,10 +130,10 @@ TEST_F(LoginFixture, ReconnectEntersTheHeldRoleAndAsksForTheRecord) {
   auto enter = client.server().expectMessage(10004, "iis");
   ASSERT_TRUE(enter);
   EXPECT_EQ((*enter)[0].asInt(), 735);
-  std::string state = client.ctx().gameContrl().stateName();
+  std::string state = gameContrlOf(client.ctx()).stateName();
   ASSERT_TRUE(client.deliver(result(10004, 1)));
   EXPECT_TRUE(client.server().waitForMessage(13001));
-  EXPECT_EQ(client.ctx().gameContrl().stateName(), state);
+  EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), state);
   for (const auto& message : client.server().received()) EXPECT_NE(message.messageId, 10002);
 }
 
@@ -155,7 +155,7 @@ TEST_F(LoginFixture, ChannelAnswerWithBrokenJsonStoresTheAccountOnly) {
   for (const char* tail : {"not json", "{\"content\":5}", "{\"content\":{\"user_id\":1}}", "[1]"}) {
     ASSERT_TRUE(client.deliver(platform::recordMessage<10193>(LoginJsonAnswer{{7, 0, 0}, "acc-1", tail})))
         << tail;
-    EXPECT_EQ(client.ctx().cfg().account_id, "acc-1");
+    EXPECT_EQ(cfgOf(client.ctx()).account_id, "acc-1");
   }
   platform::MessageWriter truncated(10101);
   truncated.writeFmt("ic", {7, 0});
@@ -189,7 +189,7 @@ TEST_F(LoginFixture, CreationSendsTheFieldsAndARefusalKeepsJobAndName) {
   EXPECT_EQ((*sent)[2].asText(), "小青");
   EXPECT_EQ((*sent)[3].asText(), "11111");
   EXPECT_EQ((*sent)[4].asInt(), 11111);
-  EXPECT_EQ((*sent)[6].asText(), client.ctx().info().platform);
+  EXPECT_EQ((*sent)[6].asText(), infoOf(client.ctx()).platform);
   ASSERT_TRUE(client.deliver(platform::recordMessage(CreateRoleAnswer{4, 0})));
   EXPECT_EQ(floatingTexts(), std::vector<std::string>{"名字已存在"});
   EXPECT_TRUE(panel->isShown());
@@ -200,8 +200,8 @@ TEST_F(LoginFixture, CreationSendsTheFieldsAndARefusalKeepsJobAndName) {
 
 TEST_F(LoginFixture, CreatedRoleIsReportedAndEntered) {
   ASSERT_TRUE(client.connectAndLogin());
-  client.ctx().cfg().server_id = "3";
-  client.ctx().cfg().server_name = "一区";
+  cfgOf(client.ctx()).server_id = "3";
+  cfgOf(client.ctx()).server_name = "一区";
   ASSERT_TRUE(client.deliver(platform::recordMessage(CreateRoleAnswer{1, 901})));
   auto enter = client.server().expectMessage(10004, "iis");
   ASSERT_TRUE(enter);
@@ -243,7 +243,7 @@ TEST_F(LoginFixture, NoRoleShowsFirstOpenTipOneBeforeCreation) {
   client.ctx().installSharedWidgets();
   ASSERT_TRUE(client.connectAndLogin());
   ASSERT_TRUE(client.deliver(head(0)));
-  EXPECT_TRUE(client.ctx().alert().isShowing());
+  EXPECT_TRUE(alertOf(client.ctx()).isShowing());
   EXPECT_TRUE(login().view()->createRolePanel()->isShown());
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
+#include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/AlertService.h"
 #include "client/core/ports/ChannelService.h"
@@ -24,16 +24,16 @@ class LoginRoadTest : public LoginFixture {
     ASSERT_TRUE(client.alerts().confirmLast());
     ASSERT_TRUE(reconnected(logins));
   }
-  std::string state() { return client.ctx().gameContrl().stateName(); }
+  std::string state() { return gameContrlOf(client.ctx()).stateName(); }
 };
 
 TEST_F(LoginRoadTest, ASecondTapWhileAConnectIsPendingLeavesOneLoggedInConnection) {
   auto& server = client.server();
   server.holdConnects(true);
-  client.ctx().channel().connectGame();
+  channelOf(client.ctx()).connectGame();
   const int first = server.attempts().back().connectionId;
   server.sockets().succeed(first);  // its report is still on the way when the player taps again
-  client.ctx().channel().connectGame();
+  channelOf(client.ctx()).connectGame();
   const int second = server.attempts().back().connectionId;
   server.sockets().succeed(second);
   ASSERT_TRUE(client.pumpUntil([&] { return client.net().is_game_connected; }));

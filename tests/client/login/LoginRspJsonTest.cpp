@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/ClientInfo.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginRspJson.h"
 #include "client/sdk/LocalSDK.h"
@@ -39,8 +41,8 @@ class RecordingAdapter : public LocalSDK {
 TEST(LoginRspJsonTest, RefusedHeadHandsNothingToTheChannelButKeepsTheAccount) {
   testing::ClientHarness client;
   client.start();
-  client.ctx().info().plat_id = kPlatformAndroid;
-  client.ctx().build().VARNOLT_SDK_CHANNEL_ID = 7;
+  infoOf(client.ctx()).plat_id = kPlatformAndroid;
+  buildOf(client.ctx()).VARNOLT_SDK_CHANNEL_ID = 7;
   std::vector<std::string> answers;
   SDKRequire require;
   require.add("SingleSDK",
@@ -50,11 +52,11 @@ TEST(LoginRspJsonTest, RefusedHeadHandsNothingToTheChannelButKeepsTheAccount) {
   const std::string tail = R"({"content":{"user_id":"u7","access_token":"t9"}})";
   ASSERT_TRUE(client.deliver(platform::recordMessage<10101>(LoginJsonAnswer{{-1, 0, 0}, "acc-r", tail})));
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(client.ctx().cfg().account_id, "acc-r");
+  EXPECT_EQ(cfgOf(client.ctx()).account_id, "acc-r");
   ASSERT_TRUE(client.deliver(platform::recordMessage<10197>(LoginJsonAnswer{{5, 0, 0}, "acc-a", tail})));
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(answers[0])["loginInfo"]["token"], "t9");
-  EXPECT_EQ(client.ctx().cfg().account_id, "acc-a");
+  EXPECT_EQ(cfgOf(client.ctx()).account_id, "acc-a");
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ class LoginScreenFixture : public ::testing::Test {
                            std::to_string(channelId) + "&game_name=vesk_br",
                        list.dump());
     http_.answerAlways("http://127.0.0.1:8080/rpc/notice.php?type=79", notice.dump());
-    ctx().build().VARNOLT_SDK_CHANNEL_ID = channelId;
-    ctx().info().plat_id = platformCode;
+    buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID = channelId;
+    infoOf(ctx()).plat_id = platformCode;
     ctx().setServerListService(std::make_unique<GetServerListService>(ctx(), VersionUrl{}));
     bool fetched = false;
     ctx().getServerList([&fetched] { fetched = true; }, 79);

@@ -1,4 +1,3 @@
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/login/LoginFixture.h"
 #include "client/modules/login/SelectRole.h"
@@ -42,7 +41,7 @@ TEST_F(LongRoleListTest, ARoleListAfterEnteringTheGameBuildsNoPanel) {
   ASSERT_TRUE(client.deliver(roles({{5, "独", 1, 0, 3}})));
   ASSERT_TRUE(client.server().expectMessage(10004, "iis"));
   ASSERT_TRUE(client.deliver(result(10004, 1)));
-  ASSERT_EQ(client.ctx().gameContrl().stateName(), "Game_State");
+  ASSERT_EQ(gameContrlOf(client.ctx()).stateName(), "Game_State");
   ASSERT_TRUE(client.deliver(roles(longList())));
   LoginView* view = login().view();
   EXPECT_TRUE(view == nullptr || view->selectRolePanel() == nullptr);

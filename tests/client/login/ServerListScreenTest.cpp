@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
 #include "client/common/CustomTabbar.h"
 #include "client/common/ListView.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/ports/RecordingAlerts.h"
 #include "client/login/LoginScreenFixture.h"
 #include "client/modules/loginNotice/LoginNoticeController.h"
@@ -88,11 +89,11 @@ TEST_F(LoginScreenFixture, LoginOnSlotThreeStoresItFirstAndTypedAccountSetsTheCh
   EXPECT_EQ(settings_.getText("last_login_server2"), "8");
   EXPECT_EQ(settings_.getText("last_login_server3"), "7");
   EXPECT_EQ(settings_.getText("last_login_account"), "tester");
-  EXPECT_EQ(ctx().cfg().account_id, "tester");
-  EXPECT_EQ(ctx().build().VARNOLT_SDK_CHANNEL_ID, 2001);
-  EXPECT_EQ(ctx().cfg().host, "10.1.2.3");
-  EXPECT_EQ(ctx().cfg().port, 9001);
-  EXPECT_EQ(ctx().cfg().server_id, "6");
+  EXPECT_EQ(cfgOf(ctx()).account_id, "tester");
+  EXPECT_EQ(buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID, 2001);
+  EXPECT_EQ(cfgOf(ctx()).host, "10.1.2.3");
+  EXPECT_EQ(cfgOf(ctx()).port, 9001);
+  EXPECT_EQ(cfgOf(ctx()).server_id, "6");
   ASSERT_EQ(sockets_.attempts.size(), 1u);
   // The account box is only for the development channel, which this run has left.
   screen()->onEnter();
@@ -103,9 +104,9 @@ TEST_F(LoginScreenFixture, ServerOpeningLaterShowsItsTimeAndDoesNotConnect) {
   settings_.setText("last_login_server1", "9");
   startWith({{"9", 6}, {"8", 1}});
   screen()->login();
-  ASSERT_NE(ctx().recordedAlerts(), nullptr);
-  ASSERT_EQ(ctx().recordedAlerts()->shown().size(), 1u);
-  EXPECT_EQ(ctx().recordedAlerts()->shown()[0].text, "S9 将于10月1日开启，敬请期待！");
+  ASSERT_NE(recordedAlertsOf(ctx()), nullptr);
+  ASSERT_EQ(recordedAlertsOf(ctx())->shown().size(), 1u);
+  EXPECT_EQ(recordedAlertsOf(ctx())->shown()[0].text, "S9 将于10月1日开启，敬请期待！");
   EXPECT_TRUE(sockets_.attempts.empty());
 }
 
@@ -177,7 +178,7 @@ TEST_F(LoginScreenFixture, ChannelBuildPressesLoginByItselfWithFirstLoginSet) {
   EXPECT_EQ(logins, 1);
   EXPECT_TRUE(LoginController::getInstance(ctx()).first_login);
   EXPECT_TRUE(sockets_.attempts.empty());
-  EXPECT_EQ(ctx().cfg().account_id, "");  // the account box belongs to the development channel
+  EXPECT_EQ(cfgOf(ctx()).account_id, "");  // the account box belongs to the development channel
 }
 
 TEST_F(LoginScreenFixture, MaintenanceShowsTheNoticeAssertOrTheDefault) {
@@ -185,9 +186,9 @@ TEST_F(LoginScreenFixture, MaintenanceShowsTheNoticeAssertOrTheDefault) {
   startWith({{"8", 4}, {"7", 8}}, {{"assert", "例行维护"}});
   screen()->login();
   screen()->chooseServer("7");
-  ASSERT_EQ(ctx().recordedAlerts()->shown().size(), 2u);
-  EXPECT_EQ(ctx().recordedAlerts()->shown()[0].text, "例行维护");
-  EXPECT_EQ(ctx().recordedAlerts()->shown()[1].text, "例行维护");
+  ASSERT_EQ(recordedAlertsOf(ctx())->shown().size(), 2u);
+  EXPECT_EQ(recordedAlertsOf(ctx())->shown()[0].text, "例行维护");
+  EXPECT_EQ(recordedAlertsOf(ctx())->shown()[1].text, "例行维护");
   EXPECT_EQ(screen()->chosenId(), "8");
   EXPECT_TRUE(sockets_.attempts.empty());
 }
@@ -205,7 +206,7 @@ TEST_F(LoginScreenFixture, AnEmptyAccountBoxSaysSoAndConnectsNothing) {
     ASSERT_FALSE(messages->label_list().empty()) << typed;
     EXPECT_EQ(messages->label_list().back()->text(), "请先输入账号！");
   }
-  EXPECT_EQ(ctx().build().VARNOLT_SDK_CHANNEL_ID, 11111);  // nothing of the refused login was kept
+  EXPECT_EQ(buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID, 11111);  // nothing of the refused login was kept
   EXPECT_EQ(settings_.getText("last_login_account"), "");
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/ClientHarness.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/modules/login/LoginWidgets.h"
 #include "client/sdk/LocalSDK.h"
@@ -55,9 +56,9 @@ class ExtrasAdapter : public LocalSDK, public AppStoreExtras {
 
 TEST(ChannelSelection, AppStoreChoiceRaisesTheEditionUnlessUnset) {
   testing::ClientHarness client;
-  client.ctx().info().plat_id = kPlatformIphone;
-  client.ctx().build().VARNOLT_SDK_CHANNEL_ID = 2050;
-  client.ctx().build().VARNOLT_SDK_TYPE = "appstore";
+  infoOf(client.ctx()).plat_id = kPlatformIphone;
+  buildOf(client.ctx()).VARNOLT_SDK_CHANNEL_ID = 2050;
+  buildOf(client.ctx()).VARNOLT_SDK_TYPE = "appstore";
   SDKRequire require;
   ExtrasAdapter* made = nullptr;
   require.add("AppStore", [&made](ClientContext& c) {
@@ -65,14 +66,14 @@ TEST(ChannelSelection, AppStoreChoiceRaisesTheEditionUnlessUnset) {
     made = adapter.get();
     return adapter;
   });
-  client.ctx().build().VARNOLT_APPSTORE_TYPE = 1;
+  buildOf(client.ctx()).VARNOLT_APPSTORE_TYPE = 1;
   EXPECT_TRUE(require.requireSDK(client.ctx()) != nullptr);
-  EXPECT_EQ(client.ctx().build().VARNOLT_APPSTORE_TYPE, 2);
-  client.ctx().build().VARNOLT_APPSTORE_TYPE = 0;
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_APPSTORE_TYPE, 2);
+  buildOf(client.ctx()).VARNOLT_APPSTORE_TYPE = 0;
   sdkUtils& facade = installChannel(client.ctx(), &require);
-  EXPECT_EQ(client.ctx().build().VARNOLT_APPSTORE_TYPE, 0);
+  EXPECT_EQ(buildOf(client.ctx()).VARNOLT_APPSTORE_TYPE, 0);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(&client.ctx().channel(), &facade);
+  EXPECT_EQ(&channelOf(client.ctx()), &facade);
   facade.mendOrder();
   UserInfoReport report;
   report.role_name = "张三";
@@ -89,9 +90,9 @@ TEST(ChannelSelection, AppStoreChoiceRaisesTheEditionUnlessUnset) {
 
 TEST(ChannelSelection, AppStoreBuildOnDevelopmentChannelNeverReachesTheExtras) {
   testing::ClientHarness client;
-  client.ctx().info().plat_id = kPlatformIphone;
-  client.ctx().build().VARNOLT_SDK_TYPE = "appstore";
-  client.ctx().build().VARNOLT_SDK_CHANNEL_ID = 11111;
+  infoOf(client.ctx()).plat_id = kPlatformIphone;
+  buildOf(client.ctx()).VARNOLT_SDK_TYPE = "appstore";
+  buildOf(client.ctx()).VARNOLT_SDK_CHANNEL_ID = 11111;
   SDKRequire require;
   bool built = false;
   require.add("AppStore", [&built](ClientContext& c) {
@@ -109,9 +110,9 @@ TEST(ChannelSelection, AppStoreBuildOnDevelopmentChannelNeverReachesTheExtras) {
 
 TEST(ChannelSelection, MissingAdapterFallsBackToTheDevelopmentChannel) {
   testing::ClientHarness client;
-  client.ctx().info().plat_id = kPlatformAndroid;
-  client.ctx().build().VARNOLT_SDK_CHANNEL_ID = 7;
-  client.ctx().build().VARNOLT_SDK_TYPE = "android";
+  infoOf(client.ctx()).plat_id = kPlatformAndroid;
+  buildOf(client.ctx()).VARNOLT_SDK_CHANNEL_ID = 7;
+  buildOf(client.ctx()).VARNOLT_SDK_TYPE = "android";
   SDKRequire require;
   EXPECT_EQ(require.requireSDK(client.ctx())->name(), "LocalSDK");
   EXPECT_TRUE(client.console().contains("no adapter SingleSDK"));

@@ -94,8 +94,8 @@ TEST_F(GetServerListTest, ChannelAndTagFollowReviewModeAndTheServerSign) {
                         Case{false, 5, "id=79&channel_id=11111&game_name=vesk_br&tag=5"},
                         Case{true, 5, "id=79&channel_id=11112&game_name=vesk_br&tag=5"}}) {
     SCOPED_TRACE(c.query);
-    ctx.build().VARNOLT_EXAMINE = c.examine;
-    ctx.build().VARNOLT_SERVER_SIGN = c.sign;
+    buildOf(ctx).VARNOLT_EXAMINE = c.examine;
+    buildOf(ctx).VARNOLT_SERVER_SIGN = c.sign;
     ctx.getServerList({}, 79);
     EXPECT_EQ(http.requests().back().url, std::string(kHost) + "/Home/Server/getServer?" + c.query);
     EXPECT_EQ(http.requests().back().timeout, std::chrono::milliseconds(5000));
@@ -106,7 +106,7 @@ TEST_F(GetServerListTest, NoListAsksToRetryConfirmFetchesAgainAndCancelQuits) {
   for (std::optional<std::string> failure : {std::optional<std::string>(), std::optional<std::string>("{}"),
                                              std::optional<std::string>("not json")}) {
     SCOPED_TRACE(failure.value_or("no answer"));
-    ctx.recordedAlerts()->clear();
+    recordedAlertsOf(ctx)->clear();
     http.answer(listUrl(), failure);
     int done = 0;
     ctx.getServerList([&] { ++done; }, 79);
@@ -119,7 +119,7 @@ TEST_F(GetServerListTest, NoListAsksToRetryConfirmFetchesAgainAndCancelQuits) {
 
     http.answer(listUrl(), R"([{"server_id":1}])");
     http.answer(noticeUrl(), "{}");
-    ctx.recordedAlerts()->confirmLast();
+    recordedAlertsOf(ctx)->confirmLast();
     run(0.1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(ids(), (std::vector<std::string>{"1"}));

@@ -57,7 +57,7 @@ TEST_F(LauncherTest, TheTablesComeFromTheFoldersTheLastPackageLeaves) {
   startLauncher();
   run(2);
   ASSERT_EQ(doneCalls, 1);
-  EXPECT_EQ(ctx.texts().text("login_lang", "content1"), "packaged");
+  EXPECT_EQ(textsOf(ctx).text("login_lang", "content1"), "packaged");
 }
 
 TEST_F(LauncherTest, NoPendingPackageHandsOverAndStillStoresTheGameVersion) {
@@ -93,7 +93,7 @@ TEST_F(LauncherTest, SixthNetworkErrorOfTheRunShowsTheDownloadDialogAndConfirmQu
   EXPECT_TRUE(alerts()[0].confirmOnly);
   EXPECT_EQ(settings.getInt("res_version"), 10001);
   EXPECT_EQ(doneCalls, 0);
-  EXPECT_TRUE(ctx.recordedAlerts()->confirmLast());
+  EXPECT_TRUE(recordedAlertsOf(ctx)->confirmLast());
   EXPECT_EQ(settings.getInt("res_version"), 10001);
   EXPECT_TRUE(ctx.quitRequested());
 }
@@ -151,7 +151,7 @@ TEST_P(RefusedPackageTest, ShowsTheUpdateErrorAndLeavesTheFolderAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(temp / "x"));
   EXPECT_FALSE(std::filesystem::exists(temp / "data/x"));
   EXPECT_EQ(doneCalls, 0);
-  EXPECT_TRUE(ctx.recordedAlerts()->confirmLast());
+  EXPECT_TRUE(recordedAlertsOf(ctx)->confirmLast());
   EXPECT_EQ(settings.getInt("res_version"), 10000);
   EXPECT_TRUE(ctx.quitRequested());
 }
@@ -188,7 +188,7 @@ TEST_F(LauncherTest, ReviewAnswerOfTheBuiltInVersionSkipsTheUpdateAndMarksReview
   std::filesystem::create_directories(updateFolder() + "temp/res");
   std::ofstream(updateFolder() + "temp/res/note.txt") << "updated";
   settings.setInt("res_version", 10001);
-  ctx.build().VARNOLT_SDK_TYPE = "appstore";
+  buildOf(ctx).VARNOLT_SDK_TYPE = "appstore";
   settingsUnderTest.sdk_version_id["appstore"] = 90;
   http.answerAlways(std::string(kHost) + "/version.php", "1.0.4");
   http.answerAlways(std::string(kHost) + "/Home/Server/getServer?id=90&channel_id=11112&game_name=vesk_br",
@@ -196,7 +196,7 @@ TEST_F(LauncherTest, ReviewAnswerOfTheBuiltInVersionSkipsTheUpdateAndMarksReview
   http.answerAlways(std::string(kHost) + "/rpc/notice.php?type=90", "{}");
   startLauncher(/*realServerList=*/true);
   run(2);
-  EXPECT_TRUE(ctx.build().VARNOLT_EXAMINE);
+  EXPECT_TRUE(buildOf(ctx).VARNOLT_EXAMINE);
   EXPECT_TRUE(http.requestsTo(std::string(kHost) + "/Home/Platform").empty());
   EXPECT_EQ(resources.readFile("note.txt"), "built-in") << "the update folder is not used";
   EXPECT_EQ(http.requestsTo(std::string(kHost) + "/Home/Server/getServer?id=90&channel_id=11112").size(), 1u);
@@ -204,7 +204,7 @@ TEST_F(LauncherTest, ReviewAnswerOfTheBuiltInVersionSkipsTheUpdateAndMarksReview
 }
 
 TEST_F(LauncherTest, AnyOtherReviewAnswerRunsTheNormalCheck) {
-  ctx.build().VARNOLT_SDK_TYPE = "appstore";
+  buildOf(ctx).VARNOLT_SDK_TYPE = "appstore";
   settingsUnderTest.sdk_version_id["appstore"] = 90;
   for (std::optional<std::string> answer :
        {std::optional<std::string>("1.0.3"), std::optional<std::string>("1.0.4\n"),
@@ -215,7 +215,7 @@ TEST_F(LauncherTest, AnyOtherReviewAnswerRunsTheNormalCheck) {
     Launcher check(ctx, files, settingsUnderTest, builtInFolders());
     check.start([] {});
     run(0.3);
-    EXPECT_FALSE(ctx.build().VARNOLT_EXAMINE);
+    EXPECT_FALSE(buildOf(ctx).VARNOLT_EXAMINE);
   }
   EXPECT_EQ(http.requestsTo(versionUrl(90)).size(), 3u);
 }
@@ -234,7 +234,7 @@ TEST_F(LauncherTest, UnreadableRecordsCountAsNoAnswerAndTheLastHostEndsInTheNetw
   ASSERT_EQ(alerts().size(), 1u);
   EXPECT_EQ(alerts()[0].text, "您的网络不稳定，请保证在网络通畅的情况下进行游戏");
   EXPECT_TRUE(alerts()[0].confirmOnly);
-  EXPECT_TRUE(ctx.recordedAlerts()->confirmLast());
+  EXPECT_TRUE(recordedAlertsOf(ctx)->confirmLast());
   EXPECT_TRUE(ctx.quitRequested());
   EXPECT_EQ(doneCalls, 0);
 }

@@ -147,7 +147,7 @@ class StartupFixture : public ::testing::Test {
   }
 
   std::string updateFolder() { return files.writablePath() + "vntmp/"; }
-  std::vector<AlertRequest> alerts() { return ctx.recordedAlerts()->shown(); }
+  std::vector<AlertRequest> alerts() { return recordedAlertsOf(ctx)->shown(); }
 
   console::Capture capture;
   platform_test::TempFolder temp;

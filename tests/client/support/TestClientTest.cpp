@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/core/ports/AlertService.h"
@@ -31,7 +30,7 @@ TEST(TestClientTest, AScriptedAnswerArrivesAtTheNextPumpAndSentKeepsTheFields) {
 
 TEST(TestClientTest, InGameReachesTheGameStateThroughTheLoginRoad) {
   TestClient client({.inGame = true});
-  EXPECT_EQ(client.ctx().gameContrl().stateName(), "Game_State");
+  EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), "Game_State");
   std::vector<SentMessage> enter = client.sent(10004);
   ASSERT_EQ(enter.size(), 1u);
   EXPECT_EQ(enter[0].fields("i")[0].asInt(), 735);
@@ -40,13 +39,13 @@ TEST(TestClientTest, InGameReachesTheGameStateThroughTheLoginRoad) {
 
 TEST(TestClientTest, ResetLeavesTheGameWithNothingRecordedAndTheClientCanPlayAgain) {
   TestClient client({.sharedWidgets = true, .inGame = true});
-  client.ctx().message().showMsg("金币不足");
+  messageOf(client.ctx()).showMsg("金币不足");
   client.advance(1);
   client.reset();
-  EXPECT_NE(client.ctx().gameContrl().stateName(), "Game_State");
+  EXPECT_NE(gameContrlOf(client.ctx()).stateName(), "Game_State");
   EXPECT_TRUE(client.sent().empty());
   EXPECT_TRUE(client.floatingTexts().empty());
-  EXPECT_FALSE(client.ctx().gameNet().is_game_connected);
+  EXPECT_FALSE(gameNetOf(client.ctx()).is_game_connected);
   ASSERT_TRUE(client.connectAndLogin());
   EXPECT_TRUE(client.enterGame(736));
   EXPECT_EQ(client.sent(10004).at(0).fields("i")[0].asInt(), 736);
@@ -57,13 +56,13 @@ TEST(TestClientTest, DeliverIsHandledBeforeItReturnsAndNeedsAConnection) {
   EXPECT_FALSE(client.deliver(10008, "cc", {1, 1}));
   ASSERT_TRUE(client.connectAndLogin());
   ASSERT_TRUE(client.deliver(10008, "cc", {1, 1}));
-  EXPECT_FALSE(client.ctx().gameNet().network_alert);
+  EXPECT_FALSE(gameNetOf(client.ctx()).network_alert);
 }
 
 TEST(TestClientTest, FloatingTextsCountEachShowingOnce) {
   TestClient client({.sharedWidgets = true});
-  client.ctx().message().showMsg("金币不足");
-  client.ctx().message().showMsg("金币不足");
+  messageOf(client.ctx()).showMsg("金币不足");
+  messageOf(client.ctx()).showMsg("金币不足");
   client.advance(5);
   EXPECT_EQ(client.floatingTexts(), (std::vector<std::string>{"金币不足", "金币不足"}));
 }
@@ -74,7 +73,7 @@ TEST(TestClientTest, TapFollowsPathsAndAdvanceKeepsExactTime) {
   client::AlertRequest request;
   request.text = "?";
   request.onConfirm = [&] { confirmed = true; };
-  client.ctx().alerts().showAlert(std::move(request));
+  alertsOf(client.ctx()).showAlert(std::move(request));
   client.advance(0.2);
   EXPECT_FALSE(client.tap("alertDialog/box/nothing"));
   EXPECT_TRUE(client.tap("alertDialog/box/confirm"));

@@ -40,8 +40,8 @@ TEST_F(SweepRewardsTest, TheLongestSweepAnswersShowWhatTheirWindowsHold) {
   platform::MessageWriter map(12105);
   swept.write(map);
   ASSERT_TRUE(client_.deliver(map));
-  ASSERT_TRUE(ctx().alert().isShowing());
-  const std::string& items = ctx().alert().rich_list().back()->labelString();
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  const std::string& items = alertOf(ctx()).rich_list().back()->labelString();
   EXPECT_TRUE(items.ends_with(richTextListRest(32767 - kRichTextListShown)));
 
   PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());

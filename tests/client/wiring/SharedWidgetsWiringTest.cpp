@@ -33,8 +33,8 @@ TEST(SharedWidgetsWiring, CoreQuestionsBeforeTheLayersExistShowTheRealDialog) {
   WiredClient client;
   ClientContext& ctx = client.ctx();
   ASSERT_FALSE(ctx.started());
-  EXPECT_EQ(ctx.recordedAlerts(), nullptr);
-  EXPECT_EQ(dynamic_cast<Alert*>(&ctx.alerts()), &ctx.alert());
+  EXPECT_EQ(recordedAlertsOf(ctx), nullptr);
+  EXPECT_EQ(dynamic_cast<Alert*>(&alertsOf(ctx)), &alertOf(ctx));
 
   int confirmed = 0, cancelled = 0;
   AlertRequest request;
@@ -42,17 +42,17 @@ TEST(SharedWidgetsWiring, CoreQuestionsBeforeTheLayersExistShowTheRealDialog) {
   request.confirmOnly = false;
   request.onConfirm = [&] { ++confirmed; };
   request.onCancel = [&] { ++cancelled; };
-  ctx.alerts().showAlert(std::move(request));
+  alertsOf(ctx).showAlert(std::move(request));
 
-  Alert& dialog = ctx.alert();
+  Alert& dialog = alertOf(ctx);
   EXPECT_TRUE(dialog.isShowing());
-  EXPECT_EQ(dialog.backdrop().parent(), ctx.mainScene().scene().get());
+  EXPECT_EQ(dialog.backdrop().parent(), mainSceneOf(ctx).scene().get());
   EXPECT_EQ(dialog.titleText().text(), "提  示");
   EXPECT_EQ(dialog.plainText().text(), "您的网络不稳定，是否重新获取服务器列表");
   EXPECT_TRUE(dialog.cancelButton().isVisible());
   // Scripts reach the buttons by name from the running scene.
-  EXPECT_EQ(ctx.mainScene().scene()->findByPath("alertDialog/box/cancel").get(), &dialog.cancelButton());
-  engine::NodePtr confirm = ctx.mainScene().scene()->findByPath("alertDialog/box/confirm");
+  EXPECT_EQ(mainSceneOf(ctx).scene()->findByPath("alertDialog/box/cancel").get(), &dialog.cancelButton());
+  engine::NodePtr confirm = mainSceneOf(ctx).scene()->findByPath("alertDialog/box/confirm");
   ASSERT_EQ(confirm.get(), &dialog.confirmButton());
   client.advance(0.2);
   client.tap(*confirm);
@@ -69,9 +69,9 @@ TEST(SharedWidgetsWiring, TheWidgetsExistOnTheirLayersOnceTheCoreLoads) {
   ClientContext& ctx = client.ctx();
   ctx.UpdateEnd();
   ASSERT_TRUE(ctx.started());
-  Display& display = ctx.display();
-  EXPECT_EQ(ctx.message().holder().parent(), &display.TOP_GROUP());
-  EXPECT_EQ(ctx.notice().banner().parent(), &display.UI_UP_GROUP());
+  Display& display = displayOf(ctx);
+  EXPECT_EQ(messageOf(ctx).holder().parent(), &display.TOP_GROUP());
+  EXPECT_EQ(noticeOf(ctx).banner().parent(), &display.UI_UP_GROUP());
   EXPECT_EQ(client::sharedWidgets(ctx).alertView().root().parent(), &display.UI_UP_GROUP());
   EXPECT_EQ(client::sharedWidgets(ctx).chargeView().root().parent(), &display.TOP_GROUP());
   EXPECT_EQ(client::sharedWidgets(ctx).helpView().root().parent(), &display.UI_UP_GROUP());
@@ -80,21 +80,21 @@ TEST(SharedWidgetsWiring, TheWidgetsExistOnTheirLayersOnceTheCoreLoads) {
                client::sharedWidgets(ctx).helpView().isOpen() ||
                client::sharedWidgets(ctx).gameSettings().isOpen());
   // One of each: the accessors hand out what UpdateEnd made.
-  EXPECT_EQ(&ctx.message(), &ctx.message());
+  EXPECT_EQ(&messageOf(ctx), &messageOf(ctx));
   EXPECT_EQ(client::sharedWidgets(ctx).newPlayerSetting().tipKey(3), "30");
 }
 
 // Which shared widget each node of the two layers is, in drawing order.
 std::vector<std::string> sharedLayersInOrder(ClientContext& ctx) {
   const std::map<const engine::Node*, std::string> names{
-      {&ctx.message().holder(), "message"},
-      {&ctx.notice().banner(), "notice"},
+      {&messageOf(ctx).holder(), "message"},
+      {&noticeOf(ctx).banner(), "notice"},
       {&client::sharedWidgets(ctx).alertView().root(), "alertView"},
       {&client::sharedWidgets(ctx).chargeView().root(), "chargeView"},
       {&client::sharedWidgets(ctx).helpView().root(), "helpView"},
       {&client::sharedWidgets(ctx).gameSettings().root(), "gameSettings"}};
   std::vector<std::string> order;
-  for (const engine::Node* layer : {&ctx.display().UI_UP_GROUP(), &ctx.display().TOP_GROUP()}) {
+  for (const engine::Node* layer : {&displayOf(ctx).UI_UP_GROUP(), &displayOf(ctx).TOP_GROUP()}) {
     order.push_back("|");
     for (const engine::NodePtr& child : layer->children()) {
       auto name = names.find(child.get());
@@ -113,9 +113,9 @@ TEST(SharedWidgetsWiring, WidgetsMadeWhenTheSearchPathsAreSetKeepTheirPlaceOnThe
 
   WiredClient client;
   ClientContext& ctx = client.ctx();
-  const std::vector<std::string> paths = ctx.resources().searchPaths();
+  const std::vector<std::string> paths = resourcesOf(ctx).searchPaths();
   ctx.useSearchPaths(paths);
-  EXPECT_GT(ctx.display().UI_UP_GROUP().childCount(), 0u) << "made with the search paths";
+  EXPECT_GT(displayOf(ctx).UI_UP_GROUP().childCount(), 0u) << "made with the search paths";
   ctx.useSearchPaths(paths);  // as after a package: the tables are read again into new ones
   ctx.UpdateEnd();
   EXPECT_EQ(sharedLayersInOrder(ctx), sharedLayersInOrder(atCoreStart.ctx()));
@@ -129,16 +129,16 @@ TEST(SharedWidgetsWiring, MessagesPlayFromTheRunnerOnTheTopLayer) {
   WiredClient client;
   ClientContext& ctx = client.ctx();
   ctx.UpdateEnd();
-  Message& message = ctx.message();
+  Message& message = messageOf(ctx);
   message.showMsg("金币不足");
-  EXPECT_TRUE(ctx.runner().isRegistered(&message));
-  EXPECT_EQ(ctx.runner().priorityOf(&message), Message::kRunPriority);
+  EXPECT_TRUE(runnerOf(ctx).isRegistered(&message));
+  EXPECT_EQ(runnerOf(ctx).priorityOf(&message), Message::kRunPriority);
   client.advance(0.3);
   ASSERT_EQ(message.label_list().size(), 1u);
   EXPECT_EQ(message.label_list()[0]->text(), "金币不足");
   EXPECT_TRUE(message.label_list()[0]->isVisibleInTree());
   client.advance(2);
-  EXPECT_FALSE(ctx.runner().isRegistered(&message));
+  EXPECT_FALSE(runnerOf(ctx).isRegistered(&message));
 }
 
 TEST(SharedWidgetsWiring, GameControllerStartAppliesTheStoredSoundSettingsAndStartsTheMusic) {
@@ -178,7 +178,7 @@ TEST(SharedWidgetsWiring, LogoutClosesTheHelpPage) {
   client::sharedWidgets(ctx).helpView().initInfo(1);
   ASSERT_TRUE(client::sharedWidgets(ctx).helpView().isOpen());
   ASSERT_FALSE(client::sharedWidgets(ctx).helpView().labels().empty());
-  ctx.gameContrl().logout();
+  gameContrlOf(ctx).logout();
   EXPECT_FALSE(client::sharedWidgets(ctx).helpView().isOpen());
   EXPECT_TRUE(client::sharedWidgets(ctx).helpView().labels().empty());
 }
@@ -186,7 +186,7 @@ TEST(SharedWidgetsWiring, LogoutClosesTheHelpPage) {
 // The box reads "勾选后本次登录不再提示": after a logout the next role is asked again.
 TEST(SharedWidgetsWiring, DoNotAskAgainMarksEndWithTheLogin) {
   test_support::TestClient client({.sharedWidgets = true, .inGame = true});
-  Alert& alert = client.ctx().alert();
+  Alert& alert = alertOf(client.ctx());
   int confirmed = 0;
   AlertOptions options;
   options.content = std::string("花费钻石购买？");
@@ -201,7 +201,7 @@ TEST(SharedWidgetsWiring, DoNotAskAgainMarksEndWithTheLogin) {
   ASSERT_EQ(confirmed, 2);  // asked no more during this login
   ASSERT_FALSE(alert.isShowing());
 
-  client.ctx().gameContrl().logout();
+  gameContrlOf(client.ctx()).logout();
   alert.showAlert(options);
   EXPECT_TRUE(alert.isShowing());
   EXPECT_EQ(confirmed, 2);
@@ -211,16 +211,16 @@ TEST(SharedWidgetsWiring, DoNotAskAgainMarksEndWithTheLogin) {
 TEST(SharedWidgetsWiring, AnUnwiredContextKeepsTheRecorderAndStaysSilent) {
   WiredClient client(false);
   ClientContext& ctx = client.ctx();
-  ASSERT_NE(ctx.recordedAlerts(), nullptr);
+  ASSERT_NE(recordedAlertsOf(ctx), nullptr);
   ctx.UpdateEnd();
-  auto* ownPlayer = dynamic_cast<platform::NullSoundPlayer*>(&ctx.soundPlayer());
+  auto* ownPlayer = dynamic_cast<platform::NullSoundPlayer*>(&soundPlayerOf(ctx));
   ASSERT_NE(ownPlayer, nullptr);
   EXPECT_TRUE(ownPlayer->musicStarted().empty());
   // The widgets are still there for a feature that asks for them.
-  ctx.message().showMsg("x");
-  ctx.alert().showAlert(AlertRequest{"y"});
-  EXPECT_TRUE(ctx.alert().isShowing());
-  EXPECT_TRUE(ctx.recordedAlerts()->shown().empty());
+  messageOf(ctx).showMsg("x");
+  alertOf(ctx).showAlert(AlertRequest{"y"});
+  EXPECT_TRUE(alertOf(ctx).isShowing());
+  EXPECT_TRUE(recordedAlertsOf(ctx)->shown().empty());
   client.advance(0.5);
 }
 
@@ -228,23 +228,23 @@ TEST(SharedWidgetsWiring, ReplacingTheDialogAndPuttingARecorderBackKeepsBothUsab
   WiredClient client;
   ClientContext& ctx = client.ctx();
   ctx.setAlertService(std::make_unique<RecordingAlerts>());
-  ASSERT_NE(ctx.recordedAlerts(), nullptr);
-  ctx.alerts().showAlert(AlertRequest{"z"});
-  EXPECT_EQ(ctx.recordedAlerts()->shown().size(), 1u);
-  EXPECT_FALSE(ctx.alert().isShowing());
+  ASSERT_NE(recordedAlertsOf(ctx), nullptr);
+  alertsOf(ctx).showAlert(AlertRequest{"z"});
+  EXPECT_EQ(recordedAlertsOf(ctx)->shown().size(), 1u);
+  EXPECT_FALSE(alertOf(ctx).isShowing());
 }
 
 TEST(SharedWidgetsWiring, TakingTheClientDownWithEverythingOpenLeavesNothingBehind) {
   WiredClient client;
   ClientContext& ctx = client.ctx();
   ctx.UpdateEnd();
-  ctx.alerts().showAlert(AlertRequest{"a"});
-  ctx.message().showMsgs({{"one", {}, {}}, {"two", {}, {}}});
-  ctx.notice().showMsg("[1,公告]");
+  alertsOf(ctx).showAlert(AlertRequest{"a"});
+  messageOf(ctx).showMsgs({{"one", {}, {}}, {"two", {}, {}}});
+  noticeOf(ctx).showMsg("[1,公告]");
   client::sharedWidgets(ctx).helpView().initInfo(1);
   client::sharedWidgets(ctx).gameSettings().onEnter();
   client.advance(0.15);
-  engine::NodePtr scene = ctx.mainScene().scene();
+  engine::NodePtr scene = mainSceneOf(ctx).scene();
   client.takeDown();
   EXPECT_TRUE(client.director().ended());
   // Nothing of the client is left scheduled or acting on what stays of the tree.

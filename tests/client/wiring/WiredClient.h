@@ -3,7 +3,6 @@
 // client: the shared widgets installed at once and the sound going to a
 // recording player. Not started; nothing here connects.
 
-#include "client/ClientContext.h"
 #include "engine/scene/Director.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/sound/NullSoundPlayer.h"

@@ -38,4 +38,7 @@ class Display {
   std::array<engine::NodePtr, kLayerCount> layers_;
 };
 
+class ClientContext;
+// The context's display layers.
+Display& displayOf(ClientContext& ctx);
 }  // namespace client

@@ -81,4 +81,7 @@ class EventSystem {
   std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
+class ClientContext;
+// The context's global event system.
+EventSystem& globalEventsOf(ClientContext& ctx);
 }  // namespace client

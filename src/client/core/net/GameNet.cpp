@@ -19,13 +19,13 @@ constexpr const char* kNetworkUnstable = "您的网络不稳定，请保证在�
 constexpr const char* kAskReconnect = "您已经断开连接，是否重连？";
 }  // namespace
 
-GameNet::GameNet(ClientContext& ctx, platform::NetListener& listener) : ctx_(ctx), sockets_(ctx.sockets()) {
+GameNet::GameNet(ClientContext& ctx, platform::NetListener& listener) : ctx_(ctx), sockets_(socketsOf(ctx)) {
   console::print("GameNet initialization....");
   sockets_.Start(listener);
-  ctx_.runner().AddRunObj(this, 1);
+  runnerOf(ctx_).AddRunObj(this, 1);
 }
 
-GameNet::~GameNet() { ctx_.runner().RemoveRunObj(this); }
+GameNet::~GameNet() { runnerOf(ctx_).RemoveRunObj(this); }
 
 void GameNet::Update(double, double) { sockets_.Pump(); }
 
@@ -68,10 +68,10 @@ void GameNet::OnAsyncConnected(bool success, int, int connectionId) {
   manual_disconnected = false;
   if (success) {
     if (!is_reconnect) {
-      ctx_.gameContrl().currentState().onRun();
+      gameContrlOf(ctx_).currentState().onRun();
     } else {
-      auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-      ctx_.globalEvents().fire(CoreEventType::ACCOUNT_LOGIN, AccountLogin{now, ctx_.cfg().account_id});
+      auto now = static_cast<long long>(std::floor(clockSecondsOf(ctx_)));
+      globalEventsOf(ctx_).fire(CoreEventType::ACCOUNT_LOGIN, AccountLogin{now, cfgOf(ctx_).account_id});
     }
     try_count = 0;
     return;
@@ -93,7 +93,7 @@ void GameNet::showNetworkFailure() {
   AlertRequest request;
   request.text = kNetworkUnstable;
   request.onConfirm = [&ctx = ctx_] { ctx.quitGame(); };
-  ctx_.alerts().showAlert(std::move(request));
+  alertsOf(ctx_).showAlert(std::move(request));
 }
 
 void GameNet::OnRecvMsg(int messageId, int connectionId) {
@@ -126,7 +126,7 @@ void GameNet::askReconnect() {
   AlertRequest request;
   request.text = kAskReconnect;
   request.onConfirm = [this] { Reconnect(); };
-  ctx_.alerts().showAlert(std::move(request));
+  alertsOf(ctx_).showAlert(std::move(request));
 }
 
 void GameNet::Reconnect() {

@@ -79,4 +79,6 @@ class GameNet : public RunObject {
   int pending_ = -1;
 };
 
+// The context's game connection (made by UpdateEnd; asserted before).
+GameNet& gameNetOf(ClientContext& ctx);
 }  // namespace client

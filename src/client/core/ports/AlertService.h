@@ -27,4 +27,7 @@ class AlertService {
   virtual void showAlert(AlertRequest request) = 0;
 };
 
+class ClientContext;
+// What the context's confirmation requests show through.
+AlertService& alertsOf(ClientContext& ctx);
 }  // namespace client

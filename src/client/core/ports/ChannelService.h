@@ -38,4 +38,7 @@ class ChannelService {
   virtual void uploadLevelUpInfo(const UserInfoReport& /*report*/) {}
 };
 
+class ClientContext;
+// The context's channel facade.
+ChannelService& channelOf(ClientContext& ctx);
 }  // namespace client

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/core/GameContrl.h"
 #include "client/core/event/CoreEventType.h"
 #include "client/core/event/EventSystem.h"
@@ -11,16 +12,16 @@
 namespace client {
 
 void DevelopmentChannel::connectGame() {
-  GameNet& net = ctx_.gameNet();
+  GameNet& net = gameNetOf(ctx_);
   net.is_reconnect = false;
-  net.AsyncConnectGameServer(ctx_.cfg().host, ctx_.cfg().port, GameNet::kDefaultTimeOut);
+  net.AsyncConnectGameServer(cfgOf(ctx_).host, cfgOf(ctx_).port, GameNet::kDefaultTimeOut);
 }
 
 void DevelopmentChannel::loginGame() {
-  auto now = static_cast<long long>(std::floor(ctx_.clockSeconds()));
-  ctx_.globalEvents().fire(CoreEventType::ACCOUNT_LOGIN, AccountLogin{now, ctx_.cfg().account_id});
+  auto now = static_cast<long long>(std::floor(clockSecondsOf(ctx_)));
+  globalEventsOf(ctx_).fire(CoreEventType::ACCOUNT_LOGIN, AccountLogin{now, cfgOf(ctx_).account_id});
 }
 
-void DevelopmentChannel::logout() { ctx_.gameContrl().logout(); }
+void DevelopmentChannel::logout() { gameContrlOf(ctx_).logout(); }
 
 }  // namespace client

@@ -48,4 +48,7 @@ class NoLogin : public LoginPort {
   void accountAnswered(AccountAnswer) override {}
 };
 
+class ClientContext;
+// The login feature as the context's channel adapters reach it.
+LoginPort& loginPortOf(ClientContext& ctx);
 }  // namespace client

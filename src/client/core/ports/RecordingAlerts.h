@@ -27,4 +27,7 @@ class RecordingAlerts : public AlertService {
   std::vector<AlertRequest> shown_;
 };
 
+class ClientContext;
+// The context's built-in recorder, or nullptr once another alert service was installed.
+RecordingAlerts* recordedAlertsOf(ClientContext& ctx);
 }  // namespace client

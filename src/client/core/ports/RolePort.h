@@ -26,4 +26,7 @@ class NoRole : public RolePort {
   std::optional<PayingRole> payingRole() const override { return std::nullopt; }
 };
 
+class ClientContext;
+// The role in play as the context's channel adapters reach it.
+RolePort& rolePortOf(ClientContext& ctx);
 }  // namespace client

@@ -57,4 +57,7 @@ class MainScene {
   bool layersAttached_ = false;
 };
 
+class ClientContext;
+// The context's main scene.
+MainScene& mainSceneOf(ClientContext& ctx);
 }  // namespace client

@@ -1,6 +1,5 @@
 #include "client/core/state/ConnectState.h"
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "support/Console.h"
 
@@ -8,7 +7,7 @@ namespace client {
 
 void ConnectState::create() {
   console::print("ConnectState create...");
-  ctx_.gameContrl().createState("Login_State");
+  gameContrlOf(ctx_).createState("Login_State");
 }
 
 }  // namespace client

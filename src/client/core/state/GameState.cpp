@@ -1,8 +1,11 @@
 #include "client/core/state/GameState.h"
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/base/ScreenParts.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/display/Display.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/scene/MainScene.h"
@@ -21,11 +24,11 @@ void GameState::create() {
 }
 
 void GameState::enter() {
-  ctx_.modules().runHook(ControllerHook::GameStart);
+  modulesOf(ctx_).runHook(ControllerHook::GameStart);
   removeBar();
   buildLayout();
   layout_->setPosition(Display::default_width / 2, 180);
-  ctx_.display().UI_GROUP().addChild(layout_);
+  displayOf(ctx_).UI_GROUP().addChild(layout_);
   per = 0;
   bar_->setPercent(0);
   setCaption("content1");
@@ -36,7 +39,7 @@ void GameState::enter() {
 }
 
 void GameState::buildLayout() {
-  ScreenParts parts(ctx_.layouts(), kChildren);
+  ScreenParts parts(layoutsOf(ctx_), kChildren);
   layout_ = parts.load(kLayout);
   if (parts.failed(*layout_)) layout_->setName("loading");
   // A layout without the two children still runs the bar, and shows it.
@@ -47,21 +50,21 @@ void GameState::buildLayout() {
 }
 
 void GameState::setCaption(const char* key) {
-  if (text_) text_->setString(std::string(ctx_.texts().text("login_lang", key).value_or("")));
+  if (text_) text_->setString(std::string(textsOf(ctx_).text("login_lang", key).value_or("")));
 }
 
 void GameState::step() {
   ++per;
   if (per > kHoldPercent && init_num < 2) per = kHoldPercent;
   if (per > 100) {
-    ctx_.mainScene().changeScene("scene1");
+    mainSceneOf(ctx_).changeScene("scene1");
     removeBar();
     startGame();
     return;
   }
   if (per == 50) {
     setCaption("content2");
-    if (ctx_.build().VARNOLT_SDK_TYPE == "appstore") ctx_.channel().mendOrder();
+    if (buildOf(ctx_).VARNOLT_SDK_TYPE == "appstore") channelOf(ctx_).mendOrder();
   } else if (per == 70) {
     setCaption("content3");
   }
@@ -75,7 +78,7 @@ void GameState::onRun(int percent) {
 
 void GameState::onStop() {
   if (!layout_) return;
-  ctx_.mainScene().changeScene("scene1");
+  mainSceneOf(ctx_).changeScene("scene1");
   removeBar();
 }
 
@@ -95,12 +98,12 @@ std::string GameState::caption() const { return text_ ? text_->text() : ""; }
 float GameState::barPercent() const { return bar_ ? bar_->percent() : -1; }
 
 void GameState::startGame() {
-  ctx_.modules().runHook(ControllerHook::GameShown);
+  modulesOf(ctx_).runHook(ControllerHook::GameShown);
   UserInfoReport report;
   report.kind = 1;
-  report.server_id = ctx_.cfg().serverIdText();
-  report.server_name = ctx_.cfg().server_name.value_or("");
-  if (const auto& role = ctx_.info().player_role) {
+  report.server_id = cfgOf(ctx_).serverIdText();
+  report.server_name = cfgOf(ctx_).server_name.value_or("");
+  if (const auto& role = infoOf(ctx_).player_role) {
     report.role_id = role->role_id;
     report.role_name = role->role_name;
     report.level = role->level;
@@ -108,9 +111,9 @@ void GameState::startGame() {
     report.golds = role->golds;
     report.guild_name = role->guild_name.empty() ? "unknown" : role->guild_name;
   }
-  ctx_.channel().uploadUserInfo(report);
-  if (ctx_.build().VARNOLT_SDK_TYPE == "appstore")
-    ctx_.channel().uploadLoginInfo(report, ctx_.cfg().account_id);
+  channelOf(ctx_).uploadUserInfo(report);
+  if (buildOf(ctx_).VARNOLT_SDK_TYPE == "appstore")
+    channelOf(ctx_).uploadLoginInfo(report, cfgOf(ctx_).account_id);
 }
 
 }  // namespace client

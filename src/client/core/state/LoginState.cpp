@@ -1,6 +1,5 @@
 #include "client/core/state/LoginState.h"
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/core/event/CoreEventType.h"
 #include "client/core/event/EventSystem.h"
@@ -11,11 +10,11 @@ namespace client {
 
 void LoginState::create() {
   console::print("LoginState create...");
-  ctx_.globalEvents().fire(CoreEventType::SHOW_LOGIN);
+  globalEventsOf(ctx_).fire(CoreEventType::SHOW_LOGIN);
 }
 
-void LoginState::onRun(int) { ctx_.channel().loginGame(); }
+void LoginState::onRun(int) { channelOf(ctx_).loginGame(); }
 
-void LoginState::onFinish() { ctx_.gameContrl().createState("Game_State"); }
+void LoginState::onFinish() { gameContrlOf(ctx_).createState("Game_State"); }
 
 }  // namespace client

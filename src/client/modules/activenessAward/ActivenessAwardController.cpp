@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activenessAward/ActivenessAwardView.h"
 #include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/FloatingText.h"
@@ -35,7 +35,7 @@ ActivenessAwardController::~ActivenessAwardController() = default;
 void ActivenessAwardController::onEnter() {
   if (!view_) view_ = std::make_unique<ActivenessAwardView>(ctx());
   view_->onEnter();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
   getActiveData();
 }
 
@@ -84,7 +84,7 @@ void ActivenessAwardController::response34001(const ActivenessRecord& answer) {
   model.arrived = true;
   bool claimable = std::any_of(answer.boxes.begin(), answer.boxes.end(),
                                [](const ActivenessAwardVo& box) { return box.status == 2; });
-  ctx().globalEvents().fire(GlobalEventType::UPDATE_DAILY_DO, claimable);
+  globalEventsOf(ctx()).fire(GlobalEventType::UPDATE_DAILY_DO, claimable);
   if (view_) view_->update();
 }
 

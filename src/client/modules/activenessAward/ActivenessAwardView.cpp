@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/modules/activenessAward/ActivenessAwardController.h"
 #include "client/modules/activity/FloatingText.h"
 #include "client/modules/bag/BagController.h"
@@ -37,14 +36,14 @@ ActivenessAwardView::ActivenessAwardView(ClientContext& ctx) : ScreenBase(ctx, k
     boxes_[i] = child<engine::Button>(*boxes[i]);
     taken_[i] = child<engine::ImageView>(*taken[i]);
     taken_[i]->setArtLook(engine::captionLook("已领取"));
-    ctx.uiTools().initButtonEvent(*boxes_[i],
-                                  [this, i](engine::Widget&, engine::TouchEventType) { pressBox(i); });
+    uiToolsOf(ctx).initButtonEvent(*boxes_[i],
+                                   [this, i](engine::Widget&, engine::TouchEventType) { pressBox(i); });
   }
   progress_ = child<engine::Label>(kProgress);
   bar_ = child<engine::LoadingBar>(kBar);
   list_ = child<engine::ScrollView>(kList);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 ActivenessAwardView::~ActivenessAwardView() = default;
@@ -98,7 +97,7 @@ ActivenessAwardView::Row& ActivenessAwardView::rowAt(std::size_t index) {
     row->done = child<engine::ImageView>(*row->node, kRowDone);
     row->done->setArtLook(engine::captionLook("已完成"));  // the mark's art carries the words
     Row* held = row.get();
-    ctx().uiTools().initButtonEvent(*row->go, [this, held](engine::Widget&, engine::TouchEventType) {
+    uiToolsOf(ctx()).initButtonEvent(*row->go, [this, held](engine::Widget&, engine::TouchEventType) {
       onExit();
       ActivenessAwardController::getInstance(ctx()).turnTo(held->target.id);
     });

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ClaimListPanel.h"
 #include "client/modules/activity/FloatingText.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/core/BuildSettings.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activity/ActivityCatalogue.h"
 #include "client/modules/activity/ActivityPanel.h"
 #include "client/modules/activity/ActivityView.h"
@@ -25,7 +25,7 @@ ActivityController::ActivityController(ClientContext& ctx) : Controller(ctx) {
   on<30000>(&ActivityController::response30000);
   on(&ActivityController::response30030);
   on(&ActivityController::response30070);
-  if (!ctx.build().VARNOLT_EXAMINE) on(&ActivityController::response30090);
+  if (!buildOf(ctx).VARNOLT_EXAMINE) on(&ActivityController::response30090);
   on(&ActivityController::response30120);
   on(&ActivityController::response30150);
   on(&ActivityController::response30160);
@@ -97,14 +97,14 @@ void ActivityController::getRedateInfos(bool flush) {
 void ActivityController::response30000(const GiftPackListRecord& answer) {
   model.gift_list2 = answer.packs;
   actDispatcher.fire(ActivityEventType::ACTIVITY_2);
-  ctx().globalEvents().fire(GlobalEventType::ACTIVITY_2_GET, model.gift_list2);
+  globalEventsOf(ctx()).fire(GlobalEventType::ACTIVITY_2_GET, model.gift_list2);
 }
 
 void ActivityController::response30030(const DoubleFlagsRecord& answer) {
   std::vector<int> on;
   for (const DoubleFlagRow& row : answer.flags)
     if (row.on == 1) on.push_back(row.id);
-  ctx().globalEvents().fire(GlobalEventType::NEW_ACTIVITY_4, on);
+  globalEventsOf(ctx()).fire(GlobalEventType::NEW_ACTIVITY_4, on);
 }
 
 void ActivityController::response30070(const BigWheelRecord& answer) {
@@ -113,8 +113,8 @@ void ActivityController::response30070(const BigWheelRecord& answer) {
   model.bigRoll_needGolds10 = answer.needGolds10;
   model.big_roll_list = answer.slots;
   actDispatcher.fire(ActivityEventType::ACTIVITY_BIG_ROLL);
-  ctx().globalEvents().fire(GlobalEventType::NEW_ACTIVITY_BIG_ROLL,
-                            BigRollOffer{model.big_roll_list, model.bigRoll_leftTimes});
+  globalEventsOf(ctx()).fire(GlobalEventType::NEW_ACTIVITY_BIG_ROLL,
+                             BigRollOffer{model.big_roll_list, model.bigRoll_leftTimes});
 }
 
 void ActivityController::response30090(const ActivityListRecord& answer) {
@@ -130,32 +130,32 @@ void ActivityController::response30090(const ActivityListRecord& answer) {
   if (auto card = table.find(kMonthCard); card != table.end() && card->second.act_time == 0)
     listed.push_back(ActivityState{kMonthCard, -1, 0});
   if (auto titles = table.find(kCrossTitles); titles != table.end())
-    ctx().globalEvents().fire(GlobalEventType::SHOW_CROSS_TITLE, titles->second);
+    globalEventsOf(ctx()).fire(GlobalEventType::SHOW_CROSS_TITLE, titles->second);
   if (auto limit = table.find(kCrossLimit); limit != table.end())
-    ctx().globalEvents().fire(GlobalEventType::SHOW_CROSS_LIMIT, limit->second);
+    globalEventsOf(ctx()).fire(GlobalEventType::SHOW_CROSS_LIMIT, limit->second);
   model.act_list = std::move(table);
   model.openList = std::move(listed);
   actDispatcher.fire(ActivityEventType::ACTIVITY_ALL);
-  ctx().globalEvents().fire(GlobalEventType::NEW_ACTIVITY, model.act_list);
+  globalEventsOf(ctx()).fire(GlobalEventType::NEW_ACTIVITY, model.act_list);
 }
 
 void ActivityController::response30120(const RebateRecord& answer) {
   actDispatcher.fire(ActivityEventType::ACTIVITY_14, answer);
-  if (answer.act_sign == 2) ctx().globalEvents().fire(GlobalEventType::ACTIVITY_14_REMOVE);
+  if (answer.act_sign == 2) globalEventsOf(ctx()).fire(GlobalEventType::ACTIVITY_14_REMOVE);
 }
 
 void ActivityController::response30150(const DailyRechargeRecord& answer) {
   bool unclaimed = std::any_of(answer.gift_list.begin(), answer.gift_list.end(),
                                [](const DailyRechargeRow& row) { return row.gift_sign != 1; });
   actDispatcher.fire(ActivityEventType::ACTIVITY_15, DailyRechargeState{answer, unclaimed});
-  if (!unclaimed || answer.act_time == 0) ctx().globalEvents().fire(GlobalEventType::ACTIVITY_15_REMOVE);
+  if (!unclaimed || answer.act_time == 0) globalEventsOf(ctx()).fire(GlobalEventType::ACTIVITY_15_REMOVE);
 }
 
 void ActivityController::response30160(const RebateWheelRecord& answer) {
   model.timesRedate = answer.times;
   model.surplusCountRedate = answer.surplusCount;
   model.needGoldRedate = answer.needGold;
-  ctx().globalEvents().fire(GlobalEventType::REDATE_OPEN, answer.surplusCount != 0 && answer.times != 0);
+  globalEventsOf(ctx()).fire(GlobalEventType::REDATE_OPEN, answer.surplusCount != 0 && answer.times != 0);
   if (auto* wheel = dynamic_cast<RebateWheelView*>(panel(kRebateWheel))) wheel->updateView(isFlush);
 }
 

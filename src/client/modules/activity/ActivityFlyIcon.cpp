@@ -1,6 +1,6 @@
 #include "client/modules/activity/ActivityFlyIcon.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextTables.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/utils/ColorUtils.h"
@@ -21,12 +21,12 @@ std::shared_ptr<ActivityFlyIcon> ActivityFlyIcon::create(ClientContext& ctx, int
   icon->index = index;
   icon->setName("actIcon" + std::to_string(act_index));
   console::print("ActivityFlyIcon " + std::to_string(act_index) + " " + std::to_string(index));
-  icon->img = engine::ImageView::create(ctx.director().resources(), kDefaultPicture);
+  icon->img = engine::ImageView::create(directorOf(ctx).resources(), kDefaultPicture);
   icon->img->setName("img");
   icon->img->setContentSize({70, 70});
   icon->img->setSwallowTouches(true);
   ActivityFlyIcon* self = icon.get();
-  ctx.uiTools().initButtonEvent(*icon->img, [self](engine::Widget&, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*icon->img, [self](engine::Widget&, engine::TouchEventType) {
     if (self->clickFun) self->clickFun();
   });
   icon->addChild(icon->img);
@@ -48,7 +48,7 @@ void ActivityFlyIcon::setItemInfo(const std::optional<Entry>& entry) {
 
 void ActivityFlyIcon::makeCaption() {
   if (times_txt) return;
-  times_txt = engine::Label::create(ctx_.director().metrics(), "", kCaptionFontSize);
+  times_txt = engine::Label::create(directorOf(ctx_).metrics(), "", kCaptionFontSize);
   times_txt->setName("times_txt");
   times_txt->setTextColor(ColorUtils::engineColor(kCaptionColor));
   // One line no wider than the row's step, so neighbouring captions never run together.
@@ -60,7 +60,7 @@ void ActivityFlyIcon::makeCaption() {
 
 void ActivityFlyIcon::setTitle(int n) {
   makeCaption();
-  times_txt->setString(std::string(ctx_.texts().entry("activity_lang", "content3", n).value_or("")));
+  times_txt->setString(std::string(textsOf(ctx_).entry("activity_lang", "content3", n).value_or("")));
 }
 
 void ActivityFlyIcon::setTimeString(double seconds, int k) { startCountdown(seconds, k, true); }
@@ -71,7 +71,7 @@ void ActivityFlyIcon::startCountdown(double seconds, int k, bool askPeakArena) {
   stopActionByTag(kCountdownTag);
   makeCaption();
   seconds_ = seconds;
-  suffix_ = std::string(ctx_.texts().entry("activity_lang", "content2", k).value_or(""));
+  suffix_ = std::string(textsOf(ctx_).entry("activity_lang", "content2", k).value_or(""));
   times_txt->setString(formatDownTime3(seconds_) + suffix_);
   if (seconds_ <= 0) return;
   auto tick = engine::repeatForever(engine::sequenceOf(

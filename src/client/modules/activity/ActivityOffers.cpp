@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
@@ -61,7 +61,7 @@ void ActivityController::bindOffers() {
 
 void ActivityController::setRoleGolds(int golds) {
   RoleController::getInstance(ctx()).setGolds(golds);
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 // --- Prize wheels ---
@@ -129,7 +129,7 @@ void ActivityController::response30121(const RebateOpenAnswer& answer) {
   }
   // The diamonds topped up that the rebate was paid on; a share of 0 names none.
   long long topped = answer.share > 0 ? static_cast<long long>(answer.diamonds) * 100 / answer.share : 0;
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   std::string markup =
       ColorUtils::formatRichText(
           1, fillText(texts.text("activity_lang", "act14_tips1").value_or("%s"), topped)) +
@@ -141,7 +141,7 @@ void ActivityController::response30121(const RebateOpenAnswer& answer) {
   options.type = 2;
   options.confirmOnly = true;
   options.confirm = [this] { actDispatcher.fire(ActivityEventType::ACTIVITY_14_Eff); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 // --- Treasure box ---

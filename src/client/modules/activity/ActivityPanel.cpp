@@ -1,6 +1,5 @@
 #include "client/modules/activity/ActivityPanel.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -32,7 +31,7 @@ void ActivityPanel::onExit() {
 bool ActivityPanel::isShown() const { return root() && UITools::isVisible(*root()); }
 
 void ActivityPanel::onTap(const ChildRef& ref, std::function<void()> tapped) {
-  ctx().uiTools().initButtonEvent(
+  uiToolsOf(ctx()).initButtonEvent(
       *child<engine::Widget>(ref),
       [tapped = std::move(tapped)](engine::Widget&, engine::TouchEventType) { tapped(); });
 }

@@ -1,18 +1,17 @@
 #include "client/modules/activity/ActivityUtils.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 
 namespace client::ActivityUtils {
 namespace {
 
 int roleJob(ClientContext& ctx) {
-  RoleController* roles = RoleController::Instance(ctx);
-  return roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  const RoleVo* roles = roleInPlay(ctx);
+  return roles ? roles->job : 0;
 }
 
 }  // namespace
@@ -20,7 +19,7 @@ int roleJob(ClientContext& ctx) {
 std::vector<BaseGoods> getGoodsInfo(ClientContext& ctx, int giftId) {
   std::vector<BaseGoods> goods;
   for (config::GiftItem& item :
-       config::giftItems(ctx.config().Gift(), ctx.config().Goods(), giftId, roleJob(ctx))) {
+       config::giftItems(configOf(ctx).Gift(), configOf(ctx).Goods(), giftId, roleJob(ctx))) {
     BaseGoods entry{std::move(item.goods), item.count, item.god_equip};
     goods.push_back(std::move(entry));
   }
@@ -29,8 +28,8 @@ std::vector<BaseGoods> getGoodsInfo(ClientContext& ctx, int giftId) {
 
 std::optional<std::string> getGiftInfoStr(ClientContext& ctx, int giftId) {
   int job = roleJob(ctx);
-  std::string_view stars = ctx.texts().text("dailyGift_lang", "godContent").value_or("%s星神器");
-  auto segments = config::giftPopupText(ctx.config().Gift(), ctx.config().Goods(), giftId, job,
+  std::string_view stars = textsOf(ctx).text("dailyGift_lang", "godContent").value_or("%s星神器");
+  auto segments = config::giftPopupText(configOf(ctx).Gift(), configOf(ctx).Goods(), giftId, job,
                                         [stars](int count) { return fillText(stars, count); });
   if (!segments) return std::nullopt;
   std::string markup;

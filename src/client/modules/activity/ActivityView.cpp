@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/activity/ActivityCatalogue.h"
@@ -44,8 +44,8 @@ ActivityView::ActivityView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(root, 1);
   scroll_ = child<engine::ScrollView>(kScroll);
   auto close = [this](engine::Widget&, engine::TouchEventType) { onExit(); };
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose), close);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose2), close);
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose), close);
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose2), close);
   bindings_ += ActivityController::getInstance(ctx).actDispatcher.bind(ActivityEventType::ACTIVITY_ALL,
                                                                        [this] { initList(); });
   onEnter();
@@ -110,7 +110,7 @@ void ActivityView::setItemInfo(Row& row, const ActivityState& info) {
   bool monthly = info.act_id == 6 || info.act_id == 9;
   row.tip->loadTexture(monthly ? "activity/res/tip2.png" : "guild/res/tip.png");
   std::string left = permanent(info) ? formatDownTime2(-1) : formatDownTime2(info.act_time);
-  std::string_view format = ctx().texts().text("activity_lang", "content1").value_or("%s");
+  std::string_view format = textsOf(ctx()).text("activity_lang", "content1").value_or("%s");
   row.time->setString(fillText(format, left));
   if (info.act_sign > 0)
     NewSigns::getInstance(ctx()).addNewSign(*row.button, badgeOf(info.act_id), kBadgeScale);
@@ -120,19 +120,19 @@ void ActivityView::wireRow(Row& row) {
   Row* held = &row;
   ButtonActions actions;
   actions.pressed = [this, held](engine::Widget&, engine::TouchEventType) {
-    held->touchBegan = ctx().director().now();
+    held->touchBegan = directorOf(ctx()).now();
   };
   actions.released = [this, held](engine::Widget& touched, engine::TouchEventType) {
     tapRow(*held, touched);
   };
-  ctx().uiTools().initButtonEvent2(*row.button, actions);
+  uiToolsOf(ctx()).initButtonEvent2(*row.button, actions);
   row.img->setTouchEnabled(true);
   row.img->setSwallowTouches(false);
-  ctx().uiTools().initButtonEvent2(*row.img, actions);
+  uiToolsOf(ctx()).initButtonEvent2(*row.img, actions);
 }
 
 void ActivityView::tapRow(Row& row, engine::Widget& touched) {
-  if (ctx().director().now() - row.touchBegan > kTapSeconds + 1e-9) return;
+  if (directorOf(ctx()).now() - row.touchBegan > kTapSeconds + 1e-9) return;
   if (!UITools::isInScroll(*scroll_, touched)) return;
   NewSigns::getInstance(ctx()).removeNewSign(badgeOf(row.info.act_id));
   openRow(row);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/PanelTools.h"

@@ -1,6 +1,5 @@
 #include "client/modules/activity/ClaimRow.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/activity/ActivityUtils.h"
 #include "client/modules/activity/PanelTools.h"
 #include "client/utils/UITools.h"
@@ -19,7 +18,7 @@ ClaimRow::ClaimRow(ClientContext& ctx, Parts parts)
       parts_(std::move(parts)),
       cells_(ctx, *parts_.layer, gridPlacement({kCellX, kCellY}, {kCellStep, 0}, 0), 0.8f) {
   parts_.text3->setVisible(false);
-  ctx.uiTools().initButtonEvent(*parts_.btn, [this](engine::Widget&, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*parts_.btn, [this](engine::Widget&, engine::TouchEventType) {
     if (info_.claim) info_.claim();
   });
 }

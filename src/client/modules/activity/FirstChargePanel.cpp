@@ -1,6 +1,5 @@
 #include "client/modules/activity/FirstChargePanel.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ActivityUtils.h"

@@ -1,15 +1,14 @@
 #include "client/modules/activity/FloatingText.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/utils/Message.h"
 
 namespace client {
 
-void showFloating(ClientContext& ctx, const std::string& text) { ctx.message().showMsg(text); }
+void showFloating(ClientContext& ctx, const std::string& text) { messageOf(ctx).showMsg(text); }
 
 std::string tableEntry(ClientContext& ctx, std::string_view table, std::string_view key, int code) {
-  return std::string(ctx.texts().entry(table, key, code).value_or(""));
+  return std::string(textsOf(ctx).entry(table, key, code).value_or(""));
 }
 
 void showResultText(ClientContext& ctx, std::string_view table, std::string_view key, int code) {
@@ -17,7 +16,7 @@ void showResultText(ClientContext& ctx, std::string_view table, std::string_view
 }
 
 void showNotOpenYet(ClientContext& ctx) {
-  showFloating(ctx, std::string(ctx.texts().text("other_lang", "levelContent2").value_or("功能尚未开启")));
+  showFloating(ctx, std::string(textsOf(ctx).text("other_lang", "levelContent2").value_or("功能尚未开启")));
 }
 
 }  // namespace client

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/CustomTabbar.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/activity/ActivityWords.h"
@@ -10,6 +9,7 @@
 #include "client/modules/activity/PanelTools.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/RoleVo.h"
+#include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -28,7 +28,7 @@ FundInvestedItem::FundInvestedItem(ClientContext& ctx, Parts parts)
     : ctx_(ctx),
       parts_(std::move(parts)),
       cells_(ctx, *parts_.bg, gridPlacement(kFirstCell, {kCellStep, 0}, 0), 0.8f) {
-  ctx.uiTools().initButtonEvent(*parts_.get, [this](engine::Widget&, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*parts_.get, [this](engine::Widget&, engine::TouchEventType) {
     ActivityController::getInstance(ctx_).getAward(row_.fundType, row_.level);
   });
 }
@@ -73,7 +73,7 @@ FundInvestPane::FundInvestPane(ClientContext& ctx) : ActivityPanel(ctx, kChildre
   options.height = 62;
   options.gap = 10;
   options.onSelect = [this](int tab) { updateTab(tab); };
-  tabbar_ = CustomTabbar::create(widgetContext(), ctx.uiTools(), std::move(options));
+  tabbar_ = CustomTabbar::create(widgetContext(), uiToolsOf(ctx), std::move(options));
   child<engine::Node>(kTabs)->addChild(tabbar_);
   onEnter();
 }

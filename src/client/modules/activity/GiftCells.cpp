@@ -1,6 +1,5 @@
 #include "client/modules/activity/GiftCells.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsUse.h"
 #include "client/utils/ColorUtils.h"

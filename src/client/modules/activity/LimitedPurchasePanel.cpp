@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/CustomTabbar.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/activity/ActivityController.h"
@@ -11,6 +10,7 @@
 #include "client/modules/mainUI/MainUIController.h"
 #include "client/modules/mainUI/MainUIView.h"
 #include "client/utils/ColorUtils.h"
+#include "client/utils/UITools.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
 
@@ -79,7 +79,7 @@ void LimitedPurchasePanel::buildTabs() {
   options.titles.reserve(gift_list_.size());
   for (const GiftPackRow& pack : gift_list_) options.titles.push_back(pack.gift_name);
   options.onSelect = [this](int k) { showPack(k); };
-  tabbar_ = CustomTabbar::create(widgetContext(), ctx().uiTools(), std::move(options));
+  tabbar_ = CustomTabbar::create(widgetContext(), uiToolsOf(ctx()), std::move(options));
   float step = kTabHeight + kTabGap;
   float count = static_cast<float>(gift_list_.size());
   tabbar_->setPosition(0, kColumnTop - (count - 1) * step);

@@ -1,6 +1,5 @@
 #include "client/modules/activity/OneGiftPanel.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ActivityUtils.h"
 #include "client/modules/activity/FloatingText.h"

@@ -1,11 +1,10 @@
 #include "client/modules/activity/PanelTools.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/help/HelpView.h"
 #include "client/modules/recharge/RechargeController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/DownTime.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
@@ -15,19 +14,16 @@
 namespace client {
 
 std::string activityText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("activity_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("activity_lang", key).value_or(""));
 }
 
 std::string activityText(ClientContext& ctx, std::string_view key, int n) {
-  return std::string(ctx.texts().entry("activity_lang", key, n).value_or(""));
+  return std::string(textsOf(ctx).entry("activity_lang", key, n).value_or(""));
 }
 
 std::string claimStateText(ClientContext& ctx, int sign) { return activityText(ctx, "act1_text1", sign + 1); }
 
-const RoleVo* playerRole(ClientContext& ctx) {
-  RoleController* roles = RoleController::Instance(ctx);
-  return roles && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
-}
+const RoleVo* playerRole(ClientContext& ctx) { return roleInPlay(ctx); }
 
 void openTopUp(ClientContext& ctx) { RechargeController::getInstance(ctx).onEnter(); }
 

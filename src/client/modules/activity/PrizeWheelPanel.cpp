@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -75,7 +75,7 @@ void PrizeWheelPanel::onShown() {
 }
 
 bool PrizeWheelPanel::acceptTap() {
-  double now = ctx().director().now();
+  double now = directorOf(ctx()).now();
   // A lock whose request went unanswered for six seconds is let go; a turning pointer keeps it.
   if (star_ && !turn_.running() && now - time_ > kStaleLockSeconds) star_ = false;
   if (star_) return false;
@@ -85,7 +85,7 @@ bool PrizeWheelPanel::acceptTap() {
 
 void PrizeWheelPanel::ask(int times) {
   star_ = true;
-  time_ = ctx().director().now();
+  time_ = directorOf(ctx()).now();
   if (id_ == kLuckyWheel) return controller().request30071(times);
   controller().request30021(times);
 }
@@ -102,7 +102,7 @@ void PrizeWheelPanel::spin(int times) {
     // The dialog may be answered long after the tap: a spin asked meanwhile keeps its lock.
     if (!star_) ask(times);
   };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void PrizeWheelPanel::refresh() {
@@ -132,7 +132,7 @@ void PrizeWheelPanel::onStops(const std::vector<int>& stops) {
 
 void PrizeWheelPanel::startSpin() {
   double target = (result_ - 1) * kSlotDegrees;
-  int turns = ctx().randomInt(2, 3);
+  int turns = randomIntOf(ctx(), 2, 3);
   turn_.start(target, rotation_, turns);
   rotation_ = turn_.rotation();
   star_ = true;
@@ -170,7 +170,7 @@ void PrizeWheelPanel::endSpin() {
 void PrizeWheelPanel::announce() {
   std::vector<MessageLine> lines;
   const std::vector<WheelSlotRow>& list = slots();
-  std::string format(ctx().texts().text("bag_lang", "getContent").value_or("获得：%sx%s"));
+  std::string format(textsOf(ctx()).text("bag_lang", "getContent").value_or("获得：%sx%s"));
   GoodsUtils& catalogue = GoodsUtils::getInstance(ctx());
   std::map<int, const WheelSlotRow*> bySlot;
   for (const WheelSlotRow& slot : list) bySlot.emplace(slot.index, &slot);
@@ -183,7 +183,7 @@ void PrizeWheelPanel::announce() {
     lines.push_back(
         {fillText(format, row->goods_name, slot->second->num), ColorUtils::getc4bColor(row->color + 1), {}});
   }
-  ctx().message().showMsgs(std::move(lines));
+  messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 void PrizeWheelPanel::onClosed() {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/common/ChargeView.h"
 #include "client/language/TextFormat.h"
@@ -74,7 +74,7 @@ void RebateWheelView::startBtn() {
     options.content = std::string(activityWord(kPaidSpinWord));
     options.title = std::string(activityWord(kPaidSpinTitle));
     options.confirm = [this] { controller().startRedate(); };
-    return ctx().alert().showAlert(std::move(options));
+    return alertOf(ctx()).showAlert(std::move(options));
   }
   controller().startRedate();
 }
@@ -104,8 +104,8 @@ void RebateWheelView::updateView(bool spin) {
     pointer_->setRotation(static_cast<float>(rotation_));
     return;
   }
-  ctx().seedRandom(seedOf(static_cast<long long>(ctx().clockSeconds())));
-  runAgain_ = ctx().randomInt(1, 10) >= 8;
+  seedRandomOf(ctx(), seedOf(static_cast<long long>(clockSecondsOf(ctx()))));
+  runAgain_ = randomIntOf(ctx(), 1, 10) >= 8;
   if (runAgain_) sector = kRepeatSector;
   // A multiplier outside the wheel has no sector to land on: the labels show it at once.
   if (!sector) return refreshLabels(false);
@@ -113,7 +113,7 @@ void RebateWheelView::updateView(bool spin) {
 }
 
 void RebateWheelView::spinTo(int sector) {
-  turn_.start(sector * kSectorDegrees, rotation_, ctx().randomInt(2, 3));
+  turn_.start(sector * kSectorDegrees, rotation_, randomIntOf(ctx(), 2, 3));
   rotation_ = turn_.rotation();
   running_ = true;
   root()->stopActionByTag(kSpinTag);

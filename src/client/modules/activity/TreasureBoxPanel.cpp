@@ -1,6 +1,5 @@
 #include "client/modules/activity/TreasureBoxPanel.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/activity/ActivityController.h"
@@ -63,7 +62,7 @@ void TreasureBoxPanel::setInfo(const BoxRecord& record) {
   std::string cost = activityText(ctx(), "act13_text1");
   if (record.cost1 == 0) {
     label(kCost1).setString(
-        std::string(ctx().texts().text("worldBoss_lang", "content6").value_or("本次免费")));
+        std::string(textsOf(ctx()).text("worldBoss_lang", "content6").value_or("本次免费")));
   } else {
     label(kCost1).setString(fillText(cost, record.cost1));
     NewSigns::getInstance(ctx()).removeNewSign("act_id_13");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/activity/ActivityController.h"
@@ -144,7 +143,7 @@ void TreePane::tapBottle() {
   options.title = std::string(activityWord(kRefillTitle));
   options.key = "TreePane_addWater";
   options.confirm = [this] { controller().addWater(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void TreePane::startAction() {

@@ -1,6 +1,5 @@
 #include "client/modules/arena/ArenaController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventSystem.h"
@@ -44,9 +43,9 @@ void ArenaController::onEnter() {
     request21001();
     oneTimeSign = true;
   }
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   view_->onEnter();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void ArenaController::onExit() {
@@ -88,13 +87,13 @@ void ArenaController::response21001(const ArenaStateRecord& state) {
 }
 
 std::string ArenaController::langEntry(const char* table, int result) const {
-  std::optional<std::string_view> text = ctx().texts().entry("arena_lang", table, result);
+  std::optional<std::string_view> text = textsOf(ctx()).entry("arena_lang", table, result);
   return text ? std::string(*text) : "失败";
 }
 
 void ArenaController::response21002(const ArenaChallengeAnswer& answer) {
   if (answer.result != 1) {
-    ctx().message().showMsg(langEntry("error", answer.result));
+    messageOf(ctx()).showMsg(langEntry("error", answer.result));
     return;
   }
   auto found = player_name.find(RoleUtils::uniqueId(answer.id, answer.server_id, answer.plat_id));
@@ -113,7 +112,7 @@ void ArenaController::response21003(const ArenaPriceRecord& price) {
       ColorUtils::formatRichText(1, "钻石，购买一次挑战次数？") +
       ColorUtils::formatRichText(4, "（今日已购买" + std::to_string(price.had_buy) + "次）", 20);
   options.confirm = [this] { request21004(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void ArenaController::response21004(const ArenaBuyAnswer& answer) {
@@ -122,13 +121,14 @@ void ArenaController::response21004(const ArenaBuyAnswer& answer) {
     case 1:
       if (view_) view_->setFightTimes(answer.fight_num);
       RoleController::getInstance(ctx()).setGolds(answer.golds);
-      ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+      globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
       break;
     case 2:
-      ctx().message().showMsg(std::string(ctx().texts().entry("bag_lang", "result", 4).value_or("钻石不足")));
+      messageOf(ctx()).showMsg(
+          std::string(textsOf(ctx()).entry("bag_lang", "result", 4).value_or("钻石不足")));
       break;
     case 0:
-      ctx().message().showMsg("今天已达到购买上限");
+      messageOf(ctx()).showMsg("今天已达到购买上限");
       break;
     default:
       break;
@@ -143,7 +143,7 @@ void ArenaController::shopResult(const ArenaShopResult& answer) {
   if (answer.result == 1)
     request21010();
   else
-    ctx().message().showMsg(langEntry("shop_error", answer.result));
+    messageOf(ctx()).showMsg(langEntry("shop_error", answer.result));
 }
 
 }  // namespace client

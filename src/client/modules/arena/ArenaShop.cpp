@@ -1,6 +1,5 @@
 #include "client/modules/arena/ArenaShop.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/bag/BagController.h"
@@ -20,10 +19,10 @@ ArenaShop::ArenaShop(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(root);
   engine::Node& panel = *child<engine::Node>(kPanel);
   honor_ = child<engine::Label>(panel, kHonor);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(panel, kClose),
-                                [this](engine::Widget&, auto) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(panel, kRefresh),
-                                [this](engine::Widget&, auto) { confirmRefresh(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(panel, kClose),
+                                 [this](engine::Widget&, auto) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(panel, kRefresh),
+                                 [this](engine::Widget&, auto) { confirmRefresh(); });
   UITools::showAnimate(*root);
 }
 
@@ -43,7 +42,7 @@ void ArenaShop::confirmRefresh() {
                     ColorUtils::formatRichText(2, std::to_string(vo_->refresh_cost)) +
                     ColorUtils::formatRichText(1, "荣誉，刷新荣誉商店？");
   options.confirm = [&ctx = ctx()] { ArenaController::getInstance(ctx).request21012(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void ArenaShop::initInfo(const ArenaShopRecord& shop) {
@@ -75,7 +74,7 @@ ArenaShop::Slot& ArenaShop::slotAt(std::size_t index) {
   child<engine::Node>(*slot->node, kSlotCell)->addChild(slot->cell->root);
   Slot* raw = slot.get();
   slot->cell->setClickFun([this, raw](engine::Widget&, engine::TouchEventType) { openItem(raw->vo); });
-  ctx().uiTools().initButtonEvent(
+  uiToolsOf(ctx()).initButtonEvent(
       *child<engine::Button>(*slot->node, kSlotBuy),
       [raw, this](engine::Widget&, auto) { ArenaController::getInstance(ctx()).request21011(raw->vo.id); });
   slots_[index] = std::move(slot);

@@ -1,6 +1,5 @@
 #include "client/modules/arena/ArenaView.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/arena/ArenaController.h"
@@ -26,7 +25,7 @@ std::shared_ptr<RichLabel> line(ClientContext& ctx, engine::Node& parent, engine
   RichLabelOptions options;
   options.fontSize = fontSize;
   options.dimensions = {width, 0};
-  auto label = ctx.uiTools().createRichLabel(options);
+  auto label = uiToolsOf(ctx).createRichLabel(options);
   label->setAnchorPoint({0, 0.5f});
   label->setPosition(at);
   parent.addChild(label);
@@ -59,7 +58,7 @@ ArenaView::ArenaView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   rankLine_ = line(ctx, top, {130, 70}, 500, kSmallFont);
   rewardLine_ = line(ctx, top, {130, 30}, 500, kSmallFont);
   ArenaController& controller = ArenaController::getInstance(ctx);
-  const UITools& tools = ctx.uiTools();
+  const UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(panel, kChange),
                         [&controller](engine::Widget&, auto) { controller.request21001(); });
   tools.initButtonEvent(*child<engine::Button>(panel, kBuy),
@@ -126,11 +125,11 @@ ArenaView::Item& ArenaView::itemAt(std::size_t index) {
     item->rewardLine = line(ctx(), panel, {130, 35}, 460, kSmallFont);
     Item* raw = item.get();
     ArenaController& controller = ArenaController::getInstance(ctx());
-    ctx().uiTools().initButtonEvent(*child<engine::Button>(*item->node, kItemChallenge),
-                                    [raw, &controller](engine::Widget&, auto) {
-                                      controller.request21002(raw->vo.id, raw->vo.server_id, raw->vo.plat_id);
-                                    });
-    ctx().uiTools().initButtonEvent2(
+    uiToolsOf(ctx()).initButtonEvent(
+        *child<engine::Button>(*item->node, kItemChallenge), [raw, &controller](engine::Widget&, auto) {
+          controller.request21002(raw->vo.id, raw->vo.server_id, raw->vo.plat_id);
+        });
+    uiToolsOf(ctx()).initButtonEvent2(
         *child<engine::Widget>(*item->node, kItemPanel), [this, raw](engine::Widget&, auto) {
           RoleController::getInstance(ctx()).request13004(raw->vo.id, raw->vo.server_id, raw->vo.plat_id);
         });

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/AudioManager.h"
 #include "client/config/Config.h"
@@ -72,7 +71,7 @@ void BagController::onEnter() {
     view_ = std::make_unique<BagView>(ctx());
   }
   view_->onEnter();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void BagController::onExit() {
@@ -169,7 +168,7 @@ void BagController::response15001(const ItemListRecord& answer) {
   // held: a long list is made, read and let go in a sweep rather than record by record.
   auto block = std::make_shared<std::vector<GoodsVo>>();
   block->reserve(answer.goods.size());  // never moved: each record is pointed at
-  const config::GoodsTable& catalogue = ctx().config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx()).Goods();
   for (const GoodsRecord& record : answer.goods) {
     GoodsPtr item(block, &block->emplace_back(record));
     filed.push_back(item);
@@ -191,14 +190,14 @@ void BagController::response15001(const ItemListRecord& answer) {
   if (location == GlobalConfigType::LOCATION_BAG) bagListArrived_ = true;
 
   if (!oneTimeSign) {
-    ctx().gameContrl().currentState().onRun(kLoadingStep);
+    gameContrlOf(ctx()).currentState().onRun(kLoadingStep);
     oneTimeSign = true;
   }
   if (location != GlobalConfigType::LOCATION_PET && equip_list)
     GoodsUtils::getInstance(ctx()).checkNewEquipForRole();
-  ctx().globalEvents().fire(GlobalEventType::GOODS_UPDATE, location);
+  globalEventsOf(ctx()).fire(GlobalEventType::GOODS_UPDATE, location);
   if (location == GlobalConfigType::LOCATION_BAG)
-    ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, location);
+    globalEventsOf(ctx()).fire(GlobalEventType::FIGURE_NEW_EQUIP, location);
 }
 
 void BagController::resetSigns() {
@@ -221,7 +220,7 @@ void BagController::dropListed(int location, const std::vector<GoodsPtr>& previo
 }
 
 void BagController::fileCandidate(const GoodsPtr& item, const RoleVo& own) {
-  const config::Goods* row = ctx().config().Goods().row(item->type_id);
+  const config::Goods* row = configOf(ctx()).Goods().row(item->type_id);
   if (!row || row->type != GoodsUtils::EQUIP) return;
   if (row->lv > own.level + kLevelAllowance) return;
   const int slot = row->subtype;
@@ -241,11 +240,11 @@ void BagController::fileCandidate(const GoodsPtr& item, const RoleVo& own) {
 // --- Sales, use and expansion ---
 
 void BagController::response15002(const WholeSaleRecord& answer) {
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   std::string sold = fillText(texts.text(kBagTexts, "saleContent1").value_or(""), int(answer.num));
   std::string gained = fillText(texts.text(kBagTexts, "saleContent2").value_or(""), int(answer.coins));
-  ctx().message().showMsgs({MessageLine{sold, ColorUtils::getc4bColor(1), std::nullopt},
-                            MessageLine{gained, ColorUtils::getc4bColor(2), std::nullopt}});
+  messageOf(ctx()).showMsgs({MessageLine{sold, ColorUtils::getc4bColor(1), std::nullopt},
+                             MessageLine{gained, ColorUtils::getc4bColor(2), std::nullopt}});
   bagEventDispatcher.fire(BagEventType::EQUIP_WHOLE_SALE);
 }
 
@@ -254,7 +253,7 @@ void BagController::response15003(const BagExpandRecord& answer) {
     model.bagMaxNum = answer.bagMaxNum;
     model.bagUpNeedGolds = answer.bagUpNeedGolds;
     setGolds(answer.golds);
-    ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+    globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
     bagEventDispatcher.fire(BagEventType::BAG_ADD_USENUM);
   }
   showResult(kBagTexts, answer.result);
@@ -273,16 +272,16 @@ void BagController::response15005(const SellRecord& answer) {
       MessageLine{resultText(kBagTexts, answer.result), std::nullopt, std::nullopt}};
   if (answer.result == kSuccess) {
     request15001(GlobalConfigType::LOCATION_BAG);
-    std::string_view format = ctx().texts().text(kBagTexts, "saleContent2").value_or("");
+    std::string_view format = textsOf(ctx()).text(kBagTexts, "saleContent2").value_or("");
     lines.push_back(MessageLine{fillText(format, int(answer.coins)), std::nullopt, std::nullopt});
     setCoins(answer.totalCoins);
   }
-  ctx().message().showMsgs(std::move(lines));
+  messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 void BagController::response15006(const GainRecord& answer) {
-  const config::GoodsTable& catalogue = ctx().config().Goods();
-  std::string_view format = ctx().texts().text(kBagTexts, "getContent").value_or("");
+  const config::GoodsTable& catalogue = configOf(ctx()).Goods();
+  std::string_view format = textsOf(ctx()).text(kBagTexts, "getContent").value_or("");
   std::vector<MessageLine> lines;
   // One line per item while the floating message has room, then the rest summed in one line.
   std::int64_t others = 0;
@@ -303,7 +302,7 @@ void BagController::response15006(const GainRecord& answer) {
   }
   if (others > 0)
     lines.push_back(MessageLine{fillText(format, "其他物品", others), std::nullopt, std::nullopt});
-  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 // --- Equipment ---
@@ -346,9 +345,9 @@ void BagController::response16020(const StrengthRecord& answer) {
   if (answer.result != kSuccess) return;
   model.bagStoneNum = answer.stoneNum;
   setCoins(answer.coins);
-  ctx().audio().playEffect(kStrengthSound);
+  audioOf(ctx()).playEffect(kStrengthSound);
   askWornAndBag();
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   bagEventDispatcher.fire(BagEventType::EQUIP_STRENGTH,
                           StrengthResult{makeGoods(answer.goods), answer.stoneNum, answer.coins});
 }
@@ -374,11 +373,11 @@ void BagController::response16030(const WashRecord& answer) {
   const RoleVo* own = role();
   if (!own || own->coins == answer.coins) return;
   long long spent = own->coins - static_cast<long long>(answer.coins);
-  std::string caption(ctx().texts().text(kBagTexts, "getContent1").value_or(""));
-  ctx().message().showMsgs({MessageLine{caption + "-" + std::to_string(spent),
-                                        ColorUtils::getc4bColor(kCoinLineColor), kCoinLineSize}});
+  std::string caption(textsOf(ctx()).text(kBagTexts, "getContent1").value_or(""));
+  messageOf(ctx()).showMsgs({MessageLine{caption + "-" + std::to_string(spent),
+                                         ColorUtils::getc4bColor(kCoinLineColor), kCoinLineSize}});
   setCoins(answer.coins);
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 void BagController::response16031(const GoodsChangeRecord& answer) {
@@ -463,15 +462,15 @@ void BagController::askWornAndBag() {
 }
 
 std::string BagController::resultText(const char* table, int code) const {
-  std::string_view text = ctx().texts().result(table, "result", code);
+  std::string_view text = textsOf(ctx()).result(table, "result", code);
   if (!text.empty()) return std::string(text);
   console::print(std::string("BagController: no text for result ") + std::to_string(code) + " of " + table);
-  return std::string(ctx().texts().result(table, "result", 0));
+  return std::string(textsOf(ctx()).result(table, "result", 0));
 }
 
 void BagController::showResult(const char* table, int code) {
   std::string text = resultText(table, code);
-  if (!text.empty()) ctx().message().showMsg(text);
+  if (!text.empty()) messageOf(ctx()).showMsg(text);
 }
 
 void BagController::setCoins(long long coins) {

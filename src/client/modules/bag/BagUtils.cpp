@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 
 namespace client {
 namespace {
@@ -44,7 +43,7 @@ int BagUtils::getBagGoodsIdByTypeId(ClientContext& ctx, int typeId) {
 
 std::vector<GoodsPtr> BagUtils::getBagGoodsInfoArr(ClientContext& ctx, int type, int subtype) {
   std::vector<GoodsPtr> found;
-  const config::GoodsTable& catalogue = ctx.config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx).Goods();
   for (const GoodsPtr& item : bagList(ctx)) {
     const config::Goods* row = catalogue.row(item->type_id);
     if (row && row->type == type && row->subtype == subtype) found.push_back(item);
@@ -54,7 +53,7 @@ std::vector<GoodsPtr> BagUtils::getBagGoodsInfoArr(ClientContext& ctx, int type,
 
 std::map<int, int> BagUtils::sortSelectEquip(ClientContext& ctx, const std::vector<GoodsPtr>* list) {
   std::map<int, int> counts;
-  const config::GoodsTable& catalogue = ctx.config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx).Goods();
   for (const GoodsPtr& item : list ? *list : bagList(ctx)) {
     const config::Goods* row = catalogue.row(item->type_id);
     if (!row || row->type != GoodsUtils::EQUIP) continue;
@@ -74,7 +73,7 @@ std::optional<int> BagUtils::isInscription(int typeId) {
 }
 
 std::vector<GoodsPtr> BagUtils::sortFun(ClientContext& ctx, const std::vector<GoodsPtr>& list) {
-  const config::GoodsTable& catalogue = ctx.config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx).Goods();
   struct Keyed {
     int career;
     int level;
@@ -87,8 +86,8 @@ std::vector<GoodsPtr> BagUtils::sortFun(ClientContext& ctx, const std::vector<Go
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     return a.career != b.career ? a.career < b.career : a.level > b.level;
   });
-  RoleController* roles = RoleController::Instance(ctx);
-  int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  const RoleVo* roles = roleInPlay(ctx);
+  int job = roles ? roles->job : 0;
   std::vector<GoodsPtr> ordered;
   ordered.reserve(keyed.size());
   for (const Keyed& entry : keyed)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/core/Runner.h"
@@ -17,7 +17,7 @@
 #include "client/modules/bag/EquipWholeSaleView.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/equipFire/EquipFireController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ImageView.h"
@@ -34,12 +34,12 @@ BagView::BagView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 }
 
 BagView::~BagView() {
-  if (running_) ctx().runner().RemoveRunObj(this);
+  if (running_) runnerOf(ctx()).RemoveRunObj(this);
 }
 
 void BagView::initView() {
   scroll_ = child<engine::ScrollView>(kScroll);
-  UITools& tools = ctx().uiTools();
+  UITools& tools = uiToolsOf(ctx());
   child<engine::Button>(kButton1)->setVisible(false);
   child<engine::Button>(kButton2)->setVisible(false);
   tools.initButtonEvent(*child<engine::Button>(kButton3),
@@ -68,7 +68,7 @@ void BagView::initView() {
 
 void BagView::addEvents() {
   BagController& bag = BagController::getInstance(ctx());
-  bindings_ += ctx().globalEvents().bind(GlobalEventType::GOODS_UPDATE, [this](int location) {
+  bindings_ += globalEventsOf(ctx()).bind(GlobalEventType::GOODS_UPDATE, [this](int location) {
     if (location == GlobalConfigType::LOCATION_BAG && isShown()) refill(kind_, filter_);
   });
   bindings_ += bag.bagEventDispatcher.bind(BagEventType::GOODS_SELECT, [this](int filter) {
@@ -80,15 +80,15 @@ void BagView::addEvents() {
 
 void BagView::onEnter() {
   ScreenBase::onEnter();
-  RoleController* roles = RoleController::Instance(ctx());
-  int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 1;
+  const RoleVo* roles = roleInPlay(ctx());
+  int job = roles ? roles->job : 1;
   child<engine::ImageView>(kCareer)->loadTexture("commonUI/res/role" + std::to_string(job) + ".png");
   refill(kind_, kind_ == kEquipTab ? filter_ : BagUtils::kAllEquipment);
 }
 
 void BagView::onExit() {
   ScreenBase::onExit();
-  if (running_) ctx().runner().RemoveRunObj(this);
+  if (running_) runnerOf(ctx()).RemoveRunObj(this);
   running_ = false;
 }
 
@@ -102,7 +102,7 @@ void BagView::updateFill() {
 void BagView::refill(int kind, int entry) {
   next_ = 0;
   updateFill();
-  const config::GoodsTable& catalogue = ctx().config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx()).Goods();
   std::vector<GoodsPtr> shown;
   rows_.clear();
   for (const GoodsPtr& item : BagController::getInstance(ctx()).currentList(GlobalConfigType::LOCATION_BAG)) {
@@ -136,12 +136,12 @@ void BagView::refill(int kind, int entry) {
   innerHeight_ = std::max(kMinInnerHeight, kRowHeight * rows);
   scroll_->setInnerContainerSize({kInnerWidth, innerHeight_});
   for (std::size_t i = list_.size(); i < cells_.size(); ++i) showCell(i, false);
-  if (!running_) running_ = ctx().runner().AddRunObj(this, kRunPriority);
+  if (!running_) running_ = runnerOf(ctx()).AddRunObj(this, kRunPriority);
 }
 
 void BagView::Update(double /*now_time*/, double /*elapse_time*/) {
   if (next_ >= list_.size()) {
-    ctx().runner().RemoveRunObj(this);
+    runnerOf(ctx()).RemoveRunObj(this);
     running_ = false;
     return;
   }
@@ -155,7 +155,7 @@ void BagView::fillCell(std::size_t index) {
     auto cell = std::make_unique<GoodsItem>(ctx());
     cell->setClickFun(
         [this, index](engine::Widget& panel, engine::TouchEventType) { tapCell(index, panel); },
-        [this](engine::Widget&, engine::TouchEventType) { touchDownMs_ = ctx().clockSeconds() * 1000; });
+        [this](engine::Widget&, engine::TouchEventType) { touchDownMs_ = clockSecondsOf(ctx()) * 1000; });
     cell->getRoot().setDrawBounds(kCellBounds);
     scroll_->addContentChild(cell->root);
     cells_.push_back(std::move(cell));
@@ -179,7 +179,7 @@ void BagView::showCell(std::size_t index, bool shown) {
 }
 
 void BagView::tapCell(std::size_t index, engine::Widget& panel) {
-  if (ctx().clockSeconds() * 1000 - touchDownMs_ > kTapMilliseconds) return;
+  if (clockSecondsOf(ctx()) * 1000 - touchDownMs_ > kTapMilliseconds) return;
   if (!UITools::isInScroll(*scroll_, panel) || !isShown() || index >= list_.size()) return;
   const GoodsPtr& item = list_[index];
   BagController& bag = BagController::getInstance(ctx());
@@ -223,9 +223,9 @@ void BagView::askExpand() {
   const BagController::Model& model = BagController::getInstance(ctx()).model;
   AlertOptions options;
   options.content =
-      fillText(ctx().texts().text("bag_lang", "bagMaxUp").value_or(""), model.bagUpNeedGolds.value_or(0));
+      fillText(textsOf(ctx()).text("bag_lang", "bagMaxUp").value_or(""), model.bagUpNeedGolds.value_or(0));
   options.confirm = [this] { BagController::getInstance(ctx()).request15003(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 }  // namespace client

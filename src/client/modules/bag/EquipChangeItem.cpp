@@ -1,6 +1,6 @@
 #include "client/modules/bag/EquipChangeItem.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/BaseView.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -25,7 +25,7 @@ constexpr float kBackgroundBottom = 10;
 }  // namespace
 
 EquipChangeItem::EquipChangeItem(ClientContext& ctx, BaseView* parentView, engine::ScrollView* scrollView)
-    : ctx_(ctx), parts_(ctx.layouts(), kChildren), parent(parentView), scroll(scrollView) {
+    : ctx_(ctx), parts_(layoutsOf(ctx), kChildren), parent(parentView), scroll(scrollView) {
   root_ = parts_.load(kLayout);
   panel_ = parts_.child<engine::Panel>(*root_, kPanel);
   background_ = parts_.child<engine::ImageView>(*root_, kBackground);
@@ -36,12 +36,12 @@ EquipChangeItem::EquipChangeItem(ClientContext& ctx, BaseView* parentView, engin
   cell_ = std::make_unique<GoodsItem>(ctx);
   cell_->getRoot().setPosition(70, -72);
   root_->addChild(cell_->root, 1);
-  slotName_ = engine::Label::create(ctx.director().metrics(), "", 24);
+  slotName_ = engine::Label::create(directorOf(ctx).metrics(), "", 24);
   slotName_->setBitmapFont("fnt/equipfont.fnt");
   slotName_->setPosition(526, -24);
   root_->addChild(slotName_, 1);
-  ctx.uiTools().initButtonEvent(*button_,
-                                [this](engine::Widget& widget, engine::TouchEventType) { wear(widget); });
+  uiToolsOf(ctx).initButtonEvent(*button_,
+                                 [this](engine::Widget& widget, engine::TouchEventType) { wear(widget); });
   checkBox_->addEventListener([this](engine::CheckBox& box, bool ticked) {
     if (onTick_) onTick_(box, ticked, goodsInfo);
   });
@@ -49,7 +49,7 @@ EquipChangeItem::EquipChangeItem(ClientContext& ctx, BaseView* parentView, engin
 
 engine::Label& EquipChangeItem::nextText(float fontSize) {
   if (usedTexts_ == textList.size()) {
-    auto label = engine::Label::create(ctx_.director().metrics(), "", fontSize);
+    auto label = engine::Label::create(directorOf(ctx_).metrics(), "", fontSize);
     label->setAnchorPoint({0, 0.5f});
     root_->addChild(label, 1);
     textList.push_back(label);
@@ -76,7 +76,7 @@ void EquipChangeItem::setItemInfo(const GoodsPtr& item) {
   panel_->setContentSize({panel_->contentSize().width, kPanelHeight});
   background_->setContentSize({background_->contentSize().width, kBackgroundHeight});
   cell_->setGoodsInfo(item);
-  const config::Goods* row = ctx_.config().Goods().row(item->type_id);
+  const config::Goods* row = configOf(ctx_).Goods().row(item->type_id);
   slotName_->setString(row && row->subtype >= 1 && row->subtype <= 10
                            ? GoodsUtils::SubtypeName[static_cast<std::size_t>(row->subtype)]
                            : "");
@@ -103,7 +103,7 @@ void EquipChangeItem::addSections(const GoodsVo& item) {
     if (kind != GoodsUtils::GoodsGodLightProp) {
       EquipTextLine header{
           kind == GoodsUtils::GoodsGodProp
-              ? fillText(ctx_.texts().text("goodsInfo_lang", "content6").value_or(""), item.god_lv)
+              ? fillText(textsOf(ctx_).text("goodsInfo_lang", "content6").value_or(""), item.god_lv)
               : std::string(GoodsUtils::GoodsPropTypeName(kind)),
           kind == GoodsUtils::GoodsGodProp ? kRed : kHeaderColor};
       placeLine(header, kTextX, startY - static_cast<float>(itemLen + 1) * kLineHeight - 3, 20);
@@ -165,7 +165,7 @@ void EquipChangeItem::setNew(bool shown) {
     return;
   }
   if (!newMark_) {
-    newMark_ = engine::Sprite::create(ctx_.director().resources(), "bag/res/new.png");
+    newMark_ = engine::Sprite::create(directorOf(ctx_).resources(), "bag/res/new.png");
     if (newMark_->contentSize().width <= 0) newMark_->setContentSize({30, 30});
     button_->addChild(newMark_, 2);
   }
@@ -188,7 +188,7 @@ void EquipChangeItem::setBtnVisible(bool shown) {
 std::shared_ptr<engine::Sprite> EquipChangeItem::stamp(std::shared_ptr<engine::Sprite>& sprite,
                                                        const char* image) {
   if (!sprite) {
-    sprite = engine::Sprite::create(ctx_.director().resources(), image);
+    sprite = engine::Sprite::create(directorOf(ctx_).resources(), image);
     if (sprite->contentSize().width <= 0) sprite->setContentSize({80, 40});
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(0, -panel_->contentSize().height);

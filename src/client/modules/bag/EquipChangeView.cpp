@@ -1,23 +1,17 @@
 #include "client/modules/bag/EquipChangeView.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/UITools.h"
 
 namespace client {
 namespace {
 
 constexpr float kWornGap = 6;
-
-const RoleVo* mainRole(ClientContext& ctx) {
-  RoleController* role = RoleController::Instance(ctx);
-  return role && role->model.mainRole ? &*role->model.mainRole : nullptr;
-}
 
 }  // namespace
 
@@ -27,15 +21,15 @@ EquipChangeView::EquipChangeView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   addToUiUpGroup(root);
   list_ = child<engine::ScrollView>(kList);
   empty_ = child<engine::Label>(kEmpty);
-  empty_->setString(std::string(ctx.texts().text("bag_lang", "changeEquip1").value_or("")));
+  empty_->setString(std::string(textsOf(ctx).text("bag_lang", "changeEquip1").value_or("")));
   empty_->setVisible(false);
   selfEquip = std::make_unique<EquipChangeItem>(ctx, this, nullptr);
   selfEquip->getRoot()->setPosition(25, 988);
   child<engine::Widget>(kPanel)->addChild(selfEquip->getRoot(), 2);
   selfEquip->onExit();
   for (const ChildRef& button : {kButton1, kButton2})
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(button),
-                                  [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(button),
+                                   [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter();
 }
 
@@ -61,13 +55,13 @@ void EquipChangeView::showWorn(const GoodsPtr& worn) {
 
 std::vector<GoodsPtr> EquipChangeView::candidates(const GoodsPtr& worn,
                                                   std::optional<EquipSlotKind> slot) const {
-  const config::GoodsTable& goods = ctx().config().Goods();
+  const config::GoodsTable& goods = configOf(ctx()).Goods();
   EquipSlotKind kind = slot.value_or(EquipSlotKind{});
   if (worn) {
     const config::Goods* row = goods.row(worn->type_id);
     kind = row ? EquipSlotKind{row->type, row->subtype} : EquipSlotKind{-1, -1};
   }
-  const RoleVo* role = mainRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   int job = petInfo ? petInfo->pet_job : (role ? role->job : 0);
   std::vector<GoodsPtr> found;
   BagController* bag = BagController::Instance(ctx());
@@ -101,10 +95,10 @@ void EquipChangeView::initItems(const GoodsPtr& worn, std::optional<EquipSlotKin
     for (auto& row : item_list) row->onExit();
     return;
   }
-  const RoleVo* role = mainRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   int levelCap = (role ? role->level : 0) + kLevelMargin;
-  std::erase_if(list,
-                [&](const GoodsPtr& item) { return ctx().config().Goods().level(item->type_id) > levelCap; });
+  std::erase_if(
+      list, [&](const GoodsPtr& item) { return configOf(ctx()).Goods().level(item->type_id) > levelCap; });
   GoodsUtils::getInstance(ctx()).sortEquip(list, GoodsUtils::SORT_FIGHT_NUM);
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i == item_list.size()) {

@@ -1,6 +1,5 @@
 #include "client/modules/bag/EquipSelectView.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
@@ -22,16 +21,16 @@ EquipSelectView::EquipSelectView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   UITools::alignCenter(*layout);
   addToUiUpGroup(layout);
   for (int entry = 1; entry <= kCloseButton; ++entry) {
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(kButtons[entry - 1]),
-                                  [this, entry](engine::Widget&, engine::TouchEventType) {
-                                    if (entry == kCloseButton) {
-                                      onExit();
-                                    } else {
-                                      choose(entry);
-                                    }
-                                  });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kButtons[entry - 1]),
+                                   [this, entry](engine::Widget&, engine::TouchEventType) {
+                                     if (entry == kCloseButton) {
+                                       onExit();
+                                     } else {
+                                       choose(entry);
+                                     }
+                                   });
   }
-  bindings_ += ctx.globalEvents().bind(GlobalEventType::GOODS_UPDATE, [this](int) {
+  bindings_ += globalEventsOf(ctx).bind(GlobalEventType::GOODS_UPDATE, [this](int) {
     if (isShown()) refreshCounts();
   });
   onEnter();
@@ -45,7 +44,7 @@ void EquipSelectView::onEnter() {
 
 void EquipSelectView::refreshCounts() {
   std::map<int, int> counts = BagUtils::sortSelectEquip(ctx());
-  const config::GoodsTable& catalogue = ctx().config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx()).Goods();
   int all = 0;
   for (const GoodsPtr& item : BagController::getInstance(ctx()).currentList(GlobalConfigType::LOCATION_BAG)) {
     const config::Goods* row = catalogue.row(item->type_id);
@@ -53,7 +52,7 @@ void EquipSelectView::refreshCounts() {
   }
   counts[BagUtils::kAllEquipment] = all;
   for (int entry = 1; entry <= BagUtils::kFilterEntries; ++entry) {
-    std::string_view title = ctx().texts().entry("bag_lang", "equipSelectContent", entry).value_or("");
+    std::string_view title = textsOf(ctx()).entry("bag_lang", "equipSelectContent", entry).value_or("");
     child<engine::Button>(kButtons[entry - 1])->setTitleText(fillText(title, counts[entry]));
   }
 }

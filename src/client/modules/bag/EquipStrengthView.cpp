@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -21,12 +20,12 @@ constexpr int kWhite = 1;
 constexpr int kRed = 6;
 
 long long roleCoins(ClientContext& ctx) {
-  RoleController* role = RoleController::Instance(ctx);
-  return role && role->model.mainRole ? role->model.mainRole->coins : 0;
+  const RoleVo* role = roleInPlay(ctx);
+  return role ? role->coins : 0;
 }
 
 std::string text(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("goodsInfo_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("goodsInfo_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ EquipStrengthView::EquipStrengthView(ClientContext& ctx) : ScreenBase(ctx, kChil
   selfEquip->showGemProp(true);
   selfEquip->setGoodsPos(-80, -56);
   scroll_->addContentChild(selfEquip->root);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent2(*child<engine::ImageView>(kPanel),
                          [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kStrengthen),

@@ -1,10 +1,9 @@
 #include "client/modules/bag/EquipTexts.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 
 namespace client::EquipTexts {
@@ -16,12 +15,12 @@ constexpr int kGrey = 8;
 constexpr int kMagenta = 9;
 
 std::string text(ClientContext& ctx, std::string_view table, std::string_view key) {
-  return std::string(ctx.texts().text(table, key).value_or(""));
+  return std::string(textsOf(ctx).text(table, key).value_or(""));
 }
 
 int roleJob(ClientContext& ctx) {
-  RoleController* role = RoleController::Instance(ctx);
-  return role && role->model.mainRole ? role->model.mainRole->job : 0;
+  const RoleVo* role = roleInPlay(ctx);
+  return role ? role->job : 0;
 }
 
 }  // namespace
@@ -29,14 +28,14 @@ int roleJob(ClientContext& ctx) {
 EquipTextLine title(ClientContext& ctx, const GoodsVo& item, const config::Goods& row) {
   std::string line =
       fillText(text(ctx, "goodsInfo_lang", "content1"),
-               RoleUtils::formatLevelString(row.lv, LevelWords::from(ctx.texts())), row.goods_name);
+               RoleUtils::formatLevelString(row.lv, LevelWords::from(textsOf(ctx))), row.goods_name);
   if (item.upgrade_level > 0) line += " +" + std::to_string(item.upgrade_level);
   return {line, row.color + 1};
 }
 
 std::optional<EquipTextLine> career(ClientContext& ctx, const config::Goods& row, std::optional<int> petJob) {
   if (row.career == 0) return std::nullopt;
-  std::string job(ctx.texts().entry("other_lang", "jobType", row.career).value_or(""));
+  std::string job(textsOf(ctx).entry("other_lang", "jobType", row.career).value_or(""));
   bool fits = row.career == roleJob(ctx) || (petJob && row.career == *petJob);
   return EquipTextLine{fillText(text(ctx, "goodsInfo_lang", "content3"), job), fits ? kWhite : kRed};
 }
@@ -51,7 +50,7 @@ std::string prop(int type, double value) {
 
 EquipTextLine godLight(ClientContext& ctx, const GoodsProp& entry) {
   bool active = entry.a == 1;
-  std::string state(ctx.texts().entry("goodsTips_lang", "content5", entry.a + 1).value_or(""));
+  std::string state(textsOf(ctx).entry("goodsTips_lang", "content5", entry.a + 1).value_or(""));
   std::string line =
       prop(entry.type, entry.value) + "%" + fillText(text(ctx, "goodsTips_lang", "content4"), entry.b, state);
   return {line, active ? kRed : kGrey};

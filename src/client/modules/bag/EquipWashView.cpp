@@ -1,6 +1,6 @@
 #include "client/modules/bag/EquipWashView.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipTexts.h"
@@ -36,8 +36,8 @@ EquipWashView::EquipWashView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i] = child<engine::Button>(kButtons[i]);
     int n = static_cast<int>(i) + 1;
-    ctx.uiTools().initButtonEvent(*buttons_[i],
-                                  [this, n](engine::Widget&, engine::TouchEventType) { press(n); });
+    uiToolsOf(ctx).initButtonEvent(*buttons_[i],
+                                   [this, n](engine::Widget&, engine::TouchEventType) { press(n); });
   }
   EventSystem& events = BagController::getInstance(ctx).bagEventDispatcher;
   bindings_ += events.bind(BagEventType::EQUIP_WASH,
@@ -92,7 +92,7 @@ void EquipWashView::setInfo(const GoodsPtr& item, bool fresh, int itemLocation) 
 
 void EquipWashView::showTitles(const GoodsVo& item) {
   std::vector<EquipTextLine> lines;
-  if (const config::Goods* row = ctx().config().Goods().row(item.type_id)) {
+  if (const config::Goods* row = configOf(ctx()).Goods().row(item.type_id)) {
     lines.push_back(EquipTexts::title(ctx(), item, *row));
     if (auto career =
             EquipTexts::career(ctx(), *row, petInfo ? std::optional<int>(petInfo->pet_job) : std::nullopt))
@@ -106,7 +106,7 @@ void EquipWashView::showTitles(const GoodsVo& item) {
   auto panel = child<engine::Widget>(kPanel);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i == titles_.size()) {
-      auto label = engine::Label::create(ctx().director().metrics(), "", 20);
+      auto label = engine::Label::create(directorOf(ctx()).metrics(), "", 20);
       label->setAnchorPoint({0, 0.5f});
       label->setPosition(kTitleX, kTitleTop - kLineHeight * static_cast<float>(i));
       panel->addChild(label, 1);
@@ -174,8 +174,8 @@ void EquipWashView::onWashed(const std::map<int, WashEntries>& groups) {
   if (!upArrow_) {
     auto panel = child<engine::Widget>(kPanel);
     engine::Vec2 at = difference_->position();
-    upArrow_ = engine::Sprite::create(ctx().director().resources(), "bag/res/green_up.png");
-    downArrow_ = engine::Sprite::create(ctx().director().resources(), "bag/res/red_down.png");
+    upArrow_ = engine::Sprite::create(directorOf(ctx()).resources(), "bag/res/green_up.png");
+    downArrow_ = engine::Sprite::create(directorOf(ctx()).resources(), "bag/res/red_down.png");
     for (auto& arrow : {upArrow_, downArrow_}) {
       if (arrow->contentSize().width <= 0) arrow->setContentSize({24, 30});
       arrow->setPosition(at.x - 20, at.y);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/WashDifference.h"
 #include "client/utils/UITools.h"
@@ -40,8 +39,8 @@ EquipWashView2::EquipWashView2(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i] = child<engine::Button>(kButtons[i]);
     int n = static_cast<int>(i) + 1;
-    ctx.uiTools().initButtonEvent(*buttons_[i],
-                                  [this, n](engine::Widget&, engine::TouchEventType) { press(n); });
+    uiToolsOf(ctx).initButtonEvent(*buttons_[i],
+                                   [this, n](engine::Widget&, engine::TouchEventType) { press(n); });
   }
   EventSystem& events = BagController::getInstance(ctx).bagEventDispatcher;
   bindings_ += events.bind(BagEventType::EQUIP_WASH,

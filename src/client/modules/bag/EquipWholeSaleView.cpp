@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -21,15 +20,15 @@ EquipWholeSaleView::EquipWholeSaleView(ClientContext& ctx) : ScreenBase(ctx, kCh
   UITools::alignCenter(*layout);
   addToUiUpGroup(layout);
   for (int color = 0; color < 4; ++color) {
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(kSales[color]),
-                                  [this, color](engine::Widget&, engine::TouchEventType) {
-                                    BagController::getInstance(this->ctx()).request15002(color);
-                                  });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kSales[color]),
+                                   [this, color](engine::Widget&, engine::TouchEventType) {
+                                     BagController::getInstance(this->ctx()).request15002(color);
+                                   });
   }
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kB5),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kB5),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   child<engine::Label>(kT6)->setString(
-      std::string(ctx.texts().text("bag_lang", "saleContent3").value_or("")));
+      std::string(textsOf(ctx).text("bag_lang", "saleContent3").value_or("")));
   bindings_ += BagController::getInstance(ctx).bagEventDispatcher.bind(BagEventType::EQUIP_WHOLE_SALE,
                                                                        [this] { refreshCounts(); });
   onEnter();
@@ -43,14 +42,14 @@ void EquipWholeSaleView::onEnter() {
 
 void EquipWholeSaleView::refreshCounts() {
   std::array<int, 4> counts{};
-  const config::GoodsTable& catalogue = ctx().config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx()).Goods();
   for (const GoodsPtr& item : BagController::getInstance(ctx()).currentList(GlobalConfigType::LOCATION_BAG)) {
     const config::Goods* row = catalogue.row(item->type_id);
     if (row && row->type == GoodsUtils::EQUIP && item->color >= 0 && item->color < 4)
       ++counts[static_cast<std::size_t>(item->color)];
   }
   for (int color = 0; color < 4; ++color) {
-    std::string_view format = ctx().texts().entry("bag_lang", "saleColor", color + 1).value_or("");
+    std::string_view format = textsOf(ctx()).entry("bag_lang", "saleColor", color + 1).value_or("");
     child<engine::Label>(kCounts[color])
         ->setString(fillText(format, counts[static_cast<std::size_t>(color)]));
   }

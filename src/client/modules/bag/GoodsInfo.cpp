@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
 #include "engine/scene/Director.h"
@@ -54,12 +54,12 @@ void GoodsInfo::onEnter() {
 void GoodsInfo::setGoodsPos(float x, float y) { goodsimg->getRoot().setPosition(x, y); }
 
 std::string GoodsInfo::text(const char* table, const char* key) const {
-  return std::string(ctx_.texts().text(table, key).value_or(""));
+  return std::string(textsOf(ctx_).text(table, key).value_or(""));
 }
 
 engine::Label& GoodsInfo::textAt(std::size_t index) {
   while (textList.size() <= index) {
-    auto label = engine::Label::create(ctx_.director().metrics(), "", kSectionFontSize);
+    auto label = engine::Label::create(directorOf(ctx_).metrics(), "", kSectionFontSize);
     label->setAnchorPoint({0, 0.5f});
     root->addChild(label);
     textList.push_back(label);
@@ -69,7 +69,7 @@ engine::Label& GoodsInfo::textAt(std::size_t index) {
 
 engine::Label& GoodsInfo::extraLabel(std::vector<std::shared_ptr<engine::Label>>& pool, std::size_t index) {
   while (pool.size() <= index) {
-    auto label = engine::Label::create(ctx_.director().metrics(), "", kSectionFontSize);
+    auto label = engine::Label::create(directorOf(ctx_).metrics(), "", kSectionFontSize);
     label->setAnchorPoint({0, 0.5f});
     root->addChild(label);
     pool.push_back(label);
@@ -120,7 +120,7 @@ void GoodsInfo::initText(const config::Goods& row) {
   title.setTextColor(ColorUtils::engineColor(row.color + 1));
   std::string caption =
       fillText(text(kInfoTexts, "content1"),
-               RoleUtils::formatLevelString(row.lv, LevelWords::from(ctx_.texts())), row.goods_name);
+               RoleUtils::formatLevelString(row.lv, LevelWords::from(textsOf(ctx_))), row.goods_name);
   if (goodsInfo->upgrade_level > 0) caption += " +" + std::to_string(goodsInfo->upgrade_level);
   title.setString(caption);
   title.setVisible(true);
@@ -128,8 +128,8 @@ void GoodsInfo::initText(const config::Goods& row) {
   engine::Label& career = textAt(nextText_++);
   float y = 0;
   if (row.career != 0) {
-    RoleController* roles = RoleController::Instance(ctx_);
-    int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+    const RoleVo* roles = roleInPlay(ctx_);
+    int job = roles ? roles->job : 0;
     bool fits = row.career == job || (petInfo && petInfo->pet_job == row.career);
     y -= kLineStep;
     career.setFontSize(kSectionFontSize);
@@ -137,7 +137,7 @@ void GoodsInfo::initText(const config::Goods& row) {
     career.setTextColor(ColorUtils::engineColor(fits ? 1 : 6));
     career.setString(
         fillText(text(kInfoTexts, "content3"),
-                 std::string(ctx_.texts().entry("other_lang", "jobType", row.career).value_or(""))));
+                 std::string(textsOf(ctx_).entry("other_lang", "jobType", row.career).value_or(""))));
     career.setVisible(true);
   } else {
     career.setVisible(false);
@@ -161,7 +161,7 @@ void GoodsInfo::getProp(int kind) {
   } else if (kind != GoodsUtils::GoodsGodLightProp) {
     nextLine(0, kHeadingColor, std::string(GoodsUtils::GoodsPropTypeName(kind)));
   }
-  const config::ShengTable& sheng = ctx_.config().Sheng();
+  const config::ShengTable& sheng = configOf(ctx_).Sheng();
   std::size_t bonus = 0;
   for (const GoodsProp& prop : entries) {
     std::string line = propName(prop.type) + " +" + valueText(prop.value);
@@ -186,7 +186,7 @@ void GoodsInfo::getProp(int kind) {
         nextLine(kPropX, kGodColor, line + "%");
         break;
       default: {
-        std::optional<std::string_view> state = ctx_.texts().entry(kTipsTexts, "content5", prop.a + 1);
+        std::optional<std::string_view> state = textsOf(ctx_).entry(kTipsTexts, "content5", prop.a + 1);
         if (!state) console::print("GoodsInfo: god-light state " + std::to_string(prop.a) + " has no text");
         nextLine(
             kPropX, prop.a == 1 ? kGodColor : kInactiveColor,
@@ -207,7 +207,7 @@ void GoodsInfo::setGemProp() {
   if (slot < 1 || slot > 10) return;
   GoodsUtils& goods = GoodsUtils::getInstance(ctx_);
   std::array<int, 3> levels = goods.gemLevelsOf ? goods.gemLevelsOf(slot) : std::array<int, 3>{0, 0, 0};
-  const config::GemstoneTables& gems = ctx_.config().Gemstone();
+  const config::GemstoneTables& gems = configOf(ctx_).Gemstone();
   std::array<int, 3> values{};
   int total = 0;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -218,7 +218,7 @@ void GoodsInfo::setGemProp() {
   nextLine(0, kHeadingColor, std::string(GoodsUtils::GoodsPropTypeName(GoodsUtils::GoodsGemProp)));
   std::vector<std::shared_ptr<engine::Label>> single;
   if (!gemTotal_) {
-    gemTotal_ = engine::Label::create(ctx_.director().metrics(), "", kSectionFontSize);
+    gemTotal_ = engine::Label::create(directorOf(ctx_).metrics(), "", kSectionFontSize);
     gemTotal_->setAnchorPoint({0, 0.5f});
     root->addChild(gemTotal_);
   }
@@ -230,7 +230,7 @@ void GoodsInfo::setGemProp() {
   gemTotal_->setVisible(true);
   const int gemIcon = slot > 5 ? slot - 5 : slot;
   const float bottom = top_ - (kLineStep * static_cast<float>(line_ + 1) + 26);
-  engine::Resources& resources = ctx_.director().resources();
+  engine::Resources& resources = directorOf(ctx_).resources();
   for (std::size_t i = 0; i < 3; ++i) {
     if (!gemBoxes_[i]) {
       gemBoxes_[i] = engine::ImageView::create(resources, "gem/res/boxbg.png");
@@ -243,7 +243,7 @@ void GoodsInfo::setGemProp() {
       icon->setPosition(10, 10);
       gemBoxes_[i]->addChild(icon);
       root->addChild(gemBoxes_[i]);
-      gemValues_[i] = engine::Label::create(ctx_.director().metrics(), "", kSectionFontSize);
+      gemValues_[i] = engine::Label::create(directorOf(ctx_).metrics(), "", kSectionFontSize);
       gemValues_[i]->setAnchorPoint({0, 0});
       root->addChild(gemValues_[i]);
     }
@@ -269,8 +269,8 @@ void GoodsInfo::setRuneProp() {
   if (open.empty()) return;
   nextLine(0, kHeadingColor, std::string(GoodsUtils::GoodsPropTypeName(GoodsUtils::GoodsRuneProp)));
   const int heading = line_;
-  engine::Resources& resources = ctx_.director().resources();
-  const config::GoodsTable& catalogue = ctx_.config().Goods();
+  engine::Resources& resources = directorOf(ctx_).resources();
+  const config::GoodsTable& catalogue = configOf(ctx_).Goods();
   for (std::size_t i = 0; i < open.size(); ++i) {
     if (i == runeDots_.size()) {
       auto dot = engine::ImageView::create(resources, kRuneDotImage);
@@ -310,7 +310,7 @@ void GoodsInfo::setHallowsProp() {
   hallowsTextNum = 0;
   const int level = goodsInfo->refine_lv;
   if (level <= 0) return;
-  const config::ShengTable& sheng = ctx_.config().Sheng();
+  const config::ShengTable& sheng = configOf(ctx_).Sheng();
   std::optional<int> now = sheng.addition(level);
   if (!now) {
     console::print("GoodsInfo: no refine row for level " + std::to_string(level));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextTables.h"
@@ -11,7 +11,7 @@
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/BagUtils.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
@@ -39,7 +39,7 @@ std::string countText(std::optional<int> num) {
 }  // namespace
 
 GoodsItem::GoodsItem(ClientContext& ctx, GoodsPtr record, int where)
-    : location(where), ctx_(ctx), parts_(ctx.layouts(), kChildren) {
+    : location(where), ctx_(ctx), parts_(layoutsOf(ctx), kChildren) {
   root = parts_.load(kLayout);
   initView();
   if (record) setGoodsInfo(record);
@@ -73,13 +73,13 @@ void GoodsItem::initView() {
     if (!clickFun) return;
     TouchFun click = clickFun;  // the callback may replace itself
     click(panel, type);
-    ctx_.globalEvents().fire(GlobalEventType::EQUIP_NEW_SIGN, newN);
+    globalEventsOf(ctx_).fire(GlobalEventType::EQUIP_NEW_SIGN, newN);
     removeNewSign();
   };
   actions.cancelled = [this](engine::Widget&, engine::TouchEventType) {
     goodsCtrl->setColor(ColorUtils::engineColor(kReleasedColor));
   };
-  ctx_.uiTools().initButtonEvent2(*goodsCtrl, std::move(actions));
+  uiToolsOf(ctx_).initButtonEvent2(*goodsCtrl, std::move(actions));
 }
 
 void GoodsItem::onEnter() {
@@ -94,7 +94,7 @@ void GoodsItem::setClickFun(TouchFun click, TouchFun began) {
 // --- Owned records ---
 
 void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName) {
-  setGoodsInfo(record, showName, record ? ctx_.config().Goods().row(record->type_id) : nullptr);
+  setGoodsInfo(record, showName, record ? configOf(ctx_).Goods().row(record->type_id) : nullptr);
 }
 
 void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName, const config::Goods* row) {
@@ -130,7 +130,7 @@ void GoodsItem::setGoodsInfo(const GoodsPtr& record, bool showName, const config
   goodsColor->setVisible(true);
   name->setTextColor(ColorUtils::engineColor(record->color + 1));
   if (row && row->type == GoodsUtils::EQUIP) {
-    RoleUtils::formatEquipLevel(*goodLv, record->lv, LevelWords::from(ctx_.texts()));
+    RoleUtils::formatEquipLevel(*goodLv, record->lv, LevelWords::from(textsOf(ctx_)));
     goodLv->setVisible(true);
     name->setString("");
     strengthLv->setVisible(true);
@@ -196,7 +196,7 @@ void GoodsItem::showRuneStone(const GoodsVo* record) {
   for (const RuneDot& rune : runeDots_) rune.dot->setVisible(false);
   if (!record) return;
   const float n = static_cast<float>(open);
-  engine::Resources& resources = ctx_.director().resources();
+  engine::Resources& resources = directorOf(ctx_).resources();
   for (const GoodsRune& rune : record->runes) {
     if (!rune.isOpen()) continue;
     const std::size_t i = shown_.stones.size();
@@ -216,7 +216,7 @@ void GoodsItem::showRuneStone(const GoodsVo* record) {
     const RuneDot& shown = runeDots_[i];
     shown.dot->setPosition(static_cast<float>(i) * kRuneStep - (n - 1) * kRuneStep / 2, kRuneY);
     shown.dot->setVisible(true);
-    const config::Goods* stone = ctx_.config().Goods().row(rune.type_id);
+    const config::Goods* stone = configOf(ctx_).Goods().row(rune.type_id);
     shown.icon->loadTexture(stone ? iconPath(stone->icon_id) : "");
     shown.icon->setVisible(stone != nullptr);
     shown_.stones.push_back(rune.type_id);
@@ -241,7 +241,7 @@ void GoodsItem::showRefineInfo(const GoodsVo* record, const config::Goods* row) 
 
 std::shared_ptr<engine::Sprite> GoodsItem::loopAnimation(const char* sheet, const char* prefix, int last,
                                                          double seconds, float scale, engine::Vec2 at) {
-  auto sprite = ctx_.uiTools().createAnimate(sheet, prefix, 1, last, {}, seconds, true);
+  auto sprite = uiToolsOf(ctx_).createAnimate(sheet, prefix, 1, last, {}, seconds, true);
   sprite->setScale(scale);
   sprite->setOpacity(kEffectOpacity);
   sprite->setPosition(at.x, at.y);
@@ -277,7 +277,7 @@ void GoodsItem::setBaseGoodsInfo(const std::optional<BaseGoods>& record, bool gl
   }
   const config::Goods& row = record->row;
   if (row.type == GoodsUtils::EQUIP && row.lv != 0) {
-    RoleUtils::formatEquipLevel(*goodLv, row.lv, LevelWords::from(ctx_.texts()));
+    RoleUtils::formatEquipLevel(*goodLv, row.lv, LevelWords::from(textsOf(ctx_)));
   } else {
     goodLv->setString("");
   }
@@ -340,11 +340,11 @@ std::string GoodsItem::frameImage(int color) {
 void GoodsItem::addNewSign() {
   newN = true;
   if (newImage_) return;
-  engine::Resources& resources = ctx_.director().resources();
+  engine::Resources& resources = directorOf(ctx_).resources();
   newImage_ = engine::Sprite::create(resources, kNewImage);
   if (newImage_->contentSize().width <= 0) newImage_->setContentSize({36, 36});
   root->addChild(newImage_, 3);
-  newAnimation_ = ctx_.uiTools().createAnimate("new", "new_", 1, 10, {}, 0.05, true);
+  newAnimation_ = uiToolsOf(ctx_).createAnimate("new", "new_", 1, 10, {}, 0.05, true);
   root->addChild(newAnimation_, 4);
 }
 
@@ -360,7 +360,7 @@ void GoodsItem::removeNewSign() {
 
 void GoodsItem::setNewSign() {
   if (!goodsInfo) return;
-  const config::GoodsTable& catalogue = ctx_.config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx_).Goods();
   const config::Goods* row = catalogue.row(goodsInfo->type_id);
   if (!row) return;
   BagController& bag = BagController::getInstance(ctx_);
@@ -369,8 +369,8 @@ void GoodsItem::setNewSign() {
     if (!wornRow) return;
     if (wornRow->subtype == row->subtype && goodsInfo->fight_num <= worn->fight_num) return;
   }
-  RoleController* roles = RoleController::Instance(ctx_);
-  int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  const RoleVo* roles = roleInPlay(ctx_);
+  int job = roles ? roles->job : 0;
   if (row->career == 0 || row->career == job) addNewSign();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
@@ -45,10 +45,10 @@ GoodsTips::GoodsTips(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   goodsInfo_->getRoot().setPosition(182, 342);
   child<engine::Node>(kBox)->addChild(goodsInfo_->root, 2);
   for (int n = 1; n <= 10; ++n)
-    ctx.uiTools().initButtonEvent(button(n),
-                                  [this, n](engine::Widget&, engine::TouchEventType) { buttonHandler(n); });
+    uiToolsOf(ctx).initButtonEvent(button(n),
+                                   [this, n](engine::Widget&, engine::TouchEventType) { buttonHandler(n); });
   button(2).setVisible(false);
-  bindings_ += ctx.globalEvents().bind(GlobalEventType::EQUIP_NEW_SIGN, [this](bool flag) {
+  bindings_ += globalEventsOf(ctx).bind(GlobalEventType::EQUIP_NEW_SIGN, [this](bool flag) {
     markButton6(flag);
     newSignN = flag;
     if (pendingEmptySlot_) showEquipChangView();
@@ -71,7 +71,7 @@ void GoodsTips::setGoodsInfo(const GoodsPtr& item, int where, std::optional<Slot
   if (!other && item)
     button(10).setVisible(GoodsUtils::getInstance(ctx()).getEquipLevelByTypeId(item->type_id) >=
                           kRefineLevel);
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   button(6).setTitleText(
       std::string(texts.entry(kTipsTexts, "content3", std::clamp(where, 1, 3)).value_or("")));
   button(5).setTitleText(
@@ -91,9 +91,9 @@ void GoodsTips::setGoodsInfo(const GoodsPtr& item, int where, std::optional<Slot
   const bool god = item->god_equip > 0 && !other;
   button(7).setVisible(god);
   button(8).setVisible(god);
-  if (const config::Goods* row = ctx().config().Goods().row(item->type_id)) {
+  if (const config::Goods* row = configOf(ctx()).Goods().row(item->type_id)) {
     if (!slotName_) {
-      slotName_ = engine::Label::create(ctx().director().metrics(), "", 30);
+      slotName_ = engine::Label::create(directorOf(ctx()).metrics(), "", 30);
       slotName_->setName("slotName");
       child<engine::Node>(kBox)->addChild(slotName_, 2);
     }
@@ -122,7 +122,7 @@ void GoodsTips::setSizeHandler() {
 void GoodsTips::markButton6(bool show) {
   engine::Button& six = button(6);
   if (!newN_) {
-    newN_ = engine::Sprite::create(ctx().director().resources(), "bag/res/new.png");
+    newN_ = engine::Sprite::create(directorOf(ctx()).resources(), "bag/res/new.png");
     if (newN_->contentSize().width <= 0) newN_->setContentSize({30, 30});
     newN_->setAnchorPoint({1, 1});
     newN_->setPosition(six.contentSize().width - 8, six.contentSize().height - 8);
@@ -193,10 +193,10 @@ void GoodsTips::buttonHandler(int n) {
 // The confirmation acts on the item it was asked about, whatever the popup shows by then.
 void GoodsTips::sell() {
   AlertOptions options;
-  options.content = std::string(ctx().texts().text("bag_lang", "saleContent4").value_or(""));
+  options.content = std::string(textsOf(ctx()).text("bag_lang", "saleContent4").value_or(""));
   GoodsKey key = info->key();
   options.confirm = [this, key] { BagController::getInstance(ctx()).request15005(key); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void GoodsTips::showEquipChangView() {

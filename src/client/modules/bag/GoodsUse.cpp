@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/activity/ActivityUtils.h"
@@ -51,16 +51,16 @@ GoodsUse::GoodsUse(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   panel.addChild(cell_->root, 2);
   RichLabelOptions rich;
   rich.dimensions = {360, 0};
-  rich_ = ctx.uiTools().createRichLabel(rich);
+  rich_ = uiToolsOf(ctx).createRichLabel(rich);
   rich_->setPosition(401, 702);
   panel.addChild(rich_, 2);
   for (int n = 1; n <= 4; ++n)
-    ctx.uiTools().initButtonEvent(button(n),
-                                  [this, n](engine::Widget&, engine::TouchEventType) { buttonHandler(n); });
+    uiToolsOf(ctx).initButtonEvent(button(n),
+                                   [this, n](engine::Widget&, engine::TouchEventType) { buttonHandler(n); });
   auto layer = child<engine::Widget>(kPanel);
   layer->setTouchEnabled(true);
   layer->setSwallowTouches(true);
-  ctx.uiTools().initButtonEvent2(*layer, [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent2(*layer, [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   root()->setVisible(false);
 }
 
@@ -118,7 +118,7 @@ void GoodsUse::fill(const config::Goods& row, int num) {
   name->setString(row.goods_name);
   name->setTextColor(ColorUtils::engineColor(row.color + 1));
   child<engine::Label>(kText3)->setString(std::string(
-      ctx().texts().entry(kBagTexts, "goodsUseTitle", row.type == GoodsUtils::EQUIP ? 1 : 2).value_or("")));
+      textsOf(ctx()).entry(kBagTexts, "goodsUseTitle", row.type == GoodsUtils::EQUIP ? 1 : 2).value_or("")));
   for (int n = 2; n <= 4; ++n) button(n).setVisible(false);
   const bool equipment = row.type == GoodsUtils::EQUIP;
   switch (type_) {
@@ -151,7 +151,7 @@ void GoodsUse::fill(const config::Goods& row, int num) {
     case kBuy: {
       showText(row, equipment);
       if (!equipment) child<engine::Label>(kText1)->setString(config::withLineBreaks(row.desc));
-      button(2).setTitleText(std::string(ctx().texts().text(kBagTexts, "goodsUseContent").value_or("")));
+      button(2).setTitleText(std::string(textsOf(ctx()).text(kBagTexts, "goodsUseContent").value_or("")));
       button(2).loadTextureNormal("commonUI/res/btn3.png");
       button(2).setVisible(true);
       auto icon = child<engine::Sprite>(kIcon);
@@ -193,8 +193,8 @@ void GoodsUse::offerCount(int num) {
   button(3).setPosition(155, 402);
   button(3).setTitleText(std::string(GoodsUtils::useType(kUseUse)));
   button(3).setVisible(true);
-  button(4).setTitleText(
-      std::string(ctx().texts().entry(kBagTexts, "goodsUseContent3", num <= kBulkMost ? 1 : 2).value_or("")));
+  button(4).setTitleText(std::string(
+      textsOf(ctx()).entry(kBagTexts, "goodsUseContent3", num <= kBulkMost ? 1 : 2).value_or("")));
   button(4).setVisible(true);
 }
 
@@ -213,7 +213,7 @@ void GoodsUse::showText(const config::Goods& row, bool shown) {
   const int sizes[] = {24, 20, 20};
   for (int i = 0; i < 3; ++i) {
     if (!lines_[i]) {
-      lines_[i] = engine::Label::create(ctx().director().metrics(), "", sizes[i]);
+      lines_[i] = engine::Label::create(directorOf(ctx()).metrics(), "", sizes[i]);
       lines_[i]->setAnchorPoint({0, 0.5f});
       lines_[i]->setPosition(240, ys[i]);
       child<engine::Node>(kPanel)->addChild(lines_[i], 2);
@@ -222,7 +222,7 @@ void GoodsUse::showText(const config::Goods& row, bool shown) {
     if (!shown) lines_[i]->setString("");
   }
   if (!shown) return;
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   lines_[0]->setString(fillText(texts.text("goodsInfo_lang", "content1").value_or(""),
                                 RoleUtils::formatLevelString(row.lv, LevelWords::from(texts)),
                                 row.goods_name));
@@ -256,7 +256,7 @@ void GoodsUse::setPerType(int number) {
     return;
   }
   if (!badge_) {
-    badge_ = engine::ImageView::create(ctx().director().resources());
+    badge_ = engine::ImageView::create(directorOf(ctx()).resources());
     badge_->setContentSize({80, 80});
     badge_->setPosition(100, 660);
     child<engine::Node>(kPanel)->addChild(badge_, 3);

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/modules/bag/BagController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/GoodsPropNames.h"
 
 namespace client {
@@ -45,11 +44,6 @@ constexpr GodKey kGodKeys[] = {
     {"dodge", 38, "闪避"},
     {"mon_exp_ratio", 39, "击败怪物经验获得"},
 };
-
-const RoleVo* ownRole(ClientContext& ctx) {
-  RoleController* roles = RoleController::Instance(ctx);
-  return roles && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
-}
 
 }  // namespace
 
@@ -114,10 +108,10 @@ double GoodsUtils::washWeight(int code) {
 // --- Catalogue ---
 
 std::optional<config::Goods> GoodsUtils::getGoodsInfoByTypeId(int typeId) const {
-  return ctx().config().Goods().record(typeId);
+  return configOf(ctx()).Goods().record(typeId);
 }
 
-const config::Goods* GoodsUtils::row(int typeId) const { return ctx().config().Goods().row(typeId); }
+const config::Goods* GoodsUtils::row(int typeId) const { return configOf(ctx()).Goods().row(typeId); }
 
 bool GoodsUtils::isEquip(int typeId) const {
   const config::Goods* found = row(typeId);
@@ -227,7 +221,7 @@ void GoodsUtils::checkNewEquipForRole() {
 }
 
 bool GoodsUtils::getNewEquipPosArr(const std::vector<GoodsPtr>& list) const {
-  const RoleVo* own = ownRole(ctx());
+  const RoleVo* own = roleInPlay(ctx());
   if (!own) return false;
   for (const GoodsPtr& item : list) {
     const config::Goods* found = row(item->type_id);

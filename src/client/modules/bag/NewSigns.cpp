@@ -1,14 +1,14 @@
 
 #include "client/modules/bag/NewSigns.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
 
 namespace client {
 
 std::shared_ptr<engine::Sprite> NewSigns::makeBadge(const std::string& image, float scale) const {
-  auto sprite = engine::Sprite::create(ctx().director().resources(), image);
+  auto sprite = engine::Sprite::create(directorOf(ctx()).resources(), image);
   engine::Size size = sprite->contentSize();
   if (size.width <= 0 || size.height <= 0) sprite->setContentSize({kPlaceholderSize, kPlaceholderSize});
   sprite->setScale(scale);
@@ -21,7 +21,7 @@ void NewSigns::addNewSign(engine::Node& node, const std::string& key, const Opti
   if (options.mode == 0) {
     if (animated_.count(key) != 0) return;
     auto badge = makeBadge(options.image, options.scale);
-    auto animation = ctx().uiTools().createAnimate("new", "new_", 1, 10, {}, 0.05, true);
+    auto animation = uiToolsOf(ctx()).createAnimate("new", "new_", 1, 10, {}, 0.05, true);
     engine::Size badgeSize = badge->contentSize();
     animation->setPosition(badgeSize.width / 2, badgeSize.height / 2);
     badge->addChild(animation);

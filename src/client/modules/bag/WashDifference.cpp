@@ -1,6 +1,5 @@
 #include "client/modules/bag/WashDifference.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
@@ -23,7 +22,7 @@ void resetWashDifference(ClientContext& ctx, engine::Label& text, engine::Node* 
                          engine::Node* downArrow) {
   show(upArrow, false);
   show(downArrow, false);
-  text.setString(std::string(ctx.texts().text("other_lang", "washContent").value_or("")));
+  text.setString(std::string(textsOf(ctx).text("other_lang", "washContent").value_or("")));
   text.setTextColor(ColorUtils::engineColor(kGreen));
 }
 
@@ -50,9 +49,9 @@ void askBeforeWash(ClientContext& ctx, bool ask, std::string_view key, std::func
     return;
   }
   AlertOptions options;
-  options.content = std::string(ctx.texts().text("other_lang", key).value_or(""));
+  options.content = std::string(textsOf(ctx).text("other_lang", key).value_or(""));
   options.confirm = std::move(then);
-  ctx.alert().showAlert(std::move(options));
+  alertOf(ctx).showAlert(std::move(options));
 }
 
 void askWornAndBagLists(ClientContext& ctx) {

@@ -1,6 +1,6 @@
 #include "client/modules/bag/WashInfo.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/core/event/EventArgs.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/EquipTexts.h"
@@ -62,7 +62,7 @@ void WashInfo::setWashInfo(const WashEntries& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     float y = -kLineHeight * static_cast<float>(i + 1);
     if (i == textList.size()) {
-      auto label = engine::Label::create(ctx_.director().metrics(), "", 20);
+      auto label = engine::Label::create(directorOf(ctx_).metrics(), "", 20);
       label->setAnchorPoint({0, 0.5f});
       label->setPosition(0, y);
       root_->addChild(label);
@@ -72,7 +72,7 @@ void WashInfo::setWashInfo(const WashEntries& lines) {
     textList[i]->setTextColor(ColorUtils::engineColor(EquipTexts::washColor(lines[i].color)));
     if (!boxShow) continue;
     if (i == checkBoxList.size()) {
-      auto box = engine::CheckBox::create(ctx_.director().resources(), "bag/res/selectbox.png",
+      auto box = engine::CheckBox::create(directorOf(ctx_).resources(), "bag/res/selectbox.png",
                                           "commonUI/res/comm_lock1.png");
       box->setContentSize({40, 40});
       box->setScale(0.8f);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/chat/ChatEvents.h"
@@ -13,7 +13,7 @@
 #include "client/modules/chat/OtherList.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/mainUI/MainUIController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/Notice.h"
 
@@ -35,13 +35,13 @@ ChatView& ChatController::ensureView() {
 
 void ChatController::onGameShown() {
   ensureView();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
   request11001();
 }
 
 void ChatController::onEnter(std::optional<int> tab) {
   ensureView().onEnter(tab);
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
   request11001();
 }
 
@@ -57,14 +57,14 @@ void ChatController::onReconnected() {
 void ChatController::openOtherList() {
   if (!otherView_) otherView_ = std::make_unique<OtherList>(ctx());
   otherView_->onEnter();
-  ctx().modules().addOpenList(otherView_.get());
+  modulesOf(ctx()).addOpenList(otherView_.get());
 }
 
 void ChatController::openCrossChat() {
   if (!crossView_) crossView_ = std::make_unique<CrossChatView>(ctx());
   crossView_->onEnter();
   if (!crossChat) request11002();
-  ctx().modules().addOpenList(crossView_.get());
+  modulesOf(ctx()).addOpenList(crossView_.get());
 }
 
 void ChatController::openChatSettings() {
@@ -103,8 +103,8 @@ void ChatController::request11002() {
 void ChatController::noteSender(const ChatVo& record) {
   if (record.type != kWorld && record.type != kGuild) return;
   std::string key = uniqueId(record.id, record.server_id, record.plat_id);
-  const RoleController* role = RoleController::Instance(ctx());
-  if (role && role->model.mainRole && role->model.mainRole->uid == key) return;
+  const RoleVo* role = roleInPlay(ctx());
+  if (role && role->uid == key) return;
   other_list[key] =
       ChatOther{record.id, record.server_id, record.plat_id, record.job, record.name, record.vip};
 }
@@ -112,7 +112,7 @@ void ChatController::noteSender(const ChatVo& record) {
 void ChatController::response11000(const ChatVo& record) {
   noteSender(record);
   showChatInfo(record);
-  if (record.type == kCross) ctx().globalEvents().fire(GlobalEventType::NEW_CROSS_CHAT);
+  if (record.type == kCross) globalEventsOf(ctx()).fire(GlobalEventType::NEW_CROSS_CHAT);
 }
 
 void ChatController::showHistory(std::vector<ChatVo> lines) {
@@ -137,7 +137,7 @@ void ChatController::response11002(const ChatHistoryAnswer& history) {
 
 void ChatController::showChatInfo(const ChatVo& record) {
   if (record.type == kNotice) {
-    ctx().notice().showMsg(ChatFormat::noticeLine(record));
+    noticeOf(ctx()).showMsg(ChatFormat::noticeLine(record));
     return;
   }
   if (record.type == kCross) {
@@ -151,8 +151,8 @@ void ChatController::showChatInfo(const ChatVo& record) {
 
 namespace {
 int ownServerId(ClientContext& ctx) {
-  const RoleController* role = RoleController::Instance(ctx);
-  return role && role->model.mainRole ? role->model.mainRole->server_id : 0;
+  const RoleVo* role = roleInPlay(ctx);
+  return role ? role->server_id : 0;
 }
 }  // namespace
 
@@ -161,12 +161,12 @@ std::string ChatController::formatChat(const ChatVo& record) const {
 }
 
 std::string ChatController::windowLine(const ChatVo& record) const {
-  return ChatFormat::line(record, ChatFormat::Form::Window, static_cast<long long>(ctx().clockSeconds()),
+  return ChatFormat::line(record, ChatFormat::Form::Window, static_cast<long long>(clockSecondsOf(ctx())),
                           ownServerId(ctx()));
 }
 
 std::string ChatController::crossLine(const ChatVo& record) const {
-  return ChatFormat::line(record, ChatFormat::Form::Cross, static_cast<long long>(ctx().clockSeconds()),
+  return ChatFormat::line(record, ChatFormat::Form::Cross, static_cast<long long>(clockSecondsOf(ctx())),
                           ownServerId(ctx()));
 }
 

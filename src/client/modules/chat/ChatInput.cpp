@@ -1,6 +1,6 @@
 #include "client/modules/chat/ChatInput.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/modules/chat/ChatFormat.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
@@ -19,7 +19,7 @@ constexpr int kPanelTag = 77;
 
 ChatInput::ChatInput(ClientContext& ctx, engine::Node& parent, engine::Vec2 boxAt, engine::Button& send)
     : ctx_(ctx), send_(send) {
-  engine::WidgetContext wc = ctx.widgetContext();
+  engine::WidgetContext wc = widgetContextOf(ctx);
   box_ = engine::EditBox::create(wc.resources, wc.metrics, {kBoxWidth, kBoxHeight}, "Default/textBg.png");
   box_->setName("chatBox");
   box_->setPlaceholder("点击输入聊天内容");
@@ -35,8 +35,8 @@ ChatInput::ChatInput(ClientContext& ctx, engine::Node& parent, engine::Vec2 boxA
   picker_->setScale(1.3f);
   picker_->setPosition(boxAt.x + kBoxWidth + 34, boxAt.y);
   parent.addChild(picker_);
-  ctx.uiTools().initButtonEvent(*picker_,
-                                [this](engine::Widget&, engine::TouchEventType) { showExpression(true); });
+  uiToolsOf(ctx).initButtonEvent(*picker_,
+                                 [this](engine::Widget&, engine::TouchEventType) { showExpression(true); });
 
   auto frame = engine::NineSliceSprite::create(wc.resources, "commonUI/res/scrollBg.png");
   frame->setName("expressionPanel");
@@ -53,7 +53,7 @@ ChatInput::ChatInput(ClientContext& ctx, engine::Node& parent, engine::Vec2 boxA
     face->setContentSize({44, 44});
     face->setPosition(44 + kAcross * static_cast<float>(column),
                       kPanelHeight - 30 - kDown * static_cast<float>(row));
-    ctx.uiTools().initButtonEvent(*face, [this, number](engine::Widget&, engine::TouchEventType) {
+    uiToolsOf(ctx).initButtonEvent(*face, [this, number](engine::Widget&, engine::TouchEventType) {
       showExpression(false);
       box_->setText(box_->text() + "/" + std::to_string(number) + "/");
     });

@@ -1,12 +1,12 @@
 #include "client/modules/chat/ChatView.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/Runner.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -26,7 +26,7 @@ ChatView::ChatView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   auto sendButton = child<engine::Button>(kSend);
   input_ = std::make_unique<ChatInput>(ctx, *child<engine::Node>(kBoxHolder), engine::Vec2{kBoxX, kBoxY},
                                        *sendButton);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kGuildTab),
                         [this](engine::Widget&, engine::TouchEventType) { openChatByType(2); });
   tools.initButtonEvent(*child<engine::Button>(kWorldTab),
@@ -36,7 +36,7 @@ ChatView::ChatView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     FightController::getInstance(this->ctx()).openSettings();
   });
   tools.initButtonEvent(*child<engine::Button>(kFight), [this](engine::Widget&, engine::TouchEventType) {
-    this->ctx().modules().removeOpenView(this);
+    modulesOf(this->ctx()).removeOpenView(this);
     FightController::getInstance(this->ctx()).onEnter();
   });
   tools.initButtonEvent(*sendButton, [this](engine::Widget&, engine::TouchEventType) { send(); });
@@ -45,15 +45,15 @@ ChatView::ChatView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   openChatByType(1);
   root()->setVisible(false);
   input_->setVisible(false);
-  ctx.runner().AddRunObj(this, kPriority);
+  runnerOf(ctx).AddRunObj(this, kPriority);
 }
 
-ChatView::~ChatView() { ctx().runner().RemoveRunObj(this); }
+ChatView::~ChatView() { runnerOf(ctx()).RemoveRunObj(this); }
 
 void ChatView::onEnter(std::optional<int> tab) {
   BaseView::onEnter();
   input_->setVisible(true);
-  ctx().runner().AddRunObj(this, kPriority);
+  runnerOf(ctx()).AddRunObj(this, kPriority);
   if (tab) openChatByType(*tab);
   ChatController::getInstance(ctx()).chat_show = true;
   if (FightView* fight = FightController::getInstance(ctx()).view()) fight->setVisible(false);
@@ -62,7 +62,7 @@ void ChatView::onEnter(std::optional<int> tab) {
 void ChatView::onExit() {
   BaseView::onExit();
   input_->setVisible(false);
-  ctx().runner().RemoveRunObj(this);
+  runnerOf(ctx()).RemoveRunObj(this);
   ChatController::getInstance(ctx()).chat_show = false;
 }
 
@@ -98,9 +98,9 @@ void ChatView::openChatByType(int tab) {
 
 void ChatView::send() {
   const std::string text = input_->box().text();
-  const RoleController* role = RoleController::Instance(ctx());
-  const int level = role && role->model.mainRole ? role->model.mainRole->level : 0;
-  Message& message = ctx().message();
+  const RoleVo* role = roleInPlay(ctx());
+  const int level = role ? role->level : 0;
+  Message& message = messageOf(ctx());
   if (level < kLevelGate && (text.empty() || text.front() != '@')) return message.showMsg(kLevelText);
   if (text.empty()) return message.showMsg(kEmptyText);
   input_->showExpression(false);
@@ -120,8 +120,8 @@ void ChatView::onWorldPaneTouch(engine::TouchEventType type) {
   input_->showExpression(false);
   const float hidden = -worldPane_->innerPosition().y;  // content below the view
   jump_bottom = hidden <= all_label_height / 2;
-  if (type == engine::TouchEventType::Began) click_time = ctx().info().now_time;
-  if (type == engine::TouchEventType::Ended && ctx().info().now_time - click_time < kQuickTap)
+  if (type == engine::TouchEventType::Began) click_time = infoOf(ctx()).now_time;
+  if (type == engine::TouchEventType::Ended && infoOf(ctx()).now_time - click_time < kQuickTap)
     ChatController::getInstance(ctx()).openOtherList();
 }
 

@@ -1,11 +1,10 @@
 #include "client/modules/chat/CrossChatView.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/Runner.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/chat/ChatView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -25,7 +24,7 @@ CrossChatView::CrossChatView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   auto sendButton = child<engine::Button>(kSend);
   input_ =
       std::make_unique<ChatInput>(ctx, *child<engine::Node>(kBoxHolder), engine::Vec2{0, 0}, *sendButton);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*sendButton, [this](engine::Widget&, engine::TouchEventType) { send(); });
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
@@ -37,21 +36,21 @@ CrossChatView::CrossChatView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   });
   root->setVisible(false);
   input_->setVisible(false);
-  ctx.runner().AddRunObj(this, kPriority);
+  runnerOf(ctx).AddRunObj(this, kPriority);
 }
 
-CrossChatView::~CrossChatView() { ctx().runner().RemoveRunObj(this); }
+CrossChatView::~CrossChatView() { runnerOf(ctx()).RemoveRunObj(this); }
 
 void CrossChatView::onEnter() {
   BaseView::onEnter();
   input_->setVisible(true);
-  ctx().runner().AddRunObj(this, kPriority);
+  runnerOf(ctx()).AddRunObj(this, kPriority);
 }
 
 void CrossChatView::onExit() {
   BaseView::onExit();
   input_->setVisible(false);
-  ctx().runner().RemoveRunObj(this);
+  runnerOf(ctx()).RemoveRunObj(this);
 }
 
 void CrossChatView::Update(double, double) {
@@ -71,23 +70,23 @@ void CrossChatView::clearLabel() {
 
 void CrossChatView::send() {
   const std::string text = input_->box().text();
-  Message& message = ctx().message();
+  Message& message = messageOf(ctx());
   if (text.empty()) return message.showMsg(ChatView::kEmptyText);
-  const RoleController* role = RoleController::Instance(ctx());
-  const int level = role && role->model.mainRole ? role->model.mainRole->level : 0;
+  const RoleVo* role = roleInPlay(ctx());
+  const int level = role ? role->level : 0;
   if (level < kLevelGate) return message.showMsg(kLevelText);
   input_->showExpression(false);
   AlertOptions ask;
   ask.content = std::string(kAsk);
   ask.key = std::string(kTipsKey);
   ask.confirm = [this, text] { sendConfirmed(text); };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void CrossChatView::sendConfirmed(const std::string& text) {
-  const RoleController* role = RoleController::Instance(ctx());
-  const long long golds = role && role->model.mainRole ? role->model.mainRole->golds : 0;
-  Message& message = ctx().message();
+  const RoleVo* role = roleInPlay(ctx());
+  const long long golds = role ? role->golds : 0;
+  Message& message = messageOf(ctx());
   if (golds < kPrice) return message.showMsg(kNoDiamonds);
   if (input_->coolingDown()) return message.showMsg(ChatView::kCoolingText);
   if (!ChatController::getInstance(ctx()).request11000(ChatController::kCross, text))

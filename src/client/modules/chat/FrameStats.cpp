@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/core/Runner.h"
 #include "client/core/display/Display.h"
 #include "engine/scene/Director.h"
@@ -17,7 +17,7 @@ constexpr int kFontSize = 20;
 FrameStats::FrameStats(ClientContext& ctx) : ctx_(ctx) {}
 
 FrameStats::~FrameStats() {
-  ctx_.runner().RemoveRunObj(this);
+  runnerOf(ctx_).RemoveRunObj(this);
   if (label_) label_->removeFromParent();
 }
 
@@ -25,21 +25,21 @@ void FrameStats::setShown(bool shown) {
   if (shown == shown_) return;
   shown_ = shown;
   if (!shown) {
-    ctx_.runner().RemoveRunObj(this);
+    runnerOf(ctx_).RemoveRunObj(this);
     if (label_) label_->setVisible(false);
     return;
   }
   if (!label_) {
-    label_ = engine::Label::create(ctx_.director().metrics(), "FPS --", kFontSize);
+    label_ = engine::Label::create(directorOf(ctx_).metrics(), "FPS --", kFontSize);
     label_->setAnchorPoint({0, 1});
     label_->setPosition(kX, kY);
     label_->setTextColor({0, 255, 0});
-    ctx_.display().TOP_GROUP().addChild(label_);
+    displayOf(ctx_).TOP_GROUP().addChild(label_);
   }
   label_->setVisible(true);
   frames_ = 0;
   elapsed_ = 0;
-  ctx_.runner().AddRunObj(this);
+  runnerOf(ctx_).AddRunObj(this);
 }
 
 std::string FrameStats::text() const { return label_ ? label_->text() : std::string(); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/core/ClientInfo.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -19,8 +19,8 @@ OtherList::OtherList(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(root);
   list_ = child<engine::ScrollView>(kList);
   auto close = [this](engine::Widget&, engine::TouchEventType) { onExit(); };
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose), close);
-  ctx.uiTools().initButtonEvent2(*std::static_pointer_cast<engine::Widget>(root), close);
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose), close);
+  uiToolsOf(ctx).initButtonEvent2(*std::static_pointer_cast<engine::Widget>(root), close);
 }
 
 void OtherList::onEnter() {
@@ -65,9 +65,9 @@ engine::NodePtr OtherList::makeHead(const ChatOther& other) {
   ChatOther entry = other;
   panel->addTouchEventListener(
       [this, pressedAt, list, entry](engine::Widget& widget, engine::TouchEventType type) {
-        if (type == engine::TouchEventType::Began) *pressedAt = ctx().info().now_time;
+        if (type == engine::TouchEventType::Began) *pressedAt = infoOf(ctx()).now_time;
         if (type != engine::TouchEventType::Ended) return;
-        if (ctx().info().now_time - *pressedAt >= kQuickTap || !UITools::isInScroll(*list, widget)) return;
+        if (infoOf(ctx()).now_time - *pressedAt >= kQuickTap || !UITools::isInScroll(*list, widget)) return;
         RoleController::getInstance(ctx()).request13004(entry.id, entry.server_id, entry.plat_id);
       });
   return tile;

@@ -1,6 +1,5 @@
 #include "client/modules/copy/CopyController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
@@ -28,21 +27,21 @@ CopyController::CopyController(ClientContext& ctx) : Controller(ctx) {
 CopyController::~CopyController() = default;
 
 std::string CopyController::text(const char* key) const {
-  return std::string(ctx().texts().text("copy_lang", key).value_or(""));
+  return std::string(textsOf(ctx()).text("copy_lang", key).value_or(""));
 }
 
 void CopyController::onEnter(std::optional<int> givenRate) {
   rate = givenRate;
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (!view_) view_ = std::make_unique<CopyView>(ctx());
   view_->onEnter();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
   if (!bossFight) request12001();
 }
 
 void CopyController::onExit() {
   if (view_ && view_->isShown()) {
-    ctx().modules().closeScreen(view_.get());
+    modulesOf(ctx()).closeScreen(view_.get());
     BagController::getInstance(ctx()).request15001(2);
   }
 }
@@ -79,7 +78,7 @@ void CopyController::response12002(const CopyMoveAnswer& answer) {
   const int kind = answer.kind;
   if (answer.result != 1) {
     // Told, where the list used to stay silent.
-    ctx().message().showMsg(std::string(ctx().texts().result("copy_lang", "error", 0)));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("copy_lang", "error", 0)));
     return;
   }
   auto& fight = FightController::getInstance(ctx());
@@ -92,7 +91,7 @@ void CopyController::response12002(const CopyMoveAnswer& answer) {
 bool CopyController::outOfChallenges() {
   if (model.fight_num >= 1) return false;
   // Boss tickets are the bag's; until it tells their count there are none to use.
-  ctx().message().showMsg(text("content12"));
+  messageOf(ctx()).showMsg(text("content12"));
   return true;
 }
 
@@ -119,14 +118,14 @@ void CopyController::response12101(const CopyPriceRecord& price) {
                     c(1, "钻石，购买一次boss挑战次数？") +
                     c(4, fillText(text("content9"), int(price.vip_level), int(price.left)), 20);
   options.confirm = [this] { request12102(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void CopyController::request12102() { send<12102>(CopyAsk{}); }
 
 void CopyController::response12102(const CopyBuyAnswer& answer) {
   if (answer.result != 1) {
-    ctx().message().showMsg(std::string(ctx().texts().result("copy_lang", "error", answer.result)));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("copy_lang", "error", answer.result)));
     return;
   }
   model.fight_num = answer.fight_num;
@@ -143,13 +142,13 @@ void CopyController::request12105(int mapId, std::function<void()> again) {
 void CopyController::response12105(const CopySweepRecord& sweepResult) {
   if (!sweepAsked_.answered(ctx())) return;
   if (sweepResult.result != 1) {
-    ctx().message().showMsg(
-        std::string(ctx().texts().result("copy_lang", "sweep_error", sweepResult.result)));
+    messageOf(ctx()).showMsg(
+        std::string(textsOf(ctx()).result("copy_lang", "sweep_error", sweepResult.result)));
     return;
   }
   request12001();
-  const auto& goods = ctx().config().Goods();
-  const RebirthWords words = rebirthWords(ctx().texts());
+  const auto& goods = configOf(ctx()).Goods();
+  const RebirthWords words = rebirthWords(textsOf(ctx()));
   std::string items =
       text("content18") + richTextList(sweepResult.items, [&](const CopySweepRecord::Item& item) {
         const config::Goods* row = goods.row(item.id);
@@ -168,7 +167,7 @@ void CopyController::response12105(const CopySweepRecord& sweepResult) {
   options.confirm = [this] {
     if (sweep_cb) sweep_cb();
   };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 }  // namespace client

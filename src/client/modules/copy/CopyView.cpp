@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextTables.h"
 #include "client/modules/copy/CopyController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/turnLife/TurnLifeController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
@@ -28,11 +28,6 @@ constexpr double kTapSeconds = 0.2;
 
 std::string c(int palette, const std::string& text) { return ColorUtils::formatRichText(palette, text); }
 
-const RoleVo* ownRole(ClientContext& ctx) {
-  const RoleController* roles = RoleController::Instance(ctx);
-  return roles != nullptr && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
-}
-
 }  // namespace
 
 CopyView::CopyView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
@@ -40,9 +35,9 @@ CopyView::CopyView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   RichLabelOptions options;
   options.fontSize = 20;
   options.dimensions = {540, 0};
-  header_ = ctx.uiTools().createRichLabel(options);
+  header_ = uiToolsOf(ctx).createRichLabel(options);
   child<engine::Node>(kHeader)->addChild(header_);
-  auto& tools = ctx.uiTools();
+  auto& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Widget>(kBuy), [&ctx](engine::Widget&, engine::TouchEventType) {
     CopyController::getInstance(ctx).request12101();
   });
@@ -52,7 +47,7 @@ CopyView::CopyView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 }
 
 void CopyView::onEnter() {
-  const RoleVo* role = ownRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   child<engine::ImageView>(kRoleImg)->loadTexture("commonUI/res/role" + std::to_string(role ? role->job : 1) +
                                                   ".png");
   root()->setVisible(true);
@@ -67,7 +62,7 @@ CopyItem& CopyView::cardAt(std::size_t index) {
     child<engine::ScrollView>(kList)->addContentChild(card.node);
     cards_.push_back(card);
     const std::size_t at = cards_.size() - 1;
-    auto& tools = ctx().uiTools();
+    auto& tools = uiToolsOf(ctx());
     tools.initButtonEvent(*child<engine::Widget>(*card.node, kChallenge),
                           [this, at](engine::Widget&, engine::TouchEventType) {
                             CopyController::getInstance(ctx()).challenge(cards_[at].mapId);
@@ -79,8 +74,8 @@ CopyItem& CopyView::cardAt(std::size_t index) {
     if (auto panel = std::dynamic_pointer_cast<engine::Widget>(card.node)) {
       auto pressedAt = std::make_shared<double>(0);
       panel->addTouchEventListener([this, at, pressedAt](engine::Widget&, engine::TouchEventType type) {
-        if (type == engine::TouchEventType::Began) *pressedAt = ctx().clockSeconds();
-        if (type == engine::TouchEventType::Ended && ctx().clockSeconds() - *pressedAt <= kTapSeconds) {
+        if (type == engine::TouchEventType::Began) *pressedAt = clockSecondsOf(ctx());
+        if (type == engine::TouchEventType::Ended && clockSecondsOf(ctx()) - *pressedAt <= kTapSeconds) {
           tapCard(cards_[at]);
         }
       });
@@ -95,9 +90,9 @@ void CopyView::fillCard(CopyItem& card, int mapId, bool sweep, bool shine, bool 
   card.shines = shine;
   card.current = current;
   card.node->setVisible(true);
-  const auto scene = ctx().config().Scene().find(mapId);
-  const RebirthWords words = rebirthWords(ctx().texts());
-  child<engine::ImageView>(*card.node, kMapImg)->loadTexture(ctx().config().Scene().imagePath(mapId));
+  const auto scene = configOf(ctx()).Scene().find(mapId);
+  const RebirthWords words = rebirthWords(textsOf(ctx()));
+  child<engine::ImageView>(*card.node, kMapImg)->loadTexture(configOf(ctx()).Scene().imagePath(mapId));
   child<engine::Label>(*card.node, kMapName)->setString(scene ? scene->name : std::to_string(mapId));
   if (scene) {
     child<engine::Label>(*card.node, kLevel)
@@ -127,15 +122,15 @@ void CopyView::createItem(const CopyListRecord& model, std::optional<int> rate) 
   const float height = std::max(kListHeight, kSlotHeight * static_cast<float>(slots));
   auto list = child<engine::ScrollView>(kList);
   list->setInnerContainerSize({600, height + 15});
-  const RoleVo* role = ownRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   const bool vip = role != nullptr && role->vip_level >= 1;
   if (!next_) {
     next_ = loadPart(kNextLayout);
     list->addContentChild(next_);
-    ctx().uiTools().initButtonEvent(*child<engine::Widget>(*next_, kTurn),
-                                    [this](engine::Widget&, engine::TouchEventType) {
-                                      if (rebirthNext_) TurnLifeController::getInstance(ctx()).onEnter();
-                                    });
+    uiToolsOf(ctx()).initButtonEvent(*child<engine::Widget>(*next_, kTurn),
+                                     [this](engine::Widget&, engine::TouchEventType) {
+                                       if (rebirthNext_) TurnLifeController::getInstance(ctx()).onEnter();
+                                     });
   }
   next_->setVisible(false);
   std::size_t used = 0;
@@ -146,7 +141,7 @@ void CopyView::createItem(const CopyListRecord& model, std::optional<int> rate) 
       next_->setPosition(10, y + 20);
       child<engine::Label>(*next_, kNextText)
           ->setString(std::string(
-              ctx().texts().text("copy_lang", rebirthNext_ ? "content15" : "content14").value_or("")));
+              textsOf(ctx()).text("copy_lang", rebirthNext_ ? "content15" : "content14").value_or("")));
       child<engine::Node>(*next_, kTurn)->setVisible(rebirthNext_);
       continue;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/activity/FloatingText.h"
 #include "client/modules/bag/BagController.h"
@@ -36,7 +36,7 @@ void DailyGiftController::response24000(const DailyGiftListRecord& answer) {
   dailyGiftDispatcher.fire(DailyGiftEventType::DAILY_GIFT_LIST);
   bool claimable = !model.giftList.empty() && model.giftList.front().isCanGet > 0;
   bool showing = view_ && view_->isShown();
-  if (claimable && !showing) ctx().globalEvents().fire(GlobalEventType::GIFTS_NEW_SIGN);
+  if (claimable && !showing) globalEventsOf(ctx()).fire(GlobalEventType::GIFTS_NEW_SIGN);
 }
 
 void DailyGiftController::response24001(const DailyGiftResult& answer) {
@@ -45,7 +45,7 @@ void DailyGiftController::response24001(const DailyGiftResult& answer) {
 }
 
 void DailyGiftController::response24002(const DailyGiftRequest&) {
-  ctx().globalEvents().fire(GlobalEventType::GIFTS_NEW_SIGN);
+  globalEventsOf(ctx()).fire(GlobalEventType::GIFTS_NEW_SIGN);
 }
 
 void DailyGiftController::response27000(const DailyGiftResult& answer) {

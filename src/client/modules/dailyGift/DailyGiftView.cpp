@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/core/BuildSettings.h"
 #include "client/language/TextTables.h"
@@ -11,7 +10,7 @@
 #include "client/modules/dailyGift/DailyGiftController.h"
 #include "client/modules/dailyGift/DailyGiftEvents.h"
 #include "client/modules/dailyGift/GiftsView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -28,18 +27,18 @@ DailyGiftView::DailyGiftView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 1);
   scroll_ = child<engine::ScrollView>(kScroll);
-  const TextTables& texts = ctx.texts();
+  const TextTables& texts = textsOf(ctx);
   child<engine::Label>(kText1)->setString(
       std::string(texts.entry("dailyGift_lang", "content", 1).value_or("")));
   child<engine::Label>(kText2)->setString(
       std::string(texts.entry("dailyGift_lang", "content", 2).value_or("")));
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   auto code = child<engine::Button>(kCode);
-  code->setVisible(!ctx.build().VARNOLT_EXAMINE);
-  if (ctx.build().VARNOLT_SDK_TYPE == "fanti")
+  code->setVisible(!buildOf(ctx).VARNOLT_EXAMINE);
+  if (buildOf(ctx).VARNOLT_SDK_TYPE == "fanti")
     code->setTitleText(std::string(texts.entry("dailyGift_lang", "content", 3).value_or("")));
-  ctx.uiTools().initButtonEvent(*code, [this](engine::Widget&, engine::TouchEventType) { openCode(); });
+  uiToolsOf(ctx).initButtonEvent(*code, [this](engine::Widget&, engine::TouchEventType) { openCode(); });
   bindings_ += DailyGiftController::getInstance(ctx).dailyGiftDispatcher.bind(
       DailyGiftEventType::DAILY_GIFT_LIST, [this] { initItems(); });
 }
@@ -89,7 +88,7 @@ DailyGiftView::Row& DailyGiftView::rowAt(std::size_t index) {
     row->cell = std::make_unique<GoodsItem>(ctx());
     child<engine::Node>(*row->node, kRowCell)->addChild(row->cell->root);
     Row* held = row.get();
-    ctx().uiTools().initButtonEvent(*row->claim, [this, held](engine::Widget&, engine::TouchEventType) {
+    uiToolsOf(ctx()).initButtonEvent(*row->claim, [this, held](engine::Widget&, engine::TouchEventType) {
       DailyGiftController::getInstance(ctx()).request24001(held->gift.gift_type);
     });
     scroll_->addContentChild(row->node);
@@ -104,11 +103,11 @@ void DailyGiftView::setItemInfo(Row& row, const DailyGiftVo& gift) {
     row.claim->setVisible(gift.isCanGet == 1);
     row.sign->setVisible(gift.isCanGet == 0);
   }
-  RoleController* role = RoleController::Instance(ctx());
-  int job = role != nullptr && role->model.mainRole ? role->model.mainRole->job : 0;
+  const RoleVo* role = roleInPlay(ctx());
+  int job = role != nullptr ? role->job : 0;
   std::string contents;
   for (const config::TextSegment& segment :
-       config::giftLine(ctx().config().Gift(), ctx().config().Goods(), gift.gift_typeId, job))
+       config::giftLine(configOf(ctx()).Gift(), configOf(ctx()).Goods(), gift.gift_typeId, job))
     contents += ColorUtils::formatRichText(segment.palette, segment.text, segment.fontSize);
   row.contents->setLabelString(contents);
   std::optional<config::Goods> item = GoodsUtils::getInstance(ctx()).getGoodsInfoByTypeId(gift.gift_typeId);

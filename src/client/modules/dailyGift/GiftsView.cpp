@@ -1,6 +1,5 @@
 #include "client/modules/dailyGift/GiftsView.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/dailyGift/DailyGiftController.h"
 #include "client/utils/UITools.h"
@@ -15,17 +14,17 @@ GiftsView::GiftsView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 2);
   code_ = child<engine::TextField>(kCode);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kConfirm),
-                                [this](engine::Widget&, engine::TouchEventType) {
-                                  DailyGiftController::getInstance(this->ctx()).request27000(code_->text());
-                                  onExit();
-                                });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kConfirm),
+                                 [this](engine::Widget&, engine::TouchEventType) {
+                                   DailyGiftController::getInstance(this->ctx()).request27000(code_->text());
+                                   onExit();
+                                 });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 void GiftsView::refresh() {
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   child<engine::Label>(kText)->setString(std::string(texts.text("other_lang", "giftContent1").value_or("")));
   child<engine::Button>(kConfirm)->setTitleText(
       std::string(texts.text("other_lang", "giftContent2").value_or("")));

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/AudioManager.h"
 #include "client/config/Config.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/GameContrl.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
@@ -26,12 +26,12 @@ namespace {
 constexpr int kSmeltGuide = 3;
 
 std::string fireText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("equipFire_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("equipFire_lang", key).value_or(""));
 }
 
 EquipFireVo reforgedOf(ClientContext& ctx, const ReforgedRow& row) {
   EquipFireVo vo{row.typeId, row.serverId, row.platId, row.equipLv, row.equipColor, {}};
-  if (std::optional<config::Goods> goods = ctx.config().Goods().record(row.typeId)) {
+  if (std::optional<config::Goods> goods = configOf(ctx).Goods().record(row.typeId)) {
     vo.equipLv = goods->lv;
     vo.name = goods->goods_name;
   }
@@ -64,7 +64,7 @@ void EquipFireController::onEnter() {
     view_ = std::make_unique<EquipFireView>(ctx());
   }
   view_->onEnter();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void EquipFireController::onExit() {
@@ -105,15 +105,15 @@ void EquipFireController::response16002(const SmeltAnswer& answer) {
     timerNode2->runAction(engine::sequenceOf(engine::delayTime(kAutoSelectDelay), engine::callFunc([this] {
                                                if (view_) view_->autoSelect();
                                              })));
-    ctx().audio().playEffect(kSound);
+    audioOf(ctx()).playEffect(kSound);
   }
-  double now = ctx().info().now_time;
+  double now = infoOf(ctx()).now_time;
   if (!time_ || now - *time_ > kToastGap) {
-    ctx().message().showMsgs(std::move(lines));
+    messageOf(ctx()).showMsgs(std::move(lines));
   } else {
     timerNode1->runAction(engine::sequenceOf(engine::delayTime(kToastDelay),
                                              engine::callFunc([this, lines = std::move(lines)]() mutable {
-                                               ctx().message().showMsgs(std::move(lines));
+                                               messageOf(ctx()).showMsgs(std::move(lines));
                                              })));
   }
   time_ = now;
@@ -128,7 +128,7 @@ void EquipFireController::response16010(const ForgeOfferRecord& offer) {
 
 void EquipFireController::response16011(const ForgeAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
-  ctx().audio().playEffect(kSound);
+  audioOf(ctx()).playEffect(kSound);
   BagController::getInstance(ctx()).request15001(2);
 }
 
@@ -139,9 +139,9 @@ void EquipFireController::response16012(const ForgeRefreshAnswer& answer) {
 
 void EquipFireController::response16013(const GodForgeAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
-  ctx().audio().playEffect(kSound);
-  if (std::optional<config::Goods> goods = ctx().config().Goods().record(answer.typeId)) {
-    ctx().message().showMsg(
+  audioOf(ctx()).playEffect(kSound);
+  if (std::optional<config::Goods> goods = configOf(ctx()).Goods().record(answer.typeId)) {
+    messageOf(ctx()).showMsg(
         fireText(ctx(), "content1_3") + " Lv." + std::to_string(goods->lv) + " " + goods->goods_name, {},
         ColorUtils::getc4bColor(goods->color + 1));
   }
@@ -153,12 +153,12 @@ void EquipFireController::response16013(const GodForgeAnswer& answer) {
 }
 
 std::string EquipFireController::resultText(int code) const {
-  return std::string(ctx().texts().result("equipFire_lang", "result", code));
+  return std::string(textsOf(ctx()).result("equipFire_lang", "result", code));
 }
 
 void EquipFireController::showResult(int code) {
   std::string text = resultText(code);
-  if (!text.empty()) ctx().message().showMsg(text);
+  if (!text.empty()) messageOf(ctx()).showMsg(text);
 }
 
 void EquipFireController::setFireValue(int value) {

@@ -1,6 +1,5 @@
 #include "client/modules/equipFire/EquipFireSelectView.h"
 
-#include "client/ClientContext.h"
 #include "client/core/Runner.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
@@ -29,15 +28,15 @@ EquipFireSelectView::EquipFireSelectView(ClientContext& ctx, ConfirmFun onConfir
   addToUiUpGroup(root, 2);
   list_ = child<engine::ScrollView>(kList);
   empty_ = child<engine::Label>(kEmpty);
-  empty_->setString(std::string(ctx.texts().text("bag_lang", "changeEquip1").value_or("")));
+  empty_->setString(std::string(textsOf(ctx).text("bag_lang", "changeEquip1").value_or("")));
   empty_->setVisible(false);
   child<engine::Button>(kConfirm)->setTitleText(
-      std::string(ctx.texts().text("equipFire_lang", "content7").value_or("")));
+      std::string(textsOf(ctx).text("equipFire_lang", "content7").value_or("")));
   selfEquip = std::make_unique<EquipChangeItem>(ctx, this, nullptr);
   selfEquip->getRoot()->setPosition(25, 988);
   child<engine::Widget>(kPanel)->addChild(selfEquip->getRoot(), 2);
   selfEquip->onExit();
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kConfirm),
@@ -45,7 +44,7 @@ EquipFireSelectView::EquipFireSelectView(ClientContext& ctx, ConfirmFun onConfir
   ScreenBase::onEnter();
 }
 
-EquipFireSelectView::~EquipFireSelectView() { ctx().runner().RemoveRunObj(this); }
+EquipFireSelectView::~EquipFireSelectView() { runnerOf(ctx()).RemoveRunObj(this); }
 
 std::vector<GoodsPtr> EquipFireSelectView::listCandidates() const {
   if (SELECT_NUM == 1) {
@@ -105,12 +104,12 @@ void EquipFireSelectView::refresh(std::vector<GoodsPtr> selected, bool untickAll
 void EquipFireSelectView::onEnter() {
   UITools::showAnimate(*root());
   ScreenBase::onEnter();
-  ctx().runner().AddRunObj(this, kRunnerPriority);
+  runnerOf(ctx()).AddRunObj(this, kRunnerPriority);
 }
 
 void EquipFireSelectView::onExit() {
   ScreenBase::onExit();
-  ctx().runner().RemoveRunObj(this);
+  runnerOf(ctx()).RemoveRunObj(this);
 }
 
 void EquipFireSelectView::Update(double, double) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <deque>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 
 namespace client::EquipFireUtils {
 namespace {
@@ -18,7 +17,7 @@ constexpr int kTopGodStep = 600;
 // The number a property key without one counts with before any key had one.
 constexpr int kFirstBaseNumber = 2;
 
-const config::GoodsTable& catalogue(ClientContext& ctx) { return ctx.config().Goods(); }
+const config::GoodsTable& catalogue(ClientContext& ctx) { return configOf(ctx).Goods(); }
 
 }  // namespace
 
@@ -85,9 +84,9 @@ int sortBuildGodEquipLv(int level) {
 
 GodEquipLists getConfigGodEquipListByLv(ClientContext& ctx, int step) {
   GodEquipLists lists;
-  const config::GodGoodsTables& table = ctx.config().GodGoods();
-  RoleController* role = RoleController::Instance(ctx);
-  const RoleVo* mainRole = role && role->model.mainRole ? &*role->model.mainRole : nullptr;
+  const config::GodGoodsTables& table = configOf(ctx).GodGoods();
+  const RoleVo* role = roleInPlay(ctx);
+  const RoleVo* mainRole = role ? role : nullptr;
   int level = mainRole ? mainRole->level : 0;
   int job = mainRole ? mainRole->job : 0;
   const std::vector<config::GodGoodsOffer>* row = table.offers(step);

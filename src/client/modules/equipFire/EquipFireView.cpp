@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
+#include "client/core/ClientInfo.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
@@ -24,7 +24,7 @@ namespace client {
 namespace {
 
 std::string fireText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("equipFire_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("equipFire_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ EquipFireView::EquipFireView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     cells_[i]->setClickFun([this](engine::Widget&, engine::TouchEventType) { openPicker(); });
     panel->addChild(cells_[i]->root, 1);
   }
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   auto button = [&](int index, std::function<void()> action) {
     tools.initButtonEvent(
         *child<engine::Button>(kButtons[index - 1]),
@@ -143,11 +143,11 @@ std::vector<EquipFireView::FireEntry> EquipFireView::entries() const {
 void EquipFireView::smelt() {
   std::vector<FireEntry> chosen = entries();
   if (chosen.empty()) return;
-  double now = ctx().info().now_time;
+  double now = infoOf(ctx()).now_time;
   if (!time || now - *time > kPressGuard) isFire = true;
   time = now;
   if (!isFire) {
-    ctx().message().showMsg(fireText(ctx(), "isFireContent"));
+    messageOf(ctx()).showMsg(fireText(ctx(), "isFireContent"));
     return;
   }
   if (!selectBack) {
@@ -163,7 +163,7 @@ void EquipFireView::smelt() {
   options.content = fireText(ctx(), orange ? "isFireContent2" : "newContent");
   options.confirm = [this, chosen] { send(chosen); };
   options.cancel = [this] { isFire = true; };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void EquipFireView::send(const std::vector<FireEntry>& chosen) {

@@ -1,6 +1,5 @@
 #include "client/modules/equipFire/EquipGodEatView.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -17,7 +16,7 @@ namespace client {
 namespace {
 
 std::string bagText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("bag_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("bag_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ EquipGodEatView::EquipGodEatView(ClientContext& ctx) : ScreenBase(ctx, kChildren
     foods_[i]->setClickFun([this](engine::Widget&, engine::TouchEventType) { openPicker(); });
     panel->addChild(foods_[i]->root, 1);
   }
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kButtons[1]),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kButtons[2]),
@@ -68,11 +67,11 @@ void EquipGodEatView::setInfo(const GoodsPtr& item, bool preview) {
   if (!preview) info = item;
   target_->setGoodsInfo(item);
   text(kGodLevel).setString(fillText(bagText(ctx(), "godEatContent1"), item->god_lv));
-  const config::Goods* row = ctx().config().Goods().row(item->type_id);
+  const config::Goods* row = configOf(ctx()).Goods().row(item->type_id);
   if (row == nullptr) return;
   text(kGod1).setString(GodEquipTexts::godLine(*item, 1).value_or(""));
   text(kGod2).setString(item->god_type > 1 ? GodEquipTexts::godLine(*item, 2).value_or("") : "");
-  std::optional<int> need = ctx().config().GodEquipProp().nextNeed(row->lv, item->god_lv);
+  std::optional<int> need = configOf(ctx()).GodEquipProp().nextNeed(row->lv, item->god_lv);
   if (!need) return;
   needExp = *need;
   text(kExp).setString(fillText(bagText(ctx(), "godEatContent2"), item->god_exp, needExp));
@@ -128,7 +127,7 @@ void EquipGodEatView::eat() {
     if (keys.empty() || !info) return;
     BagController::getInstance(ctx()).request16015(info->key(), keys);
   };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void EquipGodEatView::onEaten(const GoodsPtr& item) {

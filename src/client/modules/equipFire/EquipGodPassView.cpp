@@ -1,6 +1,5 @@
 #include "client/modules/equipFire/EquipGodPassView.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextTables.h"
@@ -24,7 +23,7 @@ EquipGodPassView::EquipGodPassView(ClientContext& ctx) : ScreenBase(ctx, kChildr
   target_->getRoot().setPosition(470, 582);
   target_->setGoodsInfo(nullptr);
   target_->setClickFun([this](engine::Widget&, engine::TouchEventType) { openPicker(); });
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kButtons[1]),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kButtons[2]),
@@ -55,11 +54,11 @@ void EquipGodPassView::setInfo(const GoodsPtr& item) {
   clearTarget();
   if (!item) return;
   source_->setGoodsInfo(item);
-  if (ctx().config().Goods().row(item->type_id) == nullptr) return;
+  if (configOf(ctx()).Goods().row(item->type_id) == nullptr) return;
   text(kGod1).setString(GodEquipTexts::godLine(*item, 1).value_or(""));
   text(kGod2).setString(GodEquipTexts::godLine(*item, 2).value_or(""));
   text(kGod2).setVisible(item->god_type > 1);
-  if (item->god_lv < 1 || item->god_lv > ctx().config().GodEquipProp().maxGodLevel()) return;
+  if (item->god_lv < 1 || item->god_lv > configOf(ctx()).GodEquipProp().maxGodLevel()) return;
   text(kCoins).setString(
       GodEquipTexts::coinLine(ctx(), GodEquipTexts::carriedExp(ctx(), *item) * kCoinsPerExp));
 }
@@ -87,11 +86,11 @@ void EquipGodPassView::onPicked(const std::vector<GoodsPtr>& ticked) {
 void EquipGodPassView::inherit() {
   if (!selectInfo || !info) return;
   AlertOptions options;
-  options.content = std::string(ctx().texts().text("bag_lang", "godPassContent3").value_or(""));
+  options.content = std::string(textsOf(ctx()).text("bag_lang", "godPassContent3").value_or(""));
   options.confirm = [this, god = info->key(), target = selectInfo->key()] {
     BagController::getInstance(ctx()).request16014(god, target);
   };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void EquipGodPassView::onPassed(const GoodsPtr& god, const GoodsPtr& target) {

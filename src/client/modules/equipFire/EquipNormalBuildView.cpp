@@ -1,6 +1,5 @@
 #include "client/modules/equipFire/EquipNormalBuildView.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -17,7 +16,7 @@ constexpr int kWhite = 1;
 constexpr int kRed = 6;
 
 std::string fireText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("equipFire_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("equipFire_lang", key).value_or(""));
 }
 
 void paint(engine::Label& label, int palette) { label.setTextColor(ColorUtils::engineColor(palette)); }
@@ -35,7 +34,7 @@ EquipNormalBuildView::EquipNormalBuildView(ClientContext& ctx) : ScreenBase(ctx,
   info_ = std::make_unique<GoodsInfo>(ctx);
   info_->getRoot().setPosition(180, 640);
   child<engine::Widget>(kPanel)->addChild(info_->root, 1);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kButtons[0]),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kButtons[2]),
@@ -75,7 +74,7 @@ void EquipNormalBuildView::refreshOffer() {
   AlertOptions options;
   options.content = fillText(fireText(ctx(), "content6"), data->freshNeedJewel);
   options.confirm = [this] { EquipFireController::getInstance(this->ctx()).request16012(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 }  // namespace client

@@ -1,6 +1,6 @@
 #include "client/modules/equipFire/EquipSpecialBuildItem.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -24,25 +24,25 @@ constexpr float kLineStep = 28;
 }  // namespace
 
 EquipSpecialBuildItem::EquipSpecialBuildItem(ClientContext& ctx, engine::ScrollView& scroll)
-    : ctx_(ctx), parts_(ctx.layouts(), kChildren), scroll_(scroll) {
+    : ctx_(ctx), parts_(layoutsOf(ctx), kChildren), scroll_(scroll) {
   root_ = parts_.load(kLayout);
   parts_.child<engine::Widget>(*root_, kPanel)->setSwallowTouches(false);
   button_ = parts_.child<engine::Button>(*root_, kBuild);
   cell_ = std::make_unique<GoodsItem>(ctx);
   cell_->getRoot().setPosition(70, -70);
   root_->addChild(cell_->root, 1);
-  subtype_ = engine::Label::create(ctx.director().metrics(), "", 24);
+  subtype_ = engine::Label::create(directorOf(ctx).metrics(), "", 24);
   subtype_->setBitmapFont("fnt/equipfont.fnt");
   subtype_->setPosition(70, -128);
   root_->addChild(subtype_, 1);
-  ctx.uiTools().initButtonEvent(*button_, [this](engine::Widget& widget, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*button_, [this](engine::Widget& widget, engine::TouchEventType) {
     if (UITools::isInScroll(scroll_, widget)) build();
   });
 }
 
 engine::Label& EquipSpecialBuildItem::line(std::size_t index) {
   while (texts_.size() <= index) {
-    auto label = engine::Label::create(ctx_.director().metrics(), "", kTextSize);
+    auto label = engine::Label::create(directorOf(ctx_).metrics(), "", kTextSize);
     label->setAnchorPoint({0, 0.5F});
     label->setPosition(kTextX, kFirstLineY - kLineStep * static_cast<float>(texts_.size()));
     root_->addChild(label, 1);
@@ -53,7 +53,7 @@ engine::Label& EquipSpecialBuildItem::line(std::size_t index) {
 
 void EquipSpecialBuildItem::setInfo(const GodEquipVo& entry) {
   info_ = entry;
-  std::optional<config::Goods> goods = ctx_.config().Goods().record(entry.typeId);
+  std::optional<config::Goods> goods = configOf(ctx_).Goods().record(entry.typeId);
   if (!goods) return;
   cell_->setBaseGoodsInfo(BaseGoods{*goods, {}, 1, static_cast<int>(entry.propArr.size())});
   std::size_t subtype = goods->subtype >= 0 ? static_cast<std::size_t>(goods->subtype) : 0;
@@ -73,15 +73,15 @@ void EquipSpecialBuildItem::setInfo(const GodEquipVo& entry) {
 }
 
 void EquipSpecialBuildItem::build() {
-  std::optional<config::GodGoodsPrice> price = ctx_.config().GodGoods().cost(info_.equipLv, info_.godType);
+  std::optional<config::GodGoodsPrice> price = configOf(ctx_).GodGoods().cost(info_.equipLv, info_.godType);
   if (!price) return;
   AlertOptions options;
   options.content =
-      fillText(ctx_.texts().text("equipFire_lang", "content5").value_or(""), price->prestige, price->smelt);
+      fillText(textsOf(ctx_).text("equipFire_lang", "content5").value_or(""), price->prestige, price->smelt);
   options.confirm = [this, typeId = info_.typeId, godType = info_.godType] {
     EquipFireController::getInstance(ctx_).request16013(typeId, godType);
   };
-  ctx_.alert().showAlert(std::move(options));
+  alertOf(ctx_).showAlert(std::move(options));
 }
 
 std::vector<std::string> EquipSpecialBuildItem::lines() const {

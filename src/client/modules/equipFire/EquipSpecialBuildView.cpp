@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/CustomTabbar.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -10,7 +9,7 @@
 #include "client/modules/bag/BagController.h"
 #include "client/modules/equipFire/EquipFireController.h"
 #include "client/modules/help/HelpView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -20,7 +19,7 @@ namespace client {
 namespace {
 
 std::string fireText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("equipFire_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("equipFire_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ EquipSpecialBuildView::EquipSpecialBuildView(ClientContext& ctx) : ScreenBase(ct
   child<engine::Label>(kCaption)->setString(fireText(ctx, "specialContent2"));
   fireValue_->setString(fillText(fireText(ctx, "content1"),
                                  EquipFireController::getInstance(ctx).model.leftFireVaule.value_or(0)));
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   TabbarOptions tabs;
   tabs.normalSkin = "commonUI/res/btn2.png";
   tabs.selectedSkin = "commonUI/res/btn3.png";
@@ -66,8 +65,8 @@ void EquipSpecialBuildView::onEnter() {
 }
 
 void EquipSpecialBuildView::refresh() {
-  RoleController* role = RoleController::Instance(ctx());
-  int popular = role && role->model.mainRole ? role->model.mainRole->popular : 0;
+  const RoleVo* role = roleInPlay(ctx());
+  int popular = role ? role->popular : 0;
   prestige_->setString(fillText(fireText(ctx(), "specialContent1"), popular));
   BagController* bag = BagController::Instance(ctx());
   fireValue_->setString(fillText(fireText(ctx(), "content1"), bag ? bag->model.fireValue : 0));
@@ -81,8 +80,8 @@ void EquipSpecialBuildView::selectTab(int index) {
 }
 
 void EquipSpecialBuildView::rebuildRows() {
-  RoleController* role = RoleController::Instance(ctx());
-  int level = role && role->model.mainRole ? role->model.mainRole->level : 0;
+  const RoleVo* role = roleInPlay(ctx());
+  int level = role ? role->level : 0;
   equip_item_list =
       EquipFireUtils::getConfigGodEquipListByLv(ctx(), EquipFireUtils::sortBuildGodEquipLv(level));
   const std::vector<GodEquipVo>& entries =

@@ -1,12 +1,11 @@
 #include "client/modules/equipFire/GodEquipTexts.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/EquipTexts.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "support/Console.h"
 
 namespace client::GodEquipTexts {
@@ -25,8 +24,8 @@ std::optional<std::string> godLine(const GoodsVo& item, int n) {
 }
 
 long long carriedExp(ClientContext& ctx, const GoodsVo& item) {
-  const config::GodEquipPropTable& table = ctx.config().GodEquipProp();
-  int lv = ctx.config().Goods().level(item.type_id);
+  const config::GodEquipPropTable& table = configOf(ctx).GodEquipProp();
+  int lv = configOf(ctx).Goods().level(item.type_id);
   if (item.god_lv > 0 && !table.need(lv, 1))
     console::print("god item " + std::to_string(item.id) + ": item level " + std::to_string(lv) +
                    " lies in no god-experience band");
@@ -34,9 +33,9 @@ long long carriedExp(ClientContext& ctx, const GoodsVo& item) {
 }
 
 std::string coinLine(ClientContext& ctx, long long coins) {
-  RoleController* role = RoleController::Instance(ctx);
-  long long owned = role && role->model.mainRole ? role->model.mainRole->coins : 0;
-  return fillText(ctx.texts().text("bag_lang", "godPassContent2").value_or(""), coins, owned);
+  const RoleVo* role = roleInPlay(ctx);
+  long long owned = role ? role->coins : 0;
+  return fillText(textsOf(ctx).text("bag_lang", "godPassContent2").value_or(""), coins, owned);
 }
 
 }  // namespace client::GodEquipTexts

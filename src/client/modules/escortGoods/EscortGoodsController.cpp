@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/escortGoods/EscortGoodsFriend.h"
@@ -34,11 +33,11 @@ EscortGoodsController::EscortGoodsController(ClientContext& ctx) : Controller(ct
 EscortGoodsController::~EscortGoodsController() = default;
 
 void EscortGoodsController::onEnter() {
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (!view_) view_ = std::make_unique<EscortGoodsView>(ctx());
   view_->onEnter();
   request62000();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void EscortGoodsController::onLogout() {
@@ -121,7 +120,7 @@ void EscortGoodsController::response62002(const EscortShipsRecord& ships) {
 void EscortGoodsController::response62003(const EscortFightHead& head) {
   result(head.result);
   if (head.result != EscortFightHead::kWon && head.result != EscortFightHead::kLost) return;
-  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  platform::MessageReader* reader = gameNetOf(ctx()).adapter().current();
   if (reader == nullptr) return;
   std::optional<FightReport> report = FightUtils::analysisReport(*reader);
   if (!report) return;  // a report cut short: nothing is played (the reader said why)
@@ -148,15 +147,15 @@ void EscortGoodsController::response62006(const EscortOwnerAnswer& owner) {
 void EscortGoodsController::result(int code) {
   if (code == EscortFightHead::kWon || code == EscortFightHead::kLost) return;
   const bool known = code >= 0 && code < static_cast<int>(EscortGoodsLang::result.size());
-  ctx().message().showMsg(known ? EscortGoodsLang::result[static_cast<std::size_t>(code)]
-                                : EscortGoodsLang::result[0]);
+  messageOf(ctx()).showMsg(known ? EscortGoodsLang::result[static_cast<std::size_t>(code)]
+                                 : EscortGoodsLang::result[0]);
 }
 
 void EscortGoodsController::openFightView(const FightReport& report, const std::string& name1,
                                           const std::string& name2) {
   if (!fightView_) fightView_ = std::make_unique<GrabView>(ctx(), [this] { returnToMainView(); });
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(fightView_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(fightView_.get());
   fightView_->onEnter();
   fightView_->updateView(report, name1, name2);
 }
@@ -173,7 +172,7 @@ int EscortGoodsController::costOf(int level) const {
 }
 
 void EscortGoodsController::startEscort(int goodstype) {
-  if (model.escortTimes.value_or(0) <= 0) return ctx().message().showMsg(EscortGoodsLang::kNoEscortsLeft);
+  if (model.escortTimes.value_or(0) <= 0) return messageOf(ctx()).showMsg(EscortGoodsLang::kNoEscortsLeft);
   model.goodstype = goodstype;
   initStartView();
   request62000();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/modules/escortGoods/EscortGoodsLang.h"
 #include "client/utils/ColorUtils.h"
@@ -26,11 +25,11 @@ RescueItem::RescueItem(ClientContext& ctx, engine::ScrollView& scroll, std::func
   RichLabelOptions options;
   options.fontSize = kFontSize;
   options.dimensions = {480, 0};
-  text_ = ctx.uiTools().createRichLabel(options);
+  text_ = uiToolsOf(ctx).createRichLabel(options);
   text_->setPosition(250, 100);
   root()->addChild(text_, 1, "text");
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kRescue), [this](engine::Widget& button,
-                                                                        engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kRescue), [this](engine::Widget& button,
+                                                                         engine::TouchEventType) {
     if (!UITools::isInScroll(scroll_, button)) return;
     EscortGoodsController::getInstance(this->ctx()).request62003(info_.friendID, info_.sever, info_.plat, 2);
     if (onRescue_) onRescue_();
@@ -81,8 +80,8 @@ EscortGoodsFriend::EscortGoodsFriend(ClientContext& ctx) : ScreenBase(ctx, kChil
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 3);
   root->setVisible(false);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 EscortGoodsFriend::~EscortGoodsFriend() = default;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/escortGoods/EscortGoodsLang.h"
 #include "client/modules/role/RoleUtils.h"
@@ -20,7 +19,7 @@ EscortGoodsGrabView::EscortGoodsGrabView(ClientContext& ctx) : ScreenBase(ctx, k
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 3);
   root->setVisible(false);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kStart),
@@ -55,10 +54,10 @@ void EscortGoodsGrabView::setData(int level, int fight) {
 void EscortGoodsGrabView::rob() {
   EscortGoodsController& escort = EscortGoodsController::getInstance(ctx());
   if (escort.model.grabTimes.value_or(0) <= 0) {
-    ctx().message().showMsg(EscortGoodsLang::kNoRobberiesLeft);
+    messageOf(ctx()).showMsg(EscortGoodsLang::kNoRobberiesLeft);
   } else if (ship_.times > 0) {
     if (ship_.goodsstate == 1)
-      ctx().message().showMsg(EscortGoodsLang::kCoolingDown);
+      messageOf(ctx()).showMsg(EscortGoodsLang::kCoolingDown);
     else
       escort.request62003(ship_.playerID, ship_.sever, ship_.plat, 1);
   }

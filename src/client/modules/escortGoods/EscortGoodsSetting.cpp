@@ -1,6 +1,5 @@
 #include "client/modules/escortGoods/EscortGoodsSetting.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -13,7 +12,7 @@ EscortGoodsSetting::EscortGoodsSetting(ClientContext& ctx) : ScreenBase(ctx, kCh
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 3);
   root->setVisible(false);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kSure), [this](engine::Widget&, engine::TouchEventType) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/modules/escortGoods/EscortGoodsLang.h"
 #include "client/modules/role/RoleController.h"
@@ -19,7 +18,7 @@ EscortGoodsStartView::EscortGoodsStartView(ClientContext& ctx) : ScreenBase(ctx,
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 3);
   root->setVisible(false);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   auto on = [&tools, this](const ChildRef& ref, std::function<void()> action) {
     tools.initButtonEvent(
         *child<engine::Button>(ref),
@@ -70,7 +69,7 @@ void EscortGoodsStartView::start() {
   if (role && role->golds >= cost)
     escort.request62001(escort.model.goodstype, escort.model.level);
   else
-    ctx().message().showMsg(EscortGoodsLang::result[3]);
+    messageOf(ctx()).showMsg(EscortGoodsLang::result[3]);
   onExit();
 }
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
@@ -54,7 +54,7 @@ EscortGoodsView::EscortGoodsView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   addToUiGroup(loadLayout(kLayout));
   lefttime_ = child<engine::Label>(kLefttime);
   lefttime_->setVisible(false);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   auto on = [&tools, this](const ChildRef& ref, std::function<void()> action) {
     tools.initButtonEvent(
         *child<engine::Button>(ref),
@@ -136,8 +136,8 @@ void EscortGoodsView::transport() {
   player_->setPosition(kOwnShipAt);
   root()->addChild(player_, 1);
   bob(*player_);
-  ctx().uiTools().initButtonEvent2(*player_, [this](engine::Widget&, engine::TouchEventType) {
-    this->ctx().message().showMsg(EscortGoodsLang::result[EscortGoodsLang::kOwnShip]);
+  uiToolsOf(ctx()).initButtonEvent2(*player_, [this](engine::Widget&, engine::TouchEventType) {
+    messageOf(this->ctx()).showMsg(EscortGoodsLang::result[EscortGoodsLang::kOwnShip]);
   });
   child<engine::Node>(kGold)->setVisible(false);
   child<engine::Node>(kEnergy)->setVisible(false);
@@ -172,7 +172,7 @@ void EscortGoodsView::countdownTick() {
     lefttime_->setString(std::string(EscortGoodsLang::kTimeLeft) + formatDownTime3(countdown_));
   } else {
     // A state that stays at 0 would ask again at once on every answer: the end asks at most once a second.
-    const double now = ctx().clockSeconds();
+    const double now = clockSecondsOf(ctx());
     if (!askedAt_ || now - *askedAt_ >= 1 - 1e-6) {
       askedAt_ = now;
       if (tick_) lefttime_->unschedule(*tick_);
@@ -201,7 +201,7 @@ void EscortGoodsView::otherPlayer() {
           fillText(kind == 1 ? EscortGoodsLang::kGoldRoute : EscortGoodsLang::kEnergyRoute, ship.goodslevel));
     } else {
       auto picture = shipPicture(kind, ship.goodslevel);
-      ctx().uiTools().initButtonEvent2(
+      uiToolsOf(ctx()).initButtonEvent2(
           *picture, [this, i](engine::Widget&, engine::TouchEventType) { escort(this->ctx()).openGrab(i); });
       picture->setName("ship_" + std::to_string(i + 1));
       root()->addChild(picture, 1);

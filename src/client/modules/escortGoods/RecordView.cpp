@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/escortGoods/EscortGoodsLang.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
@@ -18,8 +17,8 @@ RecordView::RecordView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 3);
   root->setVisible(false);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 void RecordView::onEnter() {
@@ -43,7 +42,7 @@ void RecordView::setInfo(const std::vector<EscortRecordVo>& records) {
       RichLabelOptions options;
       options.fontSize = kFontSize;
       options.dimensions = {kWidth, 0};
-      auto label = ctx().uiTools().createRichLabel(options);
+      auto label = uiToolsOf(ctx()).createRichLabel(options);
       label->setAnchorPoint({0.5f, 1});
       scroll->addContentChild(label);
       label_list_.push_back(label);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ScreenParts.h"
 #include "client/config/Config.h"
 #include "client/language/RebirthLevelText.h"
@@ -44,7 +44,7 @@ double percentOf(std::int64_t value, std::int64_t max) {
 
 FightAvatar::FightAvatar(ClientContext& ctx, int side, engine::Node& parent, int depth)
     : dir(side == 1 ? 1 : -1), ctx_(ctx), name_(side == 1 ? "att" : "def") {
-  ScreenParts parts(ctx.layouts(), kChildren);
+  ScreenParts parts(layoutsOf(ctx), kChildren);
   root_ = parts.load(side == 1 ? kAttackerLayout : kDefenderLayout);
   root_->setName(name_);
   parent.addChild(root_, depth);
@@ -76,11 +76,11 @@ void FightAvatar::setVo(const FighterVo& record, bool showName) {
   setBarValue(percentOf(record.hp, record.hp_max), percentOf(record.mp, record.mp_max));
   setWihteBar(percentOf(record.hp, record.hp_max));
   if (lv_) {
-    lv_->setString(levelText(record.turn, record.turn_lv, rebirthWords(ctx_.texts())));
+    lv_->setString(levelText(record.turn, record.turn_lv, rebirthWords(textsOf(ctx_))));
     lv_->setVisible(true);
   }
   root_->setVisible(true);
-  const auto& config = ctx_.config();
+  const auto& config = configOf(ctx_);
   if (record.type == kFighterPlayer) {
     setTexture("icon/head/role/srole" + std::to_string(record.job) + ".png");
     if (img_) img_->setScale(static_cast<float>(-1.1 * dir), 1.1f);
@@ -95,7 +95,7 @@ void FightAvatar::setVo(const FighterVo& record, bool showName) {
   const int stars = record.type == kFighterPet ? std::clamp(record.star, 0, 100) : 0;
   for (int i = 1; i <= stars; ++i) {
     if (static_cast<int>(star_list.size()) < i) {
-      auto star = engine::Sprite::create(ctx_.resources(), "pet/res/start.png");
+      auto star = engine::Sprite::create(resourcesOf(ctx_), "pet/res/start.png");
       star->setScale(0.2f);
       role_->addChild(star, kLabelDepth - 1);
       star_list.push_back(star);
@@ -144,7 +144,7 @@ void FightAvatar::hideInfo() {
 
 void FightAvatar::flyLabel(const std::string& font, const std::string& text, double duration) {
   if (text == "-0") return;
-  auto label = engine::Label::create(ctx_.director().metrics(), text, 26);
+  auto label = engine::Label::create(directorOf(ctx_).metrics(), text, 26);
   label->setBitmapFont(font);
   label->setTextColor(fontColour(font));
   label->enableOutline({0, 0, 0}, 2);
@@ -166,7 +166,7 @@ void FightAvatar::playEffect(const std::string& sheet, const std::string& prefix
   // The effect takes itself off the avatar after its last frame, else every hit of
   // an endless hang-up would leave one more sprite behind.
   auto holder = std::make_shared<std::weak_ptr<engine::Sprite>>();
-  auto effect = ctx_.uiTools().createAnimate(
+  auto effect = uiToolsOf(ctx_).createAnimate(
       sheet, prefix, first, last,
       [holder] {
         if (auto sprite = holder->lock()) sprite->removeFromParent();
@@ -184,7 +184,7 @@ void FightAvatar::showBuffer(const std::vector<FightBuff>& buffs) {
   for (const FightBuff& buff : buffs) {
     if (shown == kMostBuffsShown) break;
     if (shown == buff_list.size()) {
-      auto label = engine::Label::create(ctx_.director().metrics(), "", 20);
+      auto label = engine::Label::create(directorOf(ctx_).metrics(), "", 20);
       label->enableOutline({0, 0, 0}, 2);
       label->setOpacity(180);
       label->setAnchorPoint({dir == 1 ? 0.0f : 1.0f, 0.5f});
@@ -192,7 +192,7 @@ void FightAvatar::showBuffer(const std::vector<FightBuff>& buffs) {
       role_->addChild(label, kLabelDepth);
       buff_list.push_back(label);
     }
-    const auto row = ctx_.config().Buff().find(buff.id);
+    const auto row = configOf(ctx_).Buff().find(buff.id);
     const std::string name = row ? row->name : std::to_string(buff.id);
     buff_list[shown]->setString("[" + name + " " + std::to_string(buff.round) + "]");
     const Color3B colour = ColorUtils::rgb(row && row->state == 1 ? 2 : 6);
@@ -237,7 +237,7 @@ void FightAvatar::showParticle(bool on) {
     return;
   }
   if (particle_ || !img_) return;
-  particle_ = ctx_.uiTools().createParticle(kBossFlame);
+  particle_ = uiToolsOf(ctx_).createParticle(kBossFlame);
   particle_->setPosition(30, 0);
   particle_->setScale(0.5f, 0.4f);
   img_->addChild(particle_, 1);

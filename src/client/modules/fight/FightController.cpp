@@ -1,6 +1,5 @@
 #include "client/modules/fight/FightController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
@@ -60,7 +59,7 @@ void FightController::onEnter(const std::optional<std::string>& name, std::optio
     view_->readyToFight();
   stop_fight = true;
   // The fight screen takes the main screen's place on the open-view record, so the next tab closes it.
-  ModulesManager& modules = ctx().modules();
+  ModulesManager& modules = modulesOf(ctx());
   if (MainUIController* main = MainUIController::Instance(ctx()); main && main->view())
     modules.removeOpenView(main->view());
   modules.addOpenList(view_.get());
@@ -127,7 +126,7 @@ void FightController::request20001() {
                            ++times;
                            if (times > 2) {
                              times = 1;
-                             ctx().gameNet().DisconnectSocket();
+                             gameNetOf(ctx()).DisconnectSocket();
                              return;
                            }
                            request20001();
@@ -137,7 +136,7 @@ void FightController::request20001() {
 }
 
 void FightController::response20001(const FightAskRecord&) {
-  platform::MessageAdapter& adapter = ctx().gameNet().adapter();
+  platform::MessageAdapter& adapter = gameNetOf(ctx()).adapter();
   if (!pollOutstanding_) {
     // A late duplicate: the fight it carries was asked for once and is being played already.
     adapter.skipCurrent();
@@ -159,8 +158,8 @@ void FightController::response20001(const FightAskRecord&) {
   if (report->wait > kLongestWait) {
     AlertRequest timeout;
     timeout.text = "战斗超时，请重新登录";
-    timeout.onConfirm = [&ctx = ctx()] { ctx.channel().logout(); };
-    ctx().alerts().showAlert(std::move(timeout));
+    timeout.onConfirm = [&ctx = ctx()] { channelOf(ctx).logout(); };
+    alertsOf(ctx()).showAlert(std::move(timeout));
     return;
   }
   if (report->wait > 0) {
@@ -174,7 +173,7 @@ void FightController::request12103() { send<12103>(FightAskRecord{}); }
 
 void FightController::response12103(const QuickFightPriceRecord& price) {
   auto text = [&](const char* key) {
-    return std::string(ctx().texts().text("fight_lang", key).value_or(""));
+    return std::string(textsOf(ctx()).text("fight_lang", key).value_or(""));
   };
   std::string prompt =
       ColorUtils::formatRichText(1, "是否消耗") + ColorUtils::formatRichText(2, std::to_string(price.price)) +
@@ -187,7 +186,7 @@ void FightController::response12103(const QuickFightPriceRecord& price) {
   options.type = 2;
   options.title = text("content44");
   options.confirm = [this] { request12104(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void FightController::request12104() { send<12104>(FightAskRecord{}); }
@@ -196,11 +195,11 @@ void FightController::response12104(const QuickFightRecord& answer) {
   const int result = answer.result;
   if (result == 1) return;  // the summary push follows
   if (result == 2) {
-    ctx().message().showMsg(std::string(ctx().texts().result("bag_lang", "result", 4)));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("bag_lang", "result", 4)));
     return;
   }
   auto text = [&](const char* key) {
-    return std::string(ctx().texts().text("fight_lang", key).value_or(""));
+    return std::string(textsOf(ctx()).text("fight_lang", key).value_or(""));
   };
   auto c = [](int palette, const std::string& s) { return ColorUtils::formatRichText(palette, s); };
   const std::string body = c(1, "您当前") + c(12, "VIP" + std::to_string(answer.vipLevel)) +
@@ -215,7 +214,7 @@ void FightController::response12104(const QuickFightRecord& answer) {
   options.cancelTitle = "取消";
   options.confirmTitle = "充值";
   options.confirm = [this] { RechargeController::getInstance(ctx()).onEnter(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void FightController::openSettings() {

@@ -3,7 +3,6 @@
 // next hang-up fight, which this controller titles; the end of the next fight
 // asks for the list again.
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightSameSceneView.h"
@@ -18,12 +17,12 @@ constexpr int kPlunderKind = 100;
 constexpr int kPlunderName = 13;
 
 std::string fightText(ClientContext& ctx, const char* key, int index) {
-  return std::string(ctx.texts().entry("fight_lang", key, index).value_or(""));
+  return std::string(textsOf(ctx).entry("fight_lang", key, index).value_or(""));
 }
 
 void showWord(ClientContext& ctx, int index) {
   const std::string text = FightWords::word(index);
-  if (!text.empty()) ctx.message().showMsg(text);
+  if (!text.empty()) messageOf(ctx).showMsg(text);
 }
 
 }  // namespace
@@ -60,14 +59,14 @@ void FightController::response12111(const PkResultRecord& answer) {
   if (answer.result == 1)
     getRoleList();
   else if (answer.result == 2)
-    ctx().message().showMsg(std::string(ctx().texts().text("fight_lang", "content78").value_or("")));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).text("fight_lang", "content78").value_or("")));
   else if (answer.result == 0)
-    ctx().message().showMsg(fightText(ctx(), "resultList", 0));
+    messageOf(ctx()).showMsg(fightText(ctx(), "resultList", 0));
 }
 
 void FightController::response12112(const PkBuyCountRecord& answer) {
   if (answer.result == PkBuyCountRecord::kTooFewDiamonds) {
-    ctx().message().showMsg(fightText(ctx(), "resultList", 2));
+    messageOf(ctx()).showMsg(fightText(ctx(), "resultList", 2));
     return;
   }
   if (!pkVo) pkVo.emplace();
@@ -80,7 +79,7 @@ void FightController::response12113(const PkResultRecord& answer) {
   if (answer.result == 1)
     getRoleList();
   else if (answer.result == 0 || answer.result == 2)
-    ctx().message().showMsg(fightText(ctx(), "resultList", answer.result));
+    messageOf(ctx()).showMsg(fightText(ctx(), "resultList", answer.result));
 }
 
 void FightController::response12114(const PkResultRecord& answer) {

@@ -1,6 +1,5 @@
 #include "client/modules/fight/FightLog.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -14,7 +13,7 @@ void FightLog::addFightText(const std::string& text) {
     options.text = text;
     options.fontSize = 20;
     options.dimensions = {label_width, 0};
-    Line line{ctx_.uiTools().createRichLabel(options), 0};
+    Line line{uiToolsOf(ctx_).createRichLabel(options), 0};
     line.height = line.label->getLabelHeight();
     panel_->addChild(line.label);
     label_list.push_back(line);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/AudioManager.h"
 #include "client/config/Config.h"
 #include "client/core/Runner.h"
@@ -12,7 +12,7 @@
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/fight/FightController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichTextMarkup.h"
 #include "engine/actions/Composites.h"
@@ -71,12 +71,12 @@ FightReportUtils::FightReportUtils(ClientContext& ctx) : ctx_(ctx) {
   root_->setName("fightReportRoot");
   temp_node_ = engine::Node::create();
   temp_node_->setName("fightReportTemp");
-  ctx.display().UI_GROUP().addChild(root_);
-  ctx.display().UI_GROUP().addChild(temp_node_);
+  displayOf(ctx).UI_GROUP().addChild(root_);
+  displayOf(ctx).UI_GROUP().addChild(temp_node_);
 }
 
 FightReportUtils::~FightReportUtils() {
-  ctx_.runner().RemoveRunObj(this);
+  runnerOf(ctx_).RemoveRunObj(this);
   root_->removeFromParent();
   temp_node_->removeFromParent();
 }
@@ -91,7 +91,7 @@ std::function<void()> FightReportUtils::guarded(std::function<void()> fn) {
 }
 
 std::string FightReportUtils::text(const char* key) const {
-  return std::string(ctx_.texts().text("fight_lang", key).value_or(""));
+  return std::string(textsOf(ctx_).text("fight_lang", key).value_or(""));
 }
 
 void FightReportUtils::analysisReport(const std::vector<FighterVo>& attackersIn,
@@ -119,7 +119,7 @@ void FightReportUtils::analysisReport(const std::vector<FighterVo>& attackersIn,
   name_list.clear();
   percent_list.clear();
 
-  const auto& config = ctx_.config();
+  const auto& config = configOf(ctx_);
   for (const FighterVo& d : defensers) {
     if (d.type != kFighterMonster || config.Mon().isBoss(d.mid)) normal_mon = false;
   }
@@ -158,7 +158,7 @@ void FightReportUtils::bindFighter(const FighterVo& fighter, FightAvatar& avatar
 
 std::string FightReportUtils::introduction(const FighterVo& d) const {
   std::string head;
-  if (d.type == kFighterMonster && ctx_.config().Mon().isBoss(d.mid)) {
+  if (d.type == kFighterMonster && configOf(ctx_).Mon().isBoss(d.mid)) {
     head = fillText(text("content73"), d.turn_lv);
   } else if ((d.type == kFighterPlayer || d.type == kFighterPet) && d.turn > 0) {
     head = fillText(text("content0"), std::to_string(d.turn) + "转" + std::to_string(d.turn_lv) + "级");
@@ -169,7 +169,7 @@ std::string FightReportUtils::introduction(const FighterVo& d) const {
 }
 
 void FightReportUtils::playReport() {
-  ctx_.runner().AddRunObj(this, kRunnerPriority);
+  runnerOf(ctx_).AddRunObj(this, kRunnerPriority);
   playing_ = true;
   runNext();
 }
@@ -179,7 +179,7 @@ void FightReportUtils::runNext() {
     if (next_ >= reports.size()) {
       playing_ = false;
       if (!force_stop) {
-        ctx_.runner().RemoveRunObj(this);
+        runnerOf(ctx_).RemoveRunObj(this);
         if (callback_) {
           auto onEnd = callback_;
           onEnd();
@@ -228,15 +228,15 @@ bool FightReportUtils::isTarget(const Run& run, const std::string& key) {
 
 bool FightReportUtils::finisherTakesOver(const std::string& actorKey) {
   if (!killEffect_) return false;
-  RoleController* roles = RoleController::Instance(ctx_);
-  if (roles == nullptr || !roles->model.mainRole) return false;
-  const RoleVo& role = *roles->model.mainRole;
+  const RoleVo* roles = roleInPlay(ctx_);
+  if (roles == nullptr) return false;
+  const RoleVo& role = *roles;
   const FightVo& entry = reports[next_ - 1].attack;
   if (actorKey != role.uid + std::to_string(entry.hp_max)) return false;
   FightController* fight = FightController::Instance(ctx_);
   bool take = fight != nullptr && fight->kill_open;
   if (!take && normal_mon && rewards.result == 1) {
-    take = role.kill_rate.value_or(0) >= ctx_.randomInt(1, 1000);
+    take = role.kill_rate.value_or(0) >= randomIntOf(ctx_, 1, 1000);
   }
   if (!take) return false;
   playing_ = false;
@@ -368,7 +368,7 @@ void FightReportUtils::playDefenseEffect(const std::shared_ptr<Run>& run, const 
   int k = 1;
   const int actorState = run->attack.state;
   if ((actorState == kStateCrit || actorState == kStateKill) && onShow) {
-    ctx_.mainScene().shake(actorState == kStateCrit ? 1.5f : 6.0f);
+    mainSceneOf(ctx_).shake(actorState == kStateCrit ? 1.5f : 6.0f);
     k = 2;
   }
   setCurrent(target.entry);
@@ -444,7 +444,7 @@ void FightReportUtils::showTargetEffect(const Run& run, FightAvatar& t, const Fi
     t.playEffect("attackeffect", "normalattack_0", 1, 4, 0.12, 1.4, 0, 35);
     return;
   }
-  const auto skill = ctx_.config().Skill().find(skillId);
+  const auto skill = configOf(ctx_).Skill().find(skillId);
   const auto actor = fighter_info.find(run.actorKey);
   const int type = actor != fighter_info.end() ? actor->second.type : kFighterMonster;
   const int job = actor != fighter_info.end() ? actor->second.job : 0;
@@ -502,7 +502,7 @@ std::string FightReportUtils::formatFightText(const Run& run, const FightVo& tar
     return line + rich(6, "怒火中烧") + rich(7, "，一击将 ") + rich(3, targetName) + rich(4, " 斩杀");
   }
   std::optional<config::Skill> skill;
-  if (run.attack.skill_id > 0) skill = ctx_.config().Skill().find(run.attack.skill_id);
+  if (run.attack.skill_id > 0) skill = configOf(ctx_).Skill().find(run.attack.skill_id);
   std::string word;
   bool skillWord = false;
   if (run.attack.skill_id <= 0 || !skill) {
@@ -541,7 +541,7 @@ std::string FightReportUtils::formatFightText(const Run& run, const FightVo& tar
 }
 
 void FightReportUtils::playSound() {
-  if (onShow) ctx_.audio().playEffect(kHitSound);
+  if (onShow) audioOf(ctx_).playEffect(kHitSound);
 }
 
 void FightReportUtils::killFast() {

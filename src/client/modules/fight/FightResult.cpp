@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/RebirthLevelText.h"
 #include "client/language/TextFormat.h"
@@ -38,7 +37,7 @@ FightResult::FightResult(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(loadLayout(kLayout));
   UITools::alignCenter(*root());
   auto close = child<engine::Widget>(kClose);
-  ctx.uiTools().initButtonEvent(*close, [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*close, [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter();
 }
 
@@ -66,12 +65,12 @@ float FightResult::contentHeight() const {
 }
 
 std::vector<std::string> FightResult::linesOf(const FightResultRecord& r, ClientContext& ctx) {
-  auto t = [&](const char* key) { return std::string(ctx.texts().text("fight_lang", key).value_or("")); };
-  const RebirthWords words = rebirthWords(ctx.texts());
+  auto t = [&](const char* key) { return std::string(textsOf(ctx).text("fight_lang", key).value_or("")); };
+  const RebirthWords words = rebirthWords(textsOf(ctx));
   std::vector<std::string> lines;
   lines.push_back(c(1, t("content54")));
   lines.push_back(fillText(t("content55"), c(2, timeText(r.second))));
-  const auto scene = ctx.config().Scene().find(r.scene_id);
+  const auto scene = configOf(ctx).Scene().find(r.scene_id);
   lines.push_back(fillText(t("content56"), c(2, scene ? scene->name : std::to_string(r.scene_id)),
                            c(2, std::to_string(r.fight_num))));
   lines.push_back(c(1, t("content57")) + c(2, std::to_string(r.win_num)));
@@ -84,7 +83,7 @@ std::vector<std::string> FightResult::linesOf(const FightResultRecord& r, Client
     } else if (r.curr_level >= 100) {
       exp +=
           c(1, std::string(
-                   ctx.texts().text("other_lang", "otherContent3").value_or("等级已满，转生后可继续提升")));
+                   textsOf(ctx).text("other_lang", "otherContent3").value_or("等级已满，转生后可继续提升")));
     } else {
       exp += fillText(t("content60"), c(2, std::to_string(r.last_turn_lv)),
                       c(2, std::to_string(r.curr_turn_lv)));
@@ -108,7 +107,7 @@ std::vector<std::string> FightResult::linesOf(const FightResultRecord& r, Client
     lines.push_back(c(1, t("content61")) + c(12, std::to_string(r.sell_coins)));
   }
   lines.push_back(" ");
-  const auto& goods = ctx.config().Goods();
+  const auto& goods = configOf(ctx).Goods();
   auto name = [&](int id) {
     const config::Goods* row = goods.row(id);
     return row ? c(row->color + 1, row->goods_name) : std::string();
@@ -135,7 +134,7 @@ std::vector<std::string> FightResult::linesOf(const FightResultRecord& r, Client
 
 void FightResult::initReport(const FightResultRecord& record) {
   child<engine::Label>(kTitle)->setString(std::string(
-      ctx().texts().text("fight_lang", record.type == 0 ? "content52" : "content53").value_or("")));
+      textsOf(ctx()).text("fight_lang", record.type == 0 ? "content52" : "content53").value_or("")));
   auto scroll = child<engine::ScrollView>(kScroll);
   const std::vector<std::string> texts = linesOf(record, ctx());
   // Lines of an earlier summary still shown take the new texts; the rest go.
@@ -150,7 +149,7 @@ void FightResult::initReport(const FightResultRecord& record) {
     options.text = texts[i];
     options.fontSize = 22;
     options.dimensions = {kLineWidth, 0};
-    auto label = ctx().uiTools().createRichLabel(options);
+    auto label = uiToolsOf(ctx()).createRichLabel(options);
     scroll->addContentChild(label);
     label_list.push_back(label);
   }

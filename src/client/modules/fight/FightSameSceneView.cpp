@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/fight/FightController.h"
@@ -47,7 +47,7 @@ FightSameSceneView::FightSameSceneView(ClientContext& ctx) : ScreenBase(ctx, kCh
 
 void FightSameSceneView::addButtons() {
   auto on = [this](const ChildRef& ref, std::function<void()> action) {
-    ctx().uiTools().initButtonEvent(
+    uiToolsOf(ctx()).initButtonEvent(
         *child<engine::Widget>(ref),
         [action = std::move(action)](engine::Widget&, engine::TouchEventType) { action(); });
   };
@@ -55,9 +55,9 @@ void FightSameSceneView::addButtons() {
   on(kClose, [this] { onExit(); });
   on(kFind, [this, &fight] {
     if (record(ctx()).roleList.empty()) {
-      ctx().message().showMsg(FightWords::word(23));
+      messageOf(ctx()).showMsg(FightWords::word(23));
     } else if (findStatus) {
-      ctx().message().showMsg(FightWords::word(21));
+      messageOf(ctx()).showMsg(FightWords::word(21));
     } else {
       confirm(FightWords::word(17), [&fight] { fight.findRoleInfo(); });
     }
@@ -75,7 +75,7 @@ void FightSameSceneView::confirm(std::string text, std::function<void()> onConfi
   ask.content = std::move(text);
   ask.title = FightWords::word(20);
   ask.confirm = std::move(onConfirm);
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void FightSameSceneView::onEnter() {
@@ -143,8 +143,8 @@ void FightSameSceneView::ownCountdownTick() {
 
 FightSameSceneView::Card FightSameSceneView::makeCard(const PkRoleRow& row, std::size_t index,
                                                       engine::Vec2 at) {
-  engine::Resources& resources = ctx().director().resources();
-  const engine::TextMetrics& metrics = ctx().director().metrics();
+  engine::Resources& resources = directorOf(ctx()).resources();
+  const engine::TextMetrics& metrics = directorOf(ctx()).metrics();
   Card card;
   card.index = index;
   auto frame = engine::ImageView::create(resources, "fight/res/left_box.png");
@@ -186,8 +186,8 @@ FightSameSceneView::Card FightSameSceneView::makeCard(const PkRoleRow& row, std:
   touch->setSwallowTouches(false);
   auto pressedAt = std::make_shared<double>(0);
   touch->addTouchEventListener([this, index, pressedAt](engine::Widget& widget, engine::TouchEventType type) {
-    if (type == engine::TouchEventType::Began) *pressedAt = ctx().clockSeconds();
-    if (type != engine::TouchEventType::Ended || ctx().clockSeconds() - *pressedAt > kTapSeconds) return;
+    if (type == engine::TouchEventType::Began) *pressedAt = clockSecondsOf(ctx());
+    if (type != engine::TouchEventType::Ended || clockSecondsOf(ctx()) - *pressedAt > kTapSeconds) return;
     if (!UITools::isInScroll(*child<engine::ScrollView>(kScroll), widget)) return;
     tapCard(index);
   });
@@ -233,7 +233,7 @@ void FightSameSceneView::tapCard(std::size_t index) {
   if (list.cdTime > 0) {
     confirm(FightWords::word(11), [&fight, target] { fight.startPK(target); });
   } else if (list.roleList[index].time > 0) {
-    ctx().message().showMsg(FightWords::word(2));
+    messageOf(ctx()).showMsg(FightWords::word(2));
   } else {
     fight.startPK(target);
   }

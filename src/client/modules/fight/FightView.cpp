@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/core/Runner.h"
 #include "client/core/event/EventSystem.h"
@@ -15,7 +15,7 @@
 #include "client/modules/copy/CopyController.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/purgatory/PurgatoryController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
@@ -45,8 +45,8 @@ std::string rich(int palette, const std::string& text) { return ColorUtils::form
 engine::NodePtr floorStrip(ClientContext& ctx) {
   constexpr const char* kArt = "fight/runbg.jpg";
   constexpr float kWidth = 1000, kHeight = 250;
-  if (ctx.resources().imageSize(kArt)) {
-    auto art = engine::Sprite::create(ctx.resources(), kArt);
+  if (resourcesOf(ctx).imageSize(kArt)) {
+    auto art = engine::Sprite::create(resourcesOf(ctx), kArt);
     art->setAnchorPoint({0, 0});
     art->setContentSize({kWidth, kHeight});
     return art;
@@ -104,19 +104,19 @@ FightView::FightView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   onExit();
 }
 
-FightView::~FightView() { ctx().runner().RemoveRunObj(this); }
+FightView::~FightView() { runnerOf(ctx()).RemoveRunObj(this); }
 
 std::string FightView::fightText(const char* key) const {
-  return std::string(ctx().texts().text("fight_lang", key).value_or(""));
+  return std::string(textsOf(ctx()).text("fight_lang", key).value_or(""));
 }
 
 std::string FightView::mapName() const { return mapName_ ? mapName_->text() : ""; }
 std::string FightView::nextFightTitle() const { return title_ ? title_->text() : ""; }
 
 void FightView::setSceneName() {
-  const RoleController* roles = RoleController::Instance(ctx());
-  if (!map_id && roles != nullptr && roles->model.mainRole) map_id = roles->model.mainRole->scene_id;
-  const auto scene = map_id ? ctx().config().Scene().find(*map_id) : std::nullopt;
+  const RoleVo* roles = roleInPlay(ctx());
+  if (!map_id && roles != nullptr) map_id = roles->scene_id;
+  const auto scene = map_id ? configOf(ctx()).Scene().find(*map_id) : std::nullopt;
   if (!scene) return;
   if (mapName_) mapName_->setString(scene->name);
   rad_level = (scene->lv_down + scene->lv_up) / 2.0;
@@ -136,8 +136,8 @@ void FightView::readyToFight(std::optional<int> wait) {
 
 void FightView::hideComponent() {
   root()->stopAllActions();
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int job = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->job : 1;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int job = roles != nullptr ? roles->job : 1;
   attack_[0]->setTexture("icon/head/role/srole" + std::to_string(job) + ".png");
   for (int i = 0; i < 3; ++i) {
     for (FightAvatar* avatar :
@@ -164,11 +164,11 @@ void FightView::downTimeCount(int kind) {
   countKind_ = kind;
   if (vs_) vs_->setVisible(false);
   root()->stopAllActions();
-  t0_ = ctx().clockSeconds();
+  t0_ = clockSecondsOf(ctx());
   addFightText(countdownText(kind));
   root()->runAction(engine::repeatForever(engine::sequenceOf(
       engine::delayTime(1), engine::callFunc([this, kind] {
-        if (ctx().clockSeconds() - t0_ < 0.8) return;
+        if (clockSecondsOf(ctx()) - t0_ < 0.8) return;
         if (interval < 1) {
           root()->stopAllActions();
           if (banner_) banner_->setVisible(false);
@@ -177,7 +177,7 @@ void FightView::downTimeCount(int kind) {
           FightController::getInstance(ctx()).request20001();
           return;
         }
-        t0_ = ctx().clockSeconds();
+        t0_ = clockSecondsOf(ctx());
         --interval;
         setLastText(kind);
         if (number_) number_->setString(std::to_string(interval));
@@ -211,7 +211,7 @@ void FightView::doFight(const FightReport& fight) {
   if (banner_) banner_->loadTexture(kBannerImage);
   if (vs_) vs_->setVisible(true);
   if (title_) title_->setString("");
-  time = ctx().clockSeconds();
+  time = clockSecondsOf(ctx());
   report = fight;
   FightReportUtils::AvatarRow attackers, defenders;
   for (int i = 0; i < 3; ++i) {
@@ -244,7 +244,7 @@ void FightView::slideIn() {
     if (i < report.defensers.size()) {
       FightAvatar* avatar = defense_[i].get();
       const FighterVo& d = report.defensers[i];
-      const bool boss = d.type == kFighterMonster && ctx().config().Mon().isBoss(d.mid);
+      const bool boss = d.type == kFighterMonster && configOf(ctx()).Mon().isBoss(d.mid);
       avatar->showParticle(boss);
       avatar->setScale(boss ? 1.25f : 1.0f);
       const engine::Vec2 slot = boss ? kBossSlots[i] : kDefenseSlots[i];
@@ -258,7 +258,7 @@ void FightView::slideIn() {
 
 void FightView::playResultEffect() {
   root()->stopAllActions();
-  ctx().globalEvents().fire(GlobalEventType::HANG_UP_FIGHT_END);
+  globalEventsOf(ctx()).fire(GlobalEventType::HANG_UP_FIGHT_END);
   CopyController::getInstance(ctx()).refreshCopy();
   PurgatoryController::getInstance(ctx()).refreshCopy();
   FightController::getInstance(ctx()).refreshCopy();
@@ -277,7 +277,7 @@ void FightView::playResult() {
   if (!onShow || !countNode_) return;
   const bool won = report.rewards.result == 1;
   auto stamp =
-      engine::Sprite::create(ctx().resources(), won ? "fight/res/win_font.png" : "fight/res/fail_font.png");
+      engine::Sprite::create(resourcesOf(ctx()), won ? "fight/res/win_font.png" : "fight/res/fail_font.png");
   stamp->setName("resultStamp");
   stamp->setArtLook(engine::captionLook(won ? "胜 利" : "失 败"));
   stamp->setContentSize({240, 90});
@@ -300,9 +300,9 @@ void FightView::writeRewardLines() {
   addFightText(rich(5, fightText("content12")));
   addFightText(rich(9, fillText(fightText("content3"), r.exps)));
   addFightText(rich(4, fillText(fightText("content4"), r.coins)));
-  ctx().globalEvents().fire(GlobalEventType::GET_REWARD, HangUpReward{r.exps, r.coins});
-  const auto& goods = ctx().config().Goods();
-  const RebirthWords words = rebirthWords(ctx().texts());
+  globalEventsOf(ctx()).fire(GlobalEventType::GET_REWARD, HangUpReward{r.exps, r.coins});
+  const auto& goods = configOf(ctx()).Goods();
+  const RebirthWords words = rebirthWords(textsOf(ctx()));
   auto itemName = [&](int id) {
     const config::Goods* row = goods.row(id);
     if (row == nullptr) return rich(7, std::to_string(id));
@@ -336,7 +336,7 @@ void FightView::writeRewardLines() {
 }
 
 void FightView::checkTime() {
-  const double left = fight_interval - (ctx().clockSeconds() - time);
+  const double left = fight_interval - (clockSecondsOf(ctx()) - time);
   if (left > max_interval)
     interval = max_interval;
   else if (left < min_interval)
@@ -351,13 +351,13 @@ void FightView::onEnter(const std::optional<std::string>& name, std::optional<in
   setVisible(true);
   onShow = true;
   utils_->onShow = true;
-  ctx().runner().AddRunObj(this, kRunnerPriority);
+  runnerOf(ctx()).AddRunObj(this, kRunnerPriority);
   if (name && kind) {
     const int k = *kind;
     std::string title;
     const char* banner = nullptr;
     if (k == 1) {
-      const auto scene = ctx().config().Scene().find(std::atoi(name->c_str()));
+      const auto scene = configOf(ctx()).Scene().find(std::atoi(name->c_str()));
       title = fillText(fightText("content7"), scene ? scene->name : *name, fightText("content8"));
       banner = "fight/res/find_font2.png";
     } else if (k == 98 || k == 99) {
@@ -385,7 +385,7 @@ void FightView::onExit() {
   root()->setVisible(false);
   onShow = false;
   utils_->onShow = false;
-  ctx().runner().RemoveRunObj(this);
+  runnerOf(ctx()).RemoveRunObj(this);
   if (role_sp) {
     role_sp->removeFromParent();
     role_sp.reset();

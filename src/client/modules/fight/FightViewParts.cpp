@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/AudioManager.h"
 #include "client/core/scene/MainScene.h"
 #include "client/language/RebirthLevelText.h"
@@ -15,7 +15,7 @@
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightStats.h"
 #include "client/modules/fight/FightView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -33,11 +33,6 @@ namespace {
 
 constexpr int kFieldPkLevel = 20;
 constexpr int kBubbleTag = 6112;
-
-const RoleVo* ownRole(ClientContext& ctx) {
-  const RoleController* roles = RoleController::Instance(ctx);
-  return roles != nullptr && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
-}
 
 engine::Color3 paletteColour(int index) {
   const Color3B c = ColorUtils::rgb(index);
@@ -57,26 +52,26 @@ std::vector<std::string> FightView::sumTexts() const {
 
 void FightView::showSum() {
   if (!sumPanel_ || !rate) return;
-  const RoleVo* role = ownRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   FightStatsInput in;
   in.rad_level = rad_level;
   in.rate = *rate;
   if (role != nullptr) {
     in.level = role->level;
     in.need = std::max<std::int64_t>(0, role->max_exp - role->current_exp);
-    in.nextLevel = levelText(0, role->level + 1, rebirthWords(ctx().texts()));
+    in.nextLevel = levelText(0, role->level + 1, rebirthWords(textsOf(ctx())));
   }
-  const FightStats stats = computeFightStats(in, ctx().texts());
+  const FightStats stats = computeFightStats(in, textsOf(ctx()));
   if (sumLabels_.empty()) {
     const float xs[] = {190, 465};
     const float ys[] = {195, 160, 125};
     for (int column = 0; column < 2; ++column) {
       for (int row = 0; row < 3; ++row) {
-        auto caption = engine::Label::create(ctx().director().metrics(), "", 22);
+        auto caption = engine::Label::create(directorOf(ctx()).metrics(), "", 22);
         caption->setAnchorPoint({1, 0.5f});
         caption->setPosition(xs[column], ys[row]);
         caption->setTextColor(paletteColour(10));
-        auto value = engine::Label::create(ctx().director().metrics(), "", 22);
+        auto value = engine::Label::create(directorOf(ctx()).metrics(), "", 22);
         value->setAnchorPoint({0, 0.5f});
         value->setPosition(xs[column], ys[row]);
         value->setTextColor(paletteColour(row == 2 ? 2 : 1));
@@ -86,7 +81,7 @@ void FightView::showSum() {
         sumLabels_.push_back(value);
       }
     }
-    auto line = engine::Label::create(ctx().director().metrics(), "", 20);
+    auto line = engine::Label::create(directorOf(ctx()).metrics(), "", 20);
     line->setPosition(320, 60);
     line->setTextColor(paletteColour(9));
     sumPanel_->addChild(line);
@@ -109,12 +104,12 @@ void FightView::sumRate() {
   }
   if (!boss_node) {
     auto button = child<engine::Node>(kFastBtn);
-    auto bubble = engine::NineSliceSprite::create(ctx().resources(), "recharge/res/paopao.png");
+    auto bubble = engine::NineSliceSprite::create(resourcesOf(ctx()), "recharge/res/paopao.png");
     bubble->setCapInsets({80, 20, 10, 10});
     bubble->setContentSize({300, 54});
     bubble->setAnchorPoint({0, 0});
     bubble->setName("bossBubble");
-    auto words = engine::Label::create(ctx().director().metrics(), fightText("content77"), 22);
+    auto words = engine::Label::create(directorOf(ctx()).metrics(), fightText("content77"), 22);
     words->setTextColor({114, 50, 12});
     words->setPosition(150, 27);
     bubble->addChild(words);
@@ -150,11 +145,11 @@ void FightView::openBubbleMap() {
 }
 
 void FightView::KillAnimate() {
-  const RoleVo* role = ownRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   const int job = role != nullptr ? role->job : 1;
   if (auto clip = clip_) {
     if (role_sp) role_sp->removeFromParent();
-    role_sp = engine::Sprite::create(ctx().resources(), "role/role" + std::to_string(job) + ".png");
+    role_sp = engine::Sprite::create(resourcesOf(ctx()), "role/role" + std::to_string(job) + ".png");
     role_sp->setContentSize({300, 380});
     role_sp->setScale(-0.7f, 0.7f);
     role_sp->setAnchorPoint({0.5f, 0});
@@ -182,8 +177,8 @@ void FightView::KillAnimate() {
           [this, a, ticks, sound](double) {
             ++*ticks;
             if (*ticks <= 5) {
-              a->flyLabel("fnt/perplefont.fnt", "-" + std::to_string(ctx().randomInt(5000000, 9999999)));
-              if (sound && onShow) ctx().audio().playEffect("sounds/beattack.mp3");
+              a->flyLabel("fnt/perplefont.fnt", "-" + std::to_string(randomIntOf(ctx(), 5000000, 9999999)));
+              if (sound && onShow) audioOf(ctx()).playEffect("sounds/beattack.mp3");
               if (*ticks == 5) a->root().runAction(engine::tintTo(0.3, {80, 80, 80}));
               return;
             }
@@ -217,7 +212,8 @@ void FightView::KillAnimate() {
 void FightView::addEvents() {
   auto on = [this](const ChildRef& ref, std::function<void()> action) {
     auto button = child<engine::Widget>(ref);
-    ctx().uiTools().initButtonEvent(*button, [action](engine::Widget&, engine::TouchEventType) { action(); });
+    uiToolsOf(ctx()).initButtonEvent(*button,
+                                     [action](engine::Widget&, engine::TouchEventType) { action(); });
   };
   on(kCopyBtn, [this] { openBubbleMap(); });
   on(kFastBtn, [this] { FightController::getInstance(ctx()).request12103(); });
@@ -227,9 +223,9 @@ void FightView::addEvents() {
     setVisible(false);
   });
   on(kPkBtn, [this] {
-    const RoleVo* role = ownRole(ctx());
+    const RoleVo* role = roleInPlay(ctx());
     if (role == nullptr || role->level < kFieldPkLevel) {
-      ctx().message().showMsg("野外PK玩法20级开启");
+      messageOf(ctx()).showMsg("野外PK玩法20级开启");
       return;
     }
     FightController::getInstance(ctx()).openFieldPk();

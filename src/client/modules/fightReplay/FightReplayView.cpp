@@ -1,6 +1,5 @@
 #include "client/modules/fightReplay/FightReplayView.h"
 
-#include "client/ClientContext.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
@@ -35,10 +34,10 @@ FightReplayView::FightReplayView(ClientContext& ctx, const ScreenChildren& child
   child<engine::Node>(*panel_, kAttack2);
   child<engine::Widget>(*panel_, kTouchPane)
       ->addTouchEventListener([&ctx](engine::Widget&, engine::TouchEventType type) {
-        if (type == engine::TouchEventType::Ended) ctx.message().showMsg(kFightingWords);
+        if (type == engine::TouchEventType::Ended) messageOf(ctx).showMsg(kFightingWords);
       });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(*panel_, kReturn),
-                                [this](engine::Widget&, engine::TouchEventType) { tapReturn(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(*panel_, kReturn),
+                                 [this](engine::Widget&, engine::TouchEventType) { tapReturn(); });
   utils_ = std::make_unique<FightReportUtils>(ctx);
 }
 

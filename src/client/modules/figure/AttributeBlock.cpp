@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextTables.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
@@ -19,10 +19,10 @@ constexpr float kCaptionWidth = 70;
 }  // namespace
 
 AttributeBlock::AttributeBlock(ClientContext& ctx, engine::Node& panel, float columnSpacing) {
-  const engine::TextMetrics& metrics = ctx.director().metrics();
+  const engine::TextMetrics& metrics = directorOf(ctx).metrics();
   float top = panel.contentSize().height - 24;
   auto pair = [&](const std::string& key, float x, float y) {
-    std::string text(ctx.texts().text("figure_lang", key).value_or(""));
+    std::string text(textsOf(ctx).text("figure_lang", key).value_or(""));
     auto caption = engine::Label::create(metrics, text, 20);
     caption->setAnchorPoint({0, 0.5f});
     caption->setPosition(x, y);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/figure/DetailLines.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -19,8 +18,8 @@ DetailInfo::DetailInfo(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(root);
   UITools::alignCenter(*root);
   scroll_ = child<engine::ScrollView>(kScroll);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter();
 }
 
@@ -32,12 +31,12 @@ void DetailInfo::onEnter() {
 void DetailInfo::initInfo() {
   for (auto& label : label_list) label->removeFromParent();
   label_list.clear();
-  RoleController* role = RoleController::Instance(ctx());
-  if (role == nullptr || !role->model.mainRole) return;
-  RoleVo shown = *role->model.mainRole;
+  const RoleVo* role = roleInPlay(ctx());
+  if (role == nullptr) return;
+  RoleVo shown = *role;
   shown.name = escapeMarkup(shown.name);
-  std::string job(ctx().texts().entry("role_lang", "jobType", shown.job).value_or(""));
-  showLines(detailLines(shown, job, LevelWords::from(ctx().texts())));
+  std::string job(textsOf(ctx()).entry("role_lang", "jobType", shown.job).value_or(""));
+  showLines(detailLines(shown, job, LevelWords::from(textsOf(ctx()))));
 }
 
 void DetailInfo::showLines(const std::vector<std::string>& lines) {

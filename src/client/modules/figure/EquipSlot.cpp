@@ -1,6 +1,6 @@
 #include "client/modules/figure/EquipSlot.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
@@ -12,7 +12,7 @@
 namespace client {
 
 EquipSlot::EquipSlot(ClientContext& ctx, int position, std::function<void()> onTap) : ctx_(ctx) {
-  engine::Resources& resources = ctx.director().resources();
+  engine::Resources& resources = directorOf(ctx).resources();
   frame_ = engine::ImageView::create(resources, "commonUI/res/quality_0.png");
   frame_->setName("equip" + std::to_string(position));
   frame_->setContentSize({kSize, kSize});
@@ -20,14 +20,14 @@ EquipSlot::EquipSlot(ClientContext& ctx, int position, std::function<void()> onT
   icon_->setContentSize({kSize - 16, kSize - 16});
   icon_->setPosition(kSize / 2, kSize / 2);
   frame_->addChild(icon_);
-  name_ = engine::Label::create(ctx.director().metrics(), "", 18);
+  name_ = engine::Label::create(directorOf(ctx).metrics(), "", 18);
   name_->setName("name");
   name_->setPosition(kSize / 2, kSize / 2);
   frame_->addChild(name_, 1);
-  ctx.uiTools().initButtonEvent2(*frame_,
-                                 [onTap = std::move(onTap)](engine::Widget&, engine::TouchEventType) {
-                                   if (onTap) onTap();
-                                 });
+  uiToolsOf(ctx).initButtonEvent2(*frame_,
+                                  [onTap = std::move(onTap)](engine::Widget&, engine::TouchEventType) {
+                                    if (onTap) onTap();
+                                  });
 }
 
 void EquipSlot::setGoods(const std::optional<GoodsRecord>& item, const char* slotName) {
@@ -41,9 +41,9 @@ void EquipSlot::setGoods(const std::optional<GoodsRecord>& item, const char* slo
   }
   int quality = item->color;
   frame_->loadTexture("commonUI/res/quality_" + std::to_string(quality) + ".png");
-  icon_->loadTexture(ctx_.config().Goods().iconPath(item->type_id));
+  icon_->loadTexture(configOf(ctx_).Goods().iconPath(item->type_id));
   icon_->setVisible(true);
-  name_->setString(ctx_.config().Goods().name(item->type_id));
+  name_->setString(configOf(ctx_).Goods().name(item->type_id));
   name_->setTextColor(ColorUtils::engineColor(quality + 1));
 }
 
@@ -51,7 +51,7 @@ std::string EquipSlot::caption() const { return name_->text(); }
 
 void EquipSlot::addNewSign() {
   if (mark_) return;
-  mark_ = engine::Sprite::create(ctx_.director().resources(), "bag/res/new.png");
+  mark_ = engine::Sprite::create(directorOf(ctx_).resources(), "bag/res/new.png");
   if (mark_->contentSize().width <= 0) mark_->setContentSize({30, 30});
   mark_->setAnchorPoint({1, 1});
   mark_->setPosition(kSize, kSize);

@@ -1,6 +1,5 @@
 #include "client/modules/figure/FigureController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/element/ElementController.h"
@@ -12,7 +11,7 @@
 namespace client {
 
 FigureController::FigureController(ClientContext& ctx) : Controller(ctx) {
-  bindings_ += ctx.globalEvents().bind(GlobalEventType::FIGURE_UPDATE, [this] {
+  bindings_ += globalEventsOf(ctx).bind(GlobalEventType::FIGURE_UPDATE, [this] {
     if (view_) view_->setInfo();
   });
 }
@@ -25,7 +24,7 @@ void FigureController::onEnter() {
   } else {
     view_->onEnter();
   }
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
   ElementController::getInstance(ctx()).requestElementInfo();
 }
 
@@ -43,7 +42,7 @@ void FigureController::showRoleInfo() {
   } else {
     roleView_->onEnter();
   }
-  ctx().modules().addOpenList(roleView_.get());
+  modulesOf(ctx()).addOpenList(roleView_.get());
 }
 
 void FigureController::updateElementView(const std::vector<int>& steps) {

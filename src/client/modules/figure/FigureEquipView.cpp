@@ -1,6 +1,5 @@
 #include "client/modules/figure/FigureEquipView.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextTables.h"
@@ -9,7 +8,7 @@
 #include "client/modules/bag/BagEvents.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/magicJewel/MagicJewelEvents.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
@@ -55,10 +54,10 @@ FigureEquipView::FigureEquipView(ClientContext& ctx, int type)
   if (MagicJewelController* jewel = MagicJewelController::Instance(ctx)) level = jewel->jewelLevel();
   setMagicJewel(level);
   if (type_ == kOwn) {
-    ctx.uiTools().initButtonEvent(*jewel_, [&ctx](engine::Widget&, engine::TouchEventType) {
+    uiToolsOf(ctx).initButtonEvent(*jewel_, [&ctx](engine::Widget&, engine::TouchEventType) {
       MagicJewelController::getInstance(ctx).onEnter();
     });
-    EventSystem& events = ctx.globalEvents();
+    EventSystem& events = globalEventsOf(ctx);
     bindings_ += events.bind(GlobalEventType::MAGIC_JEWEL_CHANGE,
                              [this](int jewelLevel) { setMagicJewel(jewelLevel); });
     bindings_ += events.bind(GlobalEventType::GOODS_UPDATE, [this](int location) {
@@ -79,8 +78,8 @@ void FigureEquipView::onEnter() {
 }
 
 std::vector<GoodsRecord> FigureEquipView::wornList() const {
-  RoleController* role = RoleController::Instance(ctx());
-  std::string uid = role && role->model.mainRole ? role->model.mainRole->uid : std::string("0");
+  const RoleVo* role = roleInPlay(ctx());
+  std::string uid = role ? role->uid : std::string("0");
   std::vector<GoodsRecord> worn;
   for (const GoodsPtr& item :
        BagController::getInstance(ctx()).goodsOf(GlobalConfigType::LOCATION_FIGURE, uid))
@@ -89,9 +88,9 @@ std::vector<GoodsRecord> FigureEquipView::wornList() const {
 }
 
 void FigureEquipView::setInfo() {
-  RoleController* role = RoleController::Instance(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   equipInfoList = wornList();
-  if (role && role->model.mainRole) refreshScore(*role->model.mainRole);
+  if (role) refreshScore(*role);
   addEquipItems();
 }
 
@@ -106,8 +105,8 @@ void FigureEquipView::setOtherInfo(const RoleVo& record) {
 }
 
 void FigureEquipView::refreshScore(const RoleVo& record) {
-  RoleUtils::formatRoleLevel(*level_, record.turn, record.turn_lv, LevelWords::from(ctx().texts()));
-  std::string caption(ctx().texts().text("figure_lang", "content13").value_or("战斗力："));
+  RoleUtils::formatRoleLevel(*level_, record.turn, record.turn_lv, LevelWords::from(textsOf(ctx())));
+  std::string caption(textsOf(ctx()).text("figure_lang", "content13").value_or("战斗力："));
   score_->setString(caption + std::to_string(record.fight_num));
   role_->setTexture("role/role" + std::to_string(record.job) + ".png");
 }
@@ -121,7 +120,7 @@ std::optional<GoodsRecord> FigureEquipView::getEquip(int subtype) const {
   std::vector<GoodsRecord> list = type_ == kOther ? equipInfoList : wornList();
   std::optional<GoodsRecord> found;
   for (const GoodsRecord& item : list) {
-    const config::Goods* row = ctx().config().Goods().row(item.type_id);
+    const config::Goods* row = configOf(ctx()).Goods().row(item.type_id);
     if (row != nullptr && row->subtype == subtype) found = item;
   }
   return found;
@@ -170,18 +169,17 @@ void FigureEquipView::tapSlot(int position) {
   EquipSlot& cell = slot(position);
   bool hadMark = cell.hasNewSign();
   cell.removeNewSign();
-  ctx().globalEvents().fire(GlobalEventType::EQUIP_NEW_SIGN, hadMark);
+  globalEventsOf(ctx()).fire(GlobalEventType::EQUIP_NEW_SIGN, hadMark);
 }
 
 void FigureEquipView::updataEquip() {
   playEffect();
   equipInfoList = wornList();
-  RoleController* role = RoleController::Instance(ctx());
-  if (role && role->model.mainRole) {
-    RoleUtils::formatRoleLevel(*level_, role->model.mainRole->turn, role->model.mainRole->turn_lv,
-                               LevelWords::from(ctx().texts()));
-    std::string caption(ctx().texts().text("figure_lang", "content13").value_or("战斗力："));
-    score_->setString(caption + std::to_string(role->model.mainRole->fight_num));
+  const RoleVo* role = roleInPlay(ctx());
+  if (role) {
+    RoleUtils::formatRoleLevel(*level_, role->turn, role->turn_lv, LevelWords::from(textsOf(ctx())));
+    std::string caption(textsOf(ctx()).text("figure_lang", "content13").value_or("战斗力："));
+    score_->setString(caption + std::to_string(role->fight_num));
   }
   for (int position = 1; position <= 10; ++position) {
     if (equipItemList[position]) {

@@ -1,12 +1,11 @@
 #include "client/modules/figure/FigureView.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/element/ElementWords.h"
 #include "client/modules/gem/GemController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -30,7 +29,7 @@ FigureView::FigureView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   equipView_ = std::make_unique<FigureEquipView>(ctx, FigureEquipView::kOwn);
   equipView_->root()->setPosition(0, -kDollDrop);
   mainPanel_->addChild(equipView_->root());
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kHelp), ButtonAction{});
   tools.initButtonEvent(*child<engine::Button>(kElement), [&ctx](engine::Widget&, engine::TouchEventType) {
     ElementController::getInstance(ctx).onEnter();
@@ -47,8 +46,8 @@ FigureView::FigureView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 }
 
 void FigureView::setJobPicture() {
-  RoleController* role = RoleController::Instance(ctx());
-  int job = role && role->model.mainRole ? role->model.mainRole->job : 1;
+  const RoleVo* role = roleInPlay(ctx());
+  int job = role ? role->job : 1;
   job_->loadTexture("commonUI/res/role" + std::to_string(job) + ".png");
 }
 
@@ -67,11 +66,11 @@ void FigureView::onEnter() {
 }
 
 void FigureView::setInfo() {
-  RoleController* role = RoleController::Instance(ctx());
-  if (role == nullptr || !role->model.mainRole) return;
-  const RoleVo& vo = *role->model.mainRole;
+  const RoleVo* role = roleInPlay(ctx());
+  if (role == nullptr) return;
+  const RoleVo& vo = *role;
   attributes_->setInfo(vo);
-  jobName_->setString(std::string(ctx().texts().entry("role_lang", "jobType", vo.job).value_or("")));
+  jobName_->setString(std::string(textsOf(ctx()).entry("role_lang", "jobType", vo.job).value_or("")));
   equipView_->refreshScore(vo);
   if (vo.title_type > 0) {
     std::string image = "icon/title/title" + std::to_string(vo.title_type) + ".png";

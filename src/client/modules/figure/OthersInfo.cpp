@@ -1,6 +1,5 @@
 #include "client/modules/figure/OthersInfo.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/recharge/VipPlate.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -23,8 +22,8 @@ OthersInfo::OthersInfo(ClientContext& ctx, const RoleVo& record) : ScreenBase(ct
   equipView_->root()->setPosition(-24, -145);
   child<engine::Widget>(kEquipPanel)->addChild(equipView_->root());
   attributes_ = std::make_unique<AttributeBlock>(ctx, *child<engine::Widget>(kAttrPanel), kColumnSpacing);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter(record);
 }
 

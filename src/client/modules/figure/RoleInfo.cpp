@@ -2,8 +2,10 @@
 
 #include <ctime>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/ports/AlertService.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/language/TextTables.h"
@@ -13,7 +15,7 @@
 #include "client/modules/loginNotice/LoginNoticeController.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/recharge/VipPlate.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/setting/GameSettings.h"
 #include "client/modules/title/TitleController.h"
 #include "client/sdk/sdkUtils.h"
@@ -49,8 +51,8 @@ RoleInfo::RoleInfo(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   vipBadge_->setName("vipBadge");
   vipBadge_->setPosition(head_->position().x, head_->position().y - 60);
   head_->parent()->addChild(vipBadge_, 2);
-  int channel = ctx.build().VARNOLT_SDK_CHANNEL_ID;
-  if (ctx.build().VARNOLT_EXAMINE) child<engine::Button>(kFriend)->setVisible(false);
+  int channel = buildOf(ctx).VARNOLT_SDK_CHANNEL_ID;
+  if (buildOf(ctx).VARNOLT_EXAMINE) child<engine::Button>(kFriend)->setVisible(false);
   child<engine::Button>(kRename)->setVisible(false);
   child<engine::Button>(kService)->setVisible(channel == kServiceChannel);
   child<engine::Button>(kCenter)->setVisible(showsUserCenter(channel));
@@ -63,7 +65,7 @@ RoleInfo::RoleInfo(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 
 void RoleInfo::wireButtons() {
   ClientContext& c = ctx();
-  UITools& tools = c.uiTools();
+  UITools& tools = uiToolsOf(c);
   auto on = [&](const ChildRef& ref, std::function<void()> action) {
     tools.initButtonEvent(
         *child<engine::Button>(ref),
@@ -83,16 +85,16 @@ void RoleInfo::wireButtons() {
   on(kNotice, [&c] { LoginNoticeController::getInstance(c).onEnter(); });
   on(kSetting, [&c] { sharedWidgets(c).gameSettings().onEnter(); });
   on(kFriend, [&c] {
-    std::string text(c.texts().text("other_lang", "levelContent2").value_or("功能尚未开启"));
-    c.message().showMsg(text, {}, ColorUtils::getc4bColor(6));
+    std::string text(textsOf(c).text("other_lang", "levelContent2").value_or("功能尚未开启"));
+    messageOf(c).showMsg(text, {}, ColorUtils::getc4bColor(6));
   });
   on(kLogout, [&c] {
     AlertRequest request;
     request.text = "是否注销当前角色？";
     request.title = "提  示";
     request.confirmOnly = false;
-    request.onConfirm = [&c] { c.channel().logout(); };
-    c.alerts().showAlert(std::move(request));
+    request.onConfirm = [&c] { channelOf(c).logout(); };
+    alertsOf(c).showAlert(std::move(request));
   });
   on(kCenter, [this, &c] {
     onExit();
@@ -102,18 +104,18 @@ void RoleInfo::wireButtons() {
 }
 
 void RoleInfo::openCustomerService() {
-  RoleController* role = RoleController::Instance(ctx());
-  if (role == nullptr || !role->model.mainRole) return;
-  const RoleVo& vo = *role->model.mainRole;
+  const RoleVo* role = roleInPlay(ctx());
+  if (role == nullptr) return;
+  const RoleVo& vo = *role;
   CustomerServiceValues values;
   values.roleName = vo.name;
-  values.accountId = ctx().cfg().account_id;
+  values.accountId = cfgOf(ctx()).account_id;
   values.roleId = std::to_string(vo.id);
-  values.serverId = ctx().cfg().serverIdText();
+  values.serverId = cfgOf(ctx()).serverIdText();
   values.time = static_cast<long long>(std::time(nullptr));
   values.vipExp = vo.vip_exp;
-  std::string link = customerServiceLink(values, CustomerServiceSettings::from(ctx().settingsStore()));
-  if (platform::NativeBridge* bridge = ctx().bridge())
+  std::string link = customerServiceLink(values, CustomerServiceSettings::from(settingsStoreOf(ctx())));
+  if (platform::NativeBridge* bridge = bridgeOf(ctx()))
     bridge->call(platform::bridge::kAndroidActivity, platform::bridge::kOpenWebView, {link});
 }
 
@@ -127,10 +129,10 @@ void RoleInfo::onEnter() {
 }
 
 void RoleInfo::setInfo() {
-  RoleController* role = RoleController::Instance(ctx());
-  if (role == nullptr || !role->model.mainRole) return;
-  const RoleVo& vo = *role->model.mainRole;
-  const TextTables& texts = ctx().texts();
+  const RoleVo* role = roleInPlay(ctx());
+  if (role == nullptr) return;
+  const RoleVo& vo = *role;
+  const TextTables& texts = textsOf(ctx());
   head_->loadTexture("icon/head/role/role" + std::to_string(vo.job) + ".png");
   vipBadge_->setTexture("icon/vip/vip" + std::to_string(vo.vip_level) + ".png");
   vipBadge_->setArtLook(vipPlateLook(vo.vip_level));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
@@ -49,7 +48,7 @@ void GemController::onEnter() {
   view_->onEnter();
   request17000();
   request41000();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void GemController::onExit() {
@@ -103,8 +102,8 @@ void GemController::response17002(const GemChangeRecord& answer) { changed(answe
 void GemController::changed(const GemChangeRecord& answer) {
   for (const GemOfPart& gem : answer.gems) model[answer.part][gem.index] = {gem.level, gem.exp};
   if (answer.result != 1) {
-    std::string text(ctx().texts().result("gem_lang", "ErrorCode", answer.result));
-    if (!text.empty()) ctx().message().showMsg(text);
+    std::string text(textsOf(ctx()).result("gem_lang", "ErrorCode", answer.result));
+    if (!text.empty()) messageOf(ctx()).showMsg(text);
     return;
   }
   pass_init = true;
@@ -125,8 +124,8 @@ void GemController::response41000(const NewGemsRecord& record) {
 
 void GemController::response41001(const NewGemUpgradeAnswer& answer) {
   if (answer.result == 1) return request41000();
-  std::string text(ctx().texts().result("gem_lang", "ErrorCode2", answer.result));
-  if (!text.empty()) ctx().message().showMsg(text);
+  std::string text(textsOf(ctx()).result("gem_lang", "ErrorCode2", answer.result));
+  if (!text.empty()) messageOf(ctx()).showMsg(text);
 }
 
 const PartGems* GemController::gemsOf(int part) const {

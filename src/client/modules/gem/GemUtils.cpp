@@ -1,12 +1,11 @@
 #include "client/modules/gem/GemUtils.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagEvents.h"
 #include "client/modules/bag/BagUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 
 namespace client {
 
@@ -14,14 +13,14 @@ void GemUtils::checkGemStone(const std::map<int, PartGems>& gems) {
   gems_ = &gems;
   stone_num = BagUtils::getBagGoodsNumByTypeId(ctx_, BagUtils::GEM_STONE_TYPEID);
   if (updateEve.size() == 0) {
-    updateEve += ctx_.globalEvents().bind(GlobalEventType::GOODS_UPDATE, [this](const int& location) {
+    updateEve += globalEventsOf(ctx_).bind(GlobalEventType::GOODS_UPDATE, [this](const int& location) {
       if (location != GlobalConfigType::LOCATION_BAG || gems_ == nullptr) return;
       if (BagUtils::getBagGoodsNumByTypeId(ctx_, BagUtils::GEM_STONE_TYPEID) != stone_num)
         checkGemStone(*gems_);
     });
   }
-  RoleController* role = RoleController::Instance(ctx_);
-  int level = role && role->model.mainRole ? role->model.mainRole->level : 0;
+  const RoleVo* role = roleInPlay(ctx_);
+  int level = role ? role->level : 0;
   bool any = false;
   for (int part = 1; part <= kParts; ++part) {
     if (openLevel(part) > level) break;
@@ -37,7 +36,7 @@ bool GemUtils::checkPart(const PartGems* gems, int part) const {
   if (gems == nullptr) return false;
   for (const auto& [index, gem] : *gems) {
     if (gem.level >= kTopLevel) continue;
-    int cost = ctx_.config().Gemstone().upgradeNeed(part, gem.level).value_or(1);
+    int cost = configOf(ctx_).Gemstone().upgradeNeed(part, gem.level).value_or(1);
     if (cost - gem.exp <= stone_num) return true;
   }
   return false;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/core/Runner.h"
 #include "client/core/event/EventSystem.h"
@@ -17,7 +17,7 @@
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/gem/GemController.h"
 #include "client/modules/help/HelpView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -53,7 +53,7 @@ constexpr float kAwardLine = 30;
 constexpr int kWhite = 1, kGreen = 2, kRed = 6, kGold = 12;
 
 std::string gemText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("gem_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("gem_lang", key).value_or(""));
 }
 
 std::string rich(int palette, const std::string& text, std::optional<int> size = {}) {
@@ -64,8 +64,8 @@ std::string partName(int part) { return part >= 1 && part <= 10 ? kPartNames[par
 std::string propName(int part) { return part >= 1 && part <= 10 ? kPropNames[(part - 1) % 5] : ""; }
 
 int roleLevel(ClientContext& ctx) {
-  RoleController* role = RoleController::Instance(ctx);
-  return role && role->model.mainRole ? role->model.mainRole->level : 0;
+  const RoleVo* role = roleInPlay(ctx);
+  return role ? role->level : 0;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ GemView::GemView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   upgrade_ = child<engine::Button>(kUpgrade);
   expText_ = child<engine::Label>(kExpText);
   expBar_ = child<engine::LoadingBar>(kExpBar);
-  const engine::TextMetrics& metrics = ctx.director().metrics();
+  const engine::TextMetrics& metrics = directorOf(ctx).metrics();
   auto label = [&](engine::Node& parent, float x, float y, int size) {
     auto made = engine::Label::create(metrics, "", static_cast<float>(size));
     made->setPosition(x, y);
@@ -113,7 +113,7 @@ GemView::GemView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     gemLabels_[i]->setPosition(gem->contentSize().width / 2, -kGemLabelGap);
     gem->addChild(gemLabels_[i], 2);
   }
-  awardPanel_ = engine::NineSliceSprite::create(ctx.director().resources(), "commonUI/res/scrollBg.png",
+  awardPanel_ = engine::NineSliceSprite::create(directorOf(ctx).resources(), "commonUI/res/scrollBg.png",
                                                 {10, 10, 10, 10});
   awardPanel_->setContentSize({220, 360});
   awardPanel_->setAnchorPoint({0, 1});
@@ -121,7 +121,7 @@ GemView::GemView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   awardPanel_->setScaleX(0);
   root->addChild(awardPanel_, 5);
 
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   for (int part = 1; part <= 10; ++part) {
     tools.initButtonEvent(
         *child<engine::Widget>(kPartButtons[part - 1]),
@@ -156,14 +156,14 @@ GemView::GemView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   ScreenBase::onExit();
 }
 
-GemView::~GemView() { ctx().runner().RemoveRunObj(this); }
+GemView::~GemView() { runnerOf(ctx()).RemoveRunObj(this); }
 
 void GemView::onEnter() {
   UITools::showAnimate(*root());
   ScreenBase::onEnter();
   setSign();
   if (updateEve.size() == 0) {
-    updateEve += ctx().globalEvents().bind(GlobalEventType::GOODS_UPDATE, [this](const int& location) {
+    updateEve += globalEventsOf(ctx()).bind(GlobalEventType::GOODS_UPDATE, [this](const int& location) {
       if (location != GlobalConfigType::LOCATION_BAG || !seleted_index || *seleted_index >= 4) return;
       initInfo(false, true);
       setSign();
@@ -174,7 +174,7 @@ void GemView::onEnter() {
     bool locked = GemUtils::openLevel(part) > level;
     auto found = lock_list.find(part);
     if (locked && found == lock_list.end()) {
-      auto lock = engine::Sprite::create(ctx().director().resources(), "commonUI/res/comm_lock2.png");
+      auto lock = engine::Sprite::create(directorOf(ctx()).resources(), "commonUI/res/comm_lock2.png");
       engine::Node& button = *child<engine::Node>(kPartButtons[part - 1]);
       lock->setPosition(button.contentSize().width / 2, button.contentSize().height / 2);
       button.addChild(lock, 3);
@@ -232,7 +232,7 @@ void GemView::selectPart(int part) {
   if (part == select_part) return;
   int open = GemUtils::openLevel(part);
   if (roleLevel(ctx()) < open) {
-    ctx().message().showMsg(std::to_string(open) + "级开放" + partName(part) + "宝石");
+    messageOf(ctx()).showMsg(std::to_string(open) + "级开放" + partName(part) + "宝石");
     return;
   }
   select_part = part;
@@ -261,12 +261,12 @@ void GemView::initInfo(bool shrink, bool noTurn) {
   else
     start_ = 270;
   if (shrink) radius_ = kShrunk;
-  ctx().runner().RemoveRunObj(this);
+  runnerOf(ctx()).RemoveRunObj(this);
   rotation = 0;
   runRotation = kTurn;
   now_time_.reset();
   placeRing();
-  ctx().runner().AddRunObj(this, kRunnerPriority);
+  runnerOf(ctx()).AddRunObj(this, kRunnerPriority);
 }
 
 void GemView::drawRingGem() {
@@ -283,7 +283,7 @@ void GemView::drawRingGem() {
     auto found = part->find(lowest);
     if (found != part->end()) gem = found->second;
   }
-  const config::GemstoneTables& table = ctx().config().Gemstone();
+  const config::GemstoneTables& table = configOf(ctx()).Gemstone();
   int owned = BagUtils::getBagGoodsNumByTypeId(ctx(), BagUtils::GEM_STONE_TYPEID);
   if (gem.level >= table.maxLevel(select_part)) {
     expText_->setString("max");
@@ -331,7 +331,7 @@ float GemView::gemAngle(int k) const {
   return std::fmod(start_ + kTurn * static_cast<float>(k - 1), 360.0F) - rotation;
 }
 
-bool GemView::turning() const { return ctx().runner().isRegistered(this); }
+bool GemView::turning() const { return runnerOf(ctx()).isRegistered(this); }
 
 void GemView::placeRing() {
   for (int k = 1; k <= 3; ++k) {
@@ -355,7 +355,7 @@ void GemView::Update(double now, double elapse) {
   if (radius_ > kRadiusMax) radius_ = kRadiusMax;
   placeRing();
   if (rotation >= runRotation) {
-    ctx().runner().RemoveRunObj(this);
+    runnerOf(ctx()).RemoveRunObj(this);
     return;
   }
   now_time_ = now;
@@ -394,7 +394,7 @@ void GemView::setGemInfo() {
   upgrade_->setTitleText(gemText(ctx(), "content3"));
   upgrade_->setVisible(true);
   int owned = gems.newGemModel ? (j == 1 ? gems.newGemModel->left : gems.newGemModel->right) : 0;
-  std::string item = ctx().config().Goods().name(kExtraItems[at]);
+  std::string item = configOf(ctx()).Goods().name(kExtraItems[at]);
   setLine(*cost_,
           fillText(gemText(ctx(), "content7"), item) + std::to_string(gem.cost) + "/" + std::to_string(owned),
           owned < gem.cost ? kRed : kGreen);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildEvents.h"
@@ -28,8 +27,8 @@ GuildAttView::GuildAttView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   list_ = child<engine::ScrollView>(kList);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   bindings_ += GuildController::getInstance(ctx).guildDispatcher.bind(GuildEventType::GUILD_BOSS_INFO,
                                                                       [this] { fill(); });
   onEnter();
@@ -52,7 +51,7 @@ void GuildAttView::onExit() {
 void GuildAttView::fill() {
   const auto& boss = GuildController::getInstance(ctx()).model.bossVo;
   if (!boss) return;
-  child<engine::Label>(kTitle)->setString(std::string(ctx().texts().label("guild_lang", "title_name", 1)));
+  child<engine::Label>(kTitle)->setString(std::string(textsOf(ctx()).label("guild_lang", "title_name", 1)));
   // The rows follow ranks 1, 2, 3 ...: a rank the answer skips or repeats takes the entry read last for it.
   std::vector<const GuildBossRank*> byRank(boss->att_array.size(), nullptr);
   for (const GuildBossRank& entry : boss->att_array)

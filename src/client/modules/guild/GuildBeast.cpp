@@ -1,6 +1,5 @@
 #include "client/modules/guild/GuildBeast.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/guild/GuildController.h"
 #include "engine/actions/Composites.h"
 #include "engine/scene/Node.h"

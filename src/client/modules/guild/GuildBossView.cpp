@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
@@ -23,7 +22,7 @@ namespace client {
 namespace {
 
 std::string bossText(ClientContext& ctx, int i) {
-  return std::string(ctx.texts().label("guild_lang", "bossContent", i));
+  return std::string(textsOf(ctx).label("guild_lang", "bossContent", i));
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ GuildBossView::GuildBossView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   }
   for (int i = 0; i < 4; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -93,7 +92,7 @@ void GuildBossView::tick() {
 }
 
 void GuildBossView::showCountdowns() {
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   auto show = [&texts](engine::Label& label, int seconds, const char* ready) {
     label.setString(seconds > 0 ? formatDownTime(seconds)
                                 : std::string(texts.text("guild_lang", ready).value_or("")));

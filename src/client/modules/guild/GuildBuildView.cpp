@@ -1,6 +1,5 @@
 #include "client/modules/guild/GuildBuildView.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -18,7 +17,7 @@ GuildBuildView::GuildBuildView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   addToUiUpGroup(root);
   for (int i = 0; i < 4; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -27,12 +26,12 @@ GuildBuildView::GuildBuildView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
 }
 
 void GuildBuildView::fillTexts() {
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   auto label = [&texts](const char* key, int i) { return texts.label("guild_lang", key, i); };
   auto set = [this](int text, const std::string& value) {
     child<engine::Label>(kText[text - 1])->setString(value);
   };
-  const config::GuildBuildTable& tiers = ctx().config().GuildBuild();
+  const config::GuildBuildTable& tiers = configOf(ctx()).GuildBuild();
   for (int tier = 1; tier <= 3; ++tier) {
     const config::GuildBuild row = tiers.tier(tier).value_or(config::GuildBuild{});
     const int cost = row.buildCoin > 0 ? row.buildCoin : row.buildGold;
@@ -52,14 +51,14 @@ void GuildBuildView::onEnter() {
 
 void GuildBuildView::btnHandler(int index) {
   if (index == 4) return onExit();
-  const config::GuildBuild row = ctx().config().GuildBuild().tier(index).value_or(config::GuildBuild{});
+  const config::GuildBuild row = configOf(ctx()).GuildBuild().tier(index).value_or(config::GuildBuild{});
   AlertOptions ask;
   ask.content =
-      index == 1 ? fillText(ctx().texts().text("guild_lang", "buildContent3_1").value_or(""), row.buildCoin)
-                 : fillText(ctx().texts().text("guild_lang", "buildContent3_2").value_or(""), row.buildGold);
+      index == 1 ? fillText(textsOf(ctx()).text("guild_lang", "buildContent3_1").value_or(""), row.buildCoin)
+                 : fillText(textsOf(ctx()).text("guild_lang", "buildContent3_2").value_or(""), row.buildGold);
   ClientContext& c = ctx();
   ask.confirm = [&c, row] { GuildController::getInstance(c).request18006(row.buildCoin, row.buildGold); };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 }  // namespace client

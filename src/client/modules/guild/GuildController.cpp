@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalEventType.h"
@@ -59,8 +59,8 @@ void GuildController::bindMessages() {
 void GuildController::onEnter(std::optional<int> index) {
   if (!view_) view_ = std::make_unique<GuildView>(ctx());
   view_->onEnter(index);
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void GuildController::onExit() {
@@ -73,17 +73,17 @@ std::optional<std::string> GuildController::guildName() const {
 }
 
 std::string GuildController::resultText(int code) const {
-  std::string_view text = ctx().texts().result("guild_lang", "result", code);
-  if (text.empty()) text = ctx().texts().result("guild_lang", "result", 0);
+  std::string_view text = textsOf(ctx()).result("guild_lang", "result", code);
+  if (text.empty()) text = textsOf(ctx()).result("guild_lang", "result", 0);
   return std::string(text);
 }
 
-void GuildController::showResult(int code) { ctx().message().showMsg(resultText(code)); }
+void GuildController::showResult(int code) { messageOf(ctx()).showMsg(resultText(code)); }
 
 void GuildController::showLines(const std::vector<std::string>& lines) {
   std::vector<MessageLine> shown;
   for (const std::string& line : lines) shown.push_back(MessageLine{line, std::nullopt, std::nullopt});
-  ctx().message().showMsgs(std::move(shown));
+  messageOf(ctx()).showMsgs(std::move(shown));
 }
 
 // --- List, search, creation, application ---
@@ -109,7 +109,7 @@ void GuildController::response18001(const GuildFoundAnswer& answer) {
 
 void GuildController::response18002(const GuildFoundAnswer& answer) {
   if (answer.guilds.empty()) {
-    ctx().message().showMsg(kNotFound);
+    messageOf(ctx()).showMsg(kNotFound);
     return;
   }
   showResult(answer.result);
@@ -145,7 +145,7 @@ void GuildController::response18004(const GuildOwnAnswer& answer) {
   request18030();
   RoleController::getInstance(ctx()).setGuildName(answer.guild.guildName);
   guildDispatcher.fire(GuildEventType::GUILD_VIEW);
-  if (answer.guild.guildDailySign > 0) ctx().globalEvents().fire(GlobalEventType::GUILD_SIGN_NEW);
+  if (answer.guild.guildDailySign > 0) globalEventsOf(ctx()).fire(GlobalEventType::GUILD_SIGN_NEW);
 }
 
 // --- Sign-in and donation ---
@@ -156,7 +156,7 @@ void GuildController::request18006(int coins, int golds) { send(GuildDonateReque
 void GuildController::response18005(const GuildSignAnswer& answer) {
   if (answer.result == 1) {
     RoleController::getInstance(ctx()).setCoins(answer.coins);
-    ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+    globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   }
   if (answer.coinsGained <= 0) return showResult(answer.result);
   showLines({resultText(answer.result), fillText("获得金币x%s", answer.coinsGained)});
@@ -168,7 +168,7 @@ void GuildController::response18006(const GuildDonateAnswer& answer) {
   RoleController& role = RoleController::getInstance(ctx());
   role.setCoins(answer.coins);
   role.setGolds(answer.golds);
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   showLines({resultText(1), fillText("帮派资金增加+%s", answer.moneyGained),
              fillText("帮派个人贡献增加+%s", answer.buildGained)});
   request18004();

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/guild/GuildController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -31,10 +30,10 @@ GuildCreateOrSearchView::GuildCreateOrSearchView(ClientContext& ctx) : ScreenBas
   box_->setMaxLength(kMaxLength);
   box_->setAnchorPoint({0.5f, 0.5f});
   child<engine::Node>(kBoxHolder)->addChild(box_);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kAction),
-                                [this](engine::Widget&, engine::TouchEventType) { btnHandler(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kAction),
+                                 [this](engine::Widget&, engine::TouchEventType) { btnHandler(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   root->setVisible(false);
 }
 
@@ -56,15 +55,15 @@ void GuildCreateOrSearchView::btnHandler() {
     guild.request18002(text);
     return onExit();
   }
-  const RoleController* role = RoleController::Instance(c);
-  const long long golds = role && role->model.mainRole ? role->model.mainRole->golds : 0;
-  if (golds < GuildController::kCreatePrice) return c.message().showMsg("钻石不足");
-  if (text.empty() || hasBlank(text)) return c.message().showMsg("输入的帮派名不符合");
+  const RoleVo* role = roleInPlay(c);
+  const long long golds = role ? role->golds : 0;
+  if (golds < GuildController::kCreatePrice) return messageOf(c).showMsg("钻石不足");
+  if (text.empty() || hasBlank(text)) return messageOf(c).showMsg("输入的帮派名不符合");
   AlertOptions ask;
   ask.content = std::string("是否消耗300钻石，创建帮派？");
   ask.confirm = [&c, text] { GuildController::getInstance(c).request18003(text); };
   onExit();
-  c.alert().showAlert(std::move(ask));
+  alertOf(c).showAlert(std::move(ask));
 }
 
 void GuildCreateOrSearchView::onExit() { BaseView::onExit(); }

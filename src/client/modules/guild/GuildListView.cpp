@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/core/ClientInfo.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/Message.h"
@@ -20,8 +20,8 @@ GuildListView::GuildListView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   list_ = child<engine::ScrollView>(kList);
   for (int i = 1; i <= 3; ++i) {
     const ChildRef& ref = i == 1 ? kRefresh : i == 2 ? kSearch : kCreate;
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(ref),
-                                  [this, i](engine::Widget&, engine::TouchEventType) { btnHandler(i); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(ref),
+                                   [this, i](engine::Widget&, engine::TouchEventType) { btnHandler(i); });
   }
 }
 
@@ -33,7 +33,7 @@ GuildListView::Row& GuildListView::rowAt(std::size_t i) {
     row.node = loadPart(kRowLayout);
     child<engine::Widget>(*row.node, kRowPanel)->setSwallowTouches(false);
     const std::size_t at = item_list.size();
-    ctx().uiTools().initButtonEvent(
+    uiToolsOf(ctx()).initButtonEvent(
         *child<engine::Button>(*row.node, kRowJoin), [this, at](engine::Widget&, engine::TouchEventType) {
           if (at >= item_list.size() || !item_list[at].info) return;
           GuildListVo guild = *item_list[at].info;
@@ -41,7 +41,7 @@ GuildListView::Row& GuildListView::rowAt(std::size_t i) {
           ask.content = std::string(kJoinAsk);
           ClientContext& c = ctx();
           ask.confirm = [&c, guild] { GuildController::getInstance(c).request18016(guild); };
-          ctx().alert().showAlert(std::move(ask));
+          alertOf(ctx()).showAlert(std::move(ask));
         });
     list_->addContentChild(row.node);
     item_list.push_back(std::move(row));
@@ -70,8 +70,8 @@ void GuildListView::setItemInfo(const std::vector<GuildListVo>& list) {
 
 void GuildListView::btnHandler(int index) {
   if (index == 1) {
-    const double now = ctx().info().now_time;
-    if (time && now - *time < kRefreshSeconds) return ctx().message().showMsg(kCooling);
+    const double now = infoOf(ctx()).now_time;
+    if (time && now - *time < kRefreshSeconds) return messageOf(ctx()).showMsg(kCooling);
     UITools::btnShowCD(*child<engine::Button>(kRefresh), static_cast<int>(kRefreshSeconds));
     time = now;
     GuildController::getInstance(ctx()).request18001();

@@ -1,11 +1,10 @@
 #include "client/modules/guild/GuildOperateView.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/guild/GuildController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -22,7 +21,7 @@ GuildOperateView::GuildOperateView(ClientContext& ctx) : ScreenBase(ctx, kChildr
   addToUiUpGroup(root);
   for (int i = 0; i < 5; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -32,7 +31,7 @@ GuildOperateView::GuildOperateView(ClientContext& ctx) : ScreenBase(ctx, kChildr
 
 void GuildOperateView::setItemInfo(const GuildPeopleVo& member) {
   member_ = member;
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   auto head = child<engine::Sprite>(kHead);
   head->setVisible(true);
   if (member.job > 0) head->setTexture("icon/head/role/role" + std::to_string(member.job) + ".png");
@@ -44,8 +43,8 @@ void GuildOperateView::setItemInfo(const GuildPeopleVo& member) {
       std::string(texts.label("guild_lang", "content12", member.peoplePos)));
   child<engine::Label>(kFight)->setString(std::to_string(member.peopleFightNum));
   child<engine::Label>(kBuild)->setString(std::to_string(member.peopleBuild));
-  const RoleController* role = RoleController::Instance(ctx());
-  const bool self = role && role->model.mainRole && role->model.mainRole->id == member.peopleId;
+  const RoleVo* role = roleInPlay(ctx());
+  const bool self = role && role->id == member.peopleId;
   const auto& vo = GuildController::getInstance(ctx()).model.guildVo;
   const bool leader = !self && vo && vo->guildPos == 1;
   child<engine::Node>(kButton[1])->setVisible(!leader);
@@ -73,13 +72,13 @@ void GuildOperateView::confirm(const std::string& text, int pos) {
     else
       guild.request18017(member, pos);
   };
-  c.alert().showAlert(std::move(ask));
+  alertOf(c).showAlert(std::move(ask));
   onExit();
 }
 
 void GuildOperateView::btnHandler(int index) {
   if (!member_) return;
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   auto ask = [&texts](int i) { return texts.label("guild_lang", "operateContent1", i); };
   switch (index) {
     case 3:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
+#include "client/core/ClientInfo.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
@@ -12,7 +12,7 @@
 #include "client/modules/guild/GuildOperateView.h"
 #include "client/modules/guild/GuildSettingView.h"
 #include "client/modules/help/HelpView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -28,19 +28,19 @@ GuildPeopleView::GuildPeopleView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   list_ = child<engine::ScrollView>(kList);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kButton[0]),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kButton[1]), [this](engine::Widget&, engine::TouchEventType) {
     ClientContext& c = this->ctx();
     AlertOptions ask;
-    ask.content = std::string(c.texts().text("guild_lang", "content13").value_or(""));
+    ask.content = std::string(textsOf(c).text("guild_lang", "content13").value_or(""));
     ask.confirm = [&c] { GuildController::getInstance(c).request18012(); };
-    c.alert().showAlert(std::move(ask));
+    alertOf(c).showAlert(std::move(ask));
     onExit();
   });
   tools.initButtonEvent(*child<engine::Button>(kButton[2]), [this](engine::Widget&, engine::TouchEventType) {
-    this->ctx().message().showMsg("功能尚未开启");
+    messageOf(this->ctx()).showMsg("功能尚未开启");
   });
   tools.initButtonEvent(*child<engine::Button>(kButton[3]), [this](engine::Widget&, engine::TouchEventType) {
     if (!settingView_) settingView_ = std::make_unique<GuildSettingView>(this->ctx());
@@ -65,7 +65,7 @@ void GuildPeopleView::onEnter() {
 
 void GuildPeopleView::setHeader() {
   const auto& vo = GuildController::getInstance(ctx()).model.guildVo;
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   const GuildVo guild = vo.value_or(GuildVo{});
   child<engine::Label>(kLevel)->setString(
       fillText(texts.label("guild_lang", "peopleContent", 1), guild.guildLv));
@@ -93,9 +93,9 @@ GuildPeopleView::Row& GuildPeopleView::rowAt(std::size_t i) {
     const std::size_t at = rows_.size();
     auto pressedAt = std::make_shared<double>(0);
     panel->addTouchEventListener([this, at, pressedAt](engine::Widget& widget, engine::TouchEventType type) {
-      if (type == engine::TouchEventType::Began) *pressedAt = ctx().info().now_time;
+      if (type == engine::TouchEventType::Began) *pressedAt = infoOf(ctx()).now_time;
       if (type != engine::TouchEventType::Ended) return;
-      if (ctx().info().now_time - *pressedAt > kQuickTap || !UITools::isInScroll(*list_, widget)) return;
+      if (infoOf(ctx()).now_time - *pressedAt > kQuickTap || !UITools::isInScroll(*list_, widget)) return;
       openOperate(at);
     });
     list_->addContentChild(row.node);
@@ -111,9 +111,9 @@ void GuildPeopleView::setItemList() {
   const std::vector<GuildPeopleVo> shown = sortPeopleList(people);
   const float height = std::max(kMinHeight, kRowHeight * static_cast<float>(shown.size()));
   list_->setInnerContainerSize({kWidth, height});
-  const RoleController* role = RoleController::Instance(ctx());
-  const std::string own = role && role->model.mainRole ? role->model.mainRole->uid : "";
-  TextTables& texts = ctx().texts();
+  const RoleVo* role = roleInPlay(ctx());
+  const std::string own = role ? role->uid : "";
+  TextTables& texts = textsOf(ctx());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     Row& row = rowAt(i);
     const GuildPeopleVo& member = shown[i];

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/utils/UITools.h"
@@ -27,17 +26,17 @@ GuildSettingContentView::GuildSettingContentView(ClientContext& ctx) : ScreenBas
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kConfirm),
-                                [this](engine::Widget&, engine::TouchEventType) { confirm(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kConfirm),
+                                 [this](engine::Widget&, engine::TouchEventType) { confirm(); });
 }
 
 GuildSettingContentView::~GuildSettingContentView() = default;
 
 void GuildSettingContentView::refresh(int mode) {
   type_ = mode;
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   auto notice = child<engine::TextField>(kNotice);
   if (mode == kNoticeMode) {
     if (box_) box_->setVisible(false);

@@ -1,6 +1,5 @@
 #include "client/modules/guild/GuildSettingView.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/guild/GuildController.h"
@@ -18,10 +17,10 @@ GuildSettingView::GuildSettingView(ClientContext& ctx) : ScreenBase(ctx, kChildr
   addToUiUpGroup(root);
   for (int i = 0; i < 6; ++i)
     child<engine::Label>(kText[i])->setString(
-        std::string(ctx.texts().label("guild_lang", "setContent", i + 1)));
+        std::string(textsOf(ctx).label("guild_lang", "setContent", i + 1)));
   for (int i = 0; i < 3; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -44,7 +43,7 @@ void GuildSettingView::showRecord() {
   const auto& vo = GuildController::getInstance(ctx()).model.guildVo;
   if (!vo) return;
   child<engine::Label>(kText[3])->setString(
-      fillText(ctx().texts().label("guild_lang", "setContent", 4), vo->guildJoinFightNum));
+      fillText(textsOf(ctx()).label("guild_lang", "setContent", 4), vo->guildJoinFightNum));
   child<engine::Label>(kText[5])->setString(vo->guildNotice);
 }
 

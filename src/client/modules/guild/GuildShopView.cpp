@@ -1,6 +1,5 @@
 #include "client/modules/guild/GuildShopView.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr int kLineSize = 20;
 
 std::string guildText(ClientContext& ctx, const char* key) {
-  return std::string(ctx.texts().text("guild_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("guild_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -27,8 +26,8 @@ GuildShopItem::GuildShopItem(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   loadLayout(kLayout);
   cell_ = std::make_unique<GoodsItem>(ctx);
   child<engine::Node>(kCell)->addChild(cell_->root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kBuy),
-                                [this](engine::Widget&, engine::TouchEventType) { buy(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kBuy),
+                                 [this](engine::Widget&, engine::TouchEventType) { buy(); });
 }
 
 GuildShopItem::~GuildShopItem() = default;
@@ -58,7 +57,7 @@ GuildShopView::GuildShopView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   child<engine::Button>(kButton[3])->setTitleText(guildText(ctx, "content15"));
   for (int i = 0; i < 4; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -124,7 +123,7 @@ void GuildShopView::ask(int cost, const char* first, const char* second, const c
                                ColorUtils::formatRichText(1, guildText(c, third), kLineSize) +
                                    ColorUtils::formatRichText(2, std::to_string(held), kLineSize)};
   options.confirm = [&c, send] { (GuildController::getInstance(c).*send)(); };
-  c.alert().showAlert(std::move(options));
+  alertOf(c).showAlert(std::move(options));
 }
 
 void GuildShopView::btnHandler(int index) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -25,7 +25,7 @@ constexpr int kLineSize = 20, kBonusSize = 22;
 constexpr float kColumnX[2] = {0, 260}, kValueGap = 80, kLineGap = 32;
 
 std::string guildText(ClientContext& ctx, const char* key) {
-  return std::string(ctx.texts().text("guild_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("guild_lang", key).value_or(""));
 }
 
 std::string levelText(const GuildSkillVo& skill, int level) {
@@ -37,8 +37,8 @@ std::string levelText(const GuildSkillVo& skill, int level) {
 GuildSkillItem::GuildSkillItem(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   loadLayout(kLayout);
   child<engine::Widget>(kPanel)->setSwallowTouches(false);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kButton),
-                                [this](engine::Widget&, engine::TouchEventType) { askLearn(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kButton),
+                                 [this](engine::Widget&, engine::TouchEventType) { askLearn(); });
 }
 
 void GuildSkillItem::setItemInfo(const GuildSkillVo& skill) {
@@ -65,7 +65,7 @@ void GuildSkillItem::askLearn() {
   ask.confirmTitle = caption();
   const int skillId = skill_.skillId;
   ask.confirm = [&c, skillId] { GuildController::getInstance(c).request18018(skillId); };
-  c.alert().showAlert(std::move(ask));
+  alertOf(c).showAlert(std::move(ask));
 }
 
 GuildSkillView::GuildSkillView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
@@ -75,7 +75,7 @@ GuildSkillView::GuildSkillView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   list_ = child<engine::ScrollView>(kList);
   for (int i = 0; i < 4; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -83,14 +83,14 @@ GuildSkillView::GuildSkillView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   for (std::size_t line = 0; line < kPropKey.size(); ++line) {
     const float x = kColumnX[line / 4], y = -kLineGap * static_cast<float>(line % 4);
     auto caption = engine::Label::create(
-        ctx.director().metrics(),
-        std::string(ctx.texts().text("figure_lang", "content" + std::to_string(line + 5)).value_or("")),
+        directorOf(ctx).metrics(),
+        std::string(textsOf(ctx).text("figure_lang", "content" + std::to_string(line + 5)).value_or("")),
         kBonusSize);
     caption->setTextColor(ColorUtils::engineColor(10));
     caption->setAnchorPoint({0, 0.5f});
     caption->setPosition(x, y);
     holder->addChild(caption);
-    auto value = engine::Label::create(ctx.director().metrics(), "0", kBonusSize);
+    auto value = engine::Label::create(directorOf(ctx).metrics(), "0", kBonusSize);
     value->setAnchorPoint({0, 0.5f});
     value->setPosition(x + kValueGap, y);
     holder->addChild(value);
@@ -171,7 +171,7 @@ void GuildSkillView::btnHandler(int index) {
           ColorUtils::formatRichText(1, guildText(c, "skillContent5_3"), kLineSize) +
               ColorUtils::formatRichText(2, std::to_string(vo ? vo->guildMoney : 0), kLineSize)};
       ask.confirm = [&c] { GuildController::getInstance(c).request18019(); };
-      return c.alert().showAlert(std::move(ask));
+      return alertOf(c).showAlert(std::move(ask));
     }
     case 3:
       return sharedWidgets(c).helpView().initInfo(kHelpPage);

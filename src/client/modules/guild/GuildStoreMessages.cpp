@@ -1,6 +1,6 @@
 // The guild controller's shop, skill and divine-beast messages.
 
-#include "client/ClientContext.h"
+#include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
@@ -87,7 +87,7 @@ void GuildController::request18033() { send<18033>(GuildActionAsk{}); }
 void GuildController::response18030(const GuildBossVo& boss) {
   model.bossVo = boss;
   guildDispatcher.fire(GuildEventType::GUILD_BOSS_INFO);
-  if (boss.blessTime <= 0) ctx().globalEvents().fire(GlobalEventType::GUILD_BOSS_NEW, boss);
+  if (boss.blessTime <= 0) globalEventsOf(ctx()).fire(GlobalEventType::GUILD_BOSS_NEW, boss);
 }
 
 void GuildController::response18031(const GuildResult& answer) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/guild/GuildController.h"
@@ -44,7 +43,7 @@ GuildTeamFightItem::GuildTeamFightItem(ClientContext& ctx, engine::ScrollView& l
   loadLayout(kLayout);
   auto panel = child<engine::Widget>(kPanel);
   panel->setSwallowTouches(false);
-  onQuickTap(ctx, *panel, list, kGuildRowTap, [&ctx] { ctx.message().showMsg(kNotStarted); });
+  onQuickTap(ctx, *panel, list, kGuildRowTap, [&ctx] { messageOf(ctx).showMsg(kNotStarted); });
 }
 
 void GuildTeamFightItem::setItemInfo(const GuildTeamRankVo& entry) {
@@ -63,7 +62,7 @@ GuildTeamFightView::GuildTeamFightView(ClientContext& ctx) : ScreenBase(ctx, kCh
   bracket_ = std::make_unique<GuildTeamBracket>(ctx, *list_, 1);
   for (int i = 0; i < 4; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -107,7 +106,7 @@ void GuildTeamFightView::btnHandler(int index) {
       const auto& info = guild.model.team_fight_vo;
       if (!info) return;
       if (info->mine_sign == 1) return guild.openGuildTeamJoin();
-      return ctx().message().showMsg(guildWarText(ctx(), 1));
+      return messageOf(ctx()).showMsg(guildWarText(ctx(), 1));
     }
     default:
       return;

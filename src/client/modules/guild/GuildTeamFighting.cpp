@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/guild/GuildController.h"
@@ -42,12 +41,12 @@ GuildTeamFighting::GuildTeamFighting(ClientContext& ctx) : ScreenBase(ctx, kChil
     side2_.back()->setVisible(false);
   }
   utils_ = std::make_unique<FightReportUtils>(ctx);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kBack),
-                                [this](engine::Widget&, engine::TouchEventType) { backToWar(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kHelp),
-                                [&ctx](engine::Widget&, engine::TouchEventType) {
-                                  sharedWidgets(ctx).helpView().initInfo(GuildTeamFightView::kHelpPage);
-                                });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kBack),
+                                 [this](engine::Widget&, engine::TouchEventType) { backToWar(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kHelp),
+                                 [&ctx](engine::Widget&, engine::TouchEventType) {
+                                   sharedWidgets(ctx).helpView().initInfo(GuildTeamFightView::kHelpPage);
+                                 });
   bindings_ += GuildController::getInstance(ctx).guildDispatcher.bind(GuildEventType::GUILD_FIGHTING,
                                                                       [this] { start(); });
   root->setVisible(false);
@@ -135,16 +134,16 @@ void GuildTeamFighting::playBout() {
 
 void GuildTeamFighting::boutEnded() {
   ++bout_;
-  TextTables& texts = ctx().texts();
+  TextTables& texts = textsOf(ctx());
   if (static_cast<std::size_t>(bout_) > reports_.size()) {
-    ctx().message().showMsg(std::string(texts.text("guild_lang", "guildTeamFightContent8_1").value_or("")),
-                            kNoteSize);
+    messageOf(ctx()).showMsg(std::string(texts.text("guild_lang", "guildTeamFightContent8_1").value_or("")),
+                             kNoteSize);
     child<engine::Node>(kBuff1)->runAction(
         engine::sequenceOf(engine::delayTime(kEndDelay), engine::callFunc([this] { backToWar(); })));
     return;
   }
-  ctx().message().showMsg(std::string(texts.text("guild_lang", "guildTeamFightContent8").value_or("")),
-                          kNoteSize);
+  messageOf(ctx()).showMsg(std::string(texts.text("guild_lang", "guildTeamFightContent8").value_or("")),
+                           kNoteSize);
   child<engine::Node>(kPanel)->runAction(
       engine::sequenceOf(engine::delayTime(kPause), engine::callFunc([this] { playBout(); })));
 }

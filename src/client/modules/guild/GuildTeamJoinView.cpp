@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/guild/GuildController.h"
@@ -27,9 +26,9 @@ GuildTeamJoinItem::GuildTeamJoinItem(ClientContext& ctx, int squad)
   auto holder = child<engine::Node>(kBonus);
   RichLabelOptions options;
   options.dimensions = {holder->contentSize().width, 0};
-  bonus_ = ctx.uiTools().createRichLabel(options);
+  bonus_ = uiToolsOf(ctx).createRichLabel(options);
   bonus_->setPosition(holder->contentSize().width / 2, holder->contentSize().height);
-  bonus_->setLabelString(std::string(ctx.texts().label("guild_lang", "guildTeamFightContent2", squad)));
+  bonus_->setLabelString(std::string(textsOf(ctx).label("guild_lang", "guildTeamFightContent2", squad)));
   holder->addChild(bonus_);
   auto card = std::dynamic_pointer_cast<engine::Widget>(root());
   if (!card) return;
@@ -54,7 +53,7 @@ GuildTeamJoinView::GuildTeamJoinView(ClientContext& ctx) : ScreenBase(ctx, kChil
   UITools::alignCenter(*root);
   addToUiGroup(root);
   list_ = child<engine::ScrollView>(kList);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kButton[0]), [&ctx](engine::Widget&, engine::TouchEventType) {
     GuildController::getInstance(ctx).openGuildTeamFight();
   });

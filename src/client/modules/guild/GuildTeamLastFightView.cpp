@@ -1,6 +1,5 @@
 #include "client/modules/guild/GuildTeamLastFightView.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildEvents.h"
 #include "client/modules/guild/GuildTeamBracket.h"
@@ -20,8 +19,8 @@ GuildTeamLastFightView::GuildTeamLastFightView(ClientContext& ctx) : ScreenBase(
   list_ = child<engine::ScrollView>(kList);
   bracket_ = std::make_unique<GuildTeamBracket>(ctx, *list_, 2, [this] { onExit(); });
   for (const ChildRef* ref : {&kClose, &kBack})
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*ref),
-                                  [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(*ref),
+                                   [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   bindings_ += GuildController::getInstance(ctx).guildDispatcher.bind(GuildEventType::GUILD_FIGHT_LIST_PRE,
                                                                       [this] { showList(); });
   root->setVisible(false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -37,7 +36,8 @@ GuildTeamListHead::GuildTeamListHead(ClientContext& ctx, engine::ScrollView& lis
   onQuickTap(ctx, *tile, list, kTap, [this] { open(); });
   auto remove = child<engine::Button>(kRemove);
   remove->setSwallowTouches(true);
-  ctx.uiTools().initButtonEvent(*remove, [this](engine::Widget&, engine::TouchEventType) { this->remove(); });
+  uiToolsOf(ctx).initButtonEvent(*remove,
+                                 [this](engine::Widget&, engine::TouchEventType) { this->remove(); });
 }
 
 void GuildTeamListHead::setInfo(const GuildTeamVo& member, bool mayRemove, int squad) {
@@ -63,11 +63,11 @@ void GuildTeamListHead::remove() const {
   const int squad = squad_;
   AlertOptions ask;
   ask.type = 2;
-  ask.content = fillText(c.texts().label("guild_lang", "guildTeamFightContent7", 2),
+  ask.content = fillText(textsOf(c).label("guild_lang", "guildTeamFightContent7", 2),
                          escapeMarkup(member.name), escapeMarkup(squadName(c, squad)));
   ask.confirmTitle = "确 认";
   ask.confirm = [&c, squad, member] { GuildController::getInstance(c).request18045(squad, member); };
-  c.alert().showAlert(std::move(ask));
+  alertOf(c).showAlert(std::move(ask));
 }
 
 GuildTeamList::GuildTeamList(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
@@ -76,11 +76,11 @@ GuildTeamList::GuildTeamList(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(root);
   list_ = child<engine::ScrollView>(kList);
   auto holder = child<engine::Node>(kHeader);
-  header_ = ctx.uiTools().createRichLabel(RichLabelOptions{});
+  header_ = uiToolsOf(ctx).createRichLabel(RichLabelOptions{});
   header_->setPosition(holder->contentSize().width / 2, holder->contentSize().height);
   holder->addChild(header_);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   auto area = child<engine::Widget>(kCloseArea);
   area->addTouchEventListener([this](engine::Widget&, engine::TouchEventType type) {
     if (type == engine::TouchEventType::Ended) onExit();
@@ -136,7 +136,7 @@ GuildTeamListHead& GuildTeamList::headAt(std::size_t squad, std::size_t position
 
 void GuildTeamList::showSquads(const GuildController::Model::Squads& squads, const std::string& name, int lv,
                                int num, bool mayRemove) {
-  header_->setLabelString(fillText(ctx().texts().text("guild_lang", "guildTeamFightContent3").value_or(""),
+  header_->setLabelString(fillText(textsOf(ctx()).text("guild_lang", "guildTeamFightContent3").value_or(""),
                                    escapeMarkup(name), lv, num));
   std::size_t most = 0;
   for (const auto& [squad, members] : squads) most = std::max(most, members.size());

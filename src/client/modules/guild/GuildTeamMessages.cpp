@@ -1,6 +1,5 @@
 // The guild controller's guild-war messages and the openers of its screens.
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/net/GameNet.h"
@@ -68,7 +67,7 @@ void GuildController::response18041(const GuildTeamLastSeason& answer) {
 void GuildController::response18042(const GuildTeamReportHead& head) {
   model.fight_report.clear();
   model.fight_buff.clear();
-  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  platform::MessageReader* reader = gameNetOf(ctx()).adapter().current();
   if (reader == nullptr) return;
   std::vector<FightReport> reports;
   std::vector<std::pair<int, int>> buffs;
@@ -81,14 +80,14 @@ void GuildController::response18042(const GuildTeamReportHead& head) {
     reports.push_back(std::move(*report));
   }
   if (reader->overran()) return;
-  if (reports.empty()) return ctx().message().showMsg(kExpired);
+  if (reports.empty()) return messageOf(ctx()).showMsg(kExpired);
   model.fight_report = std::move(reports);
   model.fight_buff = std::move(buffs);
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (!team_fighting_) team_fighting_ = std::make_unique<GuildTeamFighting>(ctx());
   team_fighting_->onEnter();
   team_fighting_->setInfo(model.fighting_info);
-  ctx().modules().addOpenList(team_fighting_.get());
+  modulesOf(ctx()).addOpenList(team_fighting_.get());
   guildDispatcher.fire(GuildEventType::GUILD_FIGHTING);
 }
 
@@ -121,21 +120,21 @@ void GuildController::response18047(const GuildTeamMatchBegun& push) {
   ask.cancelTitle = "取 消";
   ask.confirmTitle = "确 认";
   ask.confirm = [this] { openGuildTeamFight(); };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void GuildController::openGuildTeamFight() {
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (!teamView_) teamView_ = std::make_unique<GuildTeamFightView>(ctx());
   teamView_->onEnter();
-  ctx().modules().addOpenList(teamView_.get());
+  modulesOf(ctx()).addOpenList(teamView_.get());
 }
 
 void GuildController::openGuildTeamJoin() {
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (!teamJoinView_) teamJoinView_ = std::make_unique<GuildTeamJoinView>(ctx());
   teamJoinView_->onEnter();
-  ctx().modules().addOpenList(teamJoinView_.get());
+  modulesOf(ctx()).addOpenList(teamJoinView_.get());
 }
 
 void GuildController::openGuildTeamFighting(int type, const GuildTeamFightVo& info) {

@@ -1,6 +1,6 @@
 #include "client/modules/guild/GuildTeamResultItem.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildTeamText.h"
 #include "client/utils/ColorUtils.h"
@@ -43,7 +43,7 @@ GuildTeamResultItem::GuildTeamResultItem(ClientContext& ctx, engine::ScrollView&
     onQuickTap(ctx, *area, list_, kGuildRowTap, [this, side] { openSquads(side); });
   }
   auto button = child<engine::Button>(kReport);
-  ctx.uiTools().initButtonEvent(*button, [this](engine::Widget& widget, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*button, [this](engine::Widget& widget, engine::TouchEventType) {
     if (UITools::isInScroll(list_, widget)) report();
   });
 }
@@ -82,11 +82,11 @@ void GuildTeamResultItem::showFighting() {
         auto l = left.lock();
         auto r = right.lock();
         if (!l || !r) return;
-        const float d = static_cast<float>(c.randomInt(20, 90));
+        const float d = static_cast<float>(randomIntOf(c, 20, 90));
         l->runAction(engine::sequenceOf(engine::moveBy(kSwing, {-d, 0}), engine::moveBy(kSwing, {d, 0})));
         r->runAction(engine::sequenceOf(engine::moveBy(kSwing, {d, 0}), engine::moveBy(kSwing, {-d, 0})));
       }))));
-  auto effect = c.uiTools().createAnimate("fighting_eff", "fighting_eff_", 1, 12, {}, 0.06, true);
+  auto effect = uiToolsOf(c).createAnimate("fighting_eff", "fighting_eff_", 1, 12, {}, 0.06, true);
   effect->setTag(kEffectTag);
   effect->setPosition(root()->contentSize().width / 2, root()->contentSize().height / 2);
   root()->addChild(effect);
@@ -123,7 +123,7 @@ void GuildTeamResultItem::showResult() {
 void GuildTeamResultItem::report() {
   if (!pairing_) return;
   if (pairing_->guild_id1 == 0 || pairing_->guild_id2 == 0)
-    return ctx().message().showMsg(guildWarText(ctx(), 8));
+    return messageOf(ctx()).showMsg(guildWarText(ctx(), 8));
   GuildController::getInstance(ctx()).openGuildTeamFighting(type_, *pairing_);
   if (onReport_) onReport_();
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "client/ClientContext.h"
+#include "client/core/ClientInfo.h"
 #include "client/language/TextTables.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/ScrollView.h"
@@ -12,7 +12,7 @@ namespace client {
 namespace {
 
 std::string label(ClientContext& ctx, const char* key, int index) {
-  return std::string(ctx.texts().label("guild_lang", key, index));
+  return std::string(textsOf(ctx).label("guild_lang", key, index));
 }
 
 }  // namespace
@@ -50,9 +50,9 @@ void onQuickTap(ClientContext& ctx, engine::Widget& widget, const engine::Scroll
   widget.setTouchEnabled(true);
   widget.addTouchEventListener([&ctx, &list, seconds, pressedAt, tapped = std::move(tapped)](
                                    engine::Widget& touched, engine::TouchEventType type) {
-    if (type == engine::TouchEventType::Began) *pressedAt = ctx.info().now_time;
+    if (type == engine::TouchEventType::Began) *pressedAt = infoOf(ctx).now_time;
     if (type != engine::TouchEventType::Ended) return;
-    if (ctx.info().now_time - *pressedAt > seconds || !UITools::isInScroll(list, touched)) return;
+    if (infoOf(ctx).now_time - *pressedAt > seconds || !UITools::isInScroll(list, touched)) return;
     tapped();
   });
 }

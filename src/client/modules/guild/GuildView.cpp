@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/SharedWidgets.h"
@@ -16,7 +15,7 @@
 #include "client/modules/guild/GuildSkillView.h"
 #include "client/modules/guild/GuildViewItem.h"
 #include "client/modules/help/HelpView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/teamFight/TeamFightItem.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -31,7 +30,7 @@ namespace {
 constexpr float kBadgeScale = 0.8f;
 
 std::string hallText(ClientContext& ctx, int i) {
-  return std::string(ctx.texts().label("guild_lang", "guildMainContent", i));
+  return std::string(textsOf(ctx).label("guild_lang", "guildMainContent", i));
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ GuildView::GuildView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   child<engine::Node>(kHall)->setVisible(false);
   for (int i = 0; i < 7; ++i) {
     const int number = i + 1;
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kButton[i]),
         [this, number](engine::Widget&, engine::TouchEventType) { btnHandler(number); });
   }
@@ -76,8 +75,8 @@ void GuildView::onEnter(std::optional<int> pressed) {
     BaseView::onEnter();
     GuildController::getInstance(ctx()).request18004();
   }
-  const RoleController* role = RoleController::Instance(ctx());
-  const int job = role && role->model.mainRole ? role->model.mainRole->job : 1;
+  const RoleVo* role = roleInPlay(ctx());
+  const int job = role ? role->job : 1;
   child<engine::Sprite>(kJob)->setTexture("commonUI/res/role" + std::to_string(job) + ".png");
 }
 
@@ -122,9 +121,9 @@ void GuildView::showView() {
       fillText(hallText(c, 5), std::to_string(vo->guildExp) + "/" + std::to_string(vo->guildUpgradeNeedExp)));
   text(6)->setString(hallText(c, 6));
   text(7)->setString(vo->guildNotice);
-  text(8)->setString(fillText(c.texts().text("guild_lang", "content19").value_or(""), vo->guildSkillLv));
-  text(9)->setString(fillText(c.texts().text("guild_lang", "content20").value_or(""), vo->guildShopLv));
-  text(10)->setString(fillText(c.texts().text("guild_lang", "content21").value_or(""), vo->guildId));
+  text(8)->setString(fillText(textsOf(c).text("guild_lang", "content19").value_or(""), vo->guildSkillLv));
+  text(9)->setString(fillText(textsOf(c).text("guild_lang", "content20").value_or(""), vo->guildShopLv));
+  text(10)->setString(fillText(textsOf(c).text("guild_lang", "content21").value_or(""), vo->guildId));
   // A guild whose next level needs no experience shows a full bar.
   const std::int64_t need = vo->guildUpgradeNeedExp;
   const std::int64_t percent = need > 0 ? std::int64_t{vo->guildExp} * 100 / need : 100;

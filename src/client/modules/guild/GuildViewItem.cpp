@@ -1,6 +1,5 @@
 #include "client/modules/guild/GuildViewItem.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/guild/GuildAttView.h"
@@ -26,8 +25,8 @@ GuildViewItem::GuildViewItem(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   touch->addTouchEventListener([this](engine::Widget&, engine::TouchEventType type) {
     if (type == engine::TouchEventType::Ended) openBoss();
   });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kButton),
-                                [this](engine::Widget&, engine::TouchEventType) { pressButton(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kButton),
+                                 [this](engine::Widget&, engine::TouchEventType) { pressButton(); });
   GuildController& guild = GuildController::getInstance(ctx);
   guild.request18030();
   bindings_ += guild.guildDispatcher.bind(GuildEventType::GUILD_BOSS_INFO, [this] { setItemInfo(); });
@@ -57,7 +56,7 @@ void GuildViewItem::setItemInfo() {
   if (boss->blessTime <= 0)
     NewSigns::getInstance(ctx()).addNewSign(*child<engine::Node>(kPicture), GuildBossView::kBlessBadge);
   child<engine::Button>(kButton)->setTitleText(
-      std::string(ctx().texts().label("guild_lang", "bossFight", boss->join > 0 ? 2 : 1)));
+      std::string(textsOf(ctx()).label("guild_lang", "bossFight", boss->join > 0 ? 2 : 1)));
   const bool out = boss->open > 0;
   for (const ChildRef* ref : {&kButton, &kPercent, &kBar}) child<engine::Node>(*ref)->setVisible(out);
   const int percent = guildPercent(boss->blood, boss->maxBlood);

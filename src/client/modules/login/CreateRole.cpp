@@ -1,6 +1,6 @@
 #include "client/modules/login/CreateRole.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextTables.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"
@@ -62,7 +62,7 @@ CreateRole::CreateRole(ClientContext& ctx) : LoginPanel(ctx, kChildren) {
   figure->addChild(front_, 1);
 
   wire();
-  job_ = ctx.randomInt(1, 3);
+  job_ = randomIntOf(ctx, 1, 3);
   changeRole(job_);
 }
 
@@ -122,7 +122,7 @@ void CreateRole::setFigure() {
 }
 
 void CreateRole::nameChangeHandler() {
-  auto random = [this](int lo, int hi) { return ctx().randomInt(lo, hi); };
+  auto random = [this](int lo, int hi) { return randomIntOf(ctx(), lo, hi); };
   nameBox_->setText(LoginWidgets::of(ctx()).names().randomRoleName(job_, random));
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/GetServerList.h"
 #include "client/common/CustomTabbar.h"
 #include "client/common/ListView.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -36,7 +39,7 @@ GameStart::GameStart(ClientContext& ctx) : LoginPanel(ctx, kChildren) {
   LoginWidgets& widgets = LoginWidgets::of(ctx);
   addToUiGroup(loadLayout(kLayout));
 
-  child<engine::Label>(kVersion)->setString(ServerChoice::versionText(ctx.info().res_version));
+  child<engine::Label>(kVersion)->setString(ServerChoice::versionText(infoOf(ctx).res_version));
   child<engine::Node>(kSwitchAccount)->setVisible(false);
   main_ = child<engine::Node>(kMain);
   list_ = child<engine::Node>(kListPanel);
@@ -69,7 +72,7 @@ GameStart::~GameStart() {
 
 void GameStart::onEnter() {
   LoginPanel::onEnter();
-  accountBox_->setVisible(ctx().build().VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel);
+  accountBox_->setVisible(buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel);
 }
 
 void GameStart::onExit() {
@@ -95,8 +98,8 @@ bool GameStart::refuse(const ServerRecord& server) {
     std::optional<std::string> text;
     if (GetServerList* fetcher = serverListOf(ctx())) {
       std::optional<double> serverTime;
-      if (ctx().info().server_time > 0) serverTime = ctx().info().server_time;
-      text = getNotice(fetcher->NoticeArray, "assert", serverTime, ctx().clockSeconds());
+      if (infoOf(ctx()).server_time > 0) serverTime = infoOf(ctx()).server_time;
+      text = getNotice(fetcher->NoticeArray, "assert", serverTime, clockSecondsOf(ctx()));
     }
     widgets.showNotice(text.value_or("服务器维护中，请稍后重试"));
     return true;
@@ -120,8 +123,8 @@ void GameStart::takeAddress(const ServerRecord& server) {
                       "server " + server.server_id + " has no usable address, not selectable");
     return;
   }
-  ctx().cfg().host = address->host;
-  ctx().cfg().port = address->port;
+  cfgOf(ctx()).host = address->host;
+  cfgOf(ctx()).port = address->port;
 }
 
 void GameStart::createServerList() {
@@ -175,12 +178,12 @@ void GameStart::buildRows() {
         std::size_t position = i;
         ButtonActions actions;
         actions.pressed = [this](engine::Widget& w, engine::TouchEventType) {
-          pressedAt_[&w] = ctx().clockSeconds();
+          pressedAt_[&w] = clockSecondsOf(ctx());
         };
         actions.released = [this, position](engine::Widget& w, engine::TouchEventType) {
           if (position >= servers_.size()) return;
           const ServerRecord& server = servers_[position];
-          bool quick = ctx().clockSeconds() - pressedAt_[&w] <= kTapLimit;
+          bool quick = clockSecondsOf(ctx()) - pressedAt_[&w] <= kTapLimit;
           bool inside = scroll_ && UITools::isInScroll(*scroll_, w);
           if ((quick && inside) || server.server_id == chosenId_) chooseServer(server.server_id);
         };
@@ -238,7 +241,7 @@ void GameStart::buildGroups() {
     options.selectedSkin = "login/res/selectbox.png";
     options.headerWidth = 420;
     options.headerHeight = 58;
-    options.now = [this] { return ctx().info().now_time; };
+    options.now = [this] { return infoOf(ctx()).now_time; };
     options.onItem = [this](const nlohmann::json& params, int) {
       if (params.contains("id") && params["id"].is_string()) chooseServer(params["id"].get<std::string>());
     };
@@ -301,8 +304,8 @@ void GameStart::showNotice() {
   std::optional<std::string> text;
   if (GetServerList* fetcher = serverListOf(ctx())) {
     std::optional<double> serverTime;
-    if (ctx().info().server_time > 0) serverTime = ctx().info().server_time;
-    text = getNotice(fetcher->NoticeArray, "new", serverTime, ctx().clockSeconds());
+    if (infoOf(ctx()).server_time > 0) serverTime = infoOf(ctx()).server_time;
+    text = getNotice(fetcher->NoticeArray, "new", serverTime, clockSecondsOf(ctx()));
   }
   strip->setVisible(text.has_value());
   child<engine::Label>(*strip, kNoticeText)->setString(text.value_or(""));
@@ -319,7 +322,7 @@ void GameStart::wire() {
 }
 
 void GameStart::scheduleAutoPress() {
-  const BuildSettings& build = ctx().build();
+  const BuildSettings& build = buildOf(ctx());
   if (build.VARNOLT_SDK_TYPE == "appstore" || build.VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel) return;
   autoPress_ = root()->scheduleOnce(
       [this](double) {
@@ -348,7 +351,7 @@ void GameStart::chooseServer(const std::string& serverId) {
   takeAddress(*server);
   list_->setVisible(false);
   main_->setVisible(true);
-  accountBox_->setVisible(ctx().build().VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel);
+  accountBox_->setVisible(buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID == kDevelopmentChannel);
 }
 
 void GameStart::selectTab(int index) {
@@ -378,7 +381,7 @@ void GameStart::login() {
     }
   }
   takeAddress(*server);
-  ClientCfg& cfg = ctx().cfg();
+  ClientCfg& cfg = cfgOf(ctx());
   cfg.server_id = server->server_id;
   cfg.server_name = server->server_name;
 
@@ -394,15 +397,15 @@ void GameStart::login() {
   ServerChoice::writeSlots(settings, slots_);
 
   if (development) {
-    if (typed.channel) ctx().build().VARNOLT_SDK_CHANNEL_ID = *typed.channel;
+    if (typed.channel) buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID = *typed.channel;
     cfg.account_id = typed.account;
     settings.setText(ServerChoice::kAccountKey, typed.account);
   }
   settings.flush();
 
   if (facade == nullptr) {
-    ctx().channel().connectGame();
-  } else if (ctx().build().VARNOLT_SDK_CHANNEL_ID != kDevelopmentChannel && facade->sdk().isLogin()) {
+    channelOf(ctx()).connectGame();
+  } else if (buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID != kDevelopmentChannel && facade->sdk().isLogin()) {
     facade->connectGame();
   } else {
     facade->login();

@@ -1,6 +1,5 @@
 #include "client/modules/login/LoginChannelPort.h"
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"

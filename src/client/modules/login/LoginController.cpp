@@ -37,7 +37,7 @@ bool isSigningKey(const std::string& key) {
 }  // namespace
 
 LoginController::LoginController(ClientContext& ctx) : Controller(ctx), widgets_(ctx) {
-  if (platform::SettingsStore* settings = ctx.settings()) {
+  if (platform::SettingsStore* settings = settingsOf(ctx)) {
     std::string configured = settings->getText(kSigningKeySetting);
     if (isSigningKey(configured)) signingKey = configured;
   }
@@ -57,7 +57,7 @@ LoginController::LoginController(ClientContext& ctx) : Controller(ctx), widgets_
 LoginController::~LoginController() { life_.end(); }
 
 void LoginController::bindCoreEvents() {
-  EventSystem& events = ctx().globalEvents();
+  EventSystem& events = globalEventsOf(ctx());
   bindings_ += events.bind(CoreEventType::ACCOUNT_LOGIN, [this](const AccountLogin& login) {
     request10000(login.unixTime, login.accountId);
   });
@@ -102,7 +102,7 @@ void LoginController::createServerList() {
 }
 
 long long LoginController::unixNow() const {
-  return static_cast<long long>(std::floor(ctx().clockSeconds()));
+  return static_cast<long long>(std::floor(clockSecondsOf(ctx())));
 }
 
 std::string LoginController::sign10000(const std::string& accountId, int channel, long long unixTime) const {
@@ -116,7 +116,7 @@ std::string LoginController::sign10004(long long roleId, long long unixTime) con
 // --- Requests ---
 
 void LoginController::request10000(long long unixTime, const std::string& accountId) {
-  int channel = ctx().build().VARNOLT_SDK_CHANNEL_ID;
+  int channel = buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID;
   AccountLoginRequest request{static_cast<std::int32_t>(unixTime), accountId,
                               static_cast<std::int16_t>(channel), sign10000(accountId, channel, unixTime)};
   if (send(request)) awaitingHeads_ = 1;
@@ -127,11 +127,11 @@ void LoginController::request10002() {
 }
 
 void LoginController::request10003(int job, int sex, const std::string& name) {
-  int channel = ctx().build().VARNOLT_SDK_CHANNEL_ID;
+  int channel = buildOf(ctx()).VARNOLT_SDK_CHANNEL_ID;
   CreateRoleRequest request{
       static_cast<std::int8_t>(job), static_cast<std::int8_t>(sex),      name,
-      std::to_string(channel),       static_cast<std::int16_t>(channel), ctx().info().device_id,
-      ctx().info().platform};
+      std::to_string(channel),       static_cast<std::int16_t>(channel), infoOf(ctx()).device_id,
+      infoOf(ctx()).platform};
   if (send(request)) awaitingRoad_.insert(10003);
 }
 
@@ -200,7 +200,7 @@ bool LoginController::takeHead(int headCode) {
 bool LoginController::takeAnswer(std::set<int>& awaiting, bool orOnTheRoad) {
   const int messageId = handledMessageId();
   if (awaiting.erase(messageId) != 0) return true;
-  if (orOnTheRoad && ctx().gameContrl().stateName() == "Login_State") return true;
+  if (orOnTheRoad && gameContrlOf(ctx()).stateName() == "Login_State") return true;
   console::print("message " + std::to_string(messageId) + ": not awaited, ignored");
   return false;
 }
@@ -232,7 +232,7 @@ void LoginController::handleHead(int headCode) {
     view_->createRole();
   } else {
     check_times = 1;
-    GameNet& net = ctx().gameNet();
+    GameNet& net = gameNetOf(ctx());
     if (net.is_reconnect && holdsRole()) {
       request10004(*RoleController::Instance(ctx())->mainRoleId());
       rejoining_ = true;
@@ -249,7 +249,7 @@ void LoginController::showServerFull() {
   support::LifetimeGuard::Watch alive = life_.watch();
   auto reconnect = [this, alive] {
     if (!alive) return;
-    ctx().gameContrl().logout();
+    gameContrlOf(ctx()).logout();
     channelLogin();
   };
   // The dialog counts down and so does this controller's timer (a dialog
@@ -271,7 +271,7 @@ void LoginController::showServerFull() {
   request.countdown = kServerFullCountdown;
   request.cancelTitle = std::string(LoginTexts::kCancel);
   request.confirmTitle = std::string(LoginTexts::kReconnect);
-  ctx().alerts().showAlert(std::move(request));
+  alertsOf(ctx()).showAlert(std::move(request));
   timerNode_->scheduleOnce([once](double) { once(); }, kServerFullCountdown);
 }
 
@@ -291,13 +291,13 @@ void LoginController::channelLogin() {
   if (sdkUtils* facade = sdkUtilsOf(ctx())) {
     facade->login();
   } else {
-    ctx().channel().connectGame();
+    channelOf(ctx()).connectGame();
   }
 }
 
-void LoginController::channelLogout() { ctx().channel().logout(); }
+void LoginController::channelLogout() { channelOf(ctx()).logout(); }
 
-void LoginController::storeAccountId(const std::string& accountId) { ctx().cfg().account_id = accountId; }
+void LoginController::storeAccountId(const std::string& accountId) { cfgOf(ctx()).account_id = accountId; }
 
 // --- Answers ---
 
@@ -310,7 +310,7 @@ void LoginController::response10100(const LoginTokenAnswer& answer) {
   if (!takeHead(answer.head.code)) return;
   handleHead(answer.head.code);
   storeAccountId(answer.account_id);
-  ctx().cfg().access_token = answer.access_token;
+  cfgOf(ctx()).access_token = answer.access_token;
 }
 
 void LoginController::response10101(const LoginJsonAnswer& tail) {
@@ -334,7 +334,7 @@ void LoginController::responseAccountId(const LoginAccountAnswer& answer) {
 }
 
 void LoginController::response10002(const RoleListAnswer& list) {
-  if (ctx().gameContrl().stateName() == "Game_State") {
+  if (gameContrlOf(ctx()).stateName() == "Game_State") {
     // The role was entered: a role list now is nobody's answer and builds no panel.
     console::print("login: role list ignored, the game was already entered");
     return;
@@ -359,7 +359,7 @@ void LoginController::response10003(const CreateRoleAnswer& answer) {
   int result = answer.result;
   long long roleId = answer.role_id;
   if (result == 1) {
-    ClientCfg& cfg = ctx().cfg();
+    ClientCfg& cfg = cfgOf(ctx());
     UserInfoReport report;
     report.kind = 2;
     report.server_id = cfg.serverIdText();
@@ -370,7 +370,7 @@ void LoginController::response10003(const CreateRoleAnswer& answer) {
     report.vip_level = 0;
     report.golds = 0;
     report.guild_name = "unknown";
-    ctx().channel().uploadUserInfo(report);
+    channelOf(ctx()).uploadUserInfo(report);
     request10004(roleId);
     return;
   }
@@ -383,21 +383,21 @@ void LoginController::response10004(const EnterGameAnswer& answer) {
   int result = answer.result;
   // The reconnect branch answers the re-entry of the role in play; any other
   // enter-game answer ends the login road.
-  const bool rejoined = rejoining_ && ctx().gameNet().is_reconnect;
+  const bool rejoined = rejoining_ && gameNetOf(ctx()).is_reconnect;
   rejoining_ = false;
   if (result == 1 && rejoined) {
-    ctx().globalConfig().LOGOUT_REQUEST_SIGN = false;
-    ctx().modules().runHook(ControllerHook::Reconnected);
+    globalConfigOf(ctx()).LOGOUT_REQUEST_SIGN = false;
+    modulesOf(ctx()).runHook(ControllerHook::Reconnected);
     return;
   }
   if (result == 1) {
     onExit();
-    ctx().gameContrl().currentState().onFinish();
+    gameContrlOf(ctx()).currentState().onFinish();
     check_times = 1;
     return;
   }
   widgets_.showMsg(std::string(LoginTexts::kLoginFailed));
-  ctx().gameContrl().logout();
+  gameContrlOf(ctx()).logout();
   if (check_times < 5) {
     retryLogin();
   } else {
@@ -410,7 +410,7 @@ void LoginController::response10004(const EnterGameAnswer& answer) {
 void LoginController::response10008(const KickRecord& kick) {
   int reason = kick.reason;
   int action = kick.action;
-  ctx().gameNet().network_alert = false;
+  gameNetOf(ctx()).network_alert = false;
   support::LifetimeGuard::Watch alive = life_.watch();
   AlertRequest request;
   request.text = std::string(LoginTexts::kickReason(reason));
@@ -418,12 +418,12 @@ void LoginController::response10008(const KickRecord& kick) {
   request.confirmOnly = true;
   request.onConfirm = [this, alive, action] {
     if (!alive) return;
-    ctx().gameNet().network_alert = true;
-    if (action == 0) ctx().gameNet().Reconnect();
+    gameNetOf(ctx()).network_alert = true;
+    if (action == 0) gameNetOf(ctx()).Reconnect();
     if (action == 1) ctx().quitGame();
   };
   request.confirmTitle = std::string(LoginTexts::kConfirm);
-  ctx().alerts().showAlert(std::move(request));
+  alertsOf(ctx()).showAlert(std::move(request));
 }
 
 }  // namespace client

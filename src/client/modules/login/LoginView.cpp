@@ -1,6 +1,6 @@
 #include "client/modules/login/LoginView.h"
 
-#include "client/ClientContext.h"
+#include "client/core/BuildSettings.h"
 #include "client/modules/login/CreateRole.h"
 #include "client/modules/login/GameStart.h"
 #include "client/modules/login/SelectRole.h"
@@ -16,7 +16,7 @@ void LoginView::hideAll() {
 }
 
 void LoginView::showFirstPanel() {
-  if (ctx_.build().VARNOLT_SDK_TYPE == "appstore") {
+  if (buildOf(ctx_).VARNOLT_SDK_TYPE == "appstore") {
     createRegister();
   } else {
     createLogin();

@@ -15,17 +15,17 @@ namespace client {
 
 LoginWidgets& LoginWidgets::of(ClientContext& ctx) { return LoginController::getInstance(ctx).widgets(); }
 
-engine::WidgetContext LoginWidgets::widgetContext() const { return ctx_.widgetContext(); }
+engine::WidgetContext LoginWidgets::widgetContext() const { return widgetContextOf(ctx_); }
 
-platform::SettingsStore& LoginWidgets::settings() { return ctx_.settingsStore(); }
+platform::SettingsStore& LoginWidgets::settings() { return settingsStoreOf(ctx_); }
 
-UITools& LoginWidgets::tools() { return ctx_.uiTools(); }
+UITools& LoginWidgets::tools() { return uiToolsOf(ctx_); }
 
-Message* LoginWidgets::messageQueue() const { return &ctx_.message(); }
+Message* LoginWidgets::messageQueue() const { return &messageOf(ctx_); }
 
 void LoginWidgets::showMsg(const std::string& text) {
   shownMessage_ = true;
-  ctx_.message().showMsg(text);
+  messageOf(ctx_).showMsg(text);
 }
 
 void LoginWidgets::showNotice(const std::string& text) {
@@ -33,7 +33,7 @@ void LoginWidgets::showNotice(const std::string& text) {
   request.text = text;
   request.confirmOnly = true;
   request.confirmTitle = "确 认";
-  ctx_.alerts().showAlert(std::move(request));
+  alertsOf(ctx_).showAlert(std::move(request));
 }
 
 void LoginWidgets::firstOpenHandler(int tipId) {
@@ -42,13 +42,13 @@ void LoginWidgets::firstOpenHandler(int tipId) {
 }
 
 const TextTables& LoginWidgets::texts() {
-  if (!ctx_.texts().has("login_lang")) ctx_.loadTables();
-  return ctx_.texts();
+  if (!textsOf(ctx_).has("login_lang")) ctx_.loadTables();
+  return textsOf(ctx_);
 }
 
 const config::NameTables& LoginWidgets::names() {
-  if (ctx_.config().Names().NameCommon().empty()) ctx_.loadTables();
-  return ctx_.config().Names();
+  if (configOf(ctx_).Names().NameCommon().empty()) ctx_.loadTables();
+  return configOf(ctx_).Names();
 }
 
 }  // namespace client

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/role/RoleUtils.h"
@@ -46,7 +45,7 @@ void SelectRole::fill(engine::Node& row, const RoleRow& role) {
   child<engine::ImageView>(row, kHead)->loadTexture(head);
   child<engine::Label>(row, kName)->setString(role.name);
   RoleUtils::formatRoleLevel(*child<engine::Label>(row, kLevel), role.turn, role.turn_level,
-                             LevelWords::from(ctx().texts()));
+                             LevelWords::from(textsOf(ctx())));
 }
 
 void SelectRole::placeRows(bool refill) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/GetServerList.h"
+#include "client/core/ClientInfo.h"
 #include "client/modules/login/LoginWidgets.h"
 #include "client/modules/loginNotice/NoticeMarkup.h"
 #include "client/utils/NoticeLookup.h"
@@ -32,8 +33,8 @@ void LoginNoticeView::showNotice() {
   std::optional<std::string> text;
   if (GetServerList* fetcher = serverListOf(ctx())) {
     std::optional<double> serverTime;
-    if (ctx().info().server_time > 0) serverTime = ctx().info().server_time;
-    text = getNotice(fetcher->NoticeArray, "content", serverTime, ctx().clockSeconds());
+    if (infoOf(ctx()).server_time > 0) serverTime = infoOf(ctx()).server_time;
+    text = getNotice(fetcher->NoticeArray, "content", serverTime, clockSecondsOf(ctx()));
   }
   std::vector<std::string> lines = noticeLines(text.value_or(""));
   lines_ = static_cast<int>(lines.size());

@@ -1,6 +1,5 @@
 #include "client/modules/mail/MailController.h"
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextTables.h"
 #include "client/modules/mail/MailEvents.h"
@@ -33,7 +32,7 @@ void MailController::request19003(int mailId) { send<19003>(MailIdRequest{mailId
 
 void MailController::response19001(const MailListAnswer& answer) {
   if (view_) view_->refresh(answer.mails);
-  EventSystem& events = ctx().globalEvents();
+  EventSystem& events = globalEventsOf(ctx());
   if (answer.mails.empty()) {
     events.fire(GlobalEventType::MAIL_NONE);
   } else if (!view_ || !view_->isShown()) {
@@ -42,8 +41,9 @@ void MailController::response19001(const MailListAnswer& answer) {
 }
 
 void MailController::showResult(int code) {
-  std::string_view text = ctx().texts().result("mail_lang", "result", code);
-  ctx().message().showMsg(std::string(text.empty() ? ctx().texts().result("mail_lang", "result", 0) : text));
+  std::string_view text = textsOf(ctx()).result("mail_lang", "result", code);
+  messageOf(ctx()).showMsg(
+      std::string(text.empty() ? textsOf(ctx()).result("mail_lang", "result", 0) : text));
 }
 
 void MailController::response19002(const MailResult& answer) {
@@ -57,7 +57,7 @@ void MailController::response19003(const MailResult& answer) {
 }
 
 void MailController::response19004(const MailResult&) {
-  ctx().globalEvents().fire(GlobalEventType::MAIL_NEW_SIGN);
+  globalEventsOf(ctx()).fire(GlobalEventType::MAIL_NEW_SIGN);
 }
 
 }  // namespace client

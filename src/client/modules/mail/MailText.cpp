@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsUtils.h"
@@ -67,7 +66,7 @@ std::string MailText::rewardLine(ClientContext& ctx, const MailVo& mail) {
   const std::int32_t amounts[] = {mail.golds, mail.coins, mail.honour_num, mail.popular_num};
   for (int i = 0; i < 4; ++i) {
     if (amounts[i] <= 0) continue;
-    line += fillText(ctx.texts().label("mail_lang", "content5", i + 1), amounts[i]);
+    line += fillText(textsOf(ctx).label("mail_lang", "content5", i + 1), amounts[i]);
   }
   if (mail.type_id > 0) {
     std::optional<config::Goods> goods = GoodsUtils::getInstance(ctx).getGoodsInfoByTypeId(mail.type_id);

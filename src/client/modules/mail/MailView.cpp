@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/mail/MailController.h"
@@ -26,9 +25,10 @@ MailView::MailView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   list_ = child<engine::ScrollView>(kList);
-  child<engine::Label>(kTips)->setString(std::string(ctx.texts().text("mail_lang", "content3").value_or("")));
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  child<engine::Label>(kTips)->setString(
+      std::string(textsOf(ctx).text("mail_lang", "content3").value_or("")));
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter();
 }
 
@@ -92,7 +92,7 @@ void MailView::setMailInfo(Row& row, const MailVo& mail) {
   row.labels[2]->setVisible(rewards);
   if (rewards) {
     row.labels[1]->setLabelString(
-        ColorUtils::formatRichText(3, ctx().texts().text("mail_lang", "content4").value_or(""), 18));
+        ColorUtils::formatRichText(3, textsOf(ctx()).text("mail_lang", "content4").value_or(""), 18));
     row.labels[2]->setLabelString(
         ColorUtils::formatRichText(2, escapeMarkup(MailText::rewardLine(ctx(), mail)), 20));
   }
@@ -118,7 +118,7 @@ void MailView::setMailInfo(Row& row, const MailVo& mail) {
   revenge->setPosition(kButtonRight, row.height - 40);
   remove->setPosition(kButtonRight, row.revengeVo ? row.height - 100 : row.height - 40);
   const std::int32_t id = mail.mail_id;
-  UITools& tools = ctx().uiTools();
+  UITools& tools = uiToolsOf(ctx());
   tools.initButtonEvent(*collect, [this, id](engine::Widget&, engine::TouchEventType) {
     MailController::getInstance(ctx()).request19003(id);
   });

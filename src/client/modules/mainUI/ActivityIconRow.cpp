@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/activenessAward/ActivenessEvents.h"
 #include "client/modules/activity/ActivityEvents.h"
 #include "client/modules/bag/NewSigns.h"

@@ -1,7 +1,8 @@
 #include "client/modules/mainUI/MainUIController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/GlobalFlags.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/mainUI/MainUIView.h"
@@ -13,14 +14,14 @@ MainUIController::MainUIController(ClientContext& ctx) : Controller(ctx) {}
 MainUIController::~MainUIController() = default;
 
 void MainUIController::onEnter() {
-  ctx().modules().closeAllView();
-  if (!ctx().build().VARNOLT_EXAMINE) sharedWidgets(ctx()).newPlayerSetting().firstOpenHandler(7);
+  modulesOf(ctx()).closeAllView();
+  if (!buildOf(ctx()).VARNOLT_EXAMINE) sharedWidgets(ctx()).newPlayerSetting().firstOpenHandler(7);
   if (!view_) {
     view_ = std::make_unique<MainUIView>(ctx());
   } else {
     view_->onEnter();
   }
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void MainUIController::onExit() {
@@ -37,9 +38,9 @@ void MainUIController::removeAllIcons() {
 
 void MainUIController::onLogout() {
   removeAllIcons();
-  ctx().globalConfig().LOGOUT_REQUEST_SIGN = false;
+  globalConfigOf(ctx()).LOGOUT_REQUEST_SIGN = false;
 }
 
-void MainUIController::onReconnected() { ctx().globalConfig().LOGOUT_REQUEST_SIGN = false; }
+void MainUIController::onReconnected() { globalConfigOf(ctx()).LOGOUT_REQUEST_SIGN = false; }
 
 }  // namespace client

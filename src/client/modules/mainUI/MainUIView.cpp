@@ -1,7 +1,9 @@
 #include "client/modules/mainUI/MainUIView.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/GlobalFlags.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/scene/MainScene.h"
@@ -86,7 +88,7 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   icons_ = std::make_unique<ActivityIconRow>(ctx, *root);
   chat_ = std::make_unique<ChatStrip>(widgetContext(), *root);
   wireButtons();
-  if (ctx.build().VARNOLT_EXAMINE) placeForReview();
+  if (buildOf(ctx).VARNOLT_EXAMINE) placeForReview();
   vipBadge_ = engine::Sprite::create(widgetContext().resources);
   vipBadge_->setName("vipBadge");
   vipBadge_->setScale(0.75f);
@@ -94,7 +96,7 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   root->addChild(vipBadge_, 2);
   addNamePlates();
   addButtonEffects(
-      ctx.uiTools(), [this](int n) -> engine::Button& { return button(n); }, *child<engine::Button>(kFight),
+      uiToolsOf(ctx), [this](int n) -> engine::Button& { return button(n); }, *child<engine::Button>(kFight),
       [this] { return isOnTop(); });
   child<engine::Label>(kText5)->setVisible(false);
   setInfo();
@@ -106,7 +108,7 @@ MainUIView::MainUIView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 
 void MainUIView::wireButtons() {
   ClientContext& c = ctx();
-  UITools& tools = c.uiTools();
+  UITools& tools = uiToolsOf(c);
   auto tap = [](std::function<void()> action) {
     return [action = std::move(action)](engine::Widget&, engine::TouchEventType) { action(); };
   };
@@ -170,7 +172,7 @@ void MainUIView::addNamePlates() {
     shown.setTitleText("");
   }
   if (resources.sheetFrames("effect/gold_eff.plist").empty()) return;
-  auto glow = ctx().uiTools().createAnimate("gold_eff", "gold_effect", 1, 6, {}, 0.2, true);
+  auto glow = uiToolsOf(ctx()).createAnimate("gold_eff", "gold_effect", 1, 6, {}, 0.2, true);
   glow->setScale(1.4f);
   glow->setPosition(button(3).contentSize().width / 2, button(3).contentSize().height / 2);
   button(3).addChild(glow, 1);
@@ -178,7 +180,7 @@ void MainUIView::addNamePlates() {
 
 // A popup closed by hiding stays in the open list: the top is the last view still shown.
 bool MainUIView::isOnTop() const {
-  const std::vector<BaseView*>& open = ctx().modules().getAllView();
+  const std::vector<BaseView*>& open = modulesOf(ctx()).getAllView();
   for (auto view = open.rbegin(); view != open.rend(); ++view)
     if ((*view)->isShown()) return *view == this;
   return true;
@@ -196,7 +198,7 @@ void MainUIView::askMailAndGifts() {
   RoleController& role = RoleController::getInstance(ctx());
   std::string key =
       std::string(kMailFlag) + (role.model.mainRole ? role.model.mainRole->uid : std::string("0"));
-  platform::SettingsStore& settings = ctx().settingsStore();
+  platform::SettingsStore& settings = settingsStoreOf(ctx());
   ClientContext* c = &ctx();
   auto ask = [c] {
     MailController::getInstance(*c).request19001();
@@ -212,11 +214,11 @@ void MainUIView::askMailAndGifts() {
 }
 
 void MainUIView::onEnter() {
-  ctx().mainScene().changeScene("scene2");
+  mainSceneOf(ctx()).changeScene("scene2");
   BaseView::onEnter();
   if (RoleController* role = RoleController::Instance(ctx()); role && role->model.mainRole)
     job_->loadTexture("commonUI/res/role" + std::to_string(role->model.mainRole->job) + ".png");
-  if (!ctx().globalConfig().LOGOUT_REQUEST_SIGN) sendEntryRequests();
+  if (!globalConfigOf(ctx()).LOGOUT_REQUEST_SIGN) sendEntryRequests();
   doubleMark_->stopActionByTag(kDoubleRepeatTag);
   ClientContext* c = &ctx();
   auto repeat = engine::repeatForever(
@@ -226,11 +228,11 @@ void MainUIView::onEnter() {
   doubleMark_->runAction(std::move(repeat));
   buildIconTable();
   icons_->addActIcon(ActivityIconRow::ACTIVENESS);
-  if (!ctx().build().VARNOLT_EXAMINE) icons_->addActIcon(ActivityIconRow::HALL);
+  if (!buildOf(ctx()).VARNOLT_EXAMINE) icons_->addActIcon(ActivityIconRow::HALL);
 }
 
 void MainUIView::sendEntryRequests() {
-  if (!ctx().build().VARNOLT_EXAMINE) {
+  if (!buildOf(ctx()).VARNOLT_EXAMINE) {
     ActivityController& activity = ActivityController::getInstance(ctx());
     activity.request30030();
     activity.request30070();
@@ -244,11 +246,11 @@ void MainUIView::sendEntryRequests() {
   PeakArenaController::getInstance(ctx()).getIsOpen();
   TianGongFightController::getInstance(ctx()).getTianGongStatus();
   GuildController::getInstance(ctx()).request18004();
-  ctx().globalConfig().LOGOUT_REQUEST_SIGN = true;
+  globalConfigOf(ctx()).LOGOUT_REQUEST_SIGN = true;
 }
 
 void MainUIView::onExit() {
-  ctx().mainScene().changeScene("scene1");
+  mainSceneOf(ctx()).changeScene("scene1");
   doubleMark_->stopAllActions();
   BaseView::onExit();
 }
@@ -296,7 +298,7 @@ void MainUIView::setInfo() {
   vipBadge_->setTexture("icon/vip/vip" + std::to_string(vo.vip_level) + ".png");
   vipBadge_->setArtLook(vipPlateLook(vo.vip_level));
   writeCurrencies(false);
-  RoleUtils::formatRoleLevel(*levelText_, vo.turn, vo.turn_lv, LevelWords::from(ctx().texts()));
+  RoleUtils::formatRoleLevel(*levelText_, vo.turn, vo.turn_lv, LevelWords::from(textsOf(ctx())));
   ExpBars bars = expBars(vo.current_exp, vo.max_exp);
   exp1_->setPercent(bars.bar1);
   exp2_->setPercent(bars.bar2);
@@ -307,7 +309,7 @@ void MainUIView::writeCurrencies(bool flash) {
   RoleController* role = RoleController::Instance(ctx());
   if (role == nullptr || !role->model.mainRole) return;
   const RoleVo& vo = *role->model.mainRole;
-  std::string tenThousand(ctx().texts().text("other_lang", "mainViewContent1").value_or("万"));
+  std::string tenThousand(textsOf(ctx()).text("other_lang", "mainViewContent1").value_or("万"));
   auto write = [&](engine::Label& text, std::int64_t& shown, std::int64_t value, std::int64_t shortFrom) {
     if (flash && shown == value) return;
     shown = value;
@@ -335,7 +337,7 @@ void MainUIView::checkRebirthBadge() {
 
 void MainUIView::bindEvents() {
   namespace E = GlobalEventType;
-  EventSystem& events = ctx().globalEvents();
+  EventSystem& events = globalEventsOf(ctx());
   bindings_ += events.bind(E::FIGURE_UPDATE, [this] { setInfo(); });
   bindings_ += events.bind(E::COIN_AND_GOLD_UPDATE, [this] {
     writeCurrencies(true);
@@ -376,7 +378,7 @@ void MainUIView::bindEvents() {
 constexpr std::uint8_t kRewardOutlineAlpha = 135;
 
 void MainUIView::showReward(std::int64_t exp, std::int64_t gained) {
-  engine::Node& layer = ctx().display().UI_GROUP();
+  engine::Node& layer = displayOf(ctx()).UI_GROUP();
   const std::pair<std::string, double> lines[] = {{"获得经验 ＋ " + std::to_string(exp), 0.0},
                                                   {"获得金币 ＋ " + std::to_string(gained), 0.3}};
   for (const auto& [text, delay] : lines) {

@@ -1,6 +1,5 @@
 #include "client/modules/menu/MenuController.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/menu/MenuView.h"
 
 namespace client {

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/GetServerList.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
@@ -18,8 +19,8 @@
 #include "client/modules/pet/PetController.h"
 #include "client/modules/redPacket/RedPacketController.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
-#include "client/modules/role/RoleController.h"
 #include "client/modules/role/RoleEvents.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/skill/SkillController.h"
 #include "client/modules/skill/SkillEvents.h"
 #include "client/utils/NoticeLookup.h"
@@ -45,26 +46,26 @@ constexpr int kSkillBadgeLevel = 80;
 }  // namespace
 
 MenuView::MenuView(ClientContext& ctx)
-    : ScreenBase(ctx, kChildren), firstIn_(ctx.settingsStore(), [&ctx] {
-        RoleController* role = RoleController::Instance(ctx);
-        return role && role->model.mainRole ? role->model.mainRole->uid : std::string("0");
+    : ScreenBase(ctx, kChildren), firstIn_(settingsStoreOf(ctx), [&ctx] {
+        const RoleVo* role = roleInPlay(ctx);
+        return role ? role->uid : std::string("0");
       }) {
   engine::NodePtr root = loadLayout(kLayout);
   addToMenuGroup(root);
   const ChildRef* refs[] = {&kTab1, &kTab2, &kTab3, &kTab4, &kTab5, &kTab6};
   for (int i = 1; i <= kTabs; ++i) {
     tabs_[i] = child<engine::Button>(*refs[i - 1]);
-    ctx.uiTools().initButtonEvent(*tabs_[i],
-                                  [this, i](engine::Widget&, engine::TouchEventType) { openView(i); });
+    uiToolsOf(ctx).initButtonEvent(*tabs_[i],
+                                   [this, i](engine::Widget&, engine::TouchEventType) { openView(i); });
   }
   commRedPacket_ = child<engine::Button>(kCommRedPacket);
   factionRedPacket_ = child<engine::Button>(kFactionRedPacket);
   for (auto [button, type] : {std::pair{commRedPacket_.get(), 1}, std::pair{factionRedPacket_.get(), 2}}) {
-    ctx.uiTools().initButtonEvent(*button,
-                                  [this, type = type](engine::Widget& tapped, engine::TouchEventType) {
-                                    tapped.setVisible(false);
-                                    RedPacketController::getInstance(this->ctx()).showPacket(type);
-                                  });
+    uiToolsOf(ctx).initButtonEvent(*button,
+                                   [this, type = type](engine::Widget& tapped, engine::TouchEventType) {
+                                     tapped.setVisible(false);
+                                     RedPacketController::getInstance(this->ctx()).showPacket(type);
+                                   });
   }
   isNewEquip(GlobalConfigType::LOCATION_BAG);
   firstInGame();
@@ -72,7 +73,7 @@ MenuView::MenuView(ClientContext& ctx)
 }
 
 void MenuView::bindEvents() {
-  EventSystem& events = ctx().globalEvents();
+  EventSystem& events = globalEventsOf(ctx());
   bindings_ += events.bind(GlobalEventType::UPDATE_SKILL_DO, [this](bool freeLeft) {
     if (roleLevel() < kSkillBadgeLevel) return;
     if (freeLeft) {
@@ -104,15 +105,15 @@ void MenuView::checkNotice() {
   GetServerList* fetcher = serverListOf(ctx());
   if (fetcher == nullptr) return;
   std::optional<double> serverTime;
-  if (ctx().info().server_time > 0) serverTime = ctx().info().server_time;
-  checkNoticeText(getNotice(fetcher->NoticeArray, "content", serverTime, ctx().clockSeconds()));
+  if (infoOf(ctx()).server_time > 0) serverTime = infoOf(ctx()).server_time;
+  checkNoticeText(getNotice(fetcher->NoticeArray, "content", serverTime, clockSecondsOf(ctx())));
 }
 
 void MenuView::checkNoticeText(const std::optional<std::string>& text) {
   // Without a notice text there is nothing to show, and the stored digest stays.
   if (!text) return;
   std::string digest = platform::md5Hex(*text);
-  platform::SettingsStore& settings = ctx().settingsStore();
+  platform::SettingsStore& settings = settingsStoreOf(ctx());
   if (settings.getText(kNoticeKey) == digest) return;
   settings.setText(kNoticeKey, digest);
   settings.flush();
@@ -126,9 +127,9 @@ void MenuView::openView(int tab) {
     removeMark(tab);
     if (tab == kBagTab) removeFullMark();
     newIndexArr_.erase(tab);
-    if (tab == kFigureTab) ctx().globalEvents().fire(GlobalEventType::FIRE_NEW_SIGN, false);
+    if (tab == kFigureTab) globalEventsOf(ctx()).fire(GlobalEventType::FIRE_NEW_SIGN, false);
   }
-  ModulesManager& modules = ctx().modules();
+  ModulesManager& modules = modulesOf(ctx());
   const auto& open = modules.getAllView();
   std::vector<BaseView*> wereOpen(open.begin(), open.end());
   modules.closeAllView();
@@ -163,8 +164,8 @@ bool MenuView::enterTab(int tab) {
 }
 
 int MenuView::roleLevel() const {
-  RoleController* role = RoleController::Instance(ctx());
-  return role && role->model.mainRole ? role->model.mainRole->level : 0;
+  const RoleVo* role = roleInPlay(ctx());
+  return role ? role->level : 0;
 }
 
 bool MenuView::screenShowing(int tab) const {
@@ -181,7 +182,7 @@ void MenuView::isNewEquip(int location) {
     if (bag.hasSignFlag(kRoleBetterFlag)) {
       if (!screenShowing(kFigureTab)) {
         addMark(kFigureTab);
-        ctx().globalEvents().fire(GlobalEventType::FIRE_NEW_SIGN, true);
+        globalEventsOf(ctx()).fire(GlobalEventType::FIRE_NEW_SIGN, true);
       }
     } else if (bag.bagIsFull()) {
       addFullMark();
@@ -215,7 +216,7 @@ std::shared_ptr<engine::Sprite> MenuView::makeMark(int tab, const char* image) {
   mark->setAnchorPoint({1, 1});
   engine::Size size = button.contentSize();
   mark->setPosition(size.width, size.height);
-  auto animation = ctx().uiTools().createAnimate("new", "new_", 1, 10, {}, 0.05, true);
+  auto animation = uiToolsOf(ctx()).createAnimate("new", "new_", 1, 10, {}, 0.05, true);
   animation->setPosition(mark->contentSize().width / 2, mark->contentSize().height / 2);
   mark->addChild(animation);
   button.addChild(mark, 10);

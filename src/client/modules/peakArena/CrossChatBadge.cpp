@@ -1,6 +1,5 @@
 #include "client/modules/peakArena/CrossChatBadge.h"
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/chat/ChatEvents.h"
@@ -10,7 +9,7 @@ namespace client {
 void bindCrossChatBadge(ClientContext& ctx, EventBindings& binding, engine::Node& button, const char* key) {
   constexpr float kBadgeScale = 0.8f;
   if (binding.size() != 0) return;
-  binding += ctx.globalEvents().bind(GlobalEventType::NEW_CROSS_CHAT, [&ctx, &button, key] {
+  binding += globalEventsOf(ctx).bind(GlobalEventType::NEW_CROSS_CHAT, [&ctx, &button, key] {
     NewSigns::getInstance(ctx).addNewSign(button, key, kBadgeScale);
   });
 }

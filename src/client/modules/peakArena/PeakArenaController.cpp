@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventSystem.h"
@@ -36,9 +36,9 @@ const RoleVo* mainRole(ClientContext& ctx) {
 }  // namespace
 
 void seedFromClock(ClientContext& ctx) {
-  std::string digits = std::to_string(static_cast<long long>(std::floor(ctx.clockSeconds())));
+  std::string digits = std::to_string(static_cast<long long>(std::floor(clockSecondsOf(ctx))));
   std::reverse(digits.begin(), digits.end());
-  ctx.seedRandom(std::stod(digits.substr(0, 6)));
+  seedRandomOf(ctx, std::stod(digits.substr(0, 6)));
 }
 
 PeakArenaController::PeakArenaController(ClientContext& ctx) : Controller(ctx) {
@@ -57,7 +57,7 @@ PeakArenaResultFightView* PeakArenaController::resultView() const {
 }
 
 long long PeakArenaController::nowSeconds() const {
-  return static_cast<long long>(std::floor(ctx().clockSeconds()));
+  return static_cast<long long>(std::floor(clockSecondsOf(ctx())));
 }
 
 void PeakArenaController::onLogout() {
@@ -81,9 +81,9 @@ void PeakArenaController::onEnter(bool fromModel) {
     view_->updateView(model);
   else
     intoPeakArena();
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   view_->onEnter();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
   startSchdule();
 }
 
@@ -181,7 +181,7 @@ void PeakArenaController::autoChallenge() {
     if (role == nullptr || row.roleID != role->id) others.push_back(&row);
   if (others.empty()) return;
   const PeakFloorRow& picked =
-      *others[static_cast<std::size_t>(ctx().randomInt(1, static_cast<int>(others.size())) - 1)];
+      *others[static_cast<std::size_t>(randomIntOf(ctx(), 1, static_cast<int>(others.size())) - 1)];
   if (!joinTime || nowSeconds() - *joinTime >= PeakTimeGap)
     startFight(picked.roleID, picked.serverID, picked.platID, true);
   intoPeakArena(true);
@@ -211,7 +211,7 @@ void PeakArenaController::response38004(const PeakFightHead&) {
     fightNoFresh = false;
     return;
   }
-  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  platform::MessageReader* reader = gameNetOf(ctx()).adapter().current();
   if (reader == nullptr) return;
   std::optional<FightReport> report = FightUtils::analysisReport(*reader);
   if (!report) return;
@@ -221,8 +221,8 @@ void PeakArenaController::response38004(const PeakFightHead&) {
 
 void PeakArenaController::openFightView() {
   if (!fightView_) fightView_ = std::make_unique<PeakArenaFightView>(ctx());
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(fightView_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(fightView_.get());
   if (view_) view_->onExit();
   if (PeakArenaResultFightView* log = resultView()) log->onExit();
   fightView_->onEnter(playLog);
@@ -246,14 +246,14 @@ void PeakArenaController::closeScreens() {
 void PeakArenaController::response38008(const PeakArenaStateRecord& answer) {
   const int seconds = answer.seconds;
   isOpened = seconds > 0;
-  ctx().globalEvents().fire(GlobalEventType::PEAK_ARENA_IS_OPEN, PeakArenaOpen{isOpened, seconds});
+  globalEventsOf(ctx()).fire(GlobalEventType::PEAK_ARENA_IS_OPEN, PeakArenaOpen{isOpened, seconds});
   if (isRequest) {
     if (isOpened) {
       AlertOptions question;
       question.content = std::string(PeakArenaWords::kJoinQuestion);
       question.title = PeakArenaWords::kJoinTitle;
       question.confirm = [this] { onEnter(); };
-      ctx().alert().showAlert(std::move(question));
+      alertOf(ctx()).showAlert(std::move(question));
     } else {
       closeScreens();
     }
@@ -272,7 +272,7 @@ void PeakArenaController::response38009(const PeakFloorPush& push) {
   // Up or down is decided now: the floor kept by the model may change before the text is shown.
   const std::string text = fillText(
       model.curFloor > floor ? PeakArenaWords::kMovedDown : PeakArenaWords::kMovedUp, floorNumeral(floor));
-  auto show = [&ctx = ctx(), text] { ctx.message().showMsg(text); };
+  auto show = [&ctx = ctx(), text] { messageOf(ctx).showMsg(text); };
   if (UITools::isVisible(*view_->root())) {
     intoPeakArena();
     show();

@@ -1,6 +1,5 @@
 #include "client/modules/peakArena/PeakArenaFightView.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/peakArena/PeakArenaWords.h"
 #include "client/utils/Message.h"
@@ -32,7 +31,7 @@ void PeakArenaFightView::setShowBack(std::function<void()> fn) {
 }
 
 void PeakArenaFightView::fightEnded() {
-  ctx().message().showMsg(peakVo().rewards.result == 1 ? PeakArenaWords::kWon : PeakArenaWords::kLost);
+  messageOf(ctx()).showMsg(peakVo().rewards.result == 1 ? PeakArenaWords::kWon : PeakArenaWords::kLost);
   if (auto fn = std::exchange(callback_, nullptr)) fn();
   isFighting = false;
 }
@@ -44,7 +43,7 @@ void PeakArenaFightView::returnAfterFight() {
 
 void PeakArenaFightView::tapReturn() {
   if (!isPlayLog && isFighting) {
-    ctx().message().showMsg(PeakArenaWords::kFighting);
+    messageOf(ctx()).showMsg(PeakArenaWords::kFighting);
     return;
   }
   leave();

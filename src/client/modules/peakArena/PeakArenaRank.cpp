@@ -1,6 +1,6 @@
 #include "client/modules/peakArena/PeakArenaRank.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/arena/ArenaText.h"
 #include "client/modules/peakArena/PeakArenaWords.h"
@@ -21,7 +21,7 @@ std::shared_ptr<RichLabel> line(ClientContext& ctx, engine::Node& parent, engine
   RichLabelOptions options;
   options.fontSize = fontSize;
   options.dimensions = {kLineWidth, 0};
-  auto label = ctx.uiTools().createRichLabel(options);
+  auto label = uiToolsOf(ctx).createRichLabel(options);
   label->setAnchorPoint({0, 0.5f});
   label->setPosition(at);
   parent.addChild(label);
@@ -38,8 +38,8 @@ RankPopup::RankPopup(ClientContext& ctx, const ScreenChildren& children, const c
   addToUiUpGroup(root);
   engine::Node& panel = *child<engine::Node>(kPanel);
   scroll_ = child<engine::ScrollView>(panel, kScroll);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(panel, kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(panel, kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   ownRankItem_ = makeItem(*child<engine::Widget>(panel, kOwnPane));
   child<engine::Node>(panel, kOwnPane)->addChild(ownRankItem_->node);
   ownRankItem_->node->setPosition(0, kRowHeight);
@@ -79,18 +79,18 @@ std::unique_ptr<RankPopup::Item> RankPopup::makeItem(engine::Widget& area) {
   item->levelLine = line(ctx(), panel, {230, 85}, 24);
   item->rankLine = line(ctx(), panel, {230, 40}, 22);
   Item* raw = item.get();
-  ctx().uiTools().initButtonEvent2(
+  uiToolsOf(ctx()).initButtonEvent2(
       *child<engine::Widget>(*item->node, kItemPanel),
       ButtonActions{
           [this, raw](engine::Widget& touched, engine::TouchEventType) {
-            const double now = ctx().clockSeconds() * 1000;
+            const double now = clockSecondsOf(ctx()) * 1000;
             auto* scroll = dynamic_cast<engine::ScrollView*>(raw->area);
             const bool inside = scroll == nullptr || UITools::isInScroll(*scroll, touched);
             if (!inside || now - raw->time > kTapMilliseconds) return;
             PeakArenaController::getInstance(ctx()).getRoleDetailVo(raw->roleVo.roleID, raw->roleVo.serverID,
                                                                     raw->roleVo.platID);
           },
-          [this, raw](engine::Widget&, engine::TouchEventType) { raw->time = ctx().clockSeconds() * 1000; },
+          [this, raw](engine::Widget&, engine::TouchEventType) { raw->time = clockSecondsOf(ctx()) * 1000; },
           {},
           {}});
   return item;

@@ -1,6 +1,5 @@
 #include "client/modules/peakArena/PeakArenaResultFightView.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/peakArena/PeakArenaController.h"
 #include "client/modules/peakArena/PeakArenaWords.h"
@@ -34,8 +33,8 @@ PeakArenaResultFightView::PeakArenaResultFightView(ClientContext& ctx) : ScreenB
   engine::Node& panel = *child<engine::Node>(kPanel);
   scroll_ = child<engine::ScrollView>(panel, kScroll);
   for (const ChildRef& button : {kReturn, kClose})
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(panel, button),
-                                  [this](engine::Widget&, engine::TouchEventType) { back(); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(panel, button),
+                                   [this](engine::Widget&, engine::TouchEventType) { back(); });
 }
 
 void PeakArenaResultFightView::onEnter() {
@@ -76,7 +75,7 @@ PeakArenaResultFightView::Item& PeakArenaResultFightView::itemAt(std::size_t ind
     scroll_->addContentChild(item->node);
     Item* raw = item.get();
     PeakArenaController& controller = PeakArenaController::getInstance(ctx());
-    const UITools& tools = ctx().uiTools();
+    const UITools& tools = uiToolsOf(ctx());
     tools.initButtonEvent(
         *child<engine::Button>(*item->node, kView),
         [raw, &controller](engine::Widget&, auto) { controller.viewFightLog(raw->fightVo.key); });

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
@@ -35,7 +35,7 @@ std::shared_ptr<RichLabel> line(ClientContext& ctx, engine::Node& parent, engine
   RichLabelOptions options;
   options.fontSize = fontSize;
   options.dimensions = {kLineWidth, 0};
-  auto label = ctx.uiTools().createRichLabel(options);
+  auto label = uiToolsOf(ctx).createRichLabel(options);
   label->setAnchorPoint({0, 0.5f});
   label->setPosition(at);
   parent.addChild(label);
@@ -55,13 +55,13 @@ PeakArenaView::PeakArenaView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   child<engine::Node>(kPanel);
   engine::Node& panel2 = *child<engine::Node>(kPanel2);
   scroll_ = child<engine::ScrollView>(panel2, kScroll);
-  const UITools& tools = ctx.uiTools();
+  const UITools& tools = uiToolsOf(ctx);
   PeakArenaController& controller = PeakArenaController::getInstance(ctx);
   tools.initButtonEvent(*child<engine::Button>(panel2, kRefresh), [this, &controller](engine::Widget&, auto) {
     if (refreshCooldown_.accept(nowSeconds()))
       controller.intoPeakArena();
     else
-      this->ctx().message().showMsg(PeakArenaWords::kRefreshCooling);
+      messageOf(this->ctx()).showMsg(PeakArenaWords::kRefreshCooling);
   });
   tools.initButtonEvent(*child<engine::Button>(panel2, kRank),
                         [&controller](engine::Widget&, auto) { controller.openRankView(); });
@@ -79,7 +79,7 @@ PeakArenaView::PeakArenaView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 PeakArenaView::~PeakArenaView() = default;
 
 long long PeakArenaView::nowSeconds() const {
-  return static_cast<long long>(std::floor(ctx().clockSeconds()));
+  return static_cast<long long>(std::floor(clockSecondsOf(ctx())));
 }
 
 void PeakArenaView::onEnter() {
@@ -109,8 +109,8 @@ void PeakArenaView::openLog() {
   onExit();
   resultView_->onEnter();
   PeakArenaController::getInstance(ctx()).getFightLog();
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(resultView_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(resultView_.get());
 }
 
 void PeakArenaView::updateView(const PeakArenaController::Model& model) {
@@ -143,15 +143,15 @@ PeakArenaView::Item& PeakArenaView::itemAt(std::size_t index) {
     item->scoreLine = line(ctx(), panel, {130, 26}, kSmallFont);
     Item* raw = item.get();
     PeakArenaController& controller = PeakArenaController::getInstance(ctx());
-    ctx().uiTools().initButtonEvent(
+    uiToolsOf(ctx()).initButtonEvent(
         *child<engine::Button>(panel, kFight), [this, raw, &controller](engine::Widget&, auto) {
           if (!raw->cooldown.accept(nowSeconds())) {
-            ctx().message().showMsg(PeakArenaWords::kFightCooling);
+            messageOf(ctx()).showMsg(PeakArenaWords::kFightCooling);
             return;
           }
           controller.startFight(raw->roleVo.roleID, raw->roleVo.serverID, raw->roleVo.platID);
         });
-    ctx().uiTools().initButtonEvent2(
+    uiToolsOf(ctx()).initButtonEvent2(
         *child<engine::Widget>(*item->node, kItemPanel), [raw, &controller](engine::Widget&, auto) {
           controller.getRoleDetailVo(raw->roleVo.roleID, raw->roleVo.serverID, raw->roleVo.platID);
         });

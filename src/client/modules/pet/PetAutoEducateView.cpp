@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/pet/PetAutoResultView.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/pet/PetEducateView.h"
 #include "client/modules/pet/PetEvents.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -29,7 +28,7 @@ constexpr ChildRef kButtons[] = {PetAutoEducateView::kButton1, PetAutoEducateVie
 constexpr int kMostType = 3;
 
 std::string petText(ClientContext& ctx, const char* key, int index) {
-  return std::string(ctx.texts().entry("pet_lang", key, index).value_or(""));
+  return std::string(textsOf(ctx).entry("pet_lang", key, index).value_or(""));
 }
 }  // namespace
 
@@ -38,8 +37,8 @@ PetAutoEducateView::PetAutoEducateView(ClientContext& ctx) : ScreenBase(ctx, kCh
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   for (int n = 1; n <= 6; ++n)
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(kButtons[n - 1]),
-                                  [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kButtons[n - 1]),
+                                   [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
   EventSystem& events = PetController::getInstance(ctx).petDispatcher;
   bindings_ += events.bind(PetEventType::PET_VO_UPDATE, [this](const PetVo& pet) {
     if (pet_ && pet_->uid == pet.uid) pet_ = pet;
@@ -94,7 +93,7 @@ void PetAutoEducateView::btnHandler(int n) {
     case 2: {
       std::array<std::int8_t, kConditions> flags = tickedFlags();
       if (std::none_of(flags.begin(), flags.end(), [](std::int8_t f) { return f != 0; })) {
-        ctx().message().showMsg(petText(ctx(), "educate5", 6));
+        messageOf(ctx()).showMsg(petText(ctx(), "educate5", 6));
         return;
       }
       if (!pet_) return;
@@ -109,12 +108,12 @@ void PetAutoEducateView::btnHandler(int n) {
     case 4: {
       if (type_ >= kMostType) break;
       const int next = type_ + 1;
-      const RoleController* roles = RoleController::Instance(ctx());
-      const int vip = roles && roles->model.mainRole ? roles->model.mainRole->vip_level : 0;
+      const RoleVo* roles = roleInPlay(ctx());
+      const int vip = roles ? roles->vip_level : 0;
       const int gate = PetEducateView::kVipGate[static_cast<std::size_t>(next)];
       if (vip < gate) {
-        ctx().message().showMsg(fillText(ctx().texts().text("pet_lang", "educate4").value_or(""), gate,
-                                         petText(ctx(), "educate2", next)));
+        messageOf(ctx()).showMsg(fillText(textsOf(ctx()).text("pet_lang", "educate4").value_or(""), gate,
+                                          petText(ctx(), "educate2", next)));
         return;
       }
       type_ = next;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/pet/PetController.h"
@@ -28,7 +27,7 @@ constexpr int kGain = 2, kLoss = 6, kEven = 1;
 constexpr double kScrollSeconds = 0.2;
 
 std::string petText(ClientContext& ctx, const char* key, int index) {
-  return std::string(ctx.texts().entry("pet_lang", key, index).value_or(""));
+  return std::string(textsOf(ctx).entry("pet_lang", key, index).value_or(""));
 }
 
 void paint(engine::Label& label, const std::string& text, int color) {
@@ -42,8 +41,8 @@ PetAutoResultView::PetAutoResultView(ClientContext& ctx) : ScreenBase(ctx, kChil
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   for (int n = 1; n <= 2; ++n)
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(n == 1 ? kButton1 : kButton2),
-                                  [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(n == 1 ? kButton1 : kButton2),
+                                   [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
   onEnter();
 }
 
@@ -157,11 +156,11 @@ void PetAutoResultView::btnHandler(int n) {
     return;
   }
   if (running_) {
-    ctx().message().showMsg(petText(ctx(), "educate5", 7));
+    messageOf(ctx()).showMsg(petText(ctx(), "educate5", 7));
     return;
   }
   if (std::none_of(flags_.begin(), flags_.end(), [](std::int8_t f) { return f != 0; })) {
-    ctx().message().showMsg(petText(ctx(), "educate5", 6));
+    messageOf(ctx()).showMsg(petText(ctx(), "educate5", 6));
     return;
   }
   if (!pet_) return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
@@ -68,8 +67,8 @@ bool PetController::enterFromMenu() {
   } else {
     view_->onEnter();
   }
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(view_.get());
   return false;
 }
 
@@ -181,9 +180,9 @@ void PetController::updateBalances(const PetEducateAnswer& answer) {
   if (!roles.model.mainRole) return;
   const long long coins = roles.model.mainRole->coins;
   const long long golds = roles.model.mainRole->golds;
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   auto spent = [&](const char* key, long long before, long long after) {
-    ctx().message().showMsg(
+    messageOf(ctx()).showMsg(
         std::string(texts.text("bag_lang", key).value_or("")) + "-" + std::to_string(before - after),
         kEducateSpendSize, ColorUtils::getc4bColor(kSpendColor));
   };
@@ -198,7 +197,7 @@ void PetController::updateBalances(const PetEducateAnswer& answer) {
     roles.setGolds(answer.golds);
     changed = true;
   }
-  if (changed) ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  if (changed) globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 void PetController::response22003(const PetResultRecord& answer) {
@@ -234,7 +233,7 @@ void PetController::response22007(const PetEquipListRecord& list) {
     model.pet_equip_list[row->subtype] = makeGoods(item);
   }
   petDispatcher.fire(PetEventType::PET_EQUIP);
-  ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, GlobalConfigType::LOCATION_PET);
+  globalEventsOf(ctx()).fire(GlobalEventType::FIGURE_NEW_EQUIP, GlobalConfigType::LOCATION_PET);
 }
 
 void PetController::response22008(const PetResultRecord& answer) {
@@ -252,9 +251,9 @@ void PetController::response22010(const PetLearnAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
   request22000(answer.pet);
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   auto nameOf = [&](int id) {
-    std::optional<config::Skill> row = ctx().config().Skill().find(id);
+    std::optional<config::Skill> row = configOf(ctx()).Skill().find(id);
     return row ? row->name : std::string();
   };
   std::vector<MessageLine> lines;
@@ -264,7 +263,7 @@ void PetController::response22010(const PetLearnAnswer& answer) {
     lines.push_back({fillText(texts.text("pet_lang", "skillContent9").value_or(""), nameOf(answer.forgotten)),
                      ColorUtils::getc4bColor(kLoss),
                      {}});
-  ctx().message().showMsgs(std::move(lines));
+  messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 void PetController::response22011(const PetBookListRecord& list) {
@@ -275,10 +274,10 @@ void PetController::response22011(const PetBookListRecord& list) {
 void PetController::response22012(const PetAutoEducateAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
   petDispatcher.fire(PetEventType::PET_AUTO_EDUCATED, answer.run);
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   auto spent = [&](const char* key, int amount) {
     if (amount == 0) return;
-    ctx().message().showMsg(
+    messageOf(ctx()).showMsg(
         std::string(texts.text("bag_lang", key).value_or("")) + "-" + std::to_string(amount), kAutoSpendSize,
         ColorUtils::getc4bColor(kSpendColor));
   };
@@ -311,19 +310,19 @@ void PetController::compareProp(const PetVo& before, const PetVo& after) {
       line(PetUtils::PetPropArr(i + 1),
            static_cast<long long>(now[static_cast<std::size_t>(i)]) - was[static_cast<std::size_t>(i)]);
   }
-  line(std::string(ctx().texts().text("pet_lang", "content2").value_or("")),
+  line(std::string(textsOf(ctx()).text("pet_lang", "content2").value_or("")),
        static_cast<long long>(after.fight_num) - before.fight_num);
-  ctx().message().showMsgs(std::move(lines));
+  messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 void PetController::showResult(int code) {
-  std::string_view text = ctx().texts().result("pet_lang", "result", code);
+  std::string_view text = textsOf(ctx()).result("pet_lang", "result", code);
   // A code outside the table shows the table's failure text.
-  showText(std::string(text.empty() ? ctx().texts().result("pet_lang", "result", 0) : text));
+  showText(std::string(text.empty() ? textsOf(ctx()).result("pet_lang", "result", 0) : text));
 }
 
 void PetController::showText(const std::string& text) {
-  if (!text.empty()) ctx().message().showMsg(text);
+  if (!text.empty()) messageOf(ctx()).showMsg(text);
 }
 
 }  // namespace client

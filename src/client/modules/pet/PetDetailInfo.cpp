@@ -1,6 +1,5 @@
 #include "client/modules/pet/PetDetailInfo.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/figure/DetailInfo.h"
 #include "client/modules/pet/PetDetailLines.h"
@@ -16,7 +15,7 @@ void PetDetailInfo::onExit() { sheet_->onExit(); }
 
 void PetDetailInfo::initInfo(const PetVo* pet) {
   if (pet == nullptr) return;
-  sheet_->showLines(petDetailLines(*pet, LevelWords::from(ctx_.texts())));
+  sheet_->showLines(petDetailLines(*pet, LevelWords::from(textsOf(ctx_))));
 }
 
 }  // namespace client

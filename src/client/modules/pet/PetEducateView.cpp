@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -10,7 +10,7 @@
 #include "client/modules/pet/PetController.h"
 #include "client/modules/pet/PetEvents.h"
 #include "client/modules/pet/PetItem.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
@@ -29,7 +29,7 @@ constexpr int kWhite = 1, kGreen = 2, kRed = 6, kYellow = 12;
 constexpr int kKinds[] = {1, 2, 3, 4};
 
 std::string petText(ClientContext& ctx, const char* key, int index) {
-  return std::string(ctx.texts().entry("pet_lang", key, index).value_or(""));
+  return std::string(textsOf(ctx).entry("pet_lang", key, index).value_or(""));
 }
 }  // namespace
 
@@ -61,7 +61,7 @@ void PetEducateInfo::setWashInfo(const std::map<int, std::pair<int, int>>& value
     } else {
       text += ColorUtils::formatRichText(kYellow, b - a == 0 ? "(满)" : " (上限" + std::to_string(b) + ")");
     }
-    auto label = RichLabel::create(ctx_.widgetContext(),
+    auto label = RichLabel::create(widgetContextOf(ctx_),
                                    RichLabelOptions{text, kLineSize, {255, 255, 255}, {kLineWidth, 0}});
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(0, -kLinePitch * static_cast<float>(line));
@@ -83,8 +83,8 @@ PetEducateView::PetEducateView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   addToUiUpGroup(root);
   const ChildRef* buttons[] = {&kButton1, &kButton2, &kButton3, &kButton4, &kButton5};
   for (int n = 1; n <= 5; ++n)
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*buttons[n - 1]),
-                                  [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(*buttons[n - 1]),
+                                   [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
   const ChildRef* boxes[] = {&kBox1, &kBox2, &kBox3};
   for (int box = 1; box <= 3; ++box)
     child<engine::CheckBox>(*boxes[box - 1])->addEventListener([this, box](engine::CheckBox&, bool selected) {
@@ -125,7 +125,7 @@ void PetEducateView::setInfo(const PetVo& pet, bool first) {
   left_->setWashInfo(kept(pet));
   right_->setConfirm(kept(pet));
   if (first) cell_->setPetInfo(pet);
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   auto name = child<engine::Label>(kName);
   name->setString(fillText(texts.text("pet_lang", "txt1").value_or(""),
                            RoleUtils::formatLevelString2(pet.pet_turn, pet.pet_turn_lv), pet.pet_name));
@@ -160,12 +160,12 @@ void PetEducateView::tick(int box, bool selected) {
     if (box == type_) type_ = 0;
     return;
   }
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int vip = roles && roles->model.mainRole ? roles->model.mainRole->vip_level : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int vip = roles ? roles->vip_level : 0;
   if (vip < kVipGate[static_cast<std::size_t>(box)]) {
-    ctx().message().showMsg(fillText(ctx().texts().text("pet_lang", "educate4").value_or(""),
-                                     kVipGate[static_cast<std::size_t>(box)],
-                                     petText(ctx(), "educate2", box)));
+    messageOf(ctx()).showMsg(fillText(textsOf(ctx()).text("pet_lang", "educate4").value_or(""),
+                                      kVipGate[static_cast<std::size_t>(box)],
+                                      petText(ctx(), "educate2", box)));
     child<engine::CheckBox>(*boxes[box - 1])->setSelected(false);
     return;
   }
@@ -207,7 +207,7 @@ void PetEducateView::btnHandler(int n) {
   if (n == 5) return PetController::getInstance(ctx()).request22008(pet_->key());
   if (n != 4) return;
   if (type_ == 0) {
-    ctx().message().showMsg(petText(ctx(), "educate5", 6));
+    messageOf(ctx()).showMsg(petText(ctx(), "educate5", 6));
     return;
   }
   AlertOptions ask;
@@ -216,7 +216,7 @@ void PetEducateView::btnHandler(int n) {
   PetKey key = pet_->key();
   const int type = type_;
   ask.confirm = [this, key, type] { PetController::getInstance(ctx()).request22002(key, type); };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 }  // namespace client

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/utils/UITools.h"
@@ -26,10 +25,10 @@ void glyph(engine::Node& picture, const std::string& name) {
 
 PetItem::PetItem(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
-  ctx.uiTools().initButtonEvent2(*child<engine::Widget>(kTouch),
-                                 [this](engine::Widget&, engine::TouchEventType) {
-                                   if (click_) click_(selectSign);
-                                 });
+  uiToolsOf(ctx).initButtonEvent2(*child<engine::Widget>(kTouch),
+                                  [this](engine::Widget&, engine::TouchEventType) {
+                                    if (click_) click_(selectSign);
+                                  });
   setPetInfo(std::nullopt);
 }
 

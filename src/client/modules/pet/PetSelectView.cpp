@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/pet/PetItem.h"
@@ -16,10 +15,10 @@ PetSelectView::PetSelectView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kConfirm),
-                                [this](engine::Widget&, engine::TouchEventType) { confirm(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kConfirm),
+                                 [this](engine::Widget&, engine::TouchEventType) { confirm(); });
 }
 
 PetSelectView::~PetSelectView() = default;
@@ -77,7 +76,7 @@ void PetSelectView::tap(int index) {
     return;
   }
   if (selectNum_ >= kMostFighting) {
-    ctx().message().showMsg(std::string(ctx().texts().text("pet_lang", "tips1").value_or("")));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).text("pet_lang", "tips1").value_or("")));
     return;
   }
   cell.setSelect(true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -22,13 +21,13 @@ PetSkillChange::PetSkillChange(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  const TextTables& texts = ctx.texts();
+  const TextTables& texts = textsOf(ctx);
   child<engine::Label>(kTitle)->setString(std::string(texts.text("pet_lang", "skillContent4").value_or("")));
   auto close = child<engine::Button>(kClose);
   close->setTitleText(std::string(texts.text("pet_lang", "skillContent3").value_or("")));
   for (const ChildRef* ref : {&kClose, &kCancel})
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*ref),
-                                  [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(*ref),
+                                   [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   bindings_ += PetController::getInstance(ctx).petDispatcher.bind(PetEventType::PET_SKILL_LEARN,
                                                                   [this] { updateList(); });
   onEnter();
@@ -73,8 +72,8 @@ void PetSkillChange::learn(std::size_t index) {
   const std::vector<PetBookRow>& books = PetController::getInstance(ctx()).model.skill_learn;
   if (!pet_ || index >= books.size()) return;
   const PetBookRow book = books[index];
-  std::optional<config::Skill> skill = ctx().config().Skill().find(book.skill_id);
-  const TextTables& texts = ctx().texts();
+  std::optional<config::Skill> skill = configOf(ctx()).Skill().find(book.skill_id);
+  const TextTables& texts = textsOf(ctx());
   AlertOptions ask;
   ask.content = std::string(texts.text("pet_lang", "skillContent7").value_or("")) +
                 fillText(texts.text("pet_lang", "skillContent5").value_or(""), skill ? skill->name : "");
@@ -83,7 +82,7 @@ void PetSkillChange::learn(std::size_t index) {
     PetController::getInstance(ctx()).request22010(GoodsKey{book.id, book.server_id, book.plat_id}, pet);
     onExit();
   };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 }  // namespace client

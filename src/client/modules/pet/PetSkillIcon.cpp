@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/utils/UITools.h"
 #include "engine/render/ArtLook.h"
@@ -27,10 +26,10 @@ PetSkillIcon::PetSkillIcon(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
   for (const ChildRef* star : kStarRefs) child<engine::Node>(*star)->setVisible(false);
   child<engine::Node>(PetItem::kFrame)->setVisible(false);
-  ctx.uiTools().initButtonEvent2(*child<engine::Widget>(PetItem::kTouch),
-                                 [this](engine::Widget&, engine::TouchEventType) {
-                                   if (value_ == 0 && click_) click_();
-                                 });
+  uiToolsOf(ctx).initButtonEvent2(*child<engine::Widget>(PetItem::kTouch),
+                                  [this](engine::Widget&, engine::TouchEventType) {
+                                    if (value_ == 0 && click_) click_();
+                                  });
   setPetImg(-1);
 }
 
@@ -49,7 +48,7 @@ void PetSkillIcon::setPetImg(int value) {
     glyph(*image, "锁");
     return;
   }
-  std::optional<config::Skill> row = ctx().config().Skill().find(value);
+  std::optional<config::Skill> row = configOf(ctx()).Skill().find(value);
   image->loadTexture("icon/skill/" + std::to_string(row ? row->icon : 0) + ".jpg");
   glyph(*image, row ? row->name : "?");
   name->setString(row ? row->name : "");

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/pet/PetController.h"
@@ -25,10 +24,10 @@ PetSkillView::PetSkillView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   auto learn = child<engine::Button>(kLearn);
-  ctx.uiTools().initButtonEvent(*learn, [this](engine::Widget&, engine::TouchEventType) { openLearn(); });
+  uiToolsOf(ctx).initButtonEvent(*learn, [this](engine::Widget&, engine::TouchEventType) { openLearn(); });
   if (isFirstInForRole(ctx, kLearnBadge))
     GoodsUtils::getInstance(ctx).addNewSign(*learn, kLearnBadge, {kBadgeScale});
   bindings_ += PetController::getInstance(ctx).petDispatcher.bind(PetEventType::PET_VO_UPDATE,
@@ -76,7 +75,7 @@ void PetSkillView::showEmpty(int slot, bool open) {
     none->root()->setPosition(0, -kSlotPitch * static_cast<float>(slot - 1));
     child<engine::Node>(kSlots)->addChild(none->root());
   }
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   if (open) {
     none->setOpen(std::string(texts.text("pet_lang", "skillContent2").value_or("")), [this] { openLearn(); });
   } else {

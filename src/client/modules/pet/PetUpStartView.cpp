@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
@@ -14,7 +14,7 @@
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/pet/PetController.h"
 #include "client/modules/pet/PetEvents.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
 #include "client/utils/RichLabel.h"
@@ -41,10 +41,10 @@ PetUpStartView::PetUpStartView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   for (const ChildRef* close : {&kButton1, &kButton3})
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*close),
-                                  [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kButton4),
-                                [this](engine::Widget&, engine::TouchEventType) { feedAll(); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(*close),
+                                   [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kButton4),
+                                 [this](engine::Widget&, engine::TouchEventType) { feedAll(); });
   engine::Node& lines = *child<engine::Node>(kLines);
   for (std::size_t i = 0; i < text_list.size(); ++i) {
     const bool power = i == 10;
@@ -62,7 +62,7 @@ PetUpStartView::PetUpStartView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   }
   engine::Node& stars = *child<engine::Node>(kStars);
   for (std::size_t i = 0; i < stars_.size(); ++i) {
-    stars_[i] = engine::Sprite::create(ctx.resources(), "pet/res/start2.png");
+    stars_[i] = engine::Sprite::create(resourcesOf(ctx), "pet/res/start2.png");
     stars_[i]->setContentSize({36, 36});
     stars_[i]->setPosition(kStarPitch * static_cast<float>(i), 0);
     stars.addChild(stars_[i]);
@@ -83,8 +83,8 @@ PetUpStartView::PetUpStartView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
           tapped.owned, GoodsUse::kFeedPet,
           EquipPet{petInfo->pet_id, petInfo->pet_job, petInfo->server_id, petInfo->plat_id});
     });
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*row.node, kRowFeed),
-                                  [this, i](engine::Widget&, engine::TouchEventType) { feedRow(rows_[i]); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(*row.node, kRowFeed),
+                                   [this, i](engine::Widget&, engine::TouchEventType) { feedRow(rows_[i]); });
   }
   PetController& pets = PetController::getInstance(ctx);
   bindings_ += pets.petDispatcher.bind(PetEventType::PET_START_INFO, [this](const PetStarRecord& star) {
@@ -133,7 +133,7 @@ void PetUpStartView::setInfo(const PetStarRecord& record) {
   }
   text_list[10]->setLabelString(
       ColorUtils::formatRichText(kBlue,
-                                 std::string(ctx().texts().text("pet_lang", "content3").value_or("")) +
+                                 std::string(textsOf(ctx()).text("pet_lang", "content3").value_or("")) +
                                      std::to_string(petInfo ? petInfo->fight_num : 0),
                                  kPowerSize) +
       ColorUtils::formatRichText(kGreen, " (", kLineSize) + kUpImage +
@@ -148,13 +148,12 @@ void PetUpStartView::setInfo(const PetStarRecord& record) {
 }
 
 void PetUpStartView::fillRows() {
-  RoleController* roles = RoleController::Instance(ctx());
-  if (!roles || !roles->model.mainRole) return;
+  const RoleVo* roles = roleInPlay(ctx());
+  if (!roles) return;
   const std::vector<GoodsPtr>& bag =
-      BagController::getInstance(ctx())
-          .model.lists[GlobalConfigType::LOCATION_BAG][roles->model.mainRole->uid];
+      BagController::getInstance(ctx()).model.lists[GlobalConfigType::LOCATION_BAG][roles->uid];
   const std::string_view expFormat =
-      ctx().texts().entry("magicJewel_lang", "content", 5).value_or("%s点经验");
+      textsOf(ctx()).entry("magicJewel_lang", "content", 5).value_or("%s点经验");
   child<engine::Node>(kEmpty)->setVisible(false);
   child<engine::ScrollView>(kList)->setInnerContainerSize({std::max(578.0f, kRowPitch * 3 + 4), 256});
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -179,7 +178,7 @@ void PetUpStartView::fillRows() {
 }
 
 void PetUpStartView::noStones() {
-  ctx().message().showMsg(std::string(ctx().texts().text("pet_lang", "content4").value_or("")));
+  messageOf(ctx()).showMsg(std::string(textsOf(ctx()).text("pet_lang", "content4").value_or("")));
 }
 
 void PetUpStartView::feedRow(const Row& row) {

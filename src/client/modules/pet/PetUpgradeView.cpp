@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsItem.h"
@@ -30,10 +29,10 @@ PetUpgradeView::PetUpgradeView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kUpgrade),
-                                [this](engine::Widget&, engine::TouchEventType) { upgrade(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kUpgrade),
+                                 [this](engine::Widget&, engine::TouchEventType) { upgrade(); });
   pieceIcon_ = std::make_unique<GoodsItem>(ctx);
   pieceIcon_->setGoodsImg(kPieceIconId);
   child<engine::Node>(kPieceIcon)->addChild(pieceIcon_->root);
@@ -114,7 +113,7 @@ void PetUpgradeView::setPetInfo(const PetVo& pet) {
   PetController& controller = PetController::getInstance(ctx());
   if (!controller.model.pet_piece) controller.model.pet_piece = pet.pet_piece;
   const int cost = (pet.color > 0 ? pet.color : 1) * kPiecesPerColor;
-  child<engine::Label>(kCost)->setString(fillText(ctx().texts().entry("pet_lang", "upgrade", 2).value_or(""),
+  child<engine::Label>(kCost)->setString(fillText(textsOf(ctx()).entry("pet_lang", "upgrade", 2).value_or(""),
                                                   cost, *controller.model.pet_piece));
 }
 

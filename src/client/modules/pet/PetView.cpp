@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/GlobalConfigType.h"
@@ -24,7 +23,7 @@
 #include "client/modules/pet/PetUpStartView.h"
 #include "client/modules/pet/PetUpgradeView.h"
 #include "client/modules/role/LevelGate.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/modules/skill/RoleFirstIn.h"
 #include "client/utils/ColorUtils.h"
@@ -44,10 +43,10 @@ constexpr float kColumn[] = {20, 220, 420};
 constexpr float kRowTop = 0, kRowPitch = 36, kCellPitch = 130;
 
 std::string petText(ClientContext& ctx, const char* key) {
-  return std::string(ctx.texts().text("pet_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("pet_lang", key).value_or(""));
 }
 std::string contentText(ClientContext& ctx, int index) {
-  return std::string(ctx.texts().entry("pet_lang", "content", index).value_or(""));
+  return std::string(textsOf(ctx).entry("pet_lang", "content", index).value_or(""));
 }
 }  // namespace
 
@@ -55,8 +54,8 @@ PetView::PetView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(loadLayout(kLayout));
   const ChildRef* buttons[] = {&kButton1, &kButton2, &kButton3, &kButton4, &kButton5, &kButton6, &kButton7};
   for (int n = 1; n <= 7; ++n)
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*buttons[n - 1]),
-                                  [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(*buttons[n - 1]),
+                                   [this, n](engine::Widget&, engine::TouchEventType) { btnHandler(n); });
   const std::pair<const ChildRef*, int> texts[] = {{&kText1, 1}, {&kText3, 3}, {&kText4, 4},
                                                    {&kText5, 5}, {&kText6, 6}, {&kText7, 7}};
   for (auto [ref, index] : texts) child<engine::Label>(*ref)->setString(contentText(ctx, index));
@@ -95,7 +94,7 @@ PetView::~PetView() = default;
 
 void PetView::buildValues() {
   engine::Node& holder = *child<engine::Node>(kValues);
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   // Label key, column, row and colour of each value, in the order of PetUtils::getPropArr.
   struct Place {
     const char* key;
@@ -128,8 +127,8 @@ void PetView::buildValues() {
 void PetView::onEnter() {
   ScreenBase::onEnter();
   PetController::getInstance(ctx()).request22001();
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 1;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int job = roles ? roles->job : 1;
   child<engine::Sprite>(kJob)->setTexture("commonUI/res/role" + std::to_string(job) + ".png");
 }
 
@@ -151,7 +150,7 @@ void PetView::showFightPet() {
 void PetView::petChangeHandler(int slot, bool forced) {
   PetItem& chosen = slot == 1 ? *pet_1 : *pet_2;
   if (!forced && !chosen.getPetInfo()) {
-    if (slot == 2 && roleLevel(ctx()) < kSecondSlotLevel) ctx().message().showMsg(petText(ctx(), "tips3"));
+    if (slot == 2 && roleLevel(ctx()) < kSecondSlotLevel) messageOf(ctx()).showMsg(petText(ctx(), "tips3"));
     return;
   }
   pet_1->setSelect(slot == 1);
@@ -162,7 +161,7 @@ void PetView::petChangeHandler(int slot, bool forced) {
 
 void PetView::setPetInfo(const std::optional<PetVo>& pet) {
   info_ = pet;
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   auto level = child<engine::Label>(kText3);
   auto power = child<engine::Label>(kText4);
   std::optional<std::array<int, 13>> values = pet ? PetUtils::getPropArr(*pet) : std::nullopt;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -16,7 +15,7 @@
 #include "client/modules/purgatory/TowerGift.h"
 #include "client/modules/purgatory/TowerHelp.h"
 #include "client/modules/purgatory/TowerMain.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/Message.h"
 #include "engine/actions/Composites.h"
 
@@ -63,17 +62,17 @@ void PurgatoryController::init() {
 }
 
 void PurgatoryController::onEnter() {
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int level = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->level : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int level = roles != nullptr ? roles->level : 0;
   if (level < kOpenLevel) {
-    const auto format = ctx().texts().text("other_lang", "levelContent1_2").value_or("炼狱副本%s级开启");
-    ctx().message().showMsg(fillText(format, kOpenLevel));
+    const auto format = textsOf(ctx()).text("other_lang", "levelContent1_2").value_or("炼狱副本%s级开启");
+    messageOf(ctx()).showMsg(fillText(format, kOpenLevel));
     return;
   }
   init();
   if (!boss_fight) request12201();
   request55201();
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   view_->onEnter();
 }
 
@@ -140,7 +139,7 @@ void PurgatoryController::response12201(const PurgatoryStateRecord& state) {
 }
 
 void PurgatoryController::showResultText(int entry) {
-  ctx().message().showMsg(std::string(purgatoryWord(entry)));
+  messageOf(ctx()).showMsg(std::string(purgatoryWord(entry)));
 }
 
 void PurgatoryController::request12202() {
@@ -233,7 +232,7 @@ void PurgatoryController::response12204(const PurgatoryResultRecord& answer) {
       return;
   }
   boss_fight = true;
-  const auto floor = ctx().config().Hell().floor(curFightID);
+  const auto floor = configOf(ctx()).Hell().floor(curFightID);
   FightController& fight = FightController::getInstance(ctx());
   fight.setStopFight(true);
   fight.onEnter(floor ? floor->boss_name : std::to_string(curFightID), kQueuedBossKind);
@@ -246,11 +245,11 @@ int PurgatoryController::getPurgatoryFloor() const {
 
 int PurgatoryController::getPurgatoryType() const {
   if (model.hellOpenedList.empty()) return Normal;
-  return floorType(ctx().config().Hell(), getPurgatoryFloor());
+  return floorType(configOf(ctx()).Hell(), getPurgatoryFloor());
 }
 
 int PurgatoryController::getNextFloorType() const {
-  return floorType(ctx().config().Hell(), std::min(getPurgatoryFloor() + 1, kPurgatoryTopFloor));
+  return floorType(configOf(ctx()).Hell(), std::min(getPurgatoryFloor() + 1, kPurgatoryTopFloor));
 }
 
 bool PurgatoryController::isFirstPass(int id) const {

@@ -1,6 +1,5 @@
 #include "client/modules/purgatory/PurgatoryFastView.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/bag/BagController.h"
@@ -30,8 +29,8 @@ PurgatoryFastView::PurgatoryFastView(ClientContext& ctx) : ScreenBase(ctx, kChil
     BagController::getInstance(ctx).request15001(kBagLocation);
     PurgatoryController::getInstance(ctx).closeFastView();
   };
-  ctx.uiTools().initButtonEvent(*child<engine::Widget>(kClose), close);
-  ctx.uiTools().initButtonEvent(*child<engine::Widget>(kSure), close);
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Widget>(kClose), close);
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Widget>(kSure), close);
 }
 
 void PurgatoryFastView::updateView(const std::vector<SweepEntryRow>& entries) {
@@ -65,7 +64,7 @@ void PurgatoryFastView::updateView(const std::vector<SweepEntryRow>& entries) {
 std::shared_ptr<RichLabel> PurgatoryFastView::addLine(const std::string& text) {
   RichLabelOptions options;
   options.dimensions = {kLabelWidth, 0};
-  auto label = ctx().uiTools().createRichLabel(options);
+  auto label = uiToolsOf(ctx()).createRichLabel(options);
   label->setLabelString(text);
   label->setPosition(0, -stacked_);
   content_->addChild(label);
@@ -83,7 +82,7 @@ void PurgatoryFastView::addEntry(const SweepEntryRow& entry) {
   if (entry.items.empty()) {
     addLine(c(1, word(47)));
   } else {
-    const auto& goods = ctx().config().Goods();
+    const auto& goods = configOf(ctx()).Goods();
     auto item = [&](const SweepItemRow& gained) {
       const config::Goods* row = goods.row(gained.goodsID);
       const std::string name = row ? row->goods_name : std::to_string(gained.goodsID);

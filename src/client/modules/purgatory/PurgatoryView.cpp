@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
@@ -11,7 +10,7 @@
 #include "client/modules/help/HelpView.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/purgatory/PurgatoryWords.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/DownTime.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -35,13 +34,13 @@ int floorNumber(int id) { return config::HellTable::floorInDifficulty(id); }
 PurgatoryView::PurgatoryView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(loadLayout(kLayout));
   root()->setVisible(false);
-  const RoleController* roles = RoleController::Instance(ctx);
-  const int job = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->job : 1;
+  const RoleVo* roles = roleInPlay(ctx);
+  const int job = roles != nullptr ? roles->job : 1;
   child<engine::ImageView>(kRedBall)->loadTexture("commonUI/res/role" + std::to_string(job) + ".png");
   child<engine::Node>(kHead)->setScale(kHeadScale);
   child<engine::Label>(kSkillDec)->setString(word(4));
   child<engine::Label>(kCleanDec)->setString(word(7));
-  auto& tools = ctx.uiTools();
+  auto& tools = uiToolsOf(ctx);
   auto on = [&tools, this](const ChildRef& ref, void (PurgatoryView::*tap)()) {
     tools.initButtonEvent(*child<engine::Widget>(ref),
                           [this, tap](engine::Widget&, engine::TouchEventType) { (this->*tap)(); });
@@ -62,12 +61,12 @@ PurgatoryView::PurgatoryView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 
 void PurgatoryView::onEnter() {
   root()->setVisible(true);
-  ctx().modules().addOpenList(this);
+  modulesOf(ctx()).addOpenList(this);
 }
 
 int PurgatoryView::vipLevel() const {
-  const RoleController* roles = RoleController::Instance(ctx());
-  return roles != nullptr && roles->model.mainRole ? roles->model.mainRole->vip_level : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  return roles != nullptr ? roles->vip_level : 0;
 }
 
 void PurgatoryView::refresh() {
@@ -102,7 +101,7 @@ void PurgatoryView::startCountdown(int seconds) {
 }
 
 void PurgatoryView::showFloor(int id) {
-  const auto floor = ctx().config().Hell().floor(id);
+  const auto floor = configOf(ctx()).Hell().floor(id);
   if (!floor) return;
   const PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
   hellIndex = id;
@@ -158,7 +157,7 @@ void PurgatoryView::tapNormal() {
 void PurgatoryView::tapHard1() {
   const PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
   if (purgatory.getNextFloorType() < Hard1) {
-    ctx().message().showMsg(word(23));
+    messageOf(ctx()).showMsg(word(23));
     return;
   }
   selectedType = Hard1;
@@ -171,7 +170,7 @@ void PurgatoryView::tapHard1() {
 void PurgatoryView::tapHard2() {
   const PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
   if (purgatory.getNextFloorType() < Hard2) {
-    ctx().message().showMsg(word(23));
+    messageOf(ctx()).showMsg(word(23));
     return;
   }
   selectedType = Hard2;
@@ -188,7 +187,7 @@ void PurgatoryView::tapCleanup() {
     options.title = word(35);
     options.type = 1;
     options.confirm = std::move(confirm);
-    ctx().alert().showAlert(std::move(options));
+    alertOf(ctx()).showAlert(std::move(options));
   };
   if (purgatory.isfastClean()) {
     if (vip >= 1)
@@ -198,15 +197,15 @@ void PurgatoryView::tapCleanup() {
     return;
   }
   if (purgatory.isNotAnyOpened()) {
-    ctx().message().showMsg(word(46));
+    messageOf(ctx()).showMsg(word(46));
     return;
   }
   if (vip < 5) {
-    ctx().message().showMsg(word(42));
+    messageOf(ctx()).showMsg(word(42));
     return;
   }
   if (!purgatory.canReset()) {
-    ctx().message().showMsg(word(45));
+    messageOf(ctx()).showMsg(word(45));
     return;
   }
   ask(41, [&purgatory] { purgatory.request12203(); });

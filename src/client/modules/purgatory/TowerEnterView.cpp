@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/bag/NewSigns.h"
@@ -10,7 +9,7 @@
 #include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/purgatory/PurgatoryView.h"
 #include "client/modules/purgatory/TowerMain.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -37,7 +36,7 @@ TowerEnterView::TowerEnterView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   addToUiGroup(loadLayout(kLayout));
   root()->setVisible(false);
   bindings_ +=
-      ctx.globalEvents().bind(GlobalEventType::NEW_TOWER_PACKET, [this](const std::vector<int>& towers) {
+      globalEventsOf(ctx).bind(GlobalEventType::NEW_TOWER_PACKET, [this](const std::vector<int>& towers) {
         const bool any = !towers.empty();
         auto& signs = NewSigns::getInstance(this->ctx());
         if (any)
@@ -51,7 +50,7 @@ TowerEnterView::~TowerEnterView() = default;
 
 void TowerEnterView::onEnter() {
   root()->setVisible(true);
-  ctx().modules().addOpenList(this);
+  modulesOf(ctx()).addOpenList(this);
   refreshCards();
   PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
   purgatory.resetTowerData();
@@ -70,16 +69,16 @@ TowerEnterView::Card& TowerEnterView::cardAt(std::size_t index) {
     child<engine::Label>(*card.node, kName)->setString(kind.name);
     button->loadTextures(image, image, image);
     button->setSwallowTouches(false);
-    ctx().uiTools().initButtonEvent2(*button,
-                                     [this, at](engine::Widget&, engine::TouchEventType) { tapCard(at); });
+    uiToolsOf(ctx()).initButtonEvent2(*button,
+                                      [this, at](engine::Widget&, engine::TouchEventType) { tapCard(at); });
     cards_.push_back(card);
   }
   return cards_[index];
 }
 
 void TowerEnterView::refreshCards() {
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int level = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->level : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int level = roles != nullptr ? roles->level : 0;
   const float height = std::max(static_cast<float>(std::size(kCards)) * kCardGap, 840.0f);
   auto scroll = child<engine::ScrollView>(kScroll);
   scroll->setInnerContainerSize({600, height});
@@ -98,7 +97,7 @@ void TowerEnterView::refreshCards() {
 void TowerEnterView::tapCard(std::size_t index) {
   if (index >= cards_.size() || !cards_[index].open) return;
   PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (index == kTowerCard) {
     if (purgatory.towerView()) purgatory.towerView()->onEnter();
   } else if (purgatory.purgatoryView()) {

@@ -1,6 +1,5 @@
 #include "client/modules/purgatory/TowerFight.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -31,7 +30,7 @@ TowerFight::TowerFight(ClientContext& ctx, int towerId) : ScreenBase(ctx, kChild
                          engine::scaleTo(0.25, 0.75f), engine::scaleTo(0.25, 1.0f))));
   if (auto cover = child<engine::Widget>(kCover)) {
     cover->addTouchEventListener([&ctx](engine::Widget&, engine::TouchEventType type) {
-      if (type == engine::TouchEventType::Ended) ctx.message().showMsg("驱魔战斗尚未结束,请勿离开");
+      if (type == engine::TouchEventType::Ended) messageOf(ctx).showMsg("驱魔战斗尚未结束,请勿离开");
     });
   }
   utils_ = std::make_unique<FightReportUtils>(ctx);
@@ -100,7 +99,7 @@ void TowerFight::finish() {
   options.content = sentence;
   options.confirmOnly = true;
   options.confirm = [this] { confirm(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void TowerFight::confirm() {
@@ -109,9 +108,9 @@ void TowerFight::confirm() {
   purgatory.request55202(towerId_);
   purgatory.request55210();
   if (result_ == 1 && goodsId_ != 0) {
-    if (const config::Goods* goods = ctx.config().Goods().row(goodsId_)) {
-      ctx.message().showMsg(fillText("获得%s X %d", goods->goods_name, count_), std::nullopt,
-                            ColorUtils::getc4bColor(9));
+    if (const config::Goods* goods = configOf(ctx).Goods().row(goodsId_)) {
+      messageOf(ctx).showMsg(fillText("获得%s X %d", goods->goods_name, count_), std::nullopt,
+                             ColorUtils::getc4bColor(9));
     }
   }
   purgatory.closeTowerFight();
@@ -120,7 +119,7 @@ void TowerFight::confirm() {
 void TowerFight::updateFightInfo(const std::string& text) {
   RichLabelOptions options;
   options.dimensions = {kLogWidth, 0};
-  auto line = ctx().uiTools().createRichLabel(options);
+  auto line = uiToolsOf(ctx()).createRichLabel(options);
   line->setLabelString(text);
   const float height = line->getLabelHeight();
   for (const auto& older : lines_) older->setPositionY(older->position().y + height + kLineGap);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/purgatory/PurgatoryController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -21,8 +20,8 @@ namespace client {
 TowerGift::TowerGift(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(loadLayout(kLayout), 1);
   root()->setVisible(false);
-  ctx.uiTools().initButtonEvent(*child<engine::Widget>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Widget>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 void TowerGift::onEnter() {
@@ -39,13 +38,13 @@ TowerGiftItem& TowerGift::rowAt(std::size_t index) {
     child<engine::ScrollView>(kScroll)->addContentChild(row.node);
     RichLabelOptions options;
     options.dimensions = {kContentsWidth, 0};
-    row.contents = ctx().uiTools().createRichLabel(options);
+    row.contents = uiToolsOf(ctx()).createRichLabel(options);
     row.contents->setPosition(140 + kContentsWidth / 2, 90);
     child<engine::Node>(*row.node, kPanel)->addChild(row.contents);
     row.cell = std::make_shared<GoodsItem>(ctx());
     child<engine::Node>(*row.node, kCell)->addChild(row.cell->root);
-    ctx().uiTools().initButtonEvent(*child<engine::Widget>(*row.node, kClaim),
-                                    [this, at](engine::Widget&, engine::TouchEventType) { tapClaim(at); });
+    uiToolsOf(ctx()).initButtonEvent(*child<engine::Widget>(*row.node, kClaim),
+                                     [this, at](engine::Widget&, engine::TouchEventType) { tapClaim(at); });
     rows_.push_back(row);
   }
   return rows_[index];
@@ -90,14 +89,14 @@ void TowerGift::refresh(TowerGiftItem& row, const TowerGiftRow& gift) {
   }
   // A row shows only its own gift: what cannot be shown of it is left empty, never the last gift's.
   clearContents(row);
-  const auto& goods = ctx().config().Goods();
+  const auto& goods = configOf(ctx()).Goods();
   const config::Goods* record = goods.row(gift.id);
-  const auto* entries = ctx().config().Gift().entries(gift.id);
+  const auto* entries = configOf(ctx()).Gift().entries(gift.id);
   if (record == nullptr || entries == nullptr || entries->empty()) return;
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int job = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int job = roles != nullptr ? roles->job : 0;
   std::string contents;
-  for (const config::TextSegment& segment : config::giftLine(ctx().config().Gift(), goods, gift.id, job))
+  for (const config::TextSegment& segment : config::giftLine(configOf(ctx()).Gift(), goods, gift.id, job))
     contents += ColorUtils::formatRichText(segment.palette, segment.text, segment.fontSize);
   showCell(row, record);
   child<engine::Label>(*row.node, kText)->setString(record->desc);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/utils/UITools.h"
 #include "engine/scene/Director.h"
@@ -45,7 +45,7 @@ TowerHelp::TowerHelp(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(loadLayout(kLayout));
   auto scroll = child<engine::ScrollView>(kScroll);
   const engine::Size view = scroll->contentSize();
-  auto label = engine::Label::create(ctx.director().metrics(), "", kFontSize);
+  auto label = engine::Label::create(directorOf(ctx).metrics(), "", kFontSize);
   label->setDimensions({view.width, 0});
   label->setString(rulesText());
   label->setAnchorPoint({0, 1});
@@ -55,10 +55,10 @@ TowerHelp::TowerHelp(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   label->setName("rules");
   scroll->addContentChild(label);
   scroll->jumpToTop();
-  ctx.uiTools().initButtonEvent(*child<engine::Widget>(kClose),
-                                [&ctx](engine::Widget&, engine::TouchEventType) {
-                                  PurgatoryController::getInstance(ctx).closeTowerHelp();
-                                });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Widget>(kClose),
+                                 [&ctx](engine::Widget&, engine::TouchEventType) {
+                                   PurgatoryController::getInstance(ctx).closeTowerHelp();
+                                 });
 }
 
 std::string TowerHelp::shownText() const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
@@ -11,7 +11,7 @@
 #include "client/modules/purgatory/PurgatoryEvents.h"
 #include "client/modules/purgatory/TowerHelp.h"
 #include "client/modules/purgatory/TowerMain.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/DownTime.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -43,15 +43,15 @@ void everySecond(engine::Node& node, int tag, std::function<void()> tick) {
 TowerInfo::TowerInfo(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(loadLayout(kLayout));
   root()->setVisible(false);
-  EventSystem& events = ctx.globalEvents();
+  EventSystem& events = globalEventsOf(ctx);
   bindings_ += events.bind(GlobalEventType::UPDATE_TOWERINFO,
                            [this](const TowerUpdate& update) { updateView(update.towerId); });
   bindings_ += events.bind(GlobalEventType::NEW_TOWER_PACKET,
                            [this](const std::vector<int>& towers) { showRewardBadge(towers); });
-  auto animation = ctx.uiTools().createAnimate("towerBoss", "towerBoss_", 1, 7, {}, 0.15, true);
+  auto animation = uiToolsOf(ctx).createAnimate("towerBoss", "towerBoss_", 1, 7, {}, 0.15, true);
   animation->setScale(kBossScale);
   child<engine::Node>(kBossAnim)->addChild(animation);
-  auto& tools = ctx.uiTools();
+  auto& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Widget>(kHelp),
                         [&ctx](engine::Widget&, engine::TouchEventType) { TowerHelp::open(ctx); });
   tools.initButtonEvent(*child<engine::Widget>(kChallenge), [this](engine::Widget&, engine::TouchEventType) {
@@ -69,7 +69,7 @@ TowerInfo::~TowerInfo() = default;
 
 void TowerInfo::onEnter() {
   root()->setVisible(true);
-  ctx().modules().addOpenList(this);
+  modulesOf(ctx()).addOpenList(this);
   isFirstEnter = true;
   PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
   purgatory.request55211();
@@ -102,7 +102,7 @@ TowerInfoItem& TowerInfo::rowAt(std::size_t index) {
     row.node = loadPart(kItemLayout);
     list().addContentChild(row.node);
     listItem_.push_back(row);
-    auto& tools = ctx().uiTools();
+    auto& tools = uiToolsOf(ctx());
     tools.initButtonEvent(*child<engine::Widget>(*row.node, kOnlyMe),
                           [this, at](engine::Widget&, engine::TouchEventType) {
                             const TowerFloorVo& floor = listItem_[at].floor;
@@ -217,7 +217,7 @@ void TowerInfo::showBoss(const std::optional<TowerBossVo>& boss) {
   panel->setVisible(true);
   panel->setScale(0);
   panel->runAction(engine::sequenceOf(engine::scaleTo(0.2, 1.5f), engine::scaleTo(0.1, 1.0f)));
-  const std::string head = ctx().config().Mon().imagePath(boss->monId);
+  const std::string head = configOf(ctx()).Mon().imagePath(boss->monId);
   if (!head.empty()) child<engine::ImageView>(kBossHead)->loadTexture(head);
   child<engine::Label>(kBossName)->setString(boss->monName);
   child<engine::Label>(kBossLv)->setString("等级：" + std::to_string(boss->monLv));
@@ -229,7 +229,7 @@ void TowerInfo::updateRow(TowerInfoItem& row, const TowerFloorVo& floor, bool is
   row.isNew = isNew;
   row.order = order;
   engine::Node& node = *row.node;
-  const std::string head = ctx().config().Mon().imagePath(floor.monId);
+  const std::string head = configOf(ctx()).Mon().imagePath(floor.monId);
   if (!head.empty()) child<engine::ImageView>(node, kHead)->loadTexture(head);
   auto level = child<engine::Label>(node, kLevel);
   level->setString(std::to_string(floor.id));
@@ -251,7 +251,7 @@ void TowerInfo::showStars(TowerInfoItem& row) {
   }
   stars->setString("");
   for (int k = 1; k <= count; ++k) {
-    auto star = engine::Sprite::create(ctx().resources(), kStarImage);
+    auto star = engine::Sprite::create(resourcesOf(ctx()), kStarImage);
     star->setPosition(66.0f * static_cast<float>(k - 1) + 33, 35);
     star->setScale(30);
     star->setOpacity(0);
@@ -303,7 +303,7 @@ void TowerInfo::startResetCountdown(int seconds) {
     --*left;
     target->setString(formatDownTime(std::max(0, *left)));
     if (*left > 0) return;
-    ctx().modules().closeAllView();
+    modulesOf(ctx()).closeAllView();
     MainUIController::getInstance(ctx()).onEnter();
     *left = kDaySeconds + 1;  // the next second shows 24:00:00
   });
@@ -329,10 +329,10 @@ void TowerInfo::showRewardBadge(const std::vector<int>& towers) {
 }
 
 void TowerInfo::tapClear() {
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int vip = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->vip_level : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int vip = roles != nullptr ? roles->vip_level : 0;
   if (vip < 1) {
-    ctx().message().showMsg("VIP1开启扫荡功能！");
+    messageOf(ctx()).showMsg("VIP1开启扫荡功能！");
     return;
   }
   PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());

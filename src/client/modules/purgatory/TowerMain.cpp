@@ -1,13 +1,12 @@
 #include "client/modules/purgatory/TowerMain.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/purgatory/PurgatoryController.h"
 #include "client/modules/purgatory/TowerHelp.h"
 #include "client/modules/purgatory/TowerInfo.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
@@ -30,7 +29,7 @@ TowerMain::TowerMain(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     pages->addPage(page);
   }
   pages->setPageListener([this](engine::PageView&, int index) { updateView(index + 1); });
-  auto& tools = ctx.uiTools();
+  auto& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Widget>(kLeft),
                         [this](engine::Widget&, engine::TouchEventType) { turnTo(shown_ - 2); });
   tools.initButtonEvent(*child<engine::Widget>(kRight),
@@ -49,7 +48,7 @@ TowerMain::~TowerMain() = default;
 void TowerMain::onEnter() {
   root()->setVisible(true);
   updateView(shown_);
-  ctx().modules().addOpenList(this);
+  modulesOf(ctx()).addOpenList(this);
 }
 
 void TowerMain::turnTo(int index) {
@@ -88,8 +87,8 @@ void TowerMain::updateView(int towerId) {
     needLv->setVisible(false);
     return;
   }
-  const RoleController* roles = RoleController::Instance(ctx());
-  const int level = roles != nullptr && roles->model.mainRole ? roles->model.mainRole->level : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  const int level = roles != nullptr ? roles->level : 0;
   const bool low = level < kHighTowerLevel;
   needLv->setVisible(low);
   if (low) enter->setVisible(false);
@@ -102,17 +101,17 @@ void TowerMain::tapEnter() {
   options.title = "提  示";
   options.content = fillText("\n每日0点重置活动后才能重新传送\n确定要传入%s吗？", towerName(towerId));
   options.confirm = [this, towerId] { enterTower(towerId); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void TowerMain::enterTower(int towerId) {
   PurgatoryController& purgatory = PurgatoryController::getInstance(ctx());
   purgatory.request55211(towerId);
   purgatory.request55202(towerId);
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   info_->onEnter();
   info_->updateView(towerId);
-  ctx().modules().addOpenList(info_.get());
+  modulesOf(ctx()).addOpenList(info_.get());
 }
 
 void TowerMain::clear() {

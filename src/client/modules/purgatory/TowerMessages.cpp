@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/fight/FightUtils.h"
@@ -80,7 +79,7 @@ void PurgatoryController::response55202(const TowerInfoRecord& info) {
   std::stable_sort(record.info.begin(), record.info.end(),
                    [](const TowerFloorVo& a, const TowerFloorVo& b) { return a.id > b.id; });
   const bool clean = sweptTowers_.erase(*towerId) > 0;
-  ctx().globalEvents().fire(GlobalEventType::UPDATE_TOWERINFO, TowerUpdate{*towerId, record, clean});
+  globalEventsOf(ctx()).fire(GlobalEventType::UPDATE_TOWERINFO, TowerUpdate{*towerId, record, clean});
   request55201();
 }
 
@@ -114,7 +113,7 @@ void PurgatoryController::request55206(std::optional<int> towerId, int giftCount
 void PurgatoryController::answerClaim(int messageId, const PurgatoryResultRecord& answer, int selector) {
   const std::optional<int> towerId = answeredTower(messageId);
   if (answer.result != 1) {
-    ctx().message().showMsg("领取失败");
+    messageOf(ctx()).showMsg("领取失败");
     return;
   }
   if (towerId) request55203(*towerId, selector);
@@ -145,10 +144,10 @@ void PurgatoryController::response55208(const TowerChallengeHead& head) { readCh
 void PurgatoryController::readChallenge(int messageId, const TowerChallengeHead& head) {
   const std::optional<int> towerId = answeredTower(messageId);
   if (head.result == TowerChallengeHead::kDataError) {
-    ctx().message().showMsg("数据错误!");
+    messageOf(ctx()).showMsg("数据错误!");
     return;
   }
-  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  platform::MessageReader* reader = gameNetOf(ctx()).adapter().current();
   if (reader == nullptr) return;
   const int count = std::max<int>(0, head.count);
   std::vector<FightReport> reports;
@@ -186,10 +185,10 @@ void PurgatoryController::response55209(const PurgatoryResultRecord& answer) {
       }
       break;
     case 2:
-      ctx().message().showMsg("已达到当前最高扫荡层数!");
+      messageOf(ctx()).showMsg("已达到当前最高扫荡层数!");
       break;
     case 3:
-      ctx().message().showMsg("VIP1开启扫荡功能！");
+      messageOf(ctx()).showMsg("VIP1开启扫荡功能！");
       break;
     default:
       break;
@@ -201,7 +200,7 @@ void PurgatoryController::request55210() { send<55210>(PurgatoryAskRequest{}); }
 void PurgatoryController::response55210(const TowerPacketRecord& list) {
   std::vector<int> towers;
   for (const TowerIdRow& row : list.towers) towers.push_back(row.id);
-  ctx().globalEvents().fire(GlobalEventType::NEW_TOWER_PACKET, towers);
+  globalEventsOf(ctx()).fire(GlobalEventType::NEW_TOWER_PACKET, towers);
 }
 
 void PurgatoryController::request55211(std::optional<int> towerId) {
@@ -224,7 +223,7 @@ void PurgatoryController::request55212(std::optional<int> towerId) {
 
 void PurgatoryController::response55212(const TowerBossFightHead& head) {
   const std::optional<int> towerId = answeredTower(55212);
-  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  platform::MessageReader* reader = gameNetOf(ctx()).adapter().current();
   if (reader == nullptr) return;
   std::optional<FightReport> report = FightUtils::analysisReport(*reader);
   if (!report || !towerId) return;

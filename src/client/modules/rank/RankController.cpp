@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/modules/rank/RankEventType.h"
 #include "client/modules/rank/RankMainView.h"
@@ -26,7 +25,7 @@ void RankController::onEnter() {
   } else {
     view_->onEnter();
   }
-  ModulesManager& modules = ctx().modules();
+  ModulesManager& modules = modulesOf(ctx());
   modules.closeAllView();
   modules.addOpenList(view_.get());
 }

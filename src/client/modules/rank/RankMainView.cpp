@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/rank/RankController.h"
@@ -22,7 +21,7 @@ RankMainView::RankMainView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(root);
   scroll_ = child<engine::ScrollView>(kScroll);
   child<engine::Label>(kLine)->setString(
-      std::string(ctx.texts().text("rank_lang", "mainContent2").value_or("")));
+      std::string(textsOf(ctx).text("rank_lang", "mainContent2").value_or("")));
   bindings_ += RankController::getInstance(ctx).rankDispatcher.bind(RankEventType::RANK_ALL_LIST,
                                                                     [this] { initItems(); });
   onEnter();
@@ -41,7 +40,7 @@ RankMainView::Item& RankMainView::itemAt(std::size_t index) {
     Item item;
     item.node = loadPart(kItemLayout);
     std::size_t position = item_list.size();
-    UITools& tools = ctx().uiTools();
+    UITools& tools = uiToolsOf(ctx());
     auto head = child<engine::Widget>(*item.node, kRowHead);
     head->setTouchEnabled(true);
     tools.initButtonEvent2(*head, [this, position](engine::Widget&, engine::TouchEventType) {
@@ -54,8 +53,8 @@ RankMainView::Item& RankMainView::itemAt(std::size_t index) {
                             RankController::getInstance(ctx()).initMoreView(item_list[position].info);
                           });
     // Until filled a row reads the captions of kind 1.
-    std::string leader(ctx().texts().entry("rank_lang", "mainItemContent1", 1).value_or("%s"));
-    std::string figure(ctx().texts().entry("rank_lang", "mainItemContent2", 1).value_or("%s"));
+    std::string leader(textsOf(ctx()).entry("rank_lang", "mainItemContent1", 1).value_or("%s"));
+    std::string figure(textsOf(ctx()).entry("rank_lang", "mainItemContent2", 1).value_or("%s"));
     child<engine::Label>(*item.node, kRowLeader)->setString(fillText(leader, "--"));
     child<engine::Label>(*item.node, kRowFigure)->setString(fillText(figure, "--"));
     item_list.push_back(std::move(item));
@@ -65,7 +64,7 @@ RankMainView::Item& RankMainView::itemAt(std::size_t index) {
 
 void RankMainView::setItemInfo(Item& item, const RankAllVo& leader) {
   item.info = leader;
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   std::string leaderText(texts.entry("rank_lang", "mainItemContent1", leader.type).value_or("%s"));
   std::string figureText(texts.entry("rank_lang", "mainItemContent2", leader.type).value_or("%s"));
   child<engine::Label>(*item.node, kRowLeader)->setString(fillText(leaderText, leader.name));

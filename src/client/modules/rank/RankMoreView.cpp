@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/core/ClientInfo.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/rank/RankController.h"
@@ -56,8 +56,8 @@ RankMoreView::RankMoreView(ClientContext& ctx, const RankAllVo& leader)
   title_ = child<engine::Label>(kTitle);
   subtitle_ = child<engine::Label>(kSubtitle);
   scroll_ = child<engine::ScrollView>(kScroll);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   setTitles(RankEventType::RANK_FIGHTNUM);
   bindings_ += RankController::getInstance(ctx).rankDispatcher.bind(RankEventType::RANK_MORE_LIST,
                                                                     [this](int kind) { draw(kind); });
@@ -93,7 +93,7 @@ void RankMoreView::onEnter() {
 }
 
 void RankMoreView::setTitles(int kind) {
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   title_->setString(std::string(texts.entry("rank_lang", "moreContent1", kind).value_or("")));
   subtitle_->setString(std::string(texts.entry("rank_lang", "moreContent2", kind).value_or("")));
 }
@@ -156,7 +156,7 @@ RankMoreView::Item& RankMoreView::itemAt(std::size_t index) {
     panel->setSwallowTouches(false);
     std::size_t position = item_list.size();
     panel->addTouchEventListener([this, position](engine::Widget& touched, engine::TouchEventType type) {
-      if (type == engine::TouchEventType::Began) item_list[position].time = ctx().info().now_time * 1000;
+      if (type == engine::TouchEventType::Began) item_list[position].time = infoOf(ctx()).now_time * 1000;
       if (type == engine::TouchEventType::Ended) release(position, touched);
     });
     engine::WidgetContext wc = widgetContext();
@@ -197,7 +197,7 @@ RankMoreView::Item& RankMoreView::itemAt(std::size_t index) {
 
 void RankMoreView::setItemInfo(Item& item, int kind) {
   const RankShownRow& row = item.info;
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   LevelWords words = LevelWords::from(texts);
   child<engine::Sprite>(*item.node, kRowHead)
       ->setTexture("icon/head/role/role" + std::to_string(row.career) + ".png");
@@ -230,7 +230,7 @@ void RankMoreView::setItemInfo(Item& item, int kind) {
 void RankMoreView::release(std::size_t index, engine::Widget& panel) {
   if (index >= item_list.size()) return;
   Item& item = item_list[index];
-  double held = ctx().info().now_time * 1000 - item.time;
+  double held = infoOf(ctx()).now_time * 1000 - item.time;
   if (held > kTapMilliseconds || !UITools::isInScroll(*scroll_, panel)) return;
   if (!item.info.key) return;
   const RankAllVo& key = *item.info.key;

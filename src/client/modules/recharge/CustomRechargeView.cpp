@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "client/ClientContext.h"
 #include "client/core/BuildSettings.h"
 #include "client/modules/activity/FloatingText.h"
 #include "client/modules/recharge/RechargeController.h"
@@ -34,12 +33,12 @@ CustomRechargeView::CustomRechargeView(ClientContext& ctx) : ScreenBase(ctx, kCh
   addToUiUpGroup(root, 1);
   amount_ = child<engine::TextField>(kAmount);
   badge_ = child<engine::ImageView>(kBadge);
-  least_price_ = leastFreeAmount(ctx.build());
+  least_price_ = leastFreeAmount(buildOf(ctx));
   child<engine::Label>(kPrompt)->setString("请输入充值金额，最少" + std::to_string(least_price_));
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kCharge),
-                                [this](engine::Widget&, engine::TouchEventType) { charge(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kCancel),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kCharge),
+                                 [this](engine::Widget&, engine::TouchEventType) { charge(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kCancel),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 void CustomRechargeView::onEnter(const ChargeOffer& offer) {

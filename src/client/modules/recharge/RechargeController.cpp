@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/recharge/CustomRechargeView.h"
 #include "client/modules/recharge/RechargeView.h"
@@ -49,7 +48,7 @@ void RechargeController::charge(double price, int offerId, std::optional<int> of
 void RechargeController::response28000(const VipRecord& answer) {
   if (RoleController* role = RoleController::Instance(ctx())) role->setVip(answer.vip_level, answer.vip_exp);
   model.vip_times = answer.vip_times;
-  ctx().globalEvents().fire(GlobalEventType::FIGURE_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::FIGURE_UPDATE);
   if (view_) view_->setVipLevel();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/BuildSettings.h"
 #include "client/language/TextTables.h"
@@ -55,7 +54,7 @@ RechargeView::RechargeView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   header_ = std::make_unique<VipHeader>(ctx, widgetContext(), child<engine::LoadingBar>(kBar),
                                         child<engine::Node>(kVipText), child<engine::ImageView>(kVipIcon),
                                         child<engine::ImageView>(kVipNext));
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kVip), [this](engine::Widget&, engine::TouchEventType) {
@@ -66,13 +65,13 @@ RechargeView::RechargeView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     RechargeController::getInstance(this->ctx()).showCustomView();
   });
   custom_->setVisible(offersFreeAmount());
-  const char* footer = ctx.build().VARNOLT_EXAMINE ? "content0" : "content2";
-  child<engine::Label>(kFooter)->setString(std::string(ctx.texts().text("vip_lang", footer).value_or("")));
+  const char* footer = buildOf(ctx).VARNOLT_EXAMINE ? "content0" : "content2";
+  child<engine::Label>(kFooter)->setString(std::string(textsOf(ctx).text("vip_lang", footer).value_or("")));
 }
 
 RechargeView::~RechargeView() = default;
 
-bool RechargeView::offersFreeAmount() const { return !hidesFreeAmount(ctx().build()); }
+bool RechargeView::offersFreeAmount() const { return !hidesFreeAmount(buildOf(ctx())); }
 
 void RechargeView::onEnter() {
   RechargeController::getInstance(ctx()).request29000();
@@ -115,7 +114,7 @@ RechargeView::Tile& RechargeView::tileAt(std::size_t index) {
     tile->cell = std::make_unique<GoodsItem>(ctx());
     child<engine::Node>(*tile->node, kTileCell)->addChild(tile->cell->root);
     Tile* held = tile.get();
-    ctx().uiTools().initButtonEvent(
+    uiToolsOf(ctx()).initButtonEvent(
         *tile->buy, [this, held](engine::Widget&, engine::TouchEventType) { buy(held->offer); });
     grid_->addContentChild(tile->node);
     tiles_.push_back(std::move(tile));
@@ -125,7 +124,7 @@ RechargeView::Tile& RechargeView::tileAt(std::size_t index) {
 
 void RechargeView::setInfo(Tile& tile, ChargeOffer& offer, std::size_t position) {
   // Review builds sell the month card as a pack of diamonds.
-  if (ctx().build().VARNOLT_EXAMINE && offer.type == RechargeController::kMonthCard) {
+  if (buildOf(ctx()).VARNOLT_EXAMINE && offer.type == RechargeController::kMonthCard) {
     offer.type = 1;
     offer.num = kReviewPackDiamonds;
   }
@@ -134,7 +133,7 @@ void RechargeView::setInfo(Tile& tile, ChargeOffer& offer, std::size_t position)
   tile.name->setString(monthCard ? "月卡" : std::to_string(offer.num));
   tile.icon->setVisible(!monthCard);
   tile.icon->setPositionX(tile.name->position().x + tile.name->contentSize().width + kIconGap);
-  bool fanti = ctx().build().VARNOLT_SDK_TYPE == "fanti";
+  bool fanti = buildOf(ctx()).VARNOLT_SDK_TYPE == "fanti";
   tile.price->setString((fanti ? "NTD" : "¥") + std::to_string(offer.price));
   showBonusBadge(*tile.badge, offer.per);
   std::size_t picture = position == 1 && !monthCard ? 2 : position;
@@ -153,7 +152,7 @@ void RechargeView::buy(const ChargeOffer& offer) {
     options.content = RechargeController::errorCode(offer.state);
     options.title = "提  示";
     options.confirmOnly = true;
-    ctx().alert().showAlert(std::move(options));
+    alertOf(ctx()).showAlert(std::move(options));
     return;
   }
   RechargeController::getInstance(ctx()).charge(offer.price, offer.id, offer.type);

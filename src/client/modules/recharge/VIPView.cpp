@@ -2,14 +2,13 @@
 
 #include <ctime>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/recharge/VipHeader.h"
 #include "client/modules/recharge/VipPlate.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -44,7 +43,7 @@ VIPView::VIPView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   pageIcon_ = child<engine::ImageView>(kPageIcon);
   trial_ = child<engine::Label>(kTrial);
   trial_->setTextColor(ColorUtils::engineColor(kTrialColor));
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kRecharge), [this](engine::Widget&, engine::TouchEventType) {
@@ -71,13 +70,13 @@ void VIPView::setVipLevel() {
   trial_->setVisible(times > 0);
   if (times > 0) trial_->setString("VIP体验卡到期时间：" + trialEnd(times));
   header_->draw();
-  RoleController* role = RoleController::Instance(ctx());
-  setContent(role != nullptr && role->model.mainRole ? role->model.mainRole->vip_level : 0);
+  const RoleVo* role = roleInPlay(ctx());
+  setContent(role != nullptr ? role->vip_level : 0);
 }
 
 std::vector<std::string> VIPView::pageLines(int level) const {
-  const config::VipTables& vip = ctx().config().Vip();
-  const TextTables& texts = ctx().texts();
+  const config::VipTables& vip = configOf(ctx()).Vip();
+  const TextTables& texts = textsOf(ctx());
   std::vector<std::string> lines;
   if (level > 0) {
     std::string need = std::to_string(vip.need(level).value_or(0)) + "钻石";
@@ -106,7 +105,7 @@ RichLabel& VIPView::lineAt(std::size_t index) {
 }
 
 void VIPView::setContent(int level) {
-  if (level == level_ || level < 0 || level > ctx().config().Vip_MAX()) return;
+  if (level == level_ || level < 0 || level > configOf(ctx()).Vip_MAX()) return;
   level_ = level;
   pageIcon_->loadTexture(config::VipTables::imagePath(level));
   pageIcon_->setArtLook(vipPlateLook(level));

@@ -1,11 +1,10 @@
 #include "client/modules/recharge/VipHeader.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/recharge/VipPlate.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "engine/render/ArtLook.h"
@@ -25,7 +24,7 @@ void vipIcon(engine::ImageView& icon, int level) {
 }  // namespace
 
 std::string vipMissingText(ClientContext& ctx, int missing, int nextLevel) {
-  std::string_view format = ctx.texts().text("vip_lang", "content1").value_or("%s%s");
+  std::string_view format = textsOf(ctx).text("vip_lang", "content1").value_or("%s%s");
   return fillText(format, ColorUtils::formatRichText(VipHeader::kTopColor, std::to_string(missing) + "钻石"),
                   ColorUtils::formatRichText(VipHeader::kLevelColor, "VIP" + std::to_string(nextLevel)));
 }
@@ -41,17 +40,17 @@ VipHeader::VipHeader(ClientContext& ctx, engine::WidgetContext widgets,
       next_(std::move(next)) {}
 
 void VipHeader::draw() {
-  RoleController* role = RoleController::Instance(ctx_);
-  if (role == nullptr || !role->model.mainRole) return;
-  int level = role->model.mainRole->vip_level;
-  auto exp = static_cast<int>(role->model.mainRole->vip_exp);
+  const RoleVo* role = roleInPlay(ctx_);
+  if (role == nullptr) return;
+  int level = role->vip_level;
+  auto exp = static_cast<int>(role->vip_exp);
   if (!text_) {
     text_ = RichLabel::create(widgets_,
                               RichLabelOptions{std::nullopt, kFontSize, {255, 255, 255}, {kTextWidth, 0}});
     text_->setName("vipText");
     holder_->addChild(text_);
   }
-  config::VipProgress progress = ctx_.config().Vip().progress(level, exp);
+  config::VipProgress progress = configOf(ctx_).Vip().progress(level, exp);
   bar_->setPercent(static_cast<float>(progress.percent));
   vipIcon(*current_, level);
   next_->setVisible(!progress.atTop);

@@ -1,6 +1,5 @@
 #include "client/modules/redPacket/RedPacketController.h"
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/redPacket/RedPacketEvents.h"
@@ -26,7 +25,7 @@ void RedPacketController::response64150(const RedPacketRecord& offer) {
   int type = offer.type;
   // A packet of a type already held stays; the new one is dropped.
   if (nowRedPacket.count(type) == 0) nowRedPacket[type] = offer;
-  ctx().globalEvents().fire(GlobalEventType::NEW_REDPACKET, nowRedPacket[type]);
+  globalEventsOf(ctx()).fire(GlobalEventType::NEW_REDPACKET, nowRedPacket[type]);
 }
 
 const RedPacketRecord* RedPacketController::heldPacket(int type) const {
@@ -54,7 +53,7 @@ void RedPacketController::response64151(const RedPacketOpenAnswer& answer) {
 
 void RedPacketController::closeWith(const char* text) {
   if (view_) view_->onExit();
-  ctx().message().showMsg(text);
+  messageOf(ctx()).showMsg(text);
 }
 
 void RedPacketController::request64152() {
@@ -67,7 +66,7 @@ void RedPacketController::response64152(const RedPacketTakersAnswer& answer) {
 }
 
 void RedPacketController::response64153(const RedPacketTakenRecord& taken) {
-  ctx().message().showMsg(fillText(kTakenFormat, taken.name, taken.count));
+  messageOf(ctx()).showMsg(fillText(kTakenFormat, taken.name, taken.count));
 }
 
 void RedPacketController::showPacket(int type) {

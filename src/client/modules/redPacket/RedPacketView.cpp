@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/modules/redPacket/RedPacketController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
@@ -74,12 +73,12 @@ RedPacketView::RedPacketView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   grabbedLine_ = RichLabel::create(wc, RichLabelOptions{std::nullopt, kLineFontSize, {0, 0, 0}, {200, 0}});
   grabbedLine_->setName("grabbedLine");
   seeAllNode_->addChild(grabbedLine_);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kSeeAll),
-                                [this](engine::Widget&, engine::TouchEventType) {
-                                  RedPacketController::getInstance(this->ctx()).request64152();
-                                });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kSeeAll),
+                                 [this](engine::Widget&, engine::TouchEventType) {
+                                   RedPacketController::getInstance(this->ctx()).request64152();
+                                 });
 }
 
 void RedPacketView::onEnter(std::optional<int> type) {
@@ -88,7 +87,7 @@ void RedPacketView::onEnter(std::optional<int> type) {
   open_->setVisible(true);
   takers_->setVisible(false);
   int shown = *type;
-  ctx().uiTools().initButtonEvent(*open_, [this, shown](engine::Widget&, engine::TouchEventType) {
+  uiToolsOf(ctx()).initButtonEvent(*open_, [this, shown](engine::Widget&, engine::TouchEventType) {
     RedPacketController::getInstance(ctx()).request64151(shown);
   });
   uiInit();

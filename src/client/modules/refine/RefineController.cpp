@@ -1,6 +1,5 @@
 #include "client/modules/refine/RefineController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/AudioManager.h"
 #include "client/language/TextTables.h"
@@ -24,7 +23,7 @@ void RefineController::onEnter(const GoodsPtr& item) {
     view_ = std::make_unique<RefineView>(ctx(), item);
   else
     view_->onEnter(item);
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void RefineController::onExit() {
@@ -41,11 +40,11 @@ void RefineController::response16041(const RefineInfoRecord& info) {
 
 void RefineController::response16042(const RefineDoneRecord& done) {
   if (done.result != 1) {
-    std::string text(ctx().texts().result("equipFire_lang", "result", done.result));
-    if (!text.empty()) ctx().message().showMsg(text);
+    std::string text(textsOf(ctx()).result("equipFire_lang", "result", done.result));
+    if (!text.empty()) messageOf(ctx()).showMsg(text);
     return;
   }
-  ctx().audio().playEffect(kSound);
+  audioOf(ctx()).playEffect(kSound);
   BagController& bag = BagController::getInstance(ctx());
   bag.request15001(GlobalConfigType::LOCATION_FIGURE);
   bag.request15001(GlobalConfigType::LOCATION_BAG);

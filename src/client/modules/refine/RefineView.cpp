@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -23,7 +22,7 @@ constexpr int kRed = 6;
 constexpr int kGreen = 2;
 
 std::string refineText(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("refine_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("refine_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ RefineView::RefineView(ClientContext& ctx, const GoodsPtr& item) : ScreenBase(ct
   place(kEquipPlace, equip_);
   place(kItemPlace, item_);
   child<engine::Node>(kMax)->setVisible(false);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kRefine), [this](engine::Widget&, engine::TouchEventType) {
@@ -86,7 +85,7 @@ void RefineView::setInfo(const GoodsPtr& item) {
   if (!item) return;
   info_ = item;
   equip_->setGoodsInfo(item);
-  const config::ShengTable& sheng = ctx().config().Sheng();
+  const config::ShengTable& sheng = configOf(ctx()).Sheng();
   int level = item->refine_lv;
   if (sheng.isFullyRefined(level)) {
     // A level beyond the table's rows shows the highest row there is rather than a row that is missing.
@@ -109,11 +108,11 @@ void RefineView::setRefineData(const RefineInfoRecord& info) {
   for (const RefineCost& cost : info.consumeItems) {
     if (cost.id == kCoins || cost.id == kDiamonds) {
       coins.setString(
-          fillText(refineText(ctx(), "content3"), ctx().config().Goods().name(cost.id), cost.num));
+          fillText(refineText(ctx(), "content3"), configOf(ctx()).Goods().name(cost.id), cost.num));
       coins.setVisible(true);
       continue;
     }
-    if (std::optional<config::Goods> row = ctx().config().Goods().record(cost.id))
+    if (std::optional<config::Goods> row = configOf(ctx()).Goods().record(cost.id))
       item_->setBaseGoodsInfo(BaseGoods{*row, {}, 0, 0});
     int held = BagUtils::getBagGoodsNumByTypeId(ctx(), cost.id);
     engine::Label& count = text(kItemNum);

@@ -1,6 +1,9 @@
 #include "client/modules/register/RegisterView.h"
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/login/LoginWidgets.h"
@@ -42,7 +45,7 @@ RegisterView::RegisterView(ClientContext& context) : ScreenBase(context, kChildr
   fillLastAccount();
   bindEvents();
   onEnter();
-  if (context.build().VARNOLT_EXAMINE) showAd();
+  if (buildOf(context).VARNOLT_EXAMINE) showAd();
 }
 
 RegisterView::~RegisterView() {
@@ -88,7 +91,7 @@ void RegisterView::buildPanels() {
 }
 
 void RegisterView::makeBoxes(int panelNumber, const char* stem, const std::vector<BoxShape>& shapes) {
-  engine::Director& director = ctx().director();
+  engine::Director& director = directorOf(ctx());
   engine::Node& holder = panel(panelNumber);
   engine::Size area = holder.contentSize();
   auto& list = boxes_[static_cast<std::size_t>(panelNumber)];
@@ -133,7 +136,7 @@ void RegisterView::bindButtons() {
 }
 
 void RegisterView::setVersionLabel() {
-  std::string digits = std::to_string(ctx().info().res_version);
+  std::string digits = std::to_string(infoOf(ctx()).res_version);
   std::string label = "Ver.";
   label += digits.substr(0, 1) + ".";
   if (digits.size() > 1) label += digits.substr(1, 1) + ".";
@@ -156,19 +159,19 @@ void RegisterView::fillLastAccount() {
   if (!account) return;
   box(1, 1).setText(account->name);
   box(1, 2).setText(account->password);
-  ctx().cfg().AccountName = account->name;
-  ctx().cfg().PassWord = account->password;
+  cfgOf(ctx()).AccountName = account->name;
+  cfgOf(ctx()).PassWord = account->password;
 }
 
 void RegisterView::storeLastAccount() {
   appstore::AppStore* store = appstore::AppStore::of(ctx());
   if (store == nullptr) return;
-  store->lastAccount().store(ctx().cfg().AccountName.value_or(""), ctx().cfg().PassWord.value_or(""));
+  store->lastAccount().store(cfgOf(ctx()).AccountName.value_or(""), cfgOf(ctx()).PassWord.value_or(""));
 }
 
 void RegisterView::onEvent(int eventId) {
-  const std::string name = ctx().cfg().AccountName.value_or("");
-  const std::string password = ctx().cfg().PassWord.value_or("");
+  const std::string name = cfgOf(ctx()).AccountName.value_or("");
+  const std::string password = cfgOf(ctx()).PassWord.value_or("");
   switch (eventId) {
     case LoginEventType::ONEKEY_REGISTER.id:
       box(2, 1).setText(name);
@@ -201,7 +204,7 @@ void RegisterView::onEvent(int eventId) {
 
 void RegisterView::showPanel(int t) {
   if (t == index || t < 1 || t > 5) return;
-  const ClientCfg& cfg = ctx().cfg();
+  const ClientCfg& cfg = cfgOf(ctx());
   if (filled(cfg.AccountName) && (t == 3 || t == 5)) box(t, 1).setText(*cfg.AccountName);
   if (filled(cfg.PassWord) && t == 3) box(3, 2).setText(*cfg.PassWord);
   for (auto& shown : boxes_[static_cast<std::size_t>(index)]) shown->setVisible(false);
@@ -239,8 +242,8 @@ void RegisterView::onLogin() {
     showMsg(kEmptyAccount);
     return;
   }
-  ctx().cfg().AccountName = account;
-  ctx().cfg().PassWord = password;
+  cfgOf(ctx()).AccountName = account;
+  cfgOf(ctx()).PassWord = password;
   storeLastAccount();
   if (AppStoreExtras* service = extras()) service->getTicket();
 }
@@ -252,8 +255,8 @@ void RegisterView::onRegister() {
     return;
   }
   if (!CheckRule(account, 6, 12) || !CheckRule(password, 6, 18)) return;
-  ctx().cfg().AccountName = account;
-  ctx().cfg().PassWord = password;
+  cfgOf(ctx()).AccountName = account;
+  cfgOf(ctx()).PassWord = password;
   if (AppStoreExtras* service = extras()) service->registerAccount();
 }
 

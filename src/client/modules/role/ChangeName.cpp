@@ -1,6 +1,5 @@
 #include "client/modules/role/ChangeName.h"
 
-#include "client/ClientContext.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/Message.h"
 #include "client/utils/UITools.h"
@@ -17,10 +16,10 @@ ChangeName::ChangeName(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   title_ = child<engine::Label>(kTitle);
   prompt_ = child<engine::Label>(kPrompt);
   field_ = child<engine::TextField>(kField);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kConfirm),
-                                [this](engine::Widget&, engine::TouchEventType) { confirm(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kConfirm),
+                                 [this](engine::Widget&, engine::TouchEventType) { confirm(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   root->setVisible(false);
 }
 
@@ -38,7 +37,7 @@ void ChangeName::open(int kind) {
 void ChangeName::confirm() {
   std::string name = field_->text();
   if (name.empty()) {
-    ctx().message().showMsg("请输入新的名字！");
+    messageOf(ctx()).showMsg("请输入新的名字！");
     return;
   }
   RoleController& role = RoleController::getInstance(ctx());

@@ -1,13 +1,13 @@
 #include "client/modules/role/RoleChannelPort.h"
 
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 
 namespace client {
 
 std::optional<PayingRole> RoleChannelPort::payingRole() const {
-  const RoleController* roles = RoleController::Instance(ctx_);
-  if (roles == nullptr || !roles->model.mainRole) return std::nullopt;
-  const RoleVo& role = *roles->model.mainRole;
+  const RoleVo* roles = roleInPlay(ctx_);
+  if (roles == nullptr) return std::nullopt;
+  const RoleVo& role = *roles;
   return PayingRole{role.id, role.name, role.level};
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/GameContrl.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
@@ -25,6 +27,7 @@
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/role/ChangeName.h"
 #include "client/modules/role/RoleEvents.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleRecordConversion.h"
 #include "client/modules/role/RoleRecords.h"
 #include "client/modules/skill/SkillController.h"
@@ -37,6 +40,12 @@
 #include "support/Console.h"
 
 namespace client {
+
+const RoleVo* roleInPlay(ClientContext& ctx) {
+  const RoleController* roles = RoleController::Instance(ctx);
+  return roles != nullptr && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
+}
+
 namespace {
 
 // The attributes whose changes a new record announces, with their labels.
@@ -81,7 +90,7 @@ RoleController::RoleController(ClientContext& ctx) : Controller(ctx) {
   on<18021>(&RoleController::response18021);
   timerNode = &createTimerNode();
   // The end of every hang-up fight: a level gained meanwhile shows, a pushed map change applies.
-  bindings_ += ctx.globalEvents().bind(GlobalEventType::HANG_UP_FIGHT_END, [this] {
+  bindings_ += globalEventsOf(ctx).bind(GlobalEventType::HANG_UP_FIGHT_END, [this] {
     playLevelUp();
     isMapChange();
   });
@@ -133,8 +142,8 @@ void RoleController::openChangeName(int kind) {
 
 void RoleController::response13001(const RoleRecord& record) {
   RoleVo next = roleFromRecord(record);
-  ctx().info().server_time = static_cast<double>(record.server_time);
-  ctx().cfg().server_id = std::to_string(next.server_id);
+  infoOf(ctx()).server_time = static_cast<double>(record.server_time);
+  cfgOf(ctx()).server_id = std::to_string(next.server_id);
   if (GuildController* guild = GuildController::Instance(ctx())) {
     if (auto name = guild->guildName()) next.guild_name = *name;
   }
@@ -144,14 +153,14 @@ void RoleController::response13001(const RoleRecord& record) {
     next.vip_exp = model.mainRole->vip_exp;
     heldLevel = model.mainRole->level;
   }
-  ctx().info().player_role = PlayerRoleSummary{std::to_string(next.id), next.name,  next.level,
-                                               next.vip_level,          next.golds, next.guild_name};
+  infoOf(ctx()).player_role = PlayerRoleSummary{std::to_string(next.id), next.name,  next.level,
+                                                next.vip_level,          next.golds, next.guild_name};
   model.mainRole = std::move(next);
-  EventSystem& events = ctx().globalEvents();
+  EventSystem& events = globalEventsOf(ctx());
   if (heldLevel && *heldLevel != model.mainRole->level) events.fire(GlobalEventType::ROLE_UP_LEVEL);
   BagController& bag = BagController::getInstance(ctx());
   if (!oneTimeSign) {
-    ctx().gameContrl().currentState().onRun(15);
+    gameContrlOf(ctx()).currentState().onRun(15);
     bag.request15001(GlobalConfigType::LOCATION_FIGURE);
     bag.request15001(GlobalConfigType::LOCATION_BAG);
     timerNode->runAction(engine::sequenceOf(engine::delayTime(kFirstRequestsDelay),
@@ -160,7 +169,7 @@ void RoleController::response13001(const RoleRecord& record) {
     request13010();
   }
   events.fire(GlobalEventType::FIGURE_UPDATE);
-  if (ctx().gameNet().is_reconnect) {
+  if (gameNetOf(ctx()).is_reconnect) {
     bag.request15001(GlobalConfigType::LOCATION_FIGURE);
     bag.request15001(GlobalConfigType::LOCATION_BAG);
     FightController::getInstance(ctx()).readyToFight();
@@ -190,7 +199,7 @@ void RoleController::announceChanges(const RoleVo& held, const RoleVo& next) {
         std::string(attribute.label) + (rose ? "+" : "-") + std::to_string(rose ? change : -change);
     lines.push_back(MessageLine{text, ColorUtils::getc4bColor(rose ? 2 : 6), std::nullopt});
   }
-  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 void RoleController::response13002(const ExpPushRecord& push) {
@@ -201,31 +210,31 @@ void RoleController::response13002(const ExpPushRecord& push) {
     level_up = true;
     role.level = push.level;
     reportLevelUp(role);
-    ctx().globalEvents().fire(GlobalEventType::ROLE_UP_LEVEL);
+    globalEventsOf(ctx()).fire(GlobalEventType::ROLE_UP_LEVEL);
   }
-  ctx().globalEvents().fire(GlobalEventType::FIGURE_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::FIGURE_UPDATE);
 }
 
 void RoleController::reportLevelUp(const RoleVo& role) {
   UserInfoReport report;
   report.kind = 3;
   report.server_id = std::to_string(role.server_id);
-  report.server_name = ctx().cfg().server_name.value_or("");
+  report.server_name = cfgOf(ctx()).server_name.value_or("");
   report.role_id = std::to_string(role.id);
   report.role_name = role.name;
   report.level = role.level;
   report.vip_level = role.vip_level;
   report.golds = role.golds;
   report.guild_name = role.guild_name.empty() ? "unknown" : role.guild_name;
-  ctx().channel().uploadUserInfo(report);
-  if (ctx().build().VARNOLT_SDK_TYPE == "appstore") ctx().channel().uploadLevelUpInfo(report);
+  channelOf(ctx()).uploadUserInfo(report);
+  if (buildOf(ctx()).VARNOLT_SDK_TYPE == "appstore") channelOf(ctx()).uploadLevelUpInfo(report);
 }
 
 void RoleController::playLevelUp() {
   if (!level_up) return;
   request13001();
   level_up = false;
-  auto effect = ctx().uiTools().createAnimate("level_up", "level_up00", 1, 24, {}, 0.09);
+  auto effect = uiToolsOf(ctx()).createAnimate("level_up", "level_up00", 1, 24, {}, 0.09);
   effect->setName("level_up");
   effect->setScale(2);
   effect->setPosition(310, 568);
@@ -233,7 +242,7 @@ void RoleController::playLevelUp() {
   effect->runAction(engine::sequenceOf(engine::delayTime(24 * 0.09), engine::callFunc([weak] {
                                          if (auto node = weak.lock()) node->removeFromParent();
                                        })));
-  ctx().display().UI_UP_GROUP().addChild(effect, kLevelUpDepth);
+  displayOf(ctx()).UI_UP_GROUP().addChild(effect, kLevelUpDepth);
 }
 
 void RoleController::isMapChange() {
@@ -249,7 +258,7 @@ void RoleController::response13003(const CurrencyPushRecord& push) {
   role.coins = push.coins;
   role.popular = push.popular;
   role.honour = push.honour;
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 void RoleController::response13004(const OtherRoleRecord& record) {
@@ -270,7 +279,7 @@ void RoleController::response13011(const ResultRecord& answer) {
     return;
   }
   // A refused save keeps the stored flags; the player is told it did not take.
-  ctx().message().showMsg(std::string(ctx().texts().entry("fight_lang", "resultList", 0).value_or("失败")));
+  messageOf(ctx()).showMsg(std::string(textsOf(ctx()).entry("fight_lang", "resultList", 0).value_or("失败")));
 }
 
 void RoleController::response13012(const MapChangeRecord& push) {
@@ -281,7 +290,7 @@ void RoleController::response13012(const MapChangeRecord& push) {
 void RoleController::response13013(const PaymentPushRecord& push) {
   if (!model.mainRole) return;
   model.mainRole->golds = static_cast<std::uint32_t>(push.golds);
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   RechargeController& recharge = RechargeController::getInstance(ctx());
   recharge.request29000();
   recharge.request28000();
@@ -293,11 +302,11 @@ void RoleController::response13014(const ResultRecord& answer) {
 }
 
 void RoleController::response18021(const ResultRecord& answer) {
-  afterRename(answer.result, std::string(ctx().texts().result("guild_lang", "result", answer.result)));
+  afterRename(answer.result, std::string(textsOf(ctx()).result("guild_lang", "result", answer.result)));
 }
 
 void RoleController::afterRename(int result, const std::string& text) {
-  ctx().message().showMsg(text);
+  messageOf(ctx()).showMsg(text);
   if (result != 1) return;
   request13001();
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);

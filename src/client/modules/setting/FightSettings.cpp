@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/chat/ChatController.h"
 #include "client/modules/role/RoleController.h"
@@ -42,12 +41,12 @@ FightSettings::FightSettings(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     item->setPosition(kRowX, y);
     root->addChild(item);
     auto text = child<engine::Label>(*item, kText);
-    text->setString(row.key ? std::string(ctx.texts().text("fight_lang", row.key).value_or(row.text))
+    text->setString(row.key ? std::string(textsOf(ctx).text("fight_lang", row.key).value_or(row.text))
                             : row.text);
     text->setTextColor(ColorUtils::engineColor(row.palette));
     cb_list.push_back(child<engine::CheckBox>(*item, kBox));
   }
-  auto& tools = ctx.uiTools();
+  auto& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Widget>(kSave),
                         [this](engine::Widget&, engine::TouchEventType) { save(); });
   tools.initButtonEvent(*child<engine::Widget>(kCancel),

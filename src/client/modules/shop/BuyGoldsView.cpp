@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/activity/FloatingText.h"
 #include "client/modules/shop/ShopController.h"
@@ -20,7 +19,7 @@ BuyGoldsView::BuyGoldsView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 1);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kBuy), [this](engine::Widget&, engine::TouchEventType) {
@@ -66,7 +65,7 @@ void BuyGoldsView::askMore() {
   options.title = "购买";
   options.type = 2;
   options.confirm = [this, times] { ShopController::getInstance(ctx()).request26003(times); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 }  // namespace client

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
@@ -39,8 +38,8 @@ void ShopController::onEnter() {
   if (!view_) view_ = std::make_unique<ShopView>(ctx());
   view_->onEnter();
   request26000();
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void ShopController::onExit() {
@@ -76,7 +75,7 @@ void ShopController::setMoney(std::uint32_t coins, std::optional<std::uint32_t> 
     role->setCoins(coins);
     if (golds) role->setGolds(*golds);
   }
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 void ShopController::response26000(const ShopRecord& answer) {
@@ -94,7 +93,7 @@ void ShopController::response26001(const ShopBuyAnswer& answer) {
 
 void ShopController::response26002(const ShopRenewAnswer& answer) {
   if (RoleController* role = RoleController::Instance(ctx())) role->setGolds(answer.golds);
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
   if (answer.result != 1) return showResultText(ctx(), "shop_lang", "error", answer.result);
   request26000();
 }
@@ -105,16 +104,16 @@ void ShopController::response26003(const CoinBuyAnswer& answer) {
   std::vector<MessageLine> lines;
   for (const CoinBuyRow& purchase : answer.purchases) {
     if (purchase.rate > 1) {
-      std::string_view format = ctx().texts().text("shop_lang", "content3").value_or("%s %s");
+      std::string_view format = textsOf(ctx()).text("shop_lang", "content3").value_or("%s %s");
       lines.push_back({fillText(format, purchase.rate, purchase.coins), ColorUtils::getc4bColor(kCritColor),
                        kCritFontSize});
     } else {
-      std::string_view format = ctx().texts().text("shop_lang", "content4").value_or("%s");
+      std::string_view format = textsOf(ctx()).text("shop_lang", "content4").value_or("%s");
       lines.push_back({fillText(format, purchase.coins), ColorUtils::getc4bColor(kCoinColor), kCoinFontSize});
     }
   }
   request26000();
-  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 }  // namespace client

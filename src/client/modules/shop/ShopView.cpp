@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -16,7 +16,7 @@
 #include "client/modules/help/HelpView.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/recharge/VipPlate.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/role/RoleUtils.h"
 #include "client/modules/shop/CurrencyIcon.h"
 #include "client/modules/shop/ShopController.h"
@@ -50,7 +50,7 @@ ShopView::ShopView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(root);
   grid_ = child<engine::ScrollView>(kGrid);
   time_ = child<engine::Label>(kTime);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   auto tap = [](auto action) { return [action](engine::Widget&, engine::TouchEventType) { action(); }; };
   tools.initButtonEvent(*child<engine::Button>(kRecharge),
                         tap([this] { RechargeController::getInstance(this->ctx()).onEnter(); }));
@@ -76,11 +76,11 @@ void ShopView::onExit() {
 }
 
 void ShopView::setRoleValues() {
-  RoleController* role = RoleController::Instance(ctx());
-  if (role == nullptr || !role->model.mainRole) return;
-  const RoleVo& vo = *role->model.mainRole;
+  const RoleVo* role = roleInPlay(ctx());
+  if (role == nullptr) return;
+  const RoleVo& vo = *role;
   RoleUtils::formatRoleLevel(*child<engine::Label>(kLevel), vo.turn, vo.turn_lv);
-  std::string_view tenThousand = ctx().texts().text("other_lang", "mainViewContent1").value_or("万");
+  std::string_view tenThousand = textsOf(ctx()).text("other_lang", "mainViewContent1").value_or("万");
   child<engine::Label>(kCoins)->setString(shopCoins(vo.coins, tenThousand));
   child<engine::Label>(kGolds)->setString(std::to_string(vo.golds));
   child<engine::ImageView>(kVip)->loadTexture(config::VipTables::imagePath(vo.vip_level));
@@ -120,11 +120,11 @@ ShopView::Tile& ShopView::tileAt(std::size_t index) {
     child<engine::Node>(*tile->node, kTileCell)->addChild(tile->cell->root);
     Tile* held = tile.get();
     tile->cell->setClickFun([this, held](engine::Widget&, engine::TouchEventType) { openItem(held->slot); });
-    ctx().uiTools().initButtonEvent(*tile->buy,
-                                    [this, held](engine::Widget& touched, engine::TouchEventType) {
-                                      if (!UITools::isInScroll(*grid_, touched)) return;
-                                      ShopController::getInstance(ctx()).request26001({held->slot.index});
-                                    });
+    uiToolsOf(ctx()).initButtonEvent(*tile->buy,
+                                     [this, held](engine::Widget& touched, engine::TouchEventType) {
+                                       if (!UITools::isInScroll(*grid_, touched)) return;
+                                       ShopController::getInstance(ctx()).request26001({held->slot.index});
+                                     });
     grid_->addContentChild(tile->node);
     tiles_.push_back(std::move(tile));
   }
@@ -175,12 +175,12 @@ void ShopView::showDownTime(int seconds) {
 void ShopView::tick() {
   if (count_ > 0) {
     --count_;
-    std::string_view format = ctx().texts().text("shop_lang", "content2").value_or("%s");
+    std::string_view format = textsOf(ctx()).text("shop_lang", "content2").value_or("%s");
     time_->setString(fillText(format, formatDownTime(count_)));
     return;
   }
   // A shop that answers again with no time left is asked once a second at most.
-  double now = ctx().director().now();
+  double now = directorOf(ctx()).now();
   if (lastAsk_ >= 0 && now - lastAsk_ < 1 - 1e-6) return;
   lastAsk_ = now;
   time_->stopActionByTag(kCountdownTag);
@@ -190,13 +190,13 @@ void ShopView::tick() {
 void ShopView::askRenew() {
   const std::optional<ShopRecord>& model = ShopController::getInstance(ctx()).model;
   int cost = model ? model->refresh_cost : 0;
-  std::string_view format = ctx().texts().text("shop_lang", "content1").value_or("%s");
+  std::string_view format = textsOf(ctx()).text("shop_lang", "content1").value_or("%s");
   AlertOptions options;
   options.content = fillText(format, ColorUtils::formatRichText(kRenewColor, std::to_string(cost)));
   options.title = "刷新商城";
   options.type = 2;
   options.confirm = [this] { ShopController::getInstance(ctx()).request26002(); };
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void ShopView::askBuyAll() {
@@ -206,7 +206,7 @@ void ShopView::askBuyAll() {
   options.title = "提示";
   options.confirm = [this] { ShopController::getInstance(ctx()).buyAll(); };
   options.key = "shop_buy_all";
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 }  // namespace client

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/role/LevelGate.h"
@@ -21,10 +20,10 @@ ChangeSkill::ChangeSkill(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kCancel),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kSave),
-                                [this](engine::Widget&, engine::TouchEventType) { save(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kCancel),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kSave),
+                                 [this](engine::Widget&, engine::TouchEventType) { save(); });
 }
 
 ChangeSkill::~ChangeSkill() = default;
@@ -34,7 +33,7 @@ void ChangeSkill::onEnter(int set) {
   ScreenBase::onEnter();
   type_ = set;
   child<engine::Label>(kTitle)->setString(
-      std::string(ctx().texts().text("skill_lang", set == 1 ? "content1" : "content2").value_or("")));
+      std::string(textsOf(ctx()).text("skill_lang", set == 1 ? "content1" : "content2").value_or("")));
   createItem();
   initInfo();
 }
@@ -89,7 +88,7 @@ void ChangeSkill::initInfo() {
   skill_num = static_cast<int>(skill_list.size());
   open_num = skills.openSlots();
   child<engine::Label>(kCondition)
-      ->setString(fillText(ctx().texts().text("skill_lang", "content5").value_or(""),
+      ->setString(fillText(textsOf(ctx()).text("skill_lang", "content5").value_or(""),
                            RoleUtils::formatLevelString(roleLevel(ctx())), open_num));
   resetLocks();
 }

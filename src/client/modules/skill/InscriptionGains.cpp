@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsUtils.h"
@@ -13,7 +12,7 @@ namespace client {
 
 std::vector<MessageLine> inscriptionGains(ClientContext& ctx, const std::vector<int>& typeIds) {
   std::vector<MessageLine> lines;
-  std::string_view format = ctx.texts().text("bag_lang", "getContent").value_or("");
+  std::string_view format = textsOf(ctx).text("bag_lang", "getContent").value_or("");
   GoodsUtils& goods = GoodsUtils::getInstance(ctx);
   for (int typeId : typeIds) {
     if (typeId == 0) continue;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUse.h"
@@ -24,10 +23,10 @@ InscriptionSelectView::InscriptionSelectView(ClientContext& ctx) : ScreenBase(ct
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   list_ = child<engine::ScrollView>(kList);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kSure),
-                                [this](engine::Widget&, engine::TouchEventType) { confirm(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kSure),
+                                 [this](engine::Widget&, engine::TouchEventType) { confirm(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
 }
 
 InscriptionSelectView::~InscriptionSelectView() = default;

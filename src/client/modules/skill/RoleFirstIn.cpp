@@ -1,15 +1,15 @@
 #include "client/modules/skill/RoleFirstIn.h"
 
-#include "client/ClientContext.h"
-#include "client/modules/role/RoleController.h"
+#include "client/ContextPlatform.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/FirstInFlags.h"
 
 namespace client {
 
 bool isFirstInForRole(ClientContext& ctx, const std::string& key) {
-  FirstInFlags flags(ctx.settingsStore(), [&ctx] {
-    RoleController* role = RoleController::Instance(ctx);
-    return role && role->model.mainRole ? role->model.mainRole->uid : std::string("0");
+  FirstInFlags flags(settingsStoreOf(ctx), [&ctx] {
+    const RoleVo* role = roleInPlay(ctx);
+    return role ? role->uid : std::string("0");
   });
   return flags.isFirstIn(key);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
@@ -16,7 +15,7 @@
 #include "client/modules/bag/GoodsVo.h"
 #include "client/modules/default/NewPlayerSetting.h"
 #include "client/modules/role/LevelGate.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/skill/SkillEvents.h"
 #include "client/modules/skill/SkillLearnView.h"
 #include "client/modules/skill/SkillStudyMergeView.h"
@@ -63,7 +62,7 @@ bool SkillController::enterFromMenu() {
   view_->onEnter();
   request14001(1);
   request14001(2);
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
   return false;
 }
 
@@ -77,7 +76,7 @@ void SkillController::onLogout() {
 }
 
 void SkillController::openLearnView(const GoodsVo& item) {
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   if (!isSameJob(item.type_id))
     return showText(std::string(texts.text("skill_lang", "content20").value_or("")));
   if (isMaxLevel(item.type_id))
@@ -115,7 +114,7 @@ void SkillController::exchange(int skillId) { send(ExchangeRequest{skillId}); }
 void SkillController::response14000(const LearnedSkillsRecord& learned) {
   model.learnSkillList.clear();
   if (learned.flag == kRisenFlag)
-    showText(std::string(ctx().texts().text("skill_lang", "content28").value_or("")));
+    showText(std::string(textsOf(ctx()).text("skill_lang", "content28").value_or("")));
   for (const SkillLevelRow& row : learned.skills) model.learnSkillList[row.skill_id % 100] = row.skill_level;
   if (view_ && view_->studyView()) view_->studyView()->updateViewByLearn();
 }
@@ -134,7 +133,7 @@ void SkillController::response14003(const InscriptionDrawRecord& state) {
   model.chipCount = state.chipCount;
   model.studyInfo = state;
   if (view_ && view_->studyView()) view_->studyView()->updateView(state);
-  ctx().globalEvents().fire(GlobalEventType::UPDATE_SKILL_DO, state.freeCount != 0);
+  globalEventsOf(ctx()).fire(GlobalEventType::UPDATE_SKILL_DO, state.freeCount != 0);
 }
 
 void SkillController::response14004(const DrawAnswer& draw) {
@@ -158,7 +157,7 @@ void SkillController::response14005(const MergeAnswer& merge) {
 void SkillController::response14006(const ExchangeAnswer& answer) {
   if (answer.result == 0) return showResult(0);
   if (ExchangeAnswer::refused(answer.result))
-    return showText(std::string(ctx().texts().text("skill_lang", "content23").value_or("")));
+    return showText(std::string(textsOf(ctx()).text("skill_lang", "content23").value_or("")));
   showChipMSG(answer.chipCount);
   model.chipCount = answer.chipCount;
   if (view_ && view_->studyView()) view_->studyView()->updateChipCount(answer.chipCount);
@@ -166,15 +165,15 @@ void SkillController::response14006(const ExchangeAnswer& answer) {
 
 void SkillController::showChipMSG(int count) {
   if (count > model.chipCount)
-    showText(fillText(ctx().texts().text("skill_lang", "content24").value_or(""), count - model.chipCount));
+    showText(fillText(textsOf(ctx()).text("skill_lang", "content24").value_or(""), count - model.chipCount));
 }
 
 void SkillController::showResult(int code) {
-  showText(std::string(ctx().texts().result("skill_lang", "result", code)));
+  showText(std::string(textsOf(ctx()).result("skill_lang", "result", code)));
 }
 
 void SkillController::showText(const std::string& text) {
-  if (!text.empty()) ctx().message().showMsg(text);
+  if (!text.empty()) messageOf(ctx()).showMsg(text);
 }
 
 // --- Id arithmetic ---
@@ -196,8 +195,8 @@ std::vector<int> SkillController::getInscription() {
 }
 
 int SkillController::roleJob() const {
-  const RoleController* roles = RoleController::Instance(ctx());
-  return roles && roles->model.mainRole ? roles->model.mainRole->job : 0;
+  const RoleVo* roles = roleInPlay(ctx());
+  return roles ? roles->job : 0;
 }
 
 int SkillController::roleLevel() const { return client::roleLevel(ctx()); }

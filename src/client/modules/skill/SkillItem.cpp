@@ -1,6 +1,5 @@
 #include "client/modules/skill/SkillItem.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/role/LevelGate.h"
@@ -44,10 +43,10 @@ SkillItem::SkillItem(ClientContext& ctx, int index, int mode, int skillId)
   number->setString(std::to_string(index_));
   number->setVisible(mode_ == kSlotMode);
   showBtn();
-  ctx.uiTools().initButtonEvent(*up_, [this](engine::Widget&, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*up_, [this](engine::Widget&, engine::TouchEventType) {
     if (callback_) callback_(skill_id, index_);
   });
-  ctx.uiTools().initButtonEvent(*learn_, [this](engine::Widget&, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*learn_, [this](engine::Widget&, engine::TouchEventType) {
     if (learnCallback_) learnCallback_();
   });
   tick_->addEventListener([this](engine::CheckBox&, bool selected) {
@@ -77,7 +76,7 @@ void SkillItem::showBtn() {
   first->setVisible(false);
   up_->setVisible(false);
   tick_->setSelected(false);
-  std::optional<config::Skill> row = ctx().config().Skill().find(skill_id);
+  std::optional<config::Skill> row = configOf(ctx()).Skill().find(skill_id);
   const bool open = !row || row->lv <= roleLevel(ctx());
   tick_->setVisible(open);
   tick_->setEnabled(open);
@@ -85,7 +84,7 @@ void SkillItem::showBtn() {
 
 void SkillItem::setIcon() {
   auto icon = child<engine::Sprite>(kIcon);
-  std::optional<config::Skill> row = ctx().config().Skill().find(skill_id);
+  std::optional<config::Skill> row = configOf(ctx()).Skill().find(skill_id);
   icon->setTexture("icon/skill/" + std::to_string(row ? row->icon : 0) + ".jpg");
   nameIcon(*icon, row ? row->name : "?");
 }
@@ -107,7 +106,7 @@ void SkillItem::setLock(bool lock) {
 }
 
 void SkillItem::setString(int form) {
-  std::optional<config::Skill> row = ctx().config().Skill().find(skill_id);
+  std::optional<config::Skill> row = configOf(ctx()).Skill().find(skill_id);
   auto name = child<engine::Label>(kName);
   auto cost = child<engine::Label>(kCost);
   name->setString(row ? row->name : "");

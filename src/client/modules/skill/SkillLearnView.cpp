@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -24,14 +23,14 @@ SkillLearnView::SkillLearnView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kUpgrade),
-                                [this](engine::Widget&, engine::TouchEventType) {
-                                  if (itemId_ != 0)
-                                    BagController::getInstance(this->ctx()).request15004(itemId_, 1);
-                                  onExit();
-                                });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kUpgrade),
+                                 [this](engine::Widget&, engine::TouchEventType) {
+                                   if (itemId_ != 0)
+                                     BagController::getInstance(this->ctx()).request15004(itemId_, 1);
+                                   onExit();
+                                 });
   engine::Node& holder = *child<engine::Node>(kItemPane);
   for (std::size_t i = 0; i < panes_.size(); ++i) {
     panes_[i] = loadPart(kPaneLayout);
@@ -65,8 +64,8 @@ void SkillLearnView::fillPane(engine::Node& pane, int skillId, bool isNext) {
   shown_[isNext ? 1 : 0] = skillId;
   const int grade =
       BagUtils::isInscription(500000 + skillId).value_or(SkillController::getDetailBySkillID(skillId).level);
-  std::optional<config::Skill> row = ctx().config().Skill().find(skillId);
-  const TextTables& texts = ctx().texts();
+  std::optional<config::Skill> row = configOf(ctx()).Skill().find(skillId);
+  const TextTables& texts = textsOf(ctx());
   child<engine::Label>(pane, kName)->setString(row ? row->name : "");
   child<engine::Label>(pane, kDesc)->setString(row ? row->desc : "");
   child<engine::Label>(pane, kMp)->setString(

@@ -1,6 +1,5 @@
 #include "client/modules/skill/SkillNoneItem.h"
 
-#include "client/ClientContext.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Label.h"
@@ -14,10 +13,10 @@ constexpr int kOpenColor = 2;
 
 SkillNoneItem::SkillNoneItem(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
-  ctx.uiTools().initButtonEvent2(*child<engine::Widget>(kTouch),
-                                 [this](engine::Widget&, engine::TouchEventType) {
-                                   if (onTap_) onTap_();
-                                 });
+  uiToolsOf(ctx).initButtonEvent2(*child<engine::Widget>(kTouch),
+                                  [this](engine::Widget&, engine::TouchEventType) {
+                                    if (onTap_) onTap_();
+                                  });
 }
 
 void SkillNoneItem::setClosed(const std::string& text, const std::string& hint) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -27,7 +26,7 @@ SkillStudyExchangeView::SkillStudyExchangeView(ClientContext& ctx) : ScreenBase(
   updateView();
   const ChildRef* grades[] = {&kGrade2, &kGrade3, &kGrade4, &kGrade5};
   for (int grade = 2; grade <= 5; ++grade) {
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(*grades[grade - 2]),
         [this, grade](engine::Widget&, engine::TouchEventType) { updateScrollView(grade); });
   }
@@ -39,7 +38,7 @@ SkillStudyExchangeView::~SkillStudyExchangeView() = default;
 void SkillStudyExchangeView::updateView(std::optional<int> count) {
   const int chips = count.value_or(SkillController::getInstance(ctx()).model.chipCount);
   child<engine::Label>(kChips)->setString(
-      fillText(ctx().texts().text("skill_lang", "content12").value_or(""), chips));
+      fillText(textsOf(ctx()).text("skill_lang", "content12").value_or(""), chips));
 }
 
 SkillStudyExchangeView::Row& SkillStudyExchangeView::rowAt(std::size_t index) {
@@ -51,12 +50,12 @@ SkillStudyExchangeView::Row& SkillStudyExchangeView::rowAt(std::size_t index) {
     row.node->addChild(row.cell->root);
     child<engine::ScrollView>(kList)->addContentChild(row.node);
     const std::size_t at = rows_.size();
-    ctx().uiTools().initButtonEvent(*child<engine::Button>(*row.node, kExchange),
-                                    [this, at](engine::Widget& button, engine::TouchEventType) {
-                                      if (!UITools::isInScroll(*child<engine::ScrollView>(kList), button))
-                                        return;
-                                      SkillController::getInstance(ctx()).exchange(rows_[at].skillID);
-                                    });
+    uiToolsOf(ctx()).initButtonEvent(*child<engine::Button>(*row.node, kExchange),
+                                     [this, at](engine::Widget& button, engine::TouchEventType) {
+                                       if (!UITools::isInScroll(*child<engine::ScrollView>(kList), button))
+                                         return;
+                                       SkillController::getInstance(ctx()).exchange(rows_[at].skillID);
+                                     });
     rows_.push_back(std::move(row));
   }
   return rows_[index];
@@ -75,12 +74,12 @@ void SkillStudyExchangeView::updateScrollView(int grade) {
     row.skillID = skillIds[i];
     row.node->setPosition(kRowAt.x, height - kRowPitch * static_cast<float>(i));
     std::optional<config::Goods> goods = GoodsUtils::getInstance(ctx()).getGoodsInfoByTypeId(row.baseID);
-    std::optional<config::Skill> skill = ctx().config().Skill().find(row.skillID);
+    std::optional<config::Skill> skill = configOf(ctx()).Skill().find(row.skillID);
     child<engine::Label>(*row.node, kName)->setString(goods ? goods->goods_name : "");
     child<engine::Label>(*row.node, kDesc)->setString(goods ? goods->desc : "");
     child<engine::Label>(*row.node, kCost)
-        ->setString(
-            fillText(ctx().texts().text("skill_lang", "content11").value_or(""), skill ? skill->consume : 0));
+        ->setString(fillText(textsOf(ctx()).text("skill_lang", "content11").value_or(""),
+                             skill ? skill->consume : 0));
     row.cell->setBaseGoodsInfo(goods ? std::optional<BaseGoods>(BaseGoods{*goods, 1}) : std::nullopt);
     row.node->setVisible(true);
   }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -27,7 +26,7 @@ constexpr ChildRef kSlotPanes[] = {SkillStudyMergeView::kSlot1, SkillStudyMergeV
                                    SkillStudyMergeView::kSlot5};
 
 std::string skillText(ClientContext& ctx, const char* key) {
-  return std::string(ctx.texts().text("skill_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("skill_lang", key).value_or(""));
 }
 }  // namespace
 
@@ -38,13 +37,13 @@ int SkillStudyMergeView::mergeSuccess(std::size_t pieces) {
 SkillStudyMergeView::SkillStudyMergeView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
   for (int grade = 1; grade <= kSlots; ++grade)
-    ctx.uiTools().initButtonEvent(
+    uiToolsOf(ctx).initButtonEvent(
         *child<engine::Button>(kGrades[grade - 1]),
         [this, grade](engine::Widget&, engine::TouchEventType) { setGrade(grade); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kMerge),
-                                [this](engine::Widget&, engine::TouchEventType) { merge(); });
-  bindings_ += ctx.globalEvents().bind(GlobalEventType::GOODS_UPDATE,
-                                       [this](int location) { afterBagList(location); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kMerge),
+                                 [this](engine::Widget&, engine::TouchEventType) { merge(); });
+  bindings_ += globalEventsOf(ctx).bind(GlobalEventType::GOODS_UPDATE,
+                                        [this](int location) { afterBagList(location); });
   updateView();
   updateChipCountView();
 }
@@ -86,7 +85,7 @@ void SkillStudyMergeView::updateView(std::optional<std::vector<InscriptionPiece>
       fillText(skillText(ctx(), "content10"), mergeSuccess(mergeGoodsList_.size())));
   child<engine::Button>(kMerge)->setTitleText(
       skillText(ctx(), curInscripLevel_ == kBreakGrade ? "content14" : "content13"));
-  if (pieces.empty() && UITools::isVisible(*root())) ctx().message().showMsg(skillText(ctx(), "content22"));
+  if (pieces.empty() && UITools::isVisible(*root())) messageOf(ctx()).showMsg(skillText(ctx(), "content22"));
 }
 
 void SkillStudyMergeView::setGrade(int grade) {
@@ -121,7 +120,7 @@ void SkillStudyMergeView::afterBagList(int location) {
 
 void SkillStudyMergeView::showMergeResult(const MergeAnswer& result) {
   std::vector<MessageLine> lines = inscriptionGains(ctx(), {result.baseID});
-  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 }  // namespace client

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/CustomTabbar.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -36,7 +36,7 @@ constexpr int kCongratsSize = 24;
 constexpr int kHelpPage = 18;
 
 std::string skillText(ClientContext& ctx, const char* key) {
-  return std::string(ctx.texts().text("skill_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("skill_lang", key).value_or(""));
 }
 }  // namespace
 
@@ -48,10 +48,10 @@ SkillStudyBuyView::SkillStudyBuyView(ClientContext& ctx)
   ticker_ = engine::Node::create();
   root()->addChild(ticker_);
   updateGoodsView();
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kChoose1),
-                                [this](engine::Widget&, engine::TouchEventType) { draw(1); });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kChoose2),
-                                [this](engine::Widget&, engine::TouchEventType) { draw(2); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kChoose1),
+                                 [this](engine::Widget&, engine::TouchEventType) { draw(1); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kChoose2),
+                                 [this](engine::Widget&, engine::TouchEventType) { draw(2); });
   SkillController& skills = SkillController::getInstance(ctx);
   if (skills.model.studyInfo) updateView(*skills.model.studyInfo);
   skills.getInscriptionData();
@@ -112,7 +112,7 @@ void SkillStudyBuyView::updateView(const InscriptionDrawRecord& info) {
 
 void SkillStudyBuyView::draw(int kind) {
   if (nodeActStatus) {
-    ctx().message().showMsg(skillText(ctx(), "content26"));
+    messageOf(ctx()).showMsg(skillText(ctx(), "content26"));
     return;
   }
   removeShowPane();
@@ -182,7 +182,7 @@ void SkillStudyBuyView::showFly() {
     copy->root->runAction(engine::sequenceOf(
         engine::moveTo(kFlySeconds, kFlyTarget), engine::callFunc([this, first, name] {
           if (!first) return;
-          auto label = engine::Label::create(ctx().widgetContext().metrics,
+          auto label = engine::Label::create(widgetContextOf(ctx()).metrics,
                                              fillText(skillText(ctx(), "content16"), name), kCongratsSize);
           label->setName("congrats");
           label->setPosition(kCongratsAt);
@@ -207,7 +207,7 @@ void SkillStudyBuyView::showGoodMSG() {
   for (const DrawnItemRow& item : getData->itemList) gained.push_back(item.getGoodsID);
   if (getData->extralID != 0) gained.push_back(getData->extralID);
   std::vector<MessageLine> lines = inscriptionGains(ctx(), gained);
-  if (!lines.empty()) ctx().message().showMsgs(std::move(lines));
+  if (!lines.empty()) messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 void SkillStudyBuyView::removeShowPane() {
@@ -223,7 +223,7 @@ SkillStudyView::SkillStudyView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
-  const UITools& tools = ctx.uiTools();
+  const UITools& tools = uiToolsOf(ctx);
   for (const ChildRef* ref : {&kClose, &kClose2})
     tools.initButtonEvent(*child<engine::Button>(*ref),
                           [this](engine::Widget&, engine::TouchEventType) { close(); });

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -32,7 +31,7 @@ constexpr int kHelpPage = 1;
 
 SkillView::SkillView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(loadLayout(kLayout));
-  const UITools& tools = ctx.uiTools();
+  const UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kStudy),
                         [this](engine::Widget&, engine::TouchEventType) { openStudy(); });
   tools.initButtonEvent(*child<engine::Button>(kArena),
@@ -48,7 +47,7 @@ SkillView::SkillView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   });
   if (isFirstInForRole(ctx, kChangeBadge))
     GoodsUtils::getInstance(ctx).addNewSign(*child<engine::Button>(kChange), kChangeBadge, {kBadgeScale});
-  bindings_ += ctx.globalEvents().bind(GlobalEventType::UPDATE_SKILL_DO, [this](const bool& freeLeft) {
+  bindings_ += globalEventsOf(ctx).bind(GlobalEventType::UPDATE_SKILL_DO, [this](const bool& freeLeft) {
     if (roleLevel(this->ctx()) < SkillController::kStudyLevel) return;
     GoodsUtils& goods = GoodsUtils::getInstance(this->ctx());
     if (freeLeft) {
@@ -107,7 +106,7 @@ void SkillView::initInfo(int set) {
       none->root()->setPosition(at);
     }
     const int openLevel = SkillController::open_limit[static_cast<std::size_t>(slot - 1)];
-    const TextTables& texts = ctx().texts();
+    const TextTables& texts = textsOf(ctx());
     if (slot > open_num) {
       none->setClosed(fillText(texts.text("skill_lang", "content3").value_or(""), openLevel));
     } else {
@@ -139,7 +138,7 @@ void SkillView::openChange(int set) {
 
 void SkillView::openStudy() {
   if (roleLevel(ctx()) < SkillController::kStudyLevel) {
-    ctx().message().showMsg(std::string(ctx().texts().text("skill_lang", "content21").value_or("")));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).text("skill_lang", "content21").value_or("")));
     return;
   }
   if (!studyView_) studyView_ = std::make_unique<SkillStudyView>(ctx());

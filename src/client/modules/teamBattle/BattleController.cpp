@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/language/TextTables.h"
 #include "client/modules/role/RoleController.h"
@@ -28,13 +27,13 @@ BattleController::BattleController(ClientContext& ctx) : Controller(ctx) {
 BattleController::~BattleController() = default;
 
 void BattleController::openPandemoniumView() {
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (pandemoniumView_)
     pandemoniumView_->onEnter();
   else
     pandemoniumView_ = std::make_unique<PandemoniumView>(ctx());
   request25001();
-  ctx().modules().addOpenList(pandemoniumView_.get());
+  modulesOf(ctx()).addOpenList(pandemoniumView_.get());
 }
 
 void BattleController::openPandemoniumTeam(int teamId, bool leaderCheck) {
@@ -97,10 +96,10 @@ void BattleController::response25001(const BattleStateRecord& answer) {
 }
 
 void BattleController::showError(int result) {
-  std::string_view text = ctx().texts().label("battle_lang", "error", result);
+  std::string_view text = textsOf(ctx()).label("battle_lang", "error", result);
   // A code without a text of its own reads as a plain failure.
-  if (text.empty()) text = ctx().texts().label("battle_lang", "error", 0);
-  ctx().message().showMsg(std::string(text));
+  if (text.empty()) text = textsOf(ctx()).label("battle_lang", "error", 0);
+  messageOf(ctx()).showMsg(std::string(text));
 }
 
 void BattleController::afterAction(int result) {

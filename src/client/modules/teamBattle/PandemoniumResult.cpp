@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/teamBattle/PandemoniumResultItem.h"
 #include "client/utils/UITools.h"
@@ -18,8 +17,8 @@ PandemoniumResult::PandemoniumResult(ClientContext& ctx) : ScreenBase(ctx, kChil
   UITools::alignCenter(*root);
   addToUiUpGroup(root);
   child<engine::Widget>(kPanel)->setSwallowTouches(false);
-  ctx.uiTools().initButtonEvent(*child<engine::Widget>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Widget>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter();
 }
 
@@ -43,7 +42,7 @@ int PandemoniumResult::shownRows() const {
 
 void PandemoniumResult::setInfo(const std::vector<BattlePairing>& pairings, int type) {
   child<engine::Label>(kTitle)->setString(
-      std::string(ctx().texts().label("battle_lang", "title_name", type)));
+      std::string(textsOf(ctx()).label("battle_lang", "title_name", type)));
   const std::size_t count = std::min(pairings.size(), kMostRows);
   auto scroll = child<engine::ScrollView>(kScroll);
   const float needed = kRowHeight * static_cast<float>(count);

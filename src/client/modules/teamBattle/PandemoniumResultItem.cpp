@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/utils/ColorUtils.h"
@@ -54,12 +54,12 @@ PandemoniumResultItem::PandemoniumResultItem(ClientContext& ctx, engine::ScrollV
   root()->addChild(stamp1_, 2);
   root()->addChild(stamp2_, 2);
   for (int side : {1, 2}) {
-    ctx.uiTools().initButtonEvent2(*child<engine::Widget>(side == 1 ? kArea1 : kArea2),
-                                   [this, side](engine::Widget& area, engine::TouchEventType) {
-                                     if (!UITools::isInScroll(scroll_, area)) return;
-                                     const int team = side == 1 ? info_.team_id1 : info_.team_id2;
-                                     BattleController::getInstance(this->ctx()).openPandemoniumTeam(team);
-                                   });
+    uiToolsOf(ctx).initButtonEvent2(*child<engine::Widget>(side == 1 ? kArea1 : kArea2),
+                                    [this, side](engine::Widget& area, engine::TouchEventType) {
+                                      if (!UITools::isInScroll(scroll_, area)) return;
+                                      const int team = side == 1 ? info_.team_id1 : info_.team_id2;
+                                      BattleController::getInstance(this->ctx()).openPandemoniumTeam(team);
+                                    });
   }
 }
 
@@ -102,7 +102,7 @@ void PandemoniumResultItem::setInfo(const BattlePairing& info) {
       label.setString("轮空");
     }
     centre_->setString(
-        fillText(std::string(ctx().texts().text("battle_lang", "content14").value_or("")), info.round));
+        fillText(std::string(textsOf(ctx()).text("battle_lang", "content14").value_or("")), info.round));
     centre_->setVisible(true);
   }
 }
@@ -110,7 +110,7 @@ void PandemoniumResultItem::setInfo(const BattlePairing& info) {
 void PandemoniumResultItem::playAnimate() {
   if (bye(1) || bye(2)) return showResultAnimate();
   clashes_ = 0;
-  clashCount_ = ctx().randomInt(4, 9) + 1;
+  clashCount_ = randomIntOf(ctx(), 4, 9) + 1;
   name1_->runAction(engine::moveTo(0.25, {kMeetX1, kNameY}));
   name2_->runAction(engine::moveTo(0.25, {kMeetX2, kNameY}));
   timer_ = root()->schedule([this](double) { clash(); }, kClashSeconds);
@@ -119,7 +119,7 @@ void PandemoniumResultItem::playAnimate() {
 void PandemoniumResultItem::clash() {
   if (clashes_ < clashCount_) {
     ++clashes_;
-    const float d = static_cast<float>(ctx().randomInt(25, 75));
+    const float d = static_cast<float>(randomIntOf(ctx(), 25, 75));
     name1_->runAction(engine::sequenceOf(engine::moveTo(kStrikeSeconds, {kMeetX1 + d, kNameY}),
                                          engine::moveTo(kStrikeSeconds, {kMeetX1, kNameY})));
     name2_->runAction(engine::sequenceOf(engine::moveTo(kStrikeSeconds, {kMeetX2 - d, kNameY}),

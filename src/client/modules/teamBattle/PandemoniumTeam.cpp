@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -24,7 +23,7 @@ constexpr float kSkillX = 165, kSkillStep = 50, kSkillY = -102;
 constexpr int kMembers = 5;
 
 std::string battleText(ClientContext& ctx, const char* key) {
-  return std::string(ctx.texts().text("battle_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("battle_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ std::string battleText(ClientContext& ctx, const char* key) {
 PandemoniumTeamItem::PandemoniumTeamItem(ClientContext& ctx, engine::ScrollView& scroll)
     : ScreenBase(ctx, kChildren), scroll_(scroll) {
   loadLayout(kLayout);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent2(*child<engine::Widget>(kBox), [this](engine::Widget& box, engine::TouchEventType) {
     if (!UITools::isInScroll(scroll_, box)) return;
     RoleController::getInstance(this->ctx()).request13004(vo_.id, vo_.server_id, vo_.plat_id);
@@ -46,7 +45,7 @@ PandemoniumTeamItem::PandemoniumTeamItem(ClientContext& ctx, engine::ScrollView&
     ask.confirm = [&c, member] {
       BattleController::getInstance(c).request25007(member.id, member.server_id, member.plat_id);
     };
-    c.alert().showAlert(std::move(ask));
+    alertOf(c).showAlert(std::move(ask));
   });
 }
 
@@ -55,13 +54,13 @@ void PandemoniumTeamItem::initInfo(const BattleMember& member, int manage) {
   child<engine::Label>(kName)->setString(member.name);
   child<engine::ImageView>(kHead)->loadTexture("icon/head/role/role" + std::to_string(member.job) + ".png");
   RoleUtils::formatRoleLevel(*child<engine::Label>(kLevel), member.turn, member.turn_lv,
-                             LevelWords::from(ctx().texts()));
+                             LevelWords::from(textsOf(ctx())));
   child<engine::Label>(kLevel)->setTextColor(ColorUtils::engineColor(member.turn + 1));
   child<engine::Label>(kPower)->setString(fillText(battleText(ctx(), "content13"), member.fight_num));
   child<engine::Node>(kKick)->setVisible(manage != 0 && member.is_leader != 1);
   std::size_t shown = 0;
   for (const BattleSkillRow& skill : member.skill) {
-    std::optional<config::Skill> row = ctx().config().Skill().find(skill.id);
+    std::optional<config::Skill> row = configOf(ctx()).Skill().find(skill.id);
     if (!row) continue;
     if (shown >= skills_.size()) {
       auto icon = engine::ImageView::create(widgetContext().resources);
@@ -90,7 +89,7 @@ PandemoniumTeam::PandemoniumTeam(ClientContext& ctx) : ScreenBase(ctx, kChildren
   addToUiUpGroup(root);
   auto panel = child<engine::Widget>(kPanel);
   panel->setSwallowTouches(false);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Widget>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Widget>(kRefresh), [&ctx](engine::Widget&, engine::TouchEventType) {

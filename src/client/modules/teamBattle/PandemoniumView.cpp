@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -26,7 +26,7 @@ namespace {
 
 std::shared_ptr<engine::Label> addLabel(ClientContext& ctx, engine::Node& parent, const char* name,
                                         float size, engine::Vec2 at) {
-  auto label = engine::Label::create(ctx.widgetContext().metrics, "", size);
+  auto label = engine::Label::create(widgetContextOf(ctx).metrics, "", size);
   label->setName(name);
   label->setPosition(at);
   label->setAnchorPoint({0.5f, 0.5f});
@@ -57,7 +57,7 @@ PandemoniumView::PandemoniumView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   for (auto [key, colour, y] : {std::tuple{"content1", 12, 560.0f}, std::tuple{"content2", 3, 520.0f}}) {
     auto reward = addLabel(ctx, *prepare, key, 22, {120, y});
     reward->setAnchorPoint({0, 0.5f});
-    reward->setString(std::string(ctx.texts().text("battle_lang", key).value_or("")));
+    reward->setString(std::string(textsOf(ctx).text("battle_lang", key).value_or("")));
     reward->setTextColor(ColorUtils::engineColor(colour));
   }
   prepareTimer_ = addTimer(*prepare);
@@ -65,7 +65,7 @@ PandemoniumView::PandemoniumView(ClientContext& ctx) : ScreenBase(ctx, kChildren
   rootTimer_ = addTimer(*root());
   prepare->setVisible(true);
   bracket->setVisible(false);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   auto on = [&tools, this](const ChildRef& ref, std::function<void()> action) {
     tools.initButtonEvent(
         *child<engine::Widget>(ref),
@@ -120,13 +120,13 @@ void PandemoniumView::setInfo(const BattleState& state) {
   }
   auto title = child<engine::Label>(kRoundTitle);
   if (state.round <= 0) {
-    title->setString(std::string(ctx().texts().text("battle_lang", "content16").value_or("")));
+    title->setString(std::string(textsOf(ctx()).text("battle_lang", "content16").value_or("")));
     showDownTime2();
   } else {
     matchingLabel_->setVisible(false);
     stopTimer(*matchingTimer_);
     title->setString(
-        fillText(std::string(ctx().texts().text("battle_lang", "content14").value_or("")), state.round));
+        fillText(std::string(textsOf(ctx()).text("battle_lang", "content14").value_or("")), state.round));
     startRoundCountdown();
   }
   showResultItem(state.info);
@@ -136,7 +136,7 @@ void PandemoniumView::setInfo(const BattleState& state) {
 
 void PandemoniumView::showPrepareInfo(const BattleState& state) {
   auto text = [this](const char* key) {
-    return std::string(ctx().texts().text("battle_lang", key).value_or(""));
+    return std::string(textsOf(ctx()).text("battle_lang", key).value_or(""));
   };
   auto info = child<engine::Label>(kInfo);
   auto left = child<engine::Button>(kLeft);
@@ -257,9 +257,9 @@ void PandemoniumView::rightPressed() {
   switch (vo_->state) {
     case 0: {
       AlertOptions ask;
-      ask.content = std::string(c.texts().text("battle_lang", "content17").value_or(""));
+      ask.content = std::string(textsOf(c).text("battle_lang", "content17").value_or(""));
       ask.confirm = [&c] { BattleController::getInstance(c).request25004(); };
-      c.alert().showAlert(std::move(ask));
+      alertOf(c).showAlert(std::move(ask));
       break;
     }
     case 1:

@@ -1,6 +1,5 @@
 #include "client/modules/teamFight/TeamFightController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/modules/teamFight/TeamFightView.h"
 
@@ -15,12 +14,12 @@ void TeamFightController::init() {
 }
 
 void TeamFightController::onEnter() {
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (view_)
     view_->onEnter();
   else
     init();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void TeamFightController::onExit() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
@@ -36,7 +36,7 @@ TeamFightItem::TeamFightItem(ClientContext& ctx, int index) : ScreenBase(ctx, kC
   look.glyph = kEvents[std::clamp(index, 1, 6) - 1];
   picture->setArtLook(std::move(look));
   child<engine::Label>(kCaption)->setString(
-      std::string(ctx.texts().label("worldBoss_lang", "content9", index)));
+      std::string(textsOf(ctx).label("worldBoss_lang", "content9", index)));
   auto area = child<engine::Widget>(kArea);
   area->setEnabled(true);
   area->setTouchEnabled(true);
@@ -44,12 +44,12 @@ TeamFightItem::TeamFightItem(ClientContext& ctx, int index) : ScreenBase(ctx, kC
   area->setPropagateTouchEvents(true);
   ButtonActions actions;
   actions.pressed = [this](engine::Widget&, engine::TouchEventType) {
-    touchedAt_ = this->ctx().clockSeconds();
+    touchedAt_ = clockSecondsOf(this->ctx());
   };
   actions.released = [this](engine::Widget&, engine::TouchEventType) {
-    if (this->ctx().clockSeconds() - touchedAt_ <= kLongestTap) btnHandler();
+    if (clockSecondsOf(this->ctx()) - touchedAt_ <= kLongestTap) btnHandler();
   };
-  ctx.uiTools().initButtonEvent2(*area, std::move(actions));
+  uiToolsOf(ctx).initButtonEvent2(*area, std::move(actions));
   autoJoin_ = child<engine::CheckBox>(kAutoJoin);
   showItemView();
 }
@@ -69,8 +69,8 @@ void TeamFightItem::autoJoinChanged(bool ticked) {
   const auto& role = RoleController::getInstance(ctx()).model.mainRole;
   if (role && role->vip_level >= kAutoJoinVip) return boss.request31005(1);
   autoJoin_->setSelected(false);
-  ctx().message().showMsg(
-      fillText(std::string(ctx().texts().text("other_lang", "levelContent4").value_or("")), kAutoJoinVip));
+  messageOf(ctx()).showMsg(
+      fillText(std::string(textsOf(ctx()).text("other_lang", "levelContent4").value_or("")), kAutoJoinVip));
 }
 
 void TeamFightItem::btnHandler() {
@@ -94,15 +94,15 @@ void TeamFightItem::btnHandler() {
 
 void TeamFightItem::openEscort() {
   const auto& role = RoleController::getInstance(ctx()).model.mainRole;
-  if (!role || role->level < kEscortLevel) return ctx().message().showMsg("60级才可开启此功能");
+  if (!role || role->level < kEscortLevel) return messageOf(ctx()).showMsg("60级才可开启此功能");
   EscortGoodsController::getInstance(ctx()).onEnter();
 }
 
 void TeamFightItem::openTeamBattle() {
   const auto& role = RoleController::getInstance(ctx()).model.mainRole;
   if (!role || role->fight_num < kBattlePower)
-    return ctx().message().showMsg(
-        fillText(std::string(ctx().texts().text("other_lang", "levelContent3").value_or("")), kBattlePower));
+    return messageOf(ctx()).showMsg(
+        fillText(std::string(textsOf(ctx()).text("other_lang", "levelContent3").value_or("")), kBattlePower));
   BattleController::getInstance(ctx()).openPandemoniumView();
 }
 

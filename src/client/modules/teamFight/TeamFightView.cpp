@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/teamFight/TeamFightItem.h"
 #include "client/utils/UITools.h"
@@ -21,8 +20,8 @@ TeamFightView::TeamFightView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
     child<engine::ImageView>(kJob)->loadTexture("commonUI/res/role" +
                                                 std::to_string(role.model.mainRole->job) + ".png");
   // The layout's button has no action of its own.
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kButton),
-                                [](engine::Widget&, engine::TouchEventType) {});
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kButton),
+                                 [](engine::Widget&, engine::TouchEventType) {});
   showActivity();
   onEnter();
 }

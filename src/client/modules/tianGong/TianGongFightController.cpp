@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/net/GameNet.h"
@@ -56,7 +56,7 @@ TianGongFightController::~TianGongFightController() = default;
 
 int TianGongFightController::today() const {
   if (weekday) return weekday();
-  const std::time_t now = static_cast<std::time_t>(std::floor(ctx().clockSeconds()));
+  const std::time_t now = static_cast<std::time_t>(std::floor(clockSecondsOf(ctx())));
   std::tm local{};
   localtime_r(&now, &local);
   return local.tm_wday;
@@ -85,16 +85,16 @@ void TianGongFightController::openJoinView() {
     return;
   }
   if (!joinView_) joinView_ = std::make_unique<TianGongJoinView>(ctx());
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(joinView_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(joinView_.get());
   joinView_->onEnter();
   joinView_->updateView(model);
 }
 
 void TianGongFightController::openMainView() {
   if (!mainView_) mainView_ = std::make_unique<TianGongFightView>(ctx());
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(mainView_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(mainView_.get());
   mainView_->onEnter();
   getFightResultInfos();
 }
@@ -102,8 +102,8 @@ void TianGongFightController::openMainView() {
 void TianGongFightController::openFightView(FightReport report) {
   if (!fightView_) fightView_ = std::make_unique<TianGongFightingView>(ctx());
   if (mainView_) mainView_->onExit();
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(fightView_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(fightView_.get());
   fightView_->onEnter();
   fightView_->updateView(std::move(report));
 }
@@ -114,11 +114,11 @@ std::string TianGongFightController::isOtherPlat(int serverID, const std::string
 
 void TianGongFightController::response38100(const TianGongStatusRecord& answer) {
   model.isOpened = answer.open;
-  ctx().globalEvents().fire(GlobalEventType::TIANGONG_FIGHT_OPEN, answer.open == 1);
+  globalEventsOf(ctx()).fire(GlobalEventType::TIANGONG_FIGHT_OPEN, answer.open == 1);
   if (answer.open != 0 || !mainView_) return;
   mainView_->onExit();
   MenuController::getInstance(ctx()).onEnter(1);
-  ctx().message().showMsg(TianGongWords::kEnded);
+  messageOf(ctx()).showMsg(TianGongWords::kEnded);
 }
 
 void TianGongFightController::response38101(const TianGongJoinRecord& answer) {
@@ -130,7 +130,7 @@ void TianGongFightController::response38101(const TianGongJoinRecord& answer) {
 void TianGongFightController::response38102(const TianGongResultRecord& answer) {
   static constexpr const char* kResults[] = {"失败", "成功", "已报名", "战斗结果计算中......"};
   const int result = answer.result;
-  ctx().message().showMsg(result >= 0 && result <= 3 ? kResults[result] : kResults[0]);
+  messageOf(ctx()).showMsg(result >= 0 && result <= 3 ? kResults[result] : kResults[0]);
   if (result == 1 || result == 2) model.joinStatus = 1;
   if (joinView_) joinView_->updateButtonStatus(result);
 }
@@ -151,7 +151,7 @@ void TianGongFightController::response38103(const TianGongFeedRecord& feed) {
 }
 
 void TianGongFightController::response38104(const TianGongFightHead&) {
-  platform::MessageReader* reader = ctx().gameNet().adapter().current();
+  platform::MessageReader* reader = gameNetOf(ctx()).adapter().current();
   if (reader == nullptr) return;
   std::optional<FightReport> report = FightUtils::analysisReport(*reader);
   if (report) openFightView(std::move(*report));

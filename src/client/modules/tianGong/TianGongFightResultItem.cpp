@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ScreenParts.h"
 #include "client/language/TextFormat.h"
 #include "client/utils/ColorUtils.h"
@@ -51,8 +51,8 @@ TianGongFightResultItem::Steps TianGongFightResultItem::getUtilVo(ClientContext&
     steps.side2 = {b.blood12Per};
     return steps;
   }
-  const int p1 = ctx.randomInt(10, 30), q1 = ctx.randomInt(40, 60);
-  const int p2 = ctx.randomInt(40, 60), q2 = ctx.randomInt(10, 30);
+  const int p1 = randomIntOf(ctx, 10, 30), q1 = randomIntOf(ctx, 40, 60);
+  const int p2 = randomIntOf(ctx, 40, 60), q2 = randomIntOf(ctx, 10, 30);
   steps.side1 = sideSteps(a.blood1Per, a.blood12Per, loss1, p1, q1);
   steps.side2 = sideSteps(b.blood1Per, b.blood12Per, loss2, p2, q2);
   return steps;
@@ -61,7 +61,7 @@ TianGongFightResultItem::Steps TianGongFightResultItem::getUtilVo(ClientContext&
 TianGongFightResultItem::TianGongFightResultItem(ClientContext& ctx, engine::Node& container,
                                                  TianGongResultType type)
     : ctx_(ctx), type_(type) {
-  ScreenParts parts(ctx.layouts(), kChildren);
+  ScreenParts parts(layoutsOf(ctx), kChildren);
   node_ = parts.load(kLayout);
   container.addChild(node_);
   panel_ = parts.child<engine::Node>(*node_, kPanel);
@@ -71,7 +71,7 @@ TianGongFightResultItem::TianGongFightResultItem(ClientContext& ctx, engine::Nod
   sign2_ = parts.child<engine::ImageView>(*panel_, kSign2);
   vs_ = parts.child<engine::Node>(*panel_, kVs);
   for (const ChildRef& kept : {kLayer1, kLayer2, kSelect}) parts.child<engine::Node>(*panel_, kept);
-  ctx.uiTools().initButtonEvent(*parts.child<engine::Button>(*node_, kView), [this](engine::Widget&, auto) {
+  uiToolsOf(ctx).initButtonEvent(*parts.child<engine::Button>(*node_, kView), [this](engine::Widget&, auto) {
     TianGongFightController::getInstance(ctx_).viewFightLog(fightVo_.key);
   });
 }
@@ -115,7 +115,7 @@ void TianGongFightResultItem::playEffect() {
   index = 1;
   started_ = 0;
   if (!effect_) {
-    effect_ = ctx_.uiTools().createAnimate("fighting_eff", "fighting_eff", 1, 12, {}, 0.06, true);
+    effect_ = uiToolsOf(ctx_).createAnimate("fighting_eff", "fighting_eff", 1, 12, {}, 0.06, true);
     effect_->setPosition(232, -28);
     node_->addChild(effect_);
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/tianGong/TianGongFightResultItem.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -18,7 +17,7 @@ TianGongFightResultView::TianGongFightResultView(ClientContext& ctx) : ScreenBas
   engine::Node& panel = *child<engine::Node>(kPanel);
   scroll_ = child<engine::ScrollView>(panel, kScroll);
   for (const ChildRef& button : {kReturn, kClose})
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(panel, button), [this](engine::Widget&, auto) {
+    uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(panel, button), [this](engine::Widget&, auto) {
       TianGongFightController::getInstance(this->ctx()).onEnter();
       onExit();
     });

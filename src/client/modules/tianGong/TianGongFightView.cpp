@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/SharedWidgets.h"
@@ -41,7 +40,7 @@ TianGongFightView::TianGongFightView(ClientContext& ctx) : ScreenBase(ctx, kChil
   engine::Node& panel2 = *child<engine::Node>(kPanel2);
   scroll_ = child<engine::ScrollView>(panel2, kScroll);
   bar_ = child<engine::LoadingBar>(panel2, kBar);
-  const UITools& tools = ctx.uiTools();
+  const UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(panel2, kReport),
                         [this](engine::Widget&, auto) { openLog(); });
   tools.initButtonEvent(*child<engine::Button>(panel2, kRank), [this](engine::Widget&, auto) { openRank(); });
@@ -80,8 +79,8 @@ void TianGongFightView::openLog() {
   onExit();
   resultView_->onEnter();
   TianGongFightController::getInstance(ctx()).getOwnLog();
-  ctx().modules().closeAllView();
-  ctx().modules().addOpenList(resultView_.get());
+  modulesOf(ctx()).closeAllView();
+  modulesOf(ctx()).addOpenList(resultView_.get());
 }
 
 void TianGongFightView::openRank() {

@@ -1,6 +1,5 @@
 #include "client/modules/tianGong/TianGongJoinView.h"
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/help/HelpView.h"
@@ -22,15 +21,15 @@ TianGongJoinView::TianGongJoinView(ClientContext& ctx) : ScreenBase(ctx, kChildr
   mark_ = child<engine::Node>(panel4, kMark);
   join_ = child<engine::Button>(panel4, kJoin);
   for (const ChildRef& kept : {kPanel2, kTimePanel, kShow, kBg1}) child<engine::Node>(kept);
-  ctx.uiTools().initButtonEvent(*join_, [&ctx](engine::Widget&, auto) {
+  uiToolsOf(ctx).initButtonEvent(*join_, [&ctx](engine::Widget&, auto) {
     TianGongFightController& controller = TianGongFightController::getInstance(ctx);
     if (!TianGongFightController::isCanJoin(controller.model.time)) {
-      ctx.message().showMsg(TianGongWords::kNotToday);
+      messageOf(ctx).showMsg(TianGongWords::kNotToday);
       return;
     }
     controller.join();
   });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kHelp), [&ctx](engine::Widget&, auto) {
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kHelp), [&ctx](engine::Widget&, auto) {
     sharedWidgets(ctx).helpView().initInfo(kHelpPage);
   });
 }

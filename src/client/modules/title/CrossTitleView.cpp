@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextTables.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/title/TitleController.h"
@@ -25,8 +24,8 @@ CrossTitleView::CrossTitleView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   engine::NodePtr root = loadLayout(kLayout);
   addToUiUpGroup(root);
   UITools::alignCenter(*root);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   root->setVisible(false);
 }
 
@@ -51,7 +50,7 @@ void CrossTitleView::fill(const std::vector<CrossTitleSeat>& seats) {
   auto scroll = child<engine::ScrollView>(kScroll);
   float height = std::max(scroll->contentSize().height, kRowSpacing * static_cast<float>(seats_.size()));
   scroll->setInnerContainerSize({scroll->contentSize().width, height});
-  std::string how(ctx().texts().text("title_lang", "content1").value_or("获取途径："));
+  std::string how(textsOf(ctx()).text("title_lang", "content1").value_or("获取途径："));
   for (std::size_t i = 0; i < seats_.size(); ++i) {
     const CrossTitleSeat& seat = seats_[i];
     engine::NodePtr row = loadPart(kItemLayout);
@@ -64,8 +63,8 @@ void CrossTitleView::fill(const std::vector<CrossTitleSeat>& seats) {
     child<engine::Sprite>(*row, kHead)
         ->setTexture(vacant ? std::string("bag/res/question.png")
                             : "icon/head/role/role" + std::to_string(seat.job) + ".png");
-    ctx().uiTools().initButtonEvent(*child<engine::Button>(*row, kButton),
-                                    [this, i](engine::Widget&, engine::TouchEventType) { tapRow(i); });
+    uiToolsOf(ctx()).initButtonEvent(*child<engine::Button>(*row, kButton),
+                                     [this, i](engine::Widget&, engine::TouchEventType) { tapRow(i); });
     row->setPosition(0, height - kRowSpacing * static_cast<float>(i + 1));
     scroll->addContentChild(row);
     rows_.push_back(row);

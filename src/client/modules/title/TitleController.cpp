@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
@@ -31,7 +30,7 @@ void TitleController::onEnter() {
     view_->onEnter();
   }
   request33000();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void TitleController::onExit() {
@@ -89,19 +88,19 @@ void TitleController::response33001(const TitleWearAnswer& answer) {
     request33000();
     return;
   }
-  ctx().message().showMsg(std::string(ctx().texts().result("title_lang", "error", answer.result)));
+  messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("title_lang", "error", answer.result)));
 }
 
 void TitleController::response33002(const TitleChangeRecord& push) {
   new_title = false;
-  std::string name(ctx().texts().entry("title_lang", "name", push.type).value_or(""));
+  std::string name(textsOf(ctx()).entry("title_lang", "name", push.type).value_or(""));
   bool gained = push.gained != 0;
   if (gained) {
     new_title = true;
-    ctx().globalEvents().fire(GlobalEventType::TITLE_NEW);
+    globalEventsOf(ctx()).fire(GlobalEventType::TITLE_NEW);
   }
-  std::string format(ctx().texts().text("title_lang", gained ? "content9" : "content8").value_or("%s"));
-  ctx().message().showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
+  std::string format(textsOf(ctx()).text("title_lang", gained ? "content9" : "content8").value_or("%s"));
+  messageOf(ctx()).showMsg(fillText(format, name), 32, ColorUtils::getc4bColor(gained ? 2 : 6));
 }
 
 void TitleController::response30174(const CrossTitleListRecord& answer) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/title/TitleController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/GoodsPropNames.h"
@@ -29,9 +28,8 @@ TitleView::TitleView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   head_ = child<engine::Label>(kHead);
   scroll_ = child<engine::ScrollView>(kScroll);
   // Saving without a choice keeps the title the role wears now.
-  if (RoleController* role = RoleController::Instance(ctx); role && role->model.mainRole)
-    title_type = role->model.mainRole->title_type;
-  UITools& tools = ctx.uiTools();
+  if (const RoleVo* role = roleInPlay(ctx); role) title_type = role->title_type;
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kSave),
                         [this](engine::Widget&, engine::TouchEventType) { save(); });
   for (const ChildRef* ref : {&kCancel, &kClose})
@@ -77,13 +75,13 @@ TitleView::Row& TitleView::rowAt(std::size_t index) {
 void TitleView::fill() {
   TitleController& controller = TitleController::getInstance(ctx());
   const auto& model = controller.model;
-  std::string format(ctx().texts().text("title_lang", "content3").value_or("%s %s"));
+  std::string format(textsOf(ctx()).text("title_lang", "content3").value_or("%s %s"));
   head_->setString(fillText(format, model.opennum, model.closenum));
   std::size_t count = std::min(model.titles.size(), kMostRows);
   float height = std::max(kMinContentHeight, kRowHeight * static_cast<float>(count));
   scroll_->setInnerContainerSize({kContentWidth, height});
-  std::string how(ctx().texts().text("title_lang", "content1").value_or(""));
-  std::string worn(ctx().texts().text("title_lang", "content2").value_or(""));
+  std::string how(textsOf(ctx()).text("title_lang", "content1").value_or(""));
+  std::string worn(textsOf(ctx()).text("title_lang", "content2").value_or(""));
   for (std::size_t i = 0; i < count; ++i) {
     Row& row = rowAt(i);
     row.title = model.titles[i];

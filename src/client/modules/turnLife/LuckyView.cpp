@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagUtils.h"
@@ -31,7 +30,7 @@ constexpr double kGlowSeconds = 2.5;
 constexpr engine::Vec2 kCellAt{-200, -360};
 
 std::string lucky(ClientContext& ctx, int index) {
-  return std::string(ctx.texts().entry("turnLife_lang", "lucky", index).value_or(""));
+  return std::string(textsOf(ctx).entry("turnLife_lang", "lucky", index).value_or(""));
 }
 }  // namespace
 
@@ -63,7 +62,7 @@ LuckyView::LuckyView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   actions.pressed = [this](engine::Widget&, engine::TouchEventType) { press(); };
   actions.released = [this](engine::Widget&, engine::TouchEventType) { release(); };
   actions.cancelled = [this](engine::Widget&, engine::TouchEventType) { release(); };
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kUp), std::move(actions));
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kUp), std::move(actions));
   TurnLifeController::getInstance(ctx).request55301();
 }
 
@@ -95,13 +94,13 @@ void LuckyView::setDestiny(const DestinyRecord& record) {
   auto items = child<engine::Label>(kItemLab);
   items->setString(std::to_string(record.item_num) + "/" + std::to_string(held));
   items->setTextColor(ColorUtils::engineColor(held >= record.item_num ? kGreen : kRed));
-  if (held < record.item_num && do_up) ctx().message().showMsg("天命丹不足");
+  if (held < record.item_num && do_up) messageOf(ctx()).showMsg("天命丹不足");
   animateBar(record);
 }
 
 void LuckyView::press() {
   if (result_ == COMP) {
-    ctx().message().showMsg("已经满级，不可进阶");
+    messageOf(ctx()).showMsg("已经满级，不可进阶");
     return;
   }
   if (do_anim) return;
@@ -136,7 +135,7 @@ void LuckyView::animateBar(const DestinyRecord& record) {
       record.n2 > 0 ? std::clamp(static_cast<float>(record.lucky_value) / record.n2, 0.0f, 1.0f) : 0.0f;
   const float x = kMarkerStart + fill * MaxBarSize;
   if (!marker_) {
-    marker_ = ctx().uiTools().createAnimate("luckyDot", "1_000", 0, 3, {}, 0.1, true);
+    marker_ = uiToolsOf(ctx()).createAnimate("luckyDot", "1_000", 0, 3, {}, 0.1, true);
     marker_->setName("luckyMarker");
     marker_->setPosition(x, 0);
     child<engine::Node>(kBarBg)->addChild(marker_, 6);
@@ -145,7 +144,7 @@ void LuckyView::animateBar(const DestinyRecord& record) {
     marker_->runAction(engine::moveTo(AnimationTime, {x, 0}));
   }
   if (do_up && result_ == FAIL) {
-    auto doing = ctx().uiTools().createAnimate("luckyDoing", "2_000", 0, 3, {}, 0.025, true);
+    auto doing = uiToolsOf(ctx()).createAnimate("luckyDoing", "2_000", 0, 3, {}, 0.025, true);
     effects_->addChild(doing);
     bar->runAction(engine::sequenceOf(engine::scaleTo(AnimationTime, fill * MaxBarScale, kBarHeightScale),
                                       engine::callFunc([this, x] { endStep(x); })));
@@ -164,17 +163,17 @@ void LuckyView::endStep(float x) {
   result_.reset();  // the gain is shown once
   if (marker_) marker_->removeFromParent();
   marker_.reset();
-  auto glow = ctx().uiTools().createAnimate("luckyComp", "3_000", 0, 5, {}, 0.1, true);
+  auto glow = uiToolsOf(ctx()).createAnimate("luckyComp", "3_000", 0, 5, {}, 0.1, true);
   effects_->addChild(glow);
   root()->runAction(engine::sequenceOf(engine::delayTime(kGlowSeconds), engine::callFunc([this, x] {
                                          clearEffects();
                                          child<engine::Node>(kBar)->setScale(kEmptyBar, kBarHeightScale);
-                                         marker_ = ctx().uiTools().createAnimate("luckyDot", "1_000", 0, 3,
-                                                                                 {}, 0.1, true);
+                                         marker_ = uiToolsOf(ctx()).createAnimate("luckyDot", "1_000", 0, 3,
+                                                                                  {}, 0.1, true);
                                          marker_->setName("luckyMarker");
                                          marker_->setPosition(x, 0);
                                          child<engine::Node>(kBarBg)->addChild(marker_, 6);
-                                         effects_->addChild(ctx().uiTools().createAnimate(
+                                         effects_->addChild(uiToolsOf(ctx()).createAnimate(
                                              "luckyUp", "4_000", 0, 5,
                                              [this] {
                                                clearEffects();

@@ -3,8 +3,7 @@
 #include <array>
 #include <string>
 
-#include "client/ClientContext.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/turnLife/TurnLifeController.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -22,8 +21,8 @@ const ChildRef* const kCircles[] = {&SoaringView::kCircle1, &SoaringView::kCircl
 
 SoaringView::SoaringView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
-  const RoleController* roles = RoleController::Instance(ctx);
-  const int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 1;
+  const RoleVo* roles = roleInPlay(ctx);
+  const int job = roles ? roles->job : 1;
   auto occupation = child<engine::Sprite>(kOccupation);
   occupation->setTexture("role/role" + std::to_string(job) + ".png");
   occupation->setScale(kRoleScale);
@@ -32,12 +31,12 @@ SoaringView::SoaringView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   std::array<std::shared_ptr<engine::Label>, 9> found;
   for (std::size_t k = 0; k < found.size(); ++k) found[k] = child<engine::Label>(*labels[k]);
   panel_ = std::make_unique<AddPropertyPanel>(child<engine::Node>(kAddProperty), found);
-  ctx.uiTools().initButtonEvent(
+  uiToolsOf(ctx).initButtonEvent(
       *child<engine::Button>(kAddButton), [this](engine::Widget&, engine::TouchEventType) {
         panel_->press([this] { TurnLifeController::getInstance(this->ctx()).request55002(); });
       });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kActivity),
-                                [this](engine::Widget&, engine::TouchEventType) { activate(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kActivity),
+                                 [this](engine::Widget&, engine::TouchEventType) { activate(); });
   TurnLifeController::getInstance(ctx).request55001();
 }
 
@@ -69,14 +68,14 @@ void SoaringView::drawCircles(const SoaringRecord& record) {
     circle->loadTextureNormal(lit ? kLit : kUnlit);
     if (!lit) continue;
     const bool justLit = k == n && newPropertyId && *newPropertyId == record.nextPoint - 1;
-    auto loop = ctx().uiTools().createAnimate("soaring_lighted", "soaring_lighted", 1, 6, {}, 0.15, true);
+    auto loop = uiToolsOf(ctx()).createAnimate("soaring_lighted", "soaring_lighted", 1, 6, {}, 0.15, true);
     loop->setName("lighted");
     if (!justLit) {
       circle->addChild(loop);
       continue;
     }
     engine::Node* holder = circle.get();
-    auto flash = ctx().uiTools().createAnimate(
+    auto flash = uiToolsOf(ctx()).createAnimate(
         "soaring_light", "soaring_light", 1, 8, [holder, loop] { holder->addChild(loop); }, 0.1);
     flash->setName("flash");
     circle->addChild(flash);
@@ -86,7 +85,7 @@ void SoaringView::drawCircles(const SoaringRecord& record) {
     auto circle = child<engine::Button>(*kCircles[n]);
     circle->removeAllChildren();
     engine::Node* holder = circle.get();
-    auto flash = ctx().uiTools().createAnimate(
+    auto flash = uiToolsOf(ctx()).createAnimate(
         "soaring_light", "soaring_light", 1, 8, [holder] { holder->removeAllChildren(); }, 0.15);
     flash->setName("flash");
     circle->addChild(flash);

@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/bag/BagUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/turnLife/TurnLifeController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/DownTime.h"
@@ -34,8 +33,8 @@ std::optional<std::pair<std::string, int>> propertyOf(const PropertyRow& row) {
 
 SoulView::SoulView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
-  const RoleController* roles = RoleController::Instance(ctx);
-  const int job = roles && roles->model.mainRole ? roles->model.mainRole->job : 1;
+  const RoleVo* roles = roleInPlay(ctx);
+  const int job = roles ? roles->job : 1;
   auto occupation = child<engine::Sprite>(kOccupation);
   occupation->setTexture("role/role" + std::to_string(job) + ".png");
   occupation->setScale(kRoleScale);
@@ -48,12 +47,12 @@ SoulView::SoulView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   std::array<std::shared_ptr<engine::Label>, 9> found;
   for (std::size_t k = 0; k < found.size(); ++k) found[k] = child<engine::Label>(*labels[k]);
   panel_ = std::make_unique<AddPropertyPanel>(child<engine::Node>(kAddProperty), found);
-  ctx.uiTools().initButtonEvent(
+  uiToolsOf(ctx).initButtonEvent(
       *child<engine::Button>(kAddButton), [this](engine::Widget&, engine::TouchEventType) {
         panel_->press([this] { TurnLifeController::getInstance(this->ctx()).request55104(); });
       });
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kActivity),
-                                [this](engine::Widget&, engine::TouchEventType) { activity(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kActivity),
+                                 [this](engine::Widget&, engine::TouchEventType) { activity(); });
   TurnLifeController::getInstance(ctx).request55101();
 }
 
@@ -77,7 +76,7 @@ void SoulView::setSoul(const SoulStateRecord& state) {
     effect->setString(property ? property->first : "");
     level->setString("Lv. " + std::to_string(row.id > state.id ? row.oldLevel : row.level));
   }
-  auto marker = ctx().uiTools().createAnimate("soul_lighted", "soul_lighted", 1, 6, {}, 0.15, true);
+  auto marker = uiToolsOf(ctx()).createAnimate("soul_lighted", "soul_lighted", 1, 6, {}, 0.15, true);
   marker->setName("marker");
   ringNode(next).addChild(marker);
   marked_ = next;
@@ -138,7 +137,7 @@ void SoulView::activity() {
       ColorUtils::formatRichText(kWhite, "清除一次冷却CD?", kClearSize)};
   ClientContext& c = ctx();
   ask.confirm = [&c] { TurnLifeController::getInstance(c).request55103(); };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 std::string SoulView::cdText() const { return child<engine::Label>(kCdTime)->text(); }

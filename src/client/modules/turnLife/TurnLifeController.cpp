@@ -1,11 +1,10 @@
 #include "client/modules/turnLife/TurnLifeController.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagUtils.h"
 #include "client/modules/copy/CopyController.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/turnLife/TurnLifeMain.h"
 #include "client/utils/Message.h"
 #include "engine/scene/Node.h"
@@ -117,7 +116,7 @@ void TurnLifeController::request55302() { send<55302>(TurnLifeEmptyRequest{}); }
 // --- Answers ---
 
 void TurnLifeController::response32000(const TurnLifeResultRecord& answer) {
-  showText(std::string(ctx().texts().result("turnLife_lang", "result", answer.result)));
+  showText(std::string(textsOf(ctx()).result("turnLife_lang", "result", answer.result)));
   if (answer.result != 1) return;
   CopyController::getInstance(ctx()).request12001();
   if (view_) view_->playEff();
@@ -205,9 +204,9 @@ void TurnLifeController::updateConsume(const TurnLifeConsume& record, int key) {
 }
 
 bool TurnLifeController::isOperate() const {
-  const RoleController* roles = RoleController::Instance(ctx());
-  if (!roles || !roles->model.mainRole) return false;
-  const RoleVo& role = *roles->model.mainRole;
+  const RoleVo* roles = roleInPlay(ctx());
+  if (!roles) return false;
+  const RoleVo& role = *roles;
   for (const auto& [key, consume] : consumeData) {
     if (consume.goldConsume && static_cast<long long>(role.coins) < *consume.goldConsume) return false;
     if (consume.expConsume && static_cast<long long>(role.current_exp) < *consume.expConsume) return false;
@@ -228,7 +227,7 @@ std::string TurnLifeController::dealConsume(const SoaringRecord& record) const {
   if (record.goldConsume != 0) lines.push_back("金币 " + std::to_string(record.goldConsume));
   if (record.expConsume != 0) lines.push_back("经验 " + std::to_string(record.expConsume));
   for (const SoaringGoodsRow& row : record.goods) {
-    const config::Goods* goods = ctx().config().Goods().row(row.type_id);
+    const config::Goods* goods = configOf(ctx()).Goods().row(row.type_id);
     lines.push_back((goods ? goods->goods_name : std::to_string(row.type_id)) + " " +
                     std::to_string(row.count));
   }
@@ -245,7 +244,7 @@ std::string TurnLifeController::dealProperty(const SoaringRecord& record) {
 }
 
 void TurnLifeController::showText(const std::string& text) {
-  if (!text.empty()) ctx().message().showMsg(text);
+  if (!text.empty()) messageOf(ctx()).showMsg(text);
 }
 
 }  // namespace client

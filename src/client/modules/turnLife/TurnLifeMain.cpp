@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextTables.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/turnLife/LuckyView.h"
 #include "client/modules/turnLife/SoaringView.h"
 #include "client/modules/turnLife/SoulView.h"
@@ -26,11 +25,7 @@ enum PageKind { kNone = 0, kSoulPage = 1, kRebirthPage = 2, kSoaringPage = 3, kD
 constexpr int kGreen = 2, kRed = 6;
 
 std::string lucky(ClientContext& ctx, int index) {
-  return std::string(ctx.texts().entry("turnLife_lang", "lucky", index).value_or(""));
-}
-const RoleVo* role(ClientContext& ctx) {
-  const RoleController* roles = RoleController::Instance(ctx);
-  return roles && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
+  return std::string(textsOf(ctx).entry("turnLife_lang", "lucky", index).value_or(""));
 }
 }  // namespace
 
@@ -38,15 +33,16 @@ TurnLifeMain::TurnLifeMain(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   engine::NodePtr root = loadLayout(kLayout);
   UITools::alignCenter(*root);
   addToUiUpGroup(root, 1);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { close(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { close(); });
   const std::pair<const ChildRef*, int> tabs[] = {{&kSoul, 1}, {&kTurnLife, 2}, {&kLucky, 3}};
   for (const auto& entry : tabs) {
     const int tab = entry.second;
-    ctx.uiTools().initButtonEvent(*child<engine::Button>(*entry.first),
-                                  [this, tab](engine::Widget&, engine::TouchEventType) { switchPanel(tab); });
+    uiToolsOf(ctx).initButtonEvent(
+        *child<engine::Button>(*entry.first),
+        [this, tab](engine::Widget&, engine::TouchEventType) { switchPanel(tab); });
   }
-  bindings_ += ctx.globalEvents().bind(
+  bindings_ += globalEventsOf(ctx).bind(
       GlobalEventType::REOPEN_TURNLIFE,
       [this](const ReopenTurnLife& reopen) { switchPanel(reopen.tab, reopen.force); });
   onEnter();
@@ -57,7 +53,7 @@ TurnLifeMain::~TurnLifeMain() {
 }
 
 bool TurnLifeMain::soaring() const {
-  const RoleVo* vo = role(ctx());
+  const RoleVo* vo = roleInPlay(ctx());
   return vo && vo->turn > kSoaringTurn;
 }
 
@@ -68,16 +64,16 @@ void TurnLifeMain::onEnter() {
     child<engine::Button>(kTurnLife)->loadTextures(
         "turnLife/res/imgSoaring.png", "turnLife/res/imgSoaring.png", "turnLife/res/imgSoaring.png");
   if (soaring()) child<engine::Button>(kTurnLife)->setTitleText("飞升");
-  const RoleVo* vo = role(ctx());
+  const RoleVo* vo = roleInPlay(ctx());
   child<engine::Node>(kLock)->setVisible(!vo || vo->level < kDestinyLevel);
 }
 
 void TurnLifeMain::switchPanel(int tab, bool force) {
   tab = std::clamp(tab, 1, 3);
   if (tab == nowPage_ && !force) return;
-  const RoleVo* vo = role(ctx());
+  const RoleVo* vo = roleInPlay(ctx());
   if (tab == kDestinyTab && (!vo || vo->level < kDestinyLevel)) {
-    ctx().message().showMsg(lucky(ctx(), 14));
+    messageOf(ctx()).showMsg(lucky(ctx(), 14));
     // The holder is left empty until another tab is chosen.
     if (page_) retired_.push_back(std::move(page_));
     child<engine::Node>(kContent)->removeAllChildren();
@@ -112,7 +108,7 @@ void TurnLifeMain::switchPanel(int tab, bool force) {
 }
 
 void TurnLifeMain::close() {
-  const RoleVo* vo = role(ctx());
+  const RoleVo* vo = roleInPlay(ctx());
   if (nowPage_ != kDestinyTab || !vo || vo->level < kDestinyLevel) return destroy();
   AlertOptions ask;
   ask.type = 2;
@@ -123,7 +119,7 @@ void TurnLifeMain::close() {
   ask.confirmTitle = "继续升级";
   ask.cancel = [this] { destroy(); };
   ask.confirm = [] {};
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void TurnLifeMain::destroy() {

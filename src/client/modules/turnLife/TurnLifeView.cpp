@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/turnLife/TurnLifeController.h"
 #include "client/modules/turnLife/TurnLifeEvents.h"
 #include "client/utils/Message.h"
@@ -26,10 +25,6 @@ constexpr std::array<std::array<int, 4>, 3> kGains{
     {{300, 100, 100, 200}, {100, 300, 100, 200}, {100, 100, 300, 200}}};
 constexpr float kRoleScale = 0.6f;
 
-const RoleVo* role(ClientContext& ctx) {
-  const RoleController* roles = RoleController::Instance(ctx);
-  return roles && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
-}
 }  // namespace
 
 TurnLifeView::TurnLifeView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
@@ -37,8 +32,8 @@ TurnLifeView::TurnLifeView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   for (const ChildRef* hidden : {&kButton1, &kTitleBg, &kImage1, &kText1})
     child<engine::Node>(*hidden)->setVisible(false);
   child<engine::Node>(kRole)->setScale(kRoleScale);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kButton2),
-                                [this](engine::Widget&, engine::TouchEventType) { rebirth(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kButton2),
+                                 [this](engine::Widget&, engine::TouchEventType) { rebirth(); });
   fill();
 }
 
@@ -47,11 +42,11 @@ std::uint64_t TurnLifeView::price(int turn) {
 }
 
 void TurnLifeView::fill() {
-  const RoleVo* vo = role(ctx());
+  const RoleVo* vo = roleInPlay(ctx());
   const int job = vo ? std::clamp(vo->job, 1, 3) : 1;
   const int turn = vo ? vo->turn : 0;
   child<engine::Sprite>(kRole)->setTexture("role/role" + std::to_string(job) + ".png");
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   child<engine::Label>(kPrice)->setString(
       fillText(texts.text("other_lang", "otherContent5").value_or(""), std::to_string(price(turn))));
   const ChildRef* lines[] = {&kLine1, &kLine2, &kLine3, &kLine4};
@@ -63,29 +58,29 @@ void TurnLifeView::fill() {
 }
 
 void TurnLifeView::rebirth() {
-  const RoleVo* vo = role(ctx());
+  const RoleVo* vo = roleInPlay(ctx());
   if (!vo || vo->level < kRebirthLevel) {
-    ctx().message().showMsg(std::string(ctx().texts().result("turnLife_lang", "result", 2)));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("turnLife_lang", "result", 2)));
     return;
   }
   AlertOptions ask;
-  ask.content =
-      fillText(ctx().texts().text("turnLife_lang", "content1").value_or(""), std::to_string(price(vo->turn)));
+  ask.content = fillText(textsOf(ctx()).text("turnLife_lang", "content1").value_or(""),
+                         std::to_string(price(vo->turn)));
   ClientContext& c = ctx();
   ask.confirm = [&c] { TurnLifeController::getInstance(c).request32000(); };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void TurnLifeView::playEff() {
   if (playing_) return;
   playing_ = true;
-  auto effect = ctx().uiTools().createAnimate(
+  auto effect = uiToolsOf(ctx()).createAnimate(
       "light_eff1", "light_eff1_", 1, 10,
       [this] {
         playing_ = false;
         root()->setVisible(false);
         // The window rebuilds tab 2 from the role as it now stands (and destroys this page).
-        ctx().globalEvents().fire(GlobalEventType::REOPEN_TURNLIFE, ReopenTurnLife{2, true});
+        globalEventsOf(ctx()).fire(GlobalEventType::REOPEN_TURNLIFE, ReopenTurnLife{2, true});
       },
       0.1);
   effect->setName("rebirthEffect");

@@ -1,6 +1,5 @@
 #include "client/modules/worldBoss/WorldBossController.h"
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextTables.h"
@@ -36,12 +35,12 @@ WorldBossController::WorldBossController(ClientContext& ctx) : Controller(ctx) {
 WorldBossController::~WorldBossController() = default;
 
 void WorldBossController::onEnter() {
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (!view_)
     view_ = std::make_unique<WorldBossView>(ctx());
   else
     view_->onEnter();
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void WorldBossController::onExit() {
@@ -49,12 +48,12 @@ void WorldBossController::onExit() {
 }
 
 void WorldBossController::openRankView() {
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   if (!rankView_)
     rankView_ = std::make_unique<WorldBossRankView>(ctx());
   else
     rankView_->onEnter();
-  ctx().modules().addOpenList(rankView_.get());
+  modulesOf(ctx()).addOpenList(rankView_.get());
 }
 
 void WorldBossController::enterFromActivityIcon() {
@@ -86,7 +85,7 @@ void WorldBossController::onLogout() {
 }
 
 std::string WorldBossController::resultText(int code) const {
-  return std::string(ctx().texts().entry("worldBoss_lang", "result", code).value_or("---"));
+  return std::string(textsOf(ctx()).entry("worldBoss_lang", "result", code).value_or("---"));
 }
 
 void WorldBossController::request31000() { send<31000>(WorldBossAskRequest{}); }
@@ -110,8 +109,8 @@ void WorldBossController::request31005(int on) {
 void WorldBossController::response31000(const WorldBossVo& boss) {
   model.bossVo = boss;
   if (view_) view_->setInfo(boss, false);
-  ctx().globalEvents().fire(GlobalEventType::WORLD_BOSS_OPEN,
-                            WorldBossOpen{boss.openTime, boss.leftTime, boss.isJoin});
+  globalEventsOf(ctx()).fire(GlobalEventType::WORLD_BOSS_OPEN,
+                             WorldBossOpen{boss.openTime, boss.leftTime, boss.isJoin});
 }
 
 void WorldBossController::response31001(const WorldBossRankRecord& ranking) {
@@ -126,13 +125,13 @@ void WorldBossController::response31002(const WorldBossResultRecord& answer) {
   else if (answer.result == 7)
     openRankView();
   else
-    ctx().message().showMsg(resultText(answer.result));
+    messageOf(ctx()).showMsg(resultText(answer.result));
 }
 
 void WorldBossController::answerAttack(const WorldBossResultRecord& answer, int kind) {
   if (!attackAsked_.answered(ctx())) return;
   if (answer.result != 1) {
-    ctx().message().showMsg(resultText(answer.result));
+    messageOf(ctx()).showMsg(resultText(answer.result));
     eventDispatcher.fire(WorldBossEventType::WORLD_BOSS_FIGHT_BACK);
     return;
   }
@@ -149,7 +148,7 @@ void WorldBossController::response31003(const WorldBossResultRecord& answer) { a
 void WorldBossController::response31004(const WorldBossResultRecord& answer) { answerAttack(answer, 2); }
 
 void WorldBossController::response31005(const WorldBossResultRecord& answer) {
-  ctx().message().showMsg(resultText(answer.result));
+  messageOf(ctx()).showMsg(resultText(answer.result));
   if (answer.result == 1) request31000();
 }
 

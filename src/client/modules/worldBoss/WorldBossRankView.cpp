@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -23,7 +22,7 @@ constexpr float kLeastHeight = 624;
 constexpr float kRowX = 2;
 
 std::string worldBossText(ClientContext& ctx, const char* key) {
-  return std::string(ctx.texts().text("worldBoss_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("worldBoss_lang", key).value_or(""));
 }
 
 }  // namespace
@@ -39,12 +38,13 @@ WorldBossRankItem::WorldBossRankItem(ClientContext& ctx, const Parts& parts, int
     parts.cells[i]->addChild(cell->node().shared_from_this());
     cells_.push_back(std::move(cell));
   }
-  if (auto widget = std::dynamic_pointer_cast<engine::Widget>(node_)) ctx.uiTools().initButtonEvent2(*widget);
+  if (auto widget = std::dynamic_pointer_cast<engine::Widget>(node_))
+    uiToolsOf(ctx).initButtonEvent2(*widget);
 }
 
 void WorldBossRankItem::setItemInfo(const WorldBossAttVo& row) {
   title_->setString(
-      fillText(ctx_.texts().text("worldBoss_lang", "content2").value_or("%s %s"), place_, row.name));
+      fillText(textsOf(ctx_).text("worldBoss_lang", "content2").value_or("%s %s"), place_, row.name));
   damage_->setString(std::to_string(row.attNum) + "(" + std::to_string(row.att) + "%)");
 }
 
@@ -63,7 +63,7 @@ WorldBossRankView::WorldBossRankView(ClientContext& ctx) : ScreenBase(ctx, kChil
     killCells_[i]->setGoods(lastBlow[i].first, lastBlow[i].second);
     child<engine::Node>(*holders[i])->addChild(killCells_[i]->node().shared_from_this());
   }
-  auto& tools = ctx.uiTools();
+  auto& tools = uiToolsOf(ctx);
   auto on = [&](const ChildRef& ref, std::function<void()> action) {
     tools.initButtonEvent(
         *child<engine::Widget>(ref),
@@ -72,7 +72,7 @@ WorldBossRankView::WorldBossRankView(ClientContext& ctx) : ScreenBase(ctx, kChil
   on(kBossTab, [this] { btnHandler(1); });
   on(kRankTab, [this] { btnHandler(2); });
   on(kHelp, [this] { sharedWidgets(this->ctx()).helpView().initInfo(kHelpPage); });
-  on(kClose, [this] { this->ctx().modules().closeScreen(this); });
+  on(kClose, [this] { modulesOf(this->ctx()).closeScreen(this); });
   WorldBossController& controller = WorldBossController::getInstance(ctx);
   bindings_ += controller.eventDispatcher.bind(WorldBossEventType::WORLD_BOSS_ATT_LIST,
                                                [this](const std::string& killer) { showRank(killer); });
@@ -113,7 +113,7 @@ void WorldBossRankView::showRank(const std::string& killer) {
   child<engine::Label>(kKillName)->setString(killer.empty() ? worldBossText(ctx(), "content3") : killer);
   child<engine::Label>(kKillState)
       ->setString(std::string(
-          ctx().texts().entry("worldBoss_lang", "content7", killer.empty() ? 1 : 2).value_or("")));
+          textsOf(ctx()).entry("worldBoss_lang", "content7", killer.empty() ? 1 : 2).value_or("")));
   const std::vector<WorldBossAttVo>& list = WorldBossController::getInstance(ctx()).model.att_list;
   const int n = std::min(static_cast<int>(list.size()), kShownPlaces);
   auto scroll = child<engine::ScrollView>(kScroll);

@@ -1,6 +1,5 @@
 #include "client/modules/worldBoss/WorldBossReward.h"
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/modules/bag/GoodsItem.h"
 
@@ -26,7 +25,7 @@ WorldBossRewardCell::~WorldBossRewardCell() = default;
 
 void WorldBossRewardCell::setGoods(int goodsId, int count) {
   goodsId_ = goodsId;
-  const config::Goods* row = ctx_.config().Goods().row(goodsId);
+  const config::Goods* row = configOf(ctx_).Goods().row(goodsId);
   cell_->setBaseGoodsInfo(row != nullptr ? std::optional<BaseGoods>(BaseGoods{*row, count, 0, 0})
                                          : std::nullopt);
   if (row == nullptr) cell_->setGoodsNum(count);

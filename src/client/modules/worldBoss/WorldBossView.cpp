@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/Alert.h"
 #include "client/core/scene/MainScene.h"
@@ -11,7 +11,7 @@
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/equipFire/EquipFireController.h"
 #include "client/modules/help/HelpView.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/worldBoss/WorldBossController.h"
 #include "client/modules/worldBoss/WorldBossEventType.h"
 #include "client/utils/ColorUtils.h"
@@ -47,11 +47,6 @@ constexpr const char* kEffectName = "hitEffect";
 constexpr const char* kRedFont = "fnt/redfont.fnt";
 constexpr const char* kPurpleFont = "fnt/perplefont.fnt";
 
-const RoleVo* ownRole(ClientContext& ctx) {
-  const RoleController* roles = RoleController::Instance(ctx);
-  return roles != nullptr && roles->model.mainRole ? &*roles->model.mainRole : nullptr;
-}
-
 }  // namespace
 
 WorldBossView::WorldBossView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
@@ -62,7 +57,7 @@ WorldBossView::WorldBossView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   bossImg_ = child<engine::ImageView>(kBossImg);
   attackBtn_ = child<engine::Button>(kAttack);
   strongBtn_ = child<engine::Button>(kStrong);
-  if (const RoleVo* role = ownRole(ctx)) job_ = role->job;
+  if (const RoleVo* role = roleInPlay(ctx)) job_ = role->job;
   child<engine::ImageView>(kRoleImg)->loadTexture("commonUI/res/role" + std::to_string(job_) + ".png");
   for (int kind : {1, 2}) {
     box(kind)->addEventListener([this, kind](engine::CheckBox&, bool selected) { tickBox(kind, selected); });
@@ -83,11 +78,11 @@ WorldBossView::WorldBossView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
 WorldBossView::~WorldBossView() = default;
 
 std::string WorldBossView::worldBossText(const char* key) const {
-  return std::string(ctx().texts().text("worldBoss_lang", key).value_or(""));
+  return std::string(textsOf(ctx()).text("worldBoss_lang", key).value_or(""));
 }
 
 std::int64_t WorldBossView::diamonds() const {
-  const RoleVo* role = ownRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   return role != nullptr ? role->golds : 0;
 }
 
@@ -96,7 +91,7 @@ std::shared_ptr<engine::CheckBox> WorldBossView::box(int kind) const {
 }
 
 void WorldBossView::addButtons() {
-  auto& tools = ctx().uiTools();
+  auto& tools = uiToolsOf(ctx());
   const ChildRef* buttons[] = {&kBossTab, &kRankTab, &kAttack, &kStrong, &kForge};
   for (int i = 0; i < 5; ++i) {
     tools.initButtonEvent(*child<engine::Widget>(*buttons[i]),
@@ -106,7 +101,7 @@ void WorldBossView::addButtons() {
     sharedWidgets(ctx()).helpView().initInfo(kHelpPage);
   });
   tools.initButtonEvent(*child<engine::Widget>(kClose), [this](engine::Widget&, engine::TouchEventType) {
-    ctx().modules().closeScreen(this);
+    modulesOf(ctx()).closeScreen(this);
   });
 }
 
@@ -156,12 +151,12 @@ void WorldBossView::btnHandler(int button) {
 
 void WorldBossView::setInfo(const WorldBossVo& record, bool noHitLabel) {
   stopCountdown();
-  const RoleVo* role = ownRole(ctx());
+  const RoleVo* role = roleInPlay(ctx());
   const bool autoShown = role != nullptr && role->vip_level >= kAutoVipLevel;
   for (const ChildRef& ref : {kAutoBox1, kAutoText1, kAutoBox2, kAutoText2})
     child<engine::Node>(ref)->setVisible(autoShown);
   info = record;
-  const bool labelTooSoon = !starAtt && ctx().clockSeconds() - time1 < kHitLabelSeconds;
+  const bool labelTooSoon = !starAtt && clockSecondsOf(ctx()) - time1 < kHitLabelSeconds;
   if (!noHitLabel && !labelTooSoon) showHitLabel(record);
   drawRecord(record);
   startCountdown(record.downTime == 0 ? kFullRound : record.downTime);
@@ -169,10 +164,10 @@ void WorldBossView::setInfo(const WorldBossVo& record, bool noHitLabel) {
 
 void WorldBossView::showHitLabel(const WorldBossVo& record) {
   if (record.downTime < kFullRound - 3 || record.att_num <= 0) return;
-  time1 = ctx().clockSeconds();
+  time1 = clockSecondsOf(ctx());
   const std::string amount = std::to_string(record.att_num);
   const int kind = record.att_type;
-  const std::string word(ctx().texts().entry("worldBoss_lang", "content5", kind).value_or(""));
+  const std::string word(textsOf(ctx()).entry("worldBoss_lang", "content5", kind).value_or(""));
   if (kind == 2 || kind == 3 || kind == 4)
     flyLabel(kPurpleFont, word);
   else if (kind == 1 || kind == 5 || kind == 6)
@@ -182,7 +177,7 @@ void WorldBossView::showHitLabel(const WorldBossVo& record) {
 }
 
 void WorldBossView::flyLabel(const std::string& font, const std::string& text) {
-  auto label = engine::Label::create(ctx().director().metrics(), text, 30);
+  auto label = engine::Label::create(directorOf(ctx()).metrics(), text, 30);
   label->setName(kHitLabelName);
   label->setBitmapFont(font);
   label->setTextColor(font == kRedFont ? engine::Color3{255, 60, 40} : engine::Color3{200, 80, 255});
@@ -278,10 +273,10 @@ void WorldBossView::setAttackButtons(bool enabled) {
 void WorldBossView::attackNow() {
   if (!info) return;
   if (info->freeTimes <= 0 && diamonds() < info->attGolds1) {
-    ctx().message().showMsg(std::string(ctx().texts().result("worldBoss_lang", "result", kNoDiamonds)));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("worldBoss_lang", "result", kNoDiamonds)));
     return;
   }
-  if (starAtt || ctx().clockSeconds() - time < kSameAttackSeconds) return;
+  if (starAtt || clockSecondsOf(ctx()) - time < kSameAttackSeconds) return;
   if (info->freeTimes > 0) {
     startAttack(1);
     return;
@@ -290,27 +285,27 @@ void WorldBossView::attackNow() {
   ask.content = fillText(worldBossText("tips1"), info->attGolds1);
   ask.key = "world_boss1";
   ask.confirm = [this] {
-    time = ctx().clockSeconds();
+    time = clockSecondsOf(ctx());
     startAttack(1);
   };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void WorldBossView::strongAttack() {
   if (!info) return;
   if (diamonds() < info->attGolds2) {
-    ctx().message().showMsg(std::string(ctx().texts().result("worldBoss_lang", "result", kNoDiamonds)));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("worldBoss_lang", "result", kNoDiamonds)));
     return;
   }
-  if (starAtt || ctx().clockSeconds() - _time < kSameAttackSeconds) return;
+  if (starAtt || clockSecondsOf(ctx()) - _time < kSameAttackSeconds) return;
   AlertOptions ask;
   ask.content = fillText(worldBossText("tips2"), info->attGolds2, "10%");
   ask.key = "world_boss2";
   ask.confirm = [this] {
-    _time = ctx().clockSeconds();
+    _time = clockSecondsOf(ctx());
     startAttack(2);
   };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void WorldBossView::startAttack(int kind) {
@@ -333,7 +328,7 @@ void WorldBossView::tickBox(int kind, bool selected) {
   }
   box(kind)->setSelected(false);
   if (box(kind == 1 ? 2 : 1)->isSelected()) {
-    ctx().message().showMsg(worldBossText("tips5"));
+    messageOf(ctx()).showMsg(worldBossText("tips5"));
     return;
   }
   AlertOptions ask;
@@ -342,7 +337,7 @@ void WorldBossView::tickBox(int kind, bool selected) {
     box(kind)->setSelected(true);
     setAutoFight(true, kind);
   };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 void WorldBossView::setAutoFight(bool on, int kind) {
@@ -374,7 +369,7 @@ void WorldBossView::autoStep() {
     box(1)->setSelected(false);
     box(2)->setSelected(false);
     setAutoFight(false, autoKind_);
-    ctx().message().showMsg(std::string(ctx().texts().result("worldBoss_lang", "result", kNoDiamonds)));
+    messageOf(ctx()).showMsg(std::string(textsOf(ctx()).result("worldBoss_lang", "result", kNoDiamonds)));
     return;
   }
   if (info->openTime != 0) {
@@ -403,7 +398,7 @@ void WorldBossView::stopAutoFightAtLogout() {
 void WorldBossView::burst(double frameSeconds, float scale, engine::Vec2 at) {
   const std::string sheet = "skilleffect" + std::to_string(job_);
   auto holder = std::make_shared<std::weak_ptr<engine::Sprite>>();
-  auto effect = ctx().uiTools().createAnimate(
+  auto effect = uiToolsOf(ctx()).createAnimate(
       sheet, sheet + "_0", 2, 8,
       [holder] {
         if (auto sprite = holder->lock()) sprite->removeFromParent();
@@ -425,23 +420,23 @@ void WorldBossView::playEffect(int kind) {
     burst(0.08, 3, {320, 656});
     return;
   }
-  const int bursts = ctx().randomInt(4, 5);
+  const int bursts = randomIntOf(ctx(), 4, 5);
   std::vector<engine::ActionPtr> steps;
   for (int i = 0; i < bursts; ++i) {
-    steps.push_back(engine::delayTime(0.05 * ctx().randomInt(2, 10)));
+    steps.push_back(engine::delayTime(0.05 * randomIntOf(ctx(), 2, 10)));
     if (i == 0) {
       steps.push_back(engine::callFunc([this] { burst(0.04, 3, {320, 630}); }));
       continue;
     }
-    const float scale = 2.0f - static_cast<float>(ctx().randomInt(0, 1000)) / 1000.0f;
-    const engine::Vec2 at{static_cast<float>(320 + ctx().randomInt(-190, 190)),
-                          static_cast<float>(630 + ctx().randomInt(-150, 280))};
+    const float scale = 2.0f - static_cast<float>(randomIntOf(ctx(), 0, 1000)) / 1000.0f;
+    const engine::Vec2 at{static_cast<float>(320 + randomIntOf(ctx(), -190, 190)),
+                          static_cast<float>(630 + randomIntOf(ctx(), -150, 280))};
     steps.push_back(engine::callFunc([this, scale, at] { burst(0.04, scale, at); }));
   }
   auto chain = engine::sequence(std::move(steps));
   chain->setTag(kBurstsTag);
   root()->runAction(std::move(chain));
-  if (isShown()) ctx().mainScene().shake(2);
+  if (isShown()) mainSceneOf(ctx()).shake(2);
 }
 
 std::string WorldBossView::countdownText() const { return countdown_->text(); }

@@ -1,6 +1,8 @@
 #include "client/sdk/appstore/AccountService.h"
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/ports/LoginPort.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreEnv.h"
@@ -41,7 +43,7 @@ void AccountService::post(const char* path, const Pairs& fields,
 
 void AccountService::oneKeyReg() {
   const AppStoreSettings& s = env_.settings;
-  std::string device = deviceBlock(env_.ctx.build(), env_.ctx.info());
+  std::string device = deviceBlock(buildOf(env_.ctx), infoOf(env_.ctx));
   std::string time = std::to_string(env_.unixNow());
   std::string sign = signOf({{"extra_data", E(toQuot(device))},
                              {"ov_app_id", E(s.app_id)},
@@ -61,17 +63,17 @@ void AccountService::oneKeyReg() {
          if (!content) return;
          std::vector<std::string> parts = Split(*content, "|");
          if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) return;
-         env.ctx.cfg().AccountName = parts[0];
-         env.ctx.cfg().PassWord = parts[1];
+         cfgOf(env.ctx).AccountName = parts[0];
+         cfgOf(env.ctx).PassWord = parts[1];
          env.fire(LoginPort::AccountAnswer::OneKeyRegistered);
        });
 }
 
 void AccountService::registerAccount() {
   const AppStoreSettings& s = env_.settings;
-  std::string name = env_.ctx.cfg().AccountName.value_or("");
-  std::string digest = md5Code(env_.ctx.cfg().PassWord.value_or(""));
-  std::string device = deviceBlock(env_.ctx.build(), env_.ctx.info());
+  std::string name = cfgOf(env_.ctx).AccountName.value_or("");
+  std::string digest = md5Code(cfgOf(env_.ctx).PassWord.value_or(""));
+  std::string device = deviceBlock(buildOf(env_.ctx), infoOf(env_.ctx));
   std::string time = std::to_string(env_.unixNow());
   std::string sign = signOf({{"extra_data", E(toQuot(device))},
                              {"ov_app_id", E(s.app_id)},
@@ -99,14 +101,14 @@ void AccountService::getTicket() {
   const AppStoreSettings& s = env_.settings;
   AppStoreEnv& env = env_;
   post(path::kAuthorize,
-       {{"user_name", env_.ctx.cfg().AccountName.value_or("")},
-        {"password", md5Code(env_.ctx.cfg().PassWord.value_or(""))},
+       {{"user_name", cfgOf(env_.ctx).AccountName.value_or("")},
+        {"password", md5Code(cfgOf(env_.ctx).PassWord.value_or(""))},
         {"ov_app_id", s.app_id},
         {"ov_channel", kChannelWord}},
        [this, &env](const PublisherAnswer& answer) {
          auto ticket = answer.contentText();
          if (!ticket) return;
-         env.ctx.cfg().sid = *ticket;
+         cfgOf(env.ctx).sid = *ticket;
          isLogin_ = true;
          env.fire(LoginPort::AccountAnswer::TicketGot);
        });
@@ -121,7 +123,7 @@ void AccountService::resetPsd(const std::string& account, const std::string& old
         {"new_password", md5Code(newPassword)}},
        [&env, newPassword](const PublisherAnswer&) {
          env.showMsg("修改密码成功");
-         env.ctx.cfg().PassWord = newPassword;
+         cfgOf(env.ctx).PassWord = newPassword;
          env.fire(LoginPort::AccountAnswer::PasswordChanged);
        });
 }
@@ -170,13 +172,13 @@ void AccountService::getPassword(const std::string& phone, const std::string& ne
         {"sign", sign}},
        [&env, newPassword](const PublisherAnswer&) {
          env.showMsg("重置密码成功");
-         env.ctx.cfg().PassWord = newPassword;
+         cfgOf(env.ctx).PassWord = newPassword;
          env.fire(LoginPort::AccountAnswer::PasswordChanged);
        });
 }
 
 void AccountService::dropTicket() {
-  env_.ctx.cfg().sid.reset();
+  cfgOf(env_.ctx).sid.reset();
   isLogin_ = false;
 }
 

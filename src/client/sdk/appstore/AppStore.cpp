@@ -1,6 +1,8 @@
 #include "client/sdk/appstore/AppStore.h"
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/GameContrl.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/ports/LoginPort.h"
@@ -15,7 +17,7 @@
 namespace client::appstore {
 
 AppStore::AppStore(ClientContext& ctx, AppStoreOptions options)
-    : env_(ctx, AppStoreSettings::from(ctx.settings())),
+    : env_(ctx, AppStoreSettings::from(settingsOf(ctx))),
       random_(std::make_unique<platform::SystemSecureRandom>()),
       receipts_(settingsStore()),
       accounts_(env_),
@@ -37,15 +39,15 @@ AppStore* AppStore::of(ClientContext& ctx) {
 }
 
 platform::SettingsStore& AppStore::settingsStore() {
-  if (env_.ctx.settings() != nullptr) return *env_.ctx.settings();
+  if (settingsOf(env_.ctx) != nullptr) return *settingsOf(env_.ctx);
   if (!ownSettings_) ownSettings_ = std::make_unique<platform::MemorySettingsStore>();
   return *ownSettings_;
 }
 
 void AppStore::setCallBack() {
-  bool editionTwo = env_.ctx.build().VARNOLT_APPSTORE_TYPE == 2;
+  bool editionTwo = buildOf(env_.ctx).VARNOLT_APPSTORE_TYPE == 2;
   env_.paymentKeyInUse = editionTwo ? env_.settings.altPaymentKey : env_.settings.paymentKey;
-  platform::NativeBridge* bridge = env_.ctx.bridge();
+  platform::NativeBridge* bridge = bridgeOf(env_.ctx);
   if (bridge == nullptr) return;
   support::LifetimeGuard::Watch alive = env_.life.watch();
   platform::BridgeCallbackSlot charge{
@@ -59,7 +61,7 @@ void AppStore::setCallBack() {
 }
 
 void AppStore::login() {
-  LoginPort& login = env_.ctx.loginPort();
+  LoginPort& login = loginPortOf(env_.ctx);
   if (login.firstLogin()) {
     login.setFirstLogin(false);
     return;
@@ -67,20 +69,20 @@ void AppStore::login() {
   if (sdkUtils* facade = sdkUtilsOf(env_.ctx)) {
     facade->connectGame();
   } else {
-    env_.ctx.channel().connectGame();
+    channelOf(env_.ctx).connectGame();
   }
 }
 
 void AppStore::loginGame() {
-  ClientCfg& cfg = env_.ctx.cfg();
-  LoginPort& login = env_.ctx.loginPort();
-  int channel = env_.ctx.build().VARNOLT_SDK_CHANNEL_ID;
+  ClientCfg& cfg = cfgOf(env_.ctx);
+  LoginPort& login = loginPortOf(env_.ctx);
+  int channel = buildOf(env_.ctx).VARNOLT_SDK_CHANNEL_ID;
   bool ready = cfg.AccountName && !cfg.AccountName->empty() && cfg.sid && !cfg.sid->empty() && channel != 0;
   if (!ready) {
     login.openLoginScreens();
     return;
   }
-  if (env_.ctx.build().VARNOLT_APPSTORE_TYPE == 2) {
+  if (buildOf(env_.ctx).VARNOLT_APPSTORE_TYPE == 2) {
     login.request10195(*cfg.sid, std::to_string(channel));
   } else {
     login.request10100(*cfg.sid, std::to_string(channel));
@@ -89,9 +91,9 @@ void AppStore::loginGame() {
 }
 
 void AppStore::logout() {
-  env_.ctx.gameContrl().logout();
+  gameContrlOf(env_.ctx).logout();
   accounts_.dropTicket();
-  LoginPort& login = env_.ctx.loginPort();
+  LoginPort& login = loginPortOf(env_.ctx);
   login.setFirstLogin(true);
   login.openLoginScreens();
 }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
+#include "client/core/ports/LoginPort.h"
 #include "platform/bridge/BridgeCalls.h"
 #include "platform/bridge/NativeBridge.h"
 
@@ -10,17 +11,17 @@ namespace client::appstore {
 
 AppStoreEnv::AppStoreEnv(ClientContext& context, AppStoreSettings serviceSettings)
     : ctx(context), settings(std::move(serviceSettings)), paymentKeyInUse(settings.paymentKey) {
-  showMsg = [&context](const std::string& text) { context.loginPort().showMsg(text); };
+  showMsg = [&context](const std::string& text) { loginPortOf(context).showMsg(text); };
 }
 
-long long AppStoreEnv::unixNow() const { return static_cast<long long>(std::floor(ctx.clockSeconds())); }
+long long AppStoreEnv::unixNow() const { return static_cast<long long>(std::floor(clockSecondsOf(ctx))); }
 
 void AppStoreEnv::trackingData(const platform::Json& record) const {
-  if (platform::NativeBridge* bridge = ctx.bridge()) {
+  if (platform::NativeBridge* bridge = bridgeOf(ctx)) {
     bridge->call(platform::bridge::kIosSdk, platform::bridge::kTrackingData, platform::BridgeArgs(1, record));
   }
 }
 
-void AppStoreEnv::fire(LoginPort::AccountAnswer answer) const { ctx.loginPort().accountAnswered(answer); }
+void AppStoreEnv::fire(LoginPort::AccountAnswer answer) const { loginPortOf(ctx).accountAnswered(answer); }
 
 }  // namespace client::appstore

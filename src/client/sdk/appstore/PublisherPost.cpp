@@ -1,6 +1,6 @@
 #include "client/sdk/appstore/PublisherPost.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/sdk/appstore/AppStoreEnv.h"
 #include "platform/http/HttpClient.h"
 #include "support/Console.h"
@@ -19,7 +19,7 @@ std::string pathOf(const std::string& url) {
 
 void postToPublisher(AppStoreEnv& env, const std::string& url, const std::string& body,
                      std::chrono::milliseconds timeout, std::function<void(const PublisherAnswer&)> done) {
-  platform::HttpClient* http = env.ctx.http();
+  platform::HttpClient* http = httpOf(env.ctx);
   if (http == nullptr) return;
   support::LifetimeGuard::Watch alive = env.life.watch();
   std::string path = pathOf(url);

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreEnv.h"
 #include "client/sdk/appstore/PendingReceipts.h"
@@ -48,7 +48,7 @@ void ReceiptMender::scan(const std::shared_ptr<Run>& run, int start) {
 }
 
 void ReceiptMender::post(const std::shared_ptr<Run>& run, int slot, const std::string& text) {
-  platform::HttpClient* http = env_.ctx.http();
+  platform::HttpClient* http = httpOf(env_.ctx);
   if (http == nullptr) return;
   std::optional<PendingReceipt> receipt = PendingReceipt::parse(text);
   support::LifetimeGuard::Watch alive = env_.life.watch();

@@ -3,7 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
+#include "client/core/BuildSettings.h"
 #include "client/sdk/appstore/AccountSigns.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreSettings.h"
@@ -15,12 +16,12 @@ namespace client::appstore {
 
 platform::Json statisticsEnvelope(ClientContext& ctx, const AppStoreSettings& settings,
                                   const platform::Json& record) {
-  const DeviceInfo& device = ctx.build().device_info;
+  const DeviceInfo& device = buildOf(ctx).device_info;
   platform::Json deviceInfo = {{"SCREENSIZE", device.screen},
                                {"DEVICEID", device.adId + "###" + device.identifier + "###" + device.udid},
-                               {"CHANNEL", ctx.build().VARNOLT_SDK_TYPE},
+                               {"CHANNEL", buildOf(ctx).VARNOLT_SDK_TYPE},
                                {"LOCATION", ""},
-                               {"TIME", static_cast<long long>(std::floor(ctx.clockSeconds()))},
+                               {"TIME", static_cast<long long>(std::floor(clockSecondsOf(ctx)))},
                                {"NETWORKSTATUS", "undefine"},
                                {"DEVICENAME", device.systemName},
                                {"IMSI", device.udid},
@@ -31,8 +32,8 @@ platform::Json statisticsEnvelope(ClientContext& ctx, const AppStoreSettings& se
 }
 
 void uploadStatistics(ClientContext& ctx, const AppStoreSettings& settings, const platform::Json& record) {
-  if (ctx.build().VARNOLT_SDK_TYPE != "appstore") return;
-  platform::HttpClient* http = ctx.http();
+  if (buildOf(ctx).VARNOLT_SDK_TYPE != "appstore") return;
+  platform::HttpClient* http = httpOf(ctx);
   if (http == nullptr) return;
   std::string envelope = jsonText(statisticsEnvelope(ctx, settings, record));
   console::print("uploadInfo tj_data=" + envelope);

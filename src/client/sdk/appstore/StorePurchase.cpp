@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/display/Display.h"
 #include "client/core/ports/RolePort.h"
 #include "client/sdk/appstore/AccountSigns.h"
@@ -55,12 +58,12 @@ StorePurchase::~StorePurchase() {
   if (time_node) time_node->removeFromParent();
 }
 
-int StorePurchase::game_id() const { return env_.ctx.build().VARNOLT_APPSTORE_TYPE == 2 ? 26 : 8; }
+int StorePurchase::game_id() const { return buildOf(env_.ctx).VARNOLT_APPSTORE_TYPE == 2 ? 26 : 8; }
 
 engine::Node& StorePurchase::timeNode() {
   if (!time_node) {
     time_node = engine::Node::create();
-    env_.ctx.display().TOP_GROUP().addChild(time_node);
+    displayOf(env_.ctx).TOP_GROUP().addChild(time_node);
   }
   return *time_node;
 }
@@ -85,7 +88,7 @@ void StorePurchase::charge(double price, int offerId, std::optional<int> offerTy
     env_.showMsg(kNoProduct);
     return;
   }
-  std::optional<PayingRole> paying = env_.ctx.rolePort().payingRole();
+  std::optional<PayingRole> paying = rolePortOf(env_.ctx).payingRole();
   if (!paying) {
     console::print("AppStore charge: no role record yet");
     return;
@@ -99,7 +102,7 @@ void StorePurchase::charge(double price, int offerId, std::optional<int> offerTy
                           {"callback_url", env_.settings.payCallbackHost + path::kPayCallback},
                           {"product_name", offerId == 1 ? "月卡" : "钻石"},
                           {"product_id", offerId},
-                          {"server_id", env_.ctx.cfg().serverIdText()},
+                          {"server_id", cfgOf(env_.ctx).serverIdText()},
                           {"pay_money", fen},
                           {"product_count", 1}};
   charge_flag = true;
@@ -108,10 +111,10 @@ void StorePurchase::charge(double price, int offerId, std::optional<int> offerTy
 
 void StorePurchase::getPayOrder(const std::string& product, platform::Json order) {
   std::string orderText = jsonText(order);
-  std::string device = deviceBlock(env_.ctx.build(), env_.ctx.info());
+  std::string device = deviceBlock(buildOf(env_.ctx), infoOf(env_.ctx));
   std::string time = std::to_string(env_.unixNow());
   std::string game = std::to_string(game_id());
-  const std::string& user = env_.ctx.cfg().account_id;
+  const std::string& user = cfgOf(env_.ctx).account_id;
   std::string sign = signOf({{"channel_id", "2050"},
                              {"extra_data", device},
                              {"game_id", game},
@@ -134,7 +137,7 @@ void StorePurchase::getPayOrder(const std::string& product, platform::Json order
                     onOrderAnswer(attempt, product, order, answer);
                   });
   delay(kOrderGuardSeconds, [this] { charge_flag = false; });
-  if (env_.ctx.http() == nullptr) charge_flag = false;
+  if (httpOf(env_.ctx) == nullptr) charge_flag = false;
 }
 
 void StorePurchase::onOrderAnswer(int attempt, const std::string& product, const platform::Json& order,
@@ -164,7 +167,7 @@ void StorePurchase::onOrderAnswer(int attempt, const std::string& product, const
 void StorePurchase::buy(const std::string& product, platform::Json order) {
   info = std::move(order);
   charge_flag = true;
-  platform::NativeBridge* bridge = env_.ctx.bridge();
+  platform::NativeBridge* bridge = bridgeOf(env_.ctx);
   bool started = bridge != nullptr && bridge
                                           ->call(platform::bridge::kIosSdk, platform::bridge::kCharge,
                                                  platform::BridgeArgs{platform::Json{{"pro_info", product}}})
@@ -188,7 +191,7 @@ void StorePurchase::uploadOrderRecord() {
                     {"PRODUCTNAME", info.value("product_name", "")},
                     {"PRODUCT_NAME", info.value("product_name", "")},
                     {"REALMONEY", info.value("pay_money", 0LL)},
-                    {"USERID", env_.ctx.cfg().account_id}});
+                    {"USERID", cfgOf(env_.ctx).account_id}});
 }
 
 void StorePurchase::onPurchaseResult(const std::string& result) {
@@ -205,7 +208,7 @@ void StorePurchase::onPurchaseResult(const std::string& result) {
 }
 
 void StorePurchase::postReceipt(const std::string& receipt) {
-  const std::string& user = env_.ctx.cfg().account_id;
+  const std::string& user = cfgOf(env_.ctx).account_id;
   std::string fen = std::to_string(info.value("pay_money", 0LL));
   env_.trackingData({{"PayType", "1"},
                      {"currencyType", "CNY"},
@@ -229,7 +232,7 @@ void StorePurchase::postReceipt(const std::string& receipt) {
   std::optional<int> slot = receipts_.store(pending);
   if (!slot) console::print("AppStore charge: no free receipt slot for order " + order_sn);
   charge_flag = false;
-  platform::HttpClient* http = env_.ctx.http();
+  platform::HttpClient* http = httpOf(env_.ctx);
   if (http == nullptr) return;
   support::LifetimeGuard::Watch alive = env_.life.watch();
   std::string orderId = order_sn;

@@ -1,6 +1,5 @@
 #include "client/sdk/channels/AndroidChannelSDK.h"
 
-#include "client/ClientContext.h"
 #include "client/sdk/SDKWords.h"
 #include "client/sdk/channels/BridgeText.h"
 

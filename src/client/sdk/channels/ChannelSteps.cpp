@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/core/GameContrl.h"
 #include "client/core/ports/ChannelService.h"
 #include "client/core/ports/LoginPort.h"
@@ -11,29 +12,29 @@
 
 namespace client {
 
-ClientCfg& ChannelSteps::cfg() const { return ctx_.cfg(); }
+ClientCfg& ChannelSteps::cfg() const { return cfgOf(ctx_); }
 
-AndroidActivity ChannelSteps::activity() const { return AndroidActivity(ctx_.bridge()); }
+AndroidActivity ChannelSteps::activity() const { return AndroidActivity(bridgeOf(ctx_)); }
 
-IosSdk ChannelSteps::iosSdk() const { return IosSdk(ctx_.bridge()); }
+IosSdk ChannelSteps::iosSdk() const { return IosSdk(bridgeOf(ctx_)); }
 
 bool ChannelSteps::takeFirstLogin() const {
-  LoginPort& login = ctx_.loginPort();
+  LoginPort& login = loginPortOf(ctx_);
   bool was = login.firstLogin();
   login.setFirstLogin(false);
   return was;
 }
 
-void ChannelSteps::setFirstLogin() const { ctx_.loginPort().setFirstLogin(true); }
+void ChannelSteps::setFirstLogin() const { loginPortOf(ctx_).setFirstLogin(true); }
 
-void ChannelSteps::connectGame() const { ctx_.channel().connectGame(); }
+void ChannelSteps::connectGame() const { channelOf(ctx_).connectGame(); }
 
-void ChannelSteps::gameLogout() const { ctx_.gameContrl().logout(); }
+void ChannelSteps::gameLogout() const { gameContrlOf(ctx_).logout(); }
 
-void ChannelSteps::showMsg(const std::string& text) const { ctx_.loginPort().showMsg(text); }
+void ChannelSteps::showMsg(const std::string& text) const { loginPortOf(ctx_).showMsg(text); }
 
-std::optional<PayingRole> ChannelSteps::payingRole() const { return ctx_.rolePort().payingRole(); }
+std::optional<PayingRole> ChannelSteps::payingRole() const { return rolePortOf(ctx_).payingRole(); }
 
-long long ChannelSteps::unixNow() const { return static_cast<long long>(std::floor(ctx_.clockSeconds())); }
+long long ChannelSteps::unixNow() const { return static_cast<long long>(std::floor(clockSecondsOf(ctx_))); }
 
 }  // namespace client

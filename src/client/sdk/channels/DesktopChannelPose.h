@@ -9,12 +9,12 @@
 //   platform.bridge = &pose.bridge();
 //   platform.device = &pose.device();
 //   ... make the context ...
-//   pose.applyTo(ctx.build());
+//   pose.applyTo(buildOf(ctx));
 
 #include <memory>
 #include <optional>
 
-#include "client/ClientContext.h"
+#include "client/core/BuildSettings.h"
 #include "client/sdk/channels/ChannelPose.h"
 #include "client/sdk/channels/ChannelPoseBridge.h"
 #include "client/sdk/channels/ChannelPoseDevice.h"

@@ -1,6 +1,6 @@
 #include "client/sdk/channels/IosChannelSDK.h"
 
-#include "client/ClientContext.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/ports/LoginPort.h"
 #include "client/sdk/SDKWords.h"
 #include "client/sdk/channels/BridgeText.h"
@@ -13,7 +13,7 @@ IosChannelSDK::IosChannelSDK(ClientContext& ctx, const IosChannel& channel)
     : channel_(channel), steps_(ctx), name_(channel.name) {}
 
 int IosChannelSDK::channel_id() const {
-  return channel_.fixedChannelId ? channel_.id : steps_.ctx().build().VARNOLT_SDK_CHANNEL_ID;
+  return channel_.fixedChannelId ? channel_.id : buildOf(steps_.ctx()).VARNOLT_SDK_CHANNEL_ID;
 }
 
 void IosChannelSDK::setCallBack() {
@@ -39,7 +39,7 @@ void IosChannelSDK::loginGame() {
   for (LoginValue value : channel_.messageValues)
     fields.push_back(readLoginValue(steps_.cfg(), value).value_or(""));
   fields.push_back(std::to_string(channel_id()));
-  steps_.ctx().loginPort().requestChannel(channel_.loginMessage, fields);
+  loginPortOf(steps_.ctx()).requestChannel(channel_.loginMessage, fields);
 }
 
 void IosChannelSDK::dropSession() {

@@ -1,6 +1,5 @@
 #include "client/sdk/channels/NextTick.h"
 
-#include "client/ClientContext.h"
 #include "client/core/display/Display.h"
 
 namespace client {
@@ -14,7 +13,7 @@ void NextTick::later(std::function<void()> work) {
     node_ = engine::Node::create();
     node_->setVisible(false);
     node_->setName("channel_timer");
-    ctx_.display().AIR_GROUP().addChild(node_);
+    displayOf(ctx_).AIR_GROUP().addChild(node_);
   }
   support::LifetimeGuard::Watch alive = life_.watch();
   node_->scheduleOnce(

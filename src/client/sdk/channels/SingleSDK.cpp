@@ -1,6 +1,6 @@
 #include "client/sdk/channels/SingleSDK.h"
 
-#include "client/ClientContext.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/ports/LoginPort.h"
 #include "client/sdk/channels/OfferNames.h"
 #include "support/Console.h"
@@ -21,7 +21,7 @@ bool SingleSDK::holdsLoginValues() const {
 
 void SingleSDK::sendLoginMessage() {
   const ClientCfg& cfg = steps().cfg();
-  steps().ctx().loginPort().request10101(*cfg.uid, *cfg.sid, *cfg.cid);
+  loginPortOf(steps().ctx()).request10101(*cfg.uid, *cfg.sid, *cfg.cid);
 }
 
 void SingleSDK::charge(double price, int offerId, std::optional<int>) {
@@ -31,7 +31,7 @@ void SingleSDK::charge(double price, int offerId, std::optional<int>) {
     return;
   }
   const ClientCfg& cfg = steps().cfg();
-  int channel = steps().ctx().build().VARNOLT_SDK_CHANNEL_ID;
+  int channel = buildOf(steps().ctx()).VARNOLT_SDK_CHANNEL_ID;
   long long diamonds = diamondsFor(price);
   long long count = channel == kCardCountedInDiamondsChannel || offerId != kMonthCardOffer ? diamonds : 1;
   steps().activity().buy({std::to_string(role->id), role->name, cfg.serverIdText(),

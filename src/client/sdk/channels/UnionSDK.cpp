@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/ClientContext.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/ports/LoginPort.h"
 #include "client/language/NumberText.h"
 #include "client/sdk/channels/BridgeText.h"
@@ -33,8 +33,8 @@ bool UnionSDK::holdsLoginValues() const {
 }
 
 void UnionSDK::sendLoginMessage() {
-  steps().ctx().loginPort().request10120(*steps().cfg().sid,
-                                         std::to_string(steps().ctx().build().VARNOLT_SDK_CHANNEL_ID));
+  loginPortOf(steps().ctx())
+      .request10120(*steps().cfg().sid, std::to_string(buildOf(steps().ctx()).VARNOLT_SDK_CHANNEL_ID));
 }
 
 void UnionSDK::onLoginFailed(const platform::Json& payload) {
@@ -51,7 +51,7 @@ void UnionSDK::charge(double price, int offerId, std::optional<int>) {
   bool monthCard = offerId == kMonthCardOffer;
   steps().activity().charge(
       {std::to_string(role->level), std::to_string(role->id), role->name, cfg.serverIdText(),
-       androidProductName(offerId, steps().ctx().build().VARNOLT_SDK_CHANNEL_ID),
+       androidProductName(offerId, buildOf(steps().ctx()).VARNOLT_SDK_CHANNEL_ID),
        offerDescription(role->name, cfg.server_name.value_or(""), price, offerId),
        monthCard ? kMonthCardKind : kDiamondsKind, std::llround(price), cfg.access_token.value_or(""),
        kProductIdPrefix + numberText(price), std::to_string(offerId)});

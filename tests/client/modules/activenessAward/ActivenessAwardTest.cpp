@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activenessAward/ActivenessAwardController.h"
 #include "client/modules/activenessAward/ActivenessAwardView.h"
 #include "client/modules/activenessAward/ActivenessEvents.h"
@@ -38,7 +39,7 @@ TEST_F(ActivenessAwardTest, TheProgressReadsThePointsAgainstTheLastBoxAndTheBadg
   std::vector<bool> badges;
   EventBindings bindings;
   bindings +=
-      ctx().globalEvents().bind(GlobalEventType::UPDATE_DAILY_DO, [&](bool on) { badges.push_back(on); });
+      globalEventsOf(ctx()).bind(GlobalEventType::UPDATE_DAILY_DO, [&](bool on) { badges.push_back(on); });
   ActivenessAwardView& view = open(state({1, 1, 2, 0, 0}));
   EXPECT_EQ(view.progressText().text(), "80/100");
   EXPECT_FLOAT_EQ(view.bar().percent(), 80);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ActivityPanel.h"
 #include "client/modules/activity/ActivityView.h"
@@ -30,8 +31,8 @@ class ActivityControllerTest : public CommerceFixture {
 TEST_F(ActivityControllerTest, TheDoubleRewardIdsAreThoseOnInMessageOrder) {
   std::vector<std::vector<int>> fired;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::NEW_ACTIVITY_4,
-                                        [&](const std::vector<int>& ids) { fired.push_back(ids); });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::NEW_ACTIVITY_4,
+                                         [&](const std::vector<int>& ids) { fired.push_back(ids); });
   deliver(30030, DoubleFlagsRecord{{{3, 1}, {1, 1}, {2, 0}}});
   deliver(30030, DoubleFlagsRecord{{{3, 0}}});
   EXPECT_EQ(fired, (std::vector<std::vector<int>>{{3, 1}, {}}));
@@ -40,8 +41,8 @@ TEST_F(ActivityControllerTest, TheDoubleRewardIdsAreThoseOnInMessageOrder) {
 TEST_F(ActivityControllerTest, TheListKeepsOpenActivitiesInOrderAndTheClosedMonthCardLast) {
   int titles = 0;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::SHOW_CROSS_TITLE,
-                                        [&](const ActivityState& entry) { titles = entry.act_time; });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::SHOW_CROSS_TITLE,
+                                         [&](const ActivityState& entry) { titles = entry.act_time; });
   ActivityView& view = openList(ActivityListRecord{
       {{4, 90000, 1}, {1, -1, 1}, {20, 5400, 0}, {6, 0, 0}, {18, 100, 1}, {25, 100, 0}, {7, 0, 1}}});
   EXPECT_EQ(listed(), (std::vector<int>{4, 1, 20, 6}));
@@ -101,10 +102,10 @@ TEST_F(ActivityControllerTest, TheWheelAndPurchaseAnswersCarryTheirListsToTheMai
   BigRollOffer offer;
   std::size_t packs = 99;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::NEW_ACTIVITY_BIG_ROLL,
-                                        [&](const BigRollOffer& shown) { offer = shown; });
-  bindings += ctx().globalEvents().bind(GlobalEventType::ACTIVITY_2_GET,
-                                        [&](const std::vector<GiftPackRow>& shown) { packs = shown.size(); });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::NEW_ACTIVITY_BIG_ROLL,
+                                         [&](const BigRollOffer& shown) { offer = shown; });
+  bindings += globalEventsOf(ctx()).bind(
+      GlobalEventType::ACTIVITY_2_GET, [&](const std::vector<GiftPackRow>& shown) { packs = shown.size(); });
   deliver(30070, BigWheelRecord{2, 100, 900, {{1, 1001, 50}}});
   deliver(30000, GiftPackListRecord{});
   EXPECT_EQ(offer.freeSpins, 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ClaimListPanel.h"
 #include "client/modules/bag/NewSigns.h"
@@ -34,7 +35,7 @@ TEST_F(ClaimListsTest, TheDailyRechargeIconGoesWhenNothingIsLeftToClaimOrTheActi
   int removed = 0;
   std::vector<bool> flags;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::ACTIVITY_15_REMOVE, [&] { ++removed; });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::ACTIVITY_15_REMOVE, [&] { ++removed; });
   bindings += activities().actDispatcher.bind(
       ActivityEventType::ACTIVITY_15, [&](const DailyRechargeState& s) { flags.push_back(s.unclaimed); });
   deliver(30150, DailyRechargeRecord{100, 0, {}});

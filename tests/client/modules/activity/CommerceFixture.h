@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client/ContextPlatform.h"
 #include "client/common/Alert.h"
 #include "client/core/GameContrl.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/RedPacketRebatePanel.h"
 #include "client/modules/activity/TreasureBoxPanel.h"
@@ -39,7 +41,7 @@ TEST_F(GrowingOffersTest, TheTreeDoesNothingBeforeItsFirstRecord) {
   EXPECT_EQ(client_.sent(30110).size(), 1u);
   pane.tapBottle();
   pane.tapFruit(0);
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_TRUE(client_.sent(30111).empty());
   EXPECT_TRUE(client_.sent(30112).empty());
   EXPECT_TRUE(client_.sent(30113).empty());
@@ -52,7 +54,7 @@ TEST_F(GrowingOffersTest, AllFruitsHarvestedAnswersWithoutADialogOrRequest) {
   deliver(30110, tree(600, 1));
   pane.tapBottle();
   EXPECT_TRUE(floated("已经全部收获"));
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_TRUE(client_.sent(30112).empty());
   EXPECT_FALSE(pane.fruit(0).isVisible());
 }
@@ -63,10 +65,10 @@ TEST_F(GrowingOffersTest, AFullBottleWatersOnceAndAnEmptyOneIsFilledAfterAskingU
   EXPECT_EQ(pane.bottleLabel().text(), "00:00:02");
   EXPECT_EQ(pane.fruitState(0).text(), "成长中");
   pane.tapBottle();
-  ASSERT_TRUE(ctx().alert().isShowing());
-  EXPECT_EQ(ctx().alert().plainText().text(), "是否使用50钻石购买一次培养次数？");
-  client_.tap(ctx().alert().rememberBox());
-  client_.tap(ctx().alert().confirmButton());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  EXPECT_EQ(alertOf(ctx()).plainText().text(), "是否使用50钻石购买一次培养次数？");
+  client_.tap(alertOf(ctx()).rememberBox());
+  client_.tap(alertOf(ctx()).confirmButton());
   EXPECT_EQ(client_.sent(30112).size(), 1u);
   pane.tapBottle();  // remembered: filled at once
   EXPECT_EQ(client_.sent(30112).size(), 2u);
@@ -84,9 +86,9 @@ TEST_F(GrowingOffersTest, AFullBottleWatersOnceAndAnEmptyOneIsFilledAfterAskingU
   deliver(30113, ActivityResult{1});
   EXPECT_TRUE(floated("浇水成功"));
   deliver(30110, tree(600));
-  ctx().gameContrl().logout();
+  gameContrlOf(ctx()).logout();
   pane.tapBottle();
-  EXPECT_TRUE(ctx().alert().isShowing());
+  EXPECT_TRUE(alertOf(ctx()).isShowing());
 }
 
 TEST_F(GrowingOffersTest, TheTreeTimeLabelAndBarFollowTheActivityTime) {
@@ -107,7 +109,7 @@ TEST_F(GrowingOffersTest, TheTreeTimeLabelAndBarFollowTheActivityTime) {
 }
 
 TEST_F(GrowingOffersTest, TheBoxShowsItsOffersCountsDownAndShakesAfterAnOpening) {
-  NewSigns::getInstance(ctx()).addNewSign(*ctx().director().runningScene(), "act_id_13", 1);
+  NewSigns::getInstance(ctx()).addNewSign(*directorOf(ctx()).runningScene(), "act_id_13", 1);
   auto& box = opened<TreasureBoxPanel>(13);
   EXPECT_EQ(box.frame().shown(), 10u);
   deliver(30140, BoxRecord{3, 0, 450, 1, 10, 330016, 1234});
@@ -145,11 +147,11 @@ TEST_F(GrowingOffersTest, TheRedPacketAsksForWhatIsMissingAndNamesTheTopUpOfItsR
   packet.tapPacket();
   EXPECT_EQ(client_.sent(30121).size(), 1u);
   deliver(30121, RebateOpenAnswer{1, 30, 300});
-  ASSERT_TRUE(ctx().alert().isShowing());
-  ASSERT_NE(ctx().alert().richText(), nullptr);
-  EXPECT_NE(ctx().alert().richText()->labelString().find("恭喜您获得充值1000钻石的返利"), std::string::npos);
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  ASSERT_NE(alertOf(ctx()).richText(), nullptr);
+  EXPECT_NE(alertOf(ctx()).richText()->labelString().find("恭喜您获得充值1000钻石的返利"), std::string::npos);
   std::size_t asked = client_.sent(30120).size();
-  client_.tap(ctx().alert().confirmButton());
+  client_.tap(alertOf(ctx()).confirmButton());
   EXPECT_TRUE(packet.getBack());
   EXPECT_EQ(client_.sent(30120).size(), asked);
   client_.advance(2.1);
@@ -166,9 +168,9 @@ TEST_F(GrowingOffersTest, ARefusedOpeningFreesThePacketAndAShareOfNothingDivides
   packet.tapPacket();
   EXPECT_EQ(client_.sent(30121).size(), 2u);
   deliver(30121, RebateOpenAnswer{1, 0, 300});
-  ASSERT_TRUE(ctx().alert().isShowing());
-  EXPECT_NE(ctx().alert().richText()->labelString().find("充值0钻石"), std::string::npos);
-  client_.tap(ctx().alert().confirmButton());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  EXPECT_NE(alertOf(ctx()).richText()->labelString().find("充值0钻石"), std::string::npos);
+  client_.tap(alertOf(ctx()).confirmButton());
   // Closing within the two seconds cancels the refresh; the next opening asks again.
   std::size_t asked = client_.sent(30120).size();
   packet.onExit();
@@ -181,7 +183,7 @@ TEST_F(GrowingOffersTest, ARefusedOpeningFreesThePacketAndAShareOfNothingDivides
 TEST_F(GrowingOffersTest, TheLastPacketTakenHidesThePacketAndTheIcon) {
   int removed = 0;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::ACTIVITY_14_REMOVE, [&] { ++removed; });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::ACTIVITY_14_REMOVE, [&] { ++removed; });
   auto& packet = opened<RedPacketRebatePanel>(14);
   deliver(30120, RebateRecord{100, 1000, 2, 0, 30});
   EXPECT_EQ(removed, 1);

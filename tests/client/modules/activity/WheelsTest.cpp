@@ -3,6 +3,7 @@
 #include "client/common/Alert.h"
 #include "client/common/ChargeView.h"
 #include "client/core/GameContrl.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/PrizeWheelPanel.h"
@@ -43,7 +44,7 @@ class WheelsTest : public CommerceFixture {
     deliver(30160, state);
     return dynamic_cast<RebateWheelView&>(*activities().panel(17));
   }
-  void tickRemember() { client_.tap(ctx().alert().rememberBox()); }
+  void tickRemember() { client_.tap(alertOf(ctx()).rememberBox()); }
 };
 
 TEST_F(WheelsTest, TheTurnEndsExactlyOnTheTargetAfterTwoOrThreeWholeTurns) {
@@ -133,26 +134,26 @@ TEST_F(WheelsTest, PaidSpinsAskFirstAndARememberedAnswerLastsUntilTheLoginEnds) 
   EXPECT_EQ(client_.sent(30071).size(), 1u);
   deliver(30071, SpinAnswer{2, 0, {}});
   wheel.spin(10);
-  ASSERT_TRUE(ctx().alert().isShowing());
-  EXPECT_EQ(ctx().alert().plainText().text(), "是否花费900钻石，转10次幸运转盘？");
-  client_.tap(ctx().alert().cancelButton());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  EXPECT_EQ(alertOf(ctx()).plainText().text(), "是否花费900钻石，转10次幸运转盘？");
+  client_.tap(alertOf(ctx()).cancelButton());
   deliver(30070, luckyWheel(0));
   wheel.spin(1);
-  ASSERT_TRUE(ctx().alert().isShowing());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
   tickRemember();
-  client_.tap(ctx().alert().confirmButton());
+  client_.tap(alertOf(ctx()).confirmButton());
   EXPECT_EQ(client_.sent(30071).size(), 2u);
   deliver(30071, SpinAnswer{2, 0, {}});
   wheel.spin(1);  // remembered: at once
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_EQ(client_.sent(30071).size(), 3u);
   deliver(30071, SpinAnswer{2, 0, {}});
   wheel.spin(10);  // its own key: still asks
-  EXPECT_TRUE(ctx().alert().isShowing());
-  client_.tap(ctx().alert().cancelButton());
-  ctx().gameContrl().logout();
+  EXPECT_TRUE(alertOf(ctx()).isShowing());
+  client_.tap(alertOf(ctx()).cancelButton());
+  gameContrlOf(ctx()).logout();
   wheel.spin(1);
-  EXPECT_TRUE(ctx().alert().isShowing());
+  EXPECT_TRUE(alertOf(ctx()).isShowing());
 }
 
 TEST_F(WheelsTest, TheSpendingWheelSpinsWithoutAskingAndClearsItsBadgeOnClosing) {
@@ -161,7 +162,7 @@ TEST_F(WheelsTest, TheSpendingWheelSpinsWithoutAskingAndClearsItsBadgeOnClosing)
   EXPECT_EQ(client_.sent(30020).size(), 1u);
   deliver(30020, SpendWheelRecord{0, 0, luckyWheel(0).slots});
   wheel.spin(10);
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_EQ(client_.sent(30021).back().fields("c")[0].asInt(), 10);
   deliver(30021, spun({8}));
   EXPECT_EQ(client_.sent(30020).size(), 2u);
@@ -201,15 +202,15 @@ TEST_F(WheelsTest, TheRebateMultiplierNamesItsSectorAndASpinOffersTheTopUp) {
   EXPECT_TRUE(sharedWidgets(ctx()).chargeView().isOpen());
   sharedWidgets(ctx()).chargeView().onExit();
   wheel.startBtn();
-  ASSERT_TRUE(ctx().alert().isShowing());
-  EXPECT_EQ(ctx().alert().plainText().text(), "是否消耗1000钻石再次获得返利倍数?");
-  client_.tap(ctx().alert().cancelButton());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  EXPECT_EQ(alertOf(ctx()).plainText().text(), "是否消耗1000钻石再次获得返利倍数?");
+  client_.tap(alertOf(ctx()).cancelButton());
 }
 
 TEST_F(WheelsTest, AUsedRebateSaysSoAndTakesTheIconAway) {
   std::vector<bool> open;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::REDATE_OPEN, [&](bool o) { open.push_back(o); });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::REDATE_OPEN, [&](bool o) { open.push_back(o); });
   RebateWheelView& wheel = openRebate(RebateWheelRecord{0, 2, 0});
   EXPECT_EQ(wheel.countLbl().text(), "已充值");
   EXPECT_EQ(wheel.timesLbl().text(), "1倍");

@@ -2,6 +2,7 @@
 // attempts and the honour shop.
 
 #include "client/base/ScreenParts.h"
+#include "client/common/Alert.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/arena/ArenaController.h"
 #include "client/modules/arena/ArenaShop.h"
@@ -133,15 +134,15 @@ TEST_F(ArenaTest, BuyingAnAttemptAsksWithThePriceAndSetsTheDiamondsOnSuccess) {
   arena().request21003();
   deliver(21003, ArenaPriceRecord{30, 2});
   EXPECT_EQ(arena().model.had_buy, 2);
-  ASSERT_TRUE(client.ctx().alert().isShowing());
-  EXPECT_EQ(client.ctx().alert().titleText().text(), "购买挑战次数");
-  client.tap(client.ctx().alert().confirmButton());
+  ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+  EXPECT_EQ(alertOf(client.ctx()).titleText().text(), "购买挑战次数");
+  client.tap(alertOf(client.ctx()).confirmButton());
   EXPECT_EQ(sentCount(21004), 1u);
 
   int updates = 0;
   EventBindings bindings;
   bindings +=
-      client.ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&updates] { ++updates; });
+      globalEventsOf(client.ctx()).bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&updates] { ++updates; });
   deliver(21004, ArenaBuyAnswer{1, 12, 1, 3});
   EXPECT_EQ(role().golds, 12);  // lower than before: the server's total stands
   EXPECT_EQ(updates, 1);
@@ -170,7 +171,7 @@ TEST_F(ArenaTest, TheHonourShopShowsUpToSixSlotsBuysAndRefreshes) {
   ASSERT_EQ(sentCount(21010), 1u);
   ArenaShop& shop = *arena().shopView();
   tapChild(*shop.root(), "#303/#318");  // refresh before any answer: nothing
-  EXPECT_FALSE(client.ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(client.ctx()).isShowing());
 
   deliver(21010, shopWith(4));
   EXPECT_EQ(shop.honorText().text(), "640");
@@ -190,8 +191,8 @@ TEST_F(ArenaTest, TheHonourShopShowsUpToSixSlotsBuysAndRefreshes) {
   EXPECT_EQ(floating(2), (std::vector<std::string>{"荣誉值不足", ""}));
 
   tapChild(*shop.root(), "#303/#318");
-  ASSERT_TRUE(client.ctx().alert().isShowing());
-  client.tap(client.ctx().alert().confirmButton());
+  ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+  client.tap(alertOf(client.ctx()).confirmButton());
   EXPECT_EQ(sentCount(21012), 1u);
 }
 

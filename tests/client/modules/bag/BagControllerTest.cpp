@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/modules/bag/BagEventType.h"
 #include "client/modules/bag/GoodsUtils.h"
@@ -75,7 +74,7 @@ TEST_F(BagControllerTest, ALogoutForgetsTheRolesItemsAndStones) {
   deliverAnswer(16020, strengthened);
   ASSERT_EQ(bag().model.bagStoneNum, 17);
 
-  ctx().gameContrl().logout();
+  gameContrlOf(ctx()).logout();
   EXPECT_TRUE(bag().goods_list.empty());
   EXPECT_FALSE(bag().model.bagStoneNum);
   EXPECT_FALSE(bag().equip_list);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/SharedWidgets.h"
@@ -50,7 +49,7 @@ class BagFixture : public RoleFixture {
     // The new player's slide-in tip takes the first taps: read it away.
     for (int i = 0; i < 3 && client::sharedWidgets(ctx()).alertView().isOpen(); ++i)
       client_.tap(*client::sharedWidgets(ctx()).alertView().panel());
-    client::EventSystem& events = ctx().globalEvents();
+    client::EventSystem& events = globalEventsOf(ctx());
     bindings_ +=
         events.bind(GlobalEventType::GOODS_UPDATE, [this](int location) { updates.push_back(location); });
     bindings_ += events.bind(GlobalEventType::FIGURE_NEW_EQUIP,

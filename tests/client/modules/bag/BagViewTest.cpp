@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/bag/BagView.h"
 #include "client/modules/bag/EquipSelectView.h"
@@ -186,8 +185,8 @@ TEST_F(BagViewTest, ExpansionAsksFirstThenSends) {
   std::size_t from = sentCount();
   client_.tap(view.button(6));
   EXPECT_TRUE(sentIdsFrom(from).empty());
-  EXPECT_EQ(ctx().alert().plainText().text(), "是否消耗50钻石，扩展10格背包？");
-  client_.tap(ctx().alert().confirmButton());
+  EXPECT_EQ(alertOf(ctx()).plainText().text(), "是否消耗50钻石，扩展10格背包？");
+  client_.tap(alertOf(ctx()).confirmButton());
   EXPECT_EQ(sentIdsFrom(from), std::vector<int>{15003});
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/bag/EquipScreens.h"

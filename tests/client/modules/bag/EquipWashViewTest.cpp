@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/EquipWashView.h"
@@ -42,9 +41,9 @@ class EquipWashViewTest : public EquipFixture {
     deliverAnswer(16030, record);
   }
   void taken(GoodsRecord record) { deliverAnswer(16031, GoodsChangeRecord{1, std::move(record)}); }
-  bool asking() { return ctx().alert().isShowing(); }
-  std::string asked() { return ctx().alert().plainText().text(); }
-  void confirm() { press(ctx().alert().confirmButton()); }
+  bool asking() { return alertOf(ctx()).isShowing(); }
+  std::string asked() { return alertOf(ctx()).plainText().text(); }
+  void confirm() { press(alertOf(ctx()).confirmButton()); }
 };
 
 TEST_F(EquipWashViewTest, LockedLinesGoOutAsCodeAndSlotPairsAfterTheItemId) {
@@ -95,7 +94,7 @@ TEST_F(EquipWashViewTest, AnEqualResultAsksBeforeItIsTakenAHigherOneBeforeWashin
   single().press(1);
   EXPECT_EQ(asked(), "有更高的评分属性没有替换，确认再次洗炼吗？");
   EXPECT_EQ(client_.sent(16030).size(), washes);
-  press(ctx().alert().cancelButton());
+  press(alertOf(ctx()).cancelButton());
   single().press(2);
   EXPECT_EQ(client_.sent(16031).size(), 2u);  // taken at once
   single().press(4);
@@ -146,7 +145,7 @@ TEST_F(EquipWashViewTest, FiveFoldResultsStayOnTheirOwnScreenAndTheQuestionGoesB
   for (int k = 1; k <= 5; ++k) {
     five.press(k);
     EXPECT_TRUE(asking()) << k;
-    press(ctx().alert().cancelButton());
+    press(alertOf(ctx()).cancelButton());
   }
   EXPECT_TRUE(client_.sent(16031).empty());
   // One higher: any result is taken without a question.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/display/Display.h"
 #include "client/language/TextTables.h"
@@ -19,7 +18,7 @@ class GoodsInfoTest : public BagFixture {
   void SetUp() override {
     BagFixture::SetUp();
     panel = std::make_unique<GoodsInfo>(ctx());
-    ctx().display().UI_GROUP().addChild(panel->root);
+    displayOf(ctx()).UI_GROUP().addChild(panel->root);
   }
   std::vector<std::string> shownTexts() const {
     std::vector<std::string> out;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/config/Config.h"
 #include "client/core/display/Display.h"
 #include "client/core/event/EventSystem.h"
@@ -18,7 +17,7 @@ class GoodsItemTest : public BagFixture {
   void SetUp() override {
     BagFixture::SetUp();
     cell = std::make_unique<GoodsItem>(ctx());
-    ctx().display().UI_GROUP().addChild(cell->root);
+    displayOf(ctx()).UI_GROUP().addChild(cell->root);
     cell->getRoot().setPosition(320, 568);
   }
   static GoodsPtr owned(GoodsRecord record) { return makeGoods(std::move(record)); }
@@ -55,7 +54,7 @@ TEST_F(GoodsItemTest, CountsAndFrames) {
     EXPECT_EQ(cell->goodNumTxt->text(), text);
   }
   // A catalogue record's own count shows no text at 0 or none (only setGoodsNum writes "x0").
-  const config::Goods* stone = ctx().config().Goods().row(kStone);
+  const config::Goods* stone = configOf(ctx()).Goods().row(kStone);
   ASSERT_NE(stone, nullptr);
   const std::pair<std::optional<int>, const char*> own[] = {{std::nullopt, ""}, {0, ""}, {1, ""}, {3, "x3"}};
   for (const auto& [num, text] : own) {
@@ -137,7 +136,7 @@ TEST_F(GoodsItemTest, AnUnchangedRecordKeepsItsDrawingAndAChangedCountRedraws) {
   EXPECT_FALSE(cell->hasNewSign());
   EXPECT_EQ(cell->getGoodsInfo(), fresh);
   EXPECT_FALSE(fresh->name.empty());  // still named from the catalogue, for the tips it opens
-  EXPECT_EQ(fresh->lv, ctx().config().Goods().row(kStone)->lv);
+  EXPECT_EQ(fresh->lv, configOf(ctx()).Goods().row(kStone)->lv);
   stack.num = 6;
   cell->setGoodsInfo(owned(stack));
   EXPECT_EQ(cell->goodNumTxt->text(), "x6");
@@ -185,8 +184,8 @@ TEST_F(GoodsItemTest, TheShortcutStillRedrawsChangedSocketsAndRefining) {
 
 TEST_F(GoodsItemTest, ATapRunsTheCallbackThenTellsTheMarkAndDropsIt) {
   std::vector<bool> told;
-  client::EventBinding binding = ctx().globalEvents().bind(GlobalEventType::EQUIP_NEW_SIGN,
-                                                           [&](bool marked) { told.push_back(marked); });
+  client::EventBinding binding = globalEventsOf(ctx()).bind(GlobalEventType::EQUIP_NEW_SIGN,
+                                                            [&](bool marked) { told.push_back(marked); });
   cell->setGoodsInfo(owned(item(1, kBlade160Orange)));
   cell->addNewSign();
   client_.tap(*cell->goodsCtrl);

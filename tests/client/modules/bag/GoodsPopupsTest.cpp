@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
+#include <functional>
+
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
@@ -84,7 +85,7 @@ TEST_F(GoodsPopupsTest, ASaleIsConfirmedForTheItemItWasAskedAbout) {
   EXPECT_FALSE(tips.isShown());  // closed at the press
   EXPECT_TRUE(sentIdsFrom(from).empty());
   tips.setGoodsInfo(owned(item(22, kBlade140Orange, 800)), 2);  // the popup moved on meanwhile
-  client_.tap(ctx().alert().confirmButton());
+  client_.tap(alertOf(ctx()).confirmButton());
   ASSERT_EQ(sentIdsFrom(from), std::vector<int>{15005});
   EXPECT_EQ(client_.sent(15005).back().fields("ihh"), (platform::Fields{21, 3, 12}));
 }
@@ -139,7 +140,7 @@ TEST_F(GoodsPopupsTest, UpgradingAStoneOpensTheRuneUpgradeScreen) {
 TEST_F(GoodsPopupsTest, AnEmptySlotOpensTheChangeListWithoutThePopup) {
   GoodsTips& tips = bag().tips();
   tips.setGoodsInfo(nullptr, 1, GoodsTips::SlotRecord{1, 6});
-  ctx().globalEvents().fire(GlobalEventType::EQUIP_NEW_SIGN, true);
+  globalEventsOf(ctx()).fire(GlobalEventType::EQUIP_NEW_SIGN, true);
   EXPECT_FALSE(tips.isShown());
   EquipChangeView* change = EquipScreens::getInstance(ctx()).change();
   ASSERT_NE(change, nullptr);
@@ -176,7 +177,7 @@ TEST_F(GoodsPopupsTest, UseOffersSingleOrBulkAndSendsTheCount) {
 TEST_F(GoodsPopupsTest, LookingSendsNothing) {
   GoodsUse& use = bag().goodsUse();
   std::size_t from = sentCount();
-  BaseGoods random{*ctx().config().Goods().record(kRandomGift), 1, 0, 0};
+  BaseGoods random{*configOf(ctx()).Goods().record(kRandomGift), 1, 0, 0};
   use.setGoodsInfo(random, GoodsUse::kLook);
   EXPECT_EQ(use.button(2).titleText(), "关闭");
   EXPECT_EQ(use.giftText(), ColorUtils::formatRichText(1, random.row.desc, 24));
@@ -186,7 +187,7 @@ TEST_F(GoodsPopupsTest, LookingSendsNothing) {
 
 TEST_F(GoodsPopupsTest, BuyingAlwaysBuysAndAPetFeedNeedsAPet) {
   GoodsUse& use = bag().goodsUse();
-  BaseGoods stone{*ctx().config().Goods().record(kStone), 1, 0, 0};
+  BaseGoods stone{*configOf(ctx()).Goods().record(kStone), 1, 0, 0};
   use.setGoodsInfo(stone, GoodsUse::kLook);  // leaves the close action behind
   use.setShopItemInfo(ShopEntry{4, 300, 1, 80});
   use.setGoodsInfo(stone, GoodsUse::kBuy);

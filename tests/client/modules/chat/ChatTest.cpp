@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/GameContrl.h"
 #include "client/core/event/EventSystem.h"
@@ -79,7 +78,7 @@ TEST_F(ChatTest, WhileChatIsOffOnlyNoticesAndCrossServerLinesGoAnywhere) {
   chat().is_chat_open = false;
   int crossEvents = 0;
   EventBinding counting =
-      ctx().globalEvents().bind(GlobalEventType::NEW_CROSS_CHAT, [&crossEvents] { ++crossEvents; });
+      globalEventsOf(ctx()).bind(GlobalEventType::NEW_CROSS_CHAT, [&crossEvents] { ++crossEvents; });
   say(line(1, 5, "世界"));
   say(line(10, 0, "[fontColor=000000]公告[/fontColor]"));
   say(line(3, 8, "跨服"));
@@ -87,8 +86,8 @@ TEST_F(ChatTest, WhileChatIsOffOnlyNoticesAndCrossServerLinesGoAnywhere) {
   EXPECT_TRUE(window().worldRing().entries().empty());
   EXPECT_EQ(chat().crossView()->ring().entries().size(), 1u);
   EXPECT_EQ(crossEvents, 1);
-  ASSERT_FALSE(ctx().notice().string_list().empty());
-  EXPECT_NE(ctx().notice().string_list().back().find("ffffff"), std::string::npos);
+  ASSERT_FALSE(noticeOf(ctx()).string_list().empty());
+  EXPECT_NE(noticeOf(ctx()).string_list().back().find("ffffff"), std::string::npos);
   EXPECT_EQ(chat().other_list.count("5_312"), 1u);
   // Chat back on: the history is asked again.
   const std::size_t asked = client_.sent(11001).size();
@@ -170,7 +169,7 @@ TEST_F(ChatTest, LogoutEmptiesTheQueueAndLinesAndTheNextLoginShowsNoWindow) {
   chat().onEnter(1);
   history({line(1, 5, "旧")});
   window().insertVo(line(1, 5, "排队"));
-  ctx().gameContrl().logout();
+  gameContrlOf(ctx()).logout();
   client_.frame();
   EXPECT_FALSE(window().isShown());
   EXPECT_TRUE(window().worldRing().entries().empty());

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/core/display/Display.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/dailyGift/DailyGiftController.h"
 #include "client/modules/dailyGift/DailyGiftEvents.h"
 #include "client/modules/dailyGift/DailyGiftView.h"
@@ -34,7 +34,7 @@ class DailyGiftTest : public CommerceFixture {
   EventBindings bindings;
   void SetUp() override {
     CommerceFixture::SetUp();
-    bindings += ctx().globalEvents().bind(GlobalEventType::GIFTS_NEW_SIGN, [this] { ++signs; });
+    bindings += globalEventsOf(ctx()).bind(GlobalEventType::GIFTS_NEW_SIGN, [this] { ++signs; });
   }
 };
 
@@ -61,7 +61,7 @@ TEST_F(DailyGiftTest, AGiftWindowOpenedWhileTheTopUpWindowShowsComesOverIt) {
   RechargeController& topUp = RechargeController::getInstance(ctx());
   topUp.onEnter();
   daily().onEnter();
-  const auto& windows = ctx().display().UI_UP_GROUP().children();
+  const auto& windows = displayOf(ctx()).UI_UP_GROUP().children();
   auto at = [&](const engine::NodePtr& root) { return std::find(windows.begin(), windows.end(), root); };
   ASSERT_NE(at(daily().view()->root()), windows.end());
   EXPECT_GT(at(daily().view()->root()), at(topUp.view()->root()));

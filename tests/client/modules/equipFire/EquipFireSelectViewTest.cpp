@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/Runner.h"
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "engine/widgets/Label.h"
@@ -43,7 +42,7 @@ class EquipFireSelectViewTest : public EquipFixture {
 TEST_F(EquipFireSelectViewTest, RowsFillSixATickAndAFullPreselectionHidesTheOtherBoxes) {
   picker->refresh(first(6), false, nullptr);
   picker->onEnter();
-  EXPECT_TRUE(ctx().runner().isRegistered(picker.get()));
+  EXPECT_TRUE(runnerOf(ctx()).isRegistered(picker.get()));
   picker->Update(0, 0);
   EXPECT_EQ(picker->rows().size(), 6u);
   picker->Update(0, 0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/common/CustomTabbar.h"
 #include "client/config/Config.h"
@@ -63,7 +62,7 @@ class EquipFireTest : public EquipFixture {
   }
   void pressSmelt() { press(screen().button(5)); }
   bool alertShows(const std::string& text) {
-    return ctx().alert().isShowing() && ctx().alert().plainText().text() == text;
+    return alertOf(ctx()).isShowing() && alertOf(ctx()).plainText().text() == text;
   }
   // True once `text` floated up (messages play one after another: up to 3 s are let pass).
   bool shown(const std::string& text) {
@@ -74,7 +73,7 @@ class EquipFireTest : public EquipFixture {
     }
     return false;
   }
-  std::string alertText() { return ctx().alert().plainText().text(); }
+  std::string alertText() { return alertOf(ctx()).plainText().text(); }
   void cancelAlert() { EXPECT_TRUE(client_.tap("alertDialog/box/cancel")); }
   void confirmAlert() { EXPECT_TRUE(client_.tap("alertDialog/box/confirm")); }
 };
@@ -85,7 +84,7 @@ TEST_F(EquipFireTest, TheSixLowestQualitiesFillTheSlotsAndSmeltWithoutAWarning) 
   EXPECT_EQ(slotIds(), (std::vector<int>{106, 107, 104, 105, 102, 103}));
   EXPECT_EQ(screen().fireValueText().text(), "当前熔炼值：0");
   pressSmelt();
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_EQ(smeltedIds(), (std::vector<int>{106, 107, 104, 105, 102, 103}));
   // A second press half a second later is refused while the first is under way.
   client_.advance(0.5);
@@ -180,7 +179,7 @@ TEST_F(EquipFireTest, ARefreshAsksFirstOnlyWhenItCostsDiamonds) {
     }
     std::size_t before = client_.sent(16012).size();
     page.refreshOffer();
-    EXPECT_EQ(ctx().alert().isShowing(), c.asks) << c.freeTimes << " " << c.price;
+    EXPECT_EQ(alertOf(ctx()).isShowing(), c.asks) << c.freeTimes << " " << c.price;
     if (c.asks) {
       EXPECT_EQ(alertText(), "是否消耗20钻石，刷新可打造装备？");
       confirmAlert();
@@ -259,7 +258,7 @@ TEST_F(EquipFireTest, GodStepsAndAttributeTexts) {
             (std::vector<std::string>{"命中 +7%", "无视防御 +2.4%"}));
   // Every offer of a step suits the role's job: career 0 or the job's own.
   for (const GodEquipVo& vo : EquipFireUtils::getConfigGodEquipListByLv(ctx(), 40).single) {
-    int career = ctx().config().Goods().career(vo.typeId);
+    int career = configOf(ctx()).Goods().career(vo.typeId);
     EXPECT_TRUE(career == 0 || career == 1) << vo.typeId;
   }
 }

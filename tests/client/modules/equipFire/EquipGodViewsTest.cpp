@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/equipFire/EquipFireSelectView.h"
 #include "client/modules/equipFire/EquipGodEatView.h"
@@ -27,7 +26,7 @@ class EquipGodViewsTest : public EquipFixture {
  protected:
   EquipGodEatView& eat() { return *screens().godEat(); }
   EquipGodPassView& pass() { return *screens().godPass(); }
-  void confirm() { press(ctx().alert().confirmButton()); }
+  void confirm() { press(alertOf(ctx()).confirmButton()); }
   std::vector<int> foodIds() {
     std::vector<int> ids;
     for (const GoodsPtr& food : eat().foods()) ids.push_back(food->id);
@@ -123,7 +122,7 @@ TEST_F(EquipGodViewsTest, InheritingPicksOneOrdinaryItemOfTheSlotAndSendsBothKey
   EXPECT_EQ(pass().text(EquipGodPassView::kCoins).text(), "需要金币：130000(拥有：5000)");
   EXPECT_FALSE(pass().text(EquipGodPassView::kGod2).isVisible());
   pass().inherit();
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
 
   pass().openPicker();
   EquipFireSelectView& picker = *pass().picker();
@@ -165,7 +164,7 @@ TEST_F(EquipGodViewsTest, InheritingPicksOneOrdinaryItemOfTheSlotAndSendsBothKey
   EXPECT_FALSE(pass().target());
   EXPECT_EQ(pass().targetCell().getGoodsInfo(), nullptr);
   pass().inherit();
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
 }
 
 }  // namespace

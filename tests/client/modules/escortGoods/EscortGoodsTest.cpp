@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/GameContrl.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/modules/escortGoods/EscortGoodsFriend.h"
@@ -357,7 +356,7 @@ TEST_F(EscortGoodsTest, LogoutStopsTheCountdownsOfThePreviousRole) {
   ASSERT_TRUE(
       client.deliver(platform::recordMessage(EscortFriendsRecord{{EscortFriendVo{1, 9, 3, 12, "乙", 100}}})));
   const std::size_t asks = count(62000);
-  client.ctx().gameContrl().logout();
+  gameContrlOf(client.ctx()).logout();
   client.advance(10);
   EXPECT_EQ(count(62000), asks);
   EXPECT_FALSE(map().isShown());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/fight/FightSameSceneView.h"
@@ -65,7 +64,7 @@ class FieldPkTest : public ::testing::Test {
     const auto& texts = client.floatingTexts();
     return texts.empty() ? std::string() : texts.back();
   }
-  Alert& alert() { return client.ctx().alert(); }
+  Alert& alert() { return alertOf(client.ctx()); }
   TestClient client{options()};
 };
 

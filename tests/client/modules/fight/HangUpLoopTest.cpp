@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/core/ports/RecordingAlerts.h"
 #include "client/language/TextTables.h"
@@ -95,8 +94,10 @@ TEST_F(HangUpLoopTest, AServerWaitCountsDownAndPollsAgain) {
 TEST_F(HangUpLoopTest, AWonReportPlaysLogsTheRewardsAndAsksForTheBag) {
   fight().setCopyById(100);
   std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
-  EventBinding binding = client.ctx().globalEvents().bind(
-      GlobalEventType::GET_REWARD, [&](const HangUpReward& r) { rewards.emplace_back(r.exps, r.coins); });
+  EventBinding binding =
+      globalEventsOf(client.ctx()).bind(GlobalEventType::GET_REWARD, [&](const HangUpReward& r) {
+        rewards.emplace_back(r.exps, r.coins);
+      });
   FightReport won = fightreport::plainReport(2);
   won.rewards.exps = 120;
   won.rewards.coins = 45;
@@ -173,9 +174,9 @@ TEST_F(HangUpLoopTest, ALateDuplicateAnswerStartsNoSecondReplay) {
 
 TEST_F(HangUpLoopTest, AWaitOverFifteenSecondsAsksToLogInAgainAndPollsNoMore) {
   answer(fightreport::waitReport(16));
-  ASSERT_NE(client.ctx().recordedAlerts(), nullptr);
-  ASSERT_FALSE(client.ctx().recordedAlerts()->shown().empty());
-  EXPECT_EQ(client.ctx().recordedAlerts()->shown().back().text, "战斗超时，请重新登录");
+  ASSERT_NE(recordedAlertsOf(client.ctx()), nullptr);
+  ASSERT_FALSE(recordedAlertsOf(client.ctx())->shown().empty());
+  EXPECT_EQ(recordedAlertsOf(client.ctx())->shown().back().text, "战斗超时，请重新登录");
   const int after = polls();
   client.advance(30);
   EXPECT_EQ(polls(), after);
@@ -213,7 +214,7 @@ TEST(FightStatsTest, HourlyEstimatesOfMapHundredAndARateOfZero) {
   in.rate = 100;
   in.level = 10;
   in.need = 15068;  // an hour and a half (and a fraction of a second) at E = 10045
-  FightStats s = computeFightStats(in, client.ctx().texts());
+  FightStats s = computeFightStats(in, textsOf(client.ctx()));
   EXPECT_EQ(s.seconds, 15);
   EXPECT_EQ(s.expPerHour, 10000 + 27 + 18);
   EXPECT_EQ(s.coinsPerHour, 10000 + 9 + 18);
@@ -222,12 +223,12 @@ TEST(FightStatsTest, HourlyEstimatesOfMapHundredAndARateOfZero) {
   EXPECT_EQ(s.texts[9], "8％ x 2");
   EXPECT_EQ(s.timeText, "1小时30分钟");
   in.need = 10045 * 2;
-  EXPECT_EQ(computeFightStats(in, client.ctx().texts()).timeText, "2小时0分钟");
+  EXPECT_EQ(computeFightStats(in, textsOf(client.ctx())).timeText, "2小时0分钟");
   in.level = 15;
   in.rad_level = 4500;
-  EXPECT_EQ(computeFightStats(in, client.ctx().texts()).texts[9], "10％");
+  EXPECT_EQ(computeFightStats(in, textsOf(client.ctx())).texts[9], "10％");
   in.rate = 0;
-  EXPECT_EQ(computeFightStats(in, client.ctx().texts()).timeText, "");
+  EXPECT_EQ(computeFightStats(in, textsOf(client.ctx())).timeText, "");
 }
 
 }  // namespace

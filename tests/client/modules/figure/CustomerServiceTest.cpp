@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/figure/CustomerServiceLink.h"
@@ -18,7 +19,7 @@ class CustomerServiceTest : public RoleFixture {
  protected:
   CustomerServiceTest()
       : RoleFixture(
-            [](ClientContext& ctx) { ctx.build().VARNOLT_SDK_CHANNEL_ID = RoleInfo::kServiceChannel; }) {}
+            [](ClientContext& ctx) { buildOf(ctx).VARNOLT_SDK_CHANNEL_ID = RoleInfo::kServiceChannel; }) {}
 
   // The address the role-info popup's service button handed to the web view.
   std::string openedPage() {
@@ -45,9 +46,9 @@ TEST_F(CustomerServiceTest, TheKeyComesFromTheSettingsAndNeitherItNorTheLinkIsPr
   ASSERT_NE(time, std::string::npos) << page;
   const RoleVo& role = *RoleController::getInstance(ctx()).model.mainRole;
   CustomerServiceValues values{role.name,
-                               ctx().cfg().account_id,
+                               cfgOf(ctx()).account_id,
                                std::to_string(role.id),
-                               ctx().cfg().serverIdText(),
+                               cfgOf(ctx()).serverIdText(),
                                std::stoll(page.substr(time + 6)),
                                role.vip_exp};
   CustomerServiceSettings settings;

@@ -35,7 +35,7 @@ class GemTest : public GrowthFixture {
                              static_cast<std::int8_t>(levels[i].first), levels[i].second});
     deliver(record);
   }
-  int need(int part, int level) { return *ctx().config().Gemstone().upgradeNeed(part, level); }
+  int need(int part, int level) { return *configOf(ctx()).Gemstone().upgradeNeed(part, level); }
 };
 
 TEST_F(GemTest, FlagsFollowTheEssenceHeldForTheOpenPartsOnly) {
@@ -58,7 +58,7 @@ TEST_F(GemTest, ALogoutDropsThePreviousRolesFlagsOfPartsAboveTheNewRolesLevel) {
   essence(1);
   partGems(4, {{0, 0}});
   ASSERT_TRUE(gems().utils.canUpgradePart(4));
-  ctx().modules().runHook(ControllerHook::Logout);
+  modulesOf(ctx()).runHook(ControllerHook::Logout);
   deliverRole(roleRecord(9));
   essence(1);
   partGems(1, {{5, 0}});

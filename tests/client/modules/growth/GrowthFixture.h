@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/base/BaseView.h"
 #include "client/base/ChildRef.h"
 #include "client/modules/SharedWidgets.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/guild/GuildAttView.h"
 #include "client/modules/guild/GuildBossView.h"
@@ -105,7 +104,7 @@ TEST_F(GuildScreensTest, TheShopGridFollowsTheStockAndOnlyTheStockAnswerSetsTheC
   // Before the first stock answer no cost is known: refresh and upgrade ask nothing.
   shop.btnHandler(3);
   shop.btnHandler(4);
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   deliver(GuildShopAnswer{1, 150, {{10001, 30}, {10002, 40}, {10003, 50}, {10004, 60}}, 2000, 10});
   ASSERT_EQ(shop.cells().size(), 4u);
   EXPECT_EQ(shop.text(3), "150");
@@ -120,7 +119,7 @@ TEST_F(GuildScreensTest, TheShopGridFollowsTheStockAndOnlyTheStockAnswerSetsTheC
   ASSERT_TRUE(shop.costs());
   EXPECT_EQ(shop.costs()->refresh, 10);
   shop.btnHandler(3);
-  ASSERT_TRUE(ctx().alert().isShowing());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
   confirm();
   EXPECT_EQ(client_.sent(18008).size(), 1u);
   shop.cells()[0]->buy();  // no confirmation
@@ -152,8 +151,8 @@ TEST_F(GuildScreensTest, SkillRowsNameTheNextLevelAndTheBonusesDefaultToZero) {
   EXPECT_EQ(skills.bonus(6), "0");   // defence: none came
   EXPECT_EQ(skills.skillMoney(), 4500);
   skills.rows()[1]->askLearn();
-  EXPECT_EQ(ctx().alert().titleText().text(), "学习金身");
-  EXPECT_EQ(ctx().alert().confirmButton().titleText(), "升级");
+  EXPECT_EQ(alertOf(ctx()).titleText().text(), "学习金身");
+  EXPECT_EQ(alertOf(ctx()).confirmButton().titleText(), "升级");
   confirm();
   ASSERT_EQ(client_.sent(18018).size(), 1u);
   EXPECT_EQ(client_.sent(18018)[0].fields("i")[0].asInt(), 2);

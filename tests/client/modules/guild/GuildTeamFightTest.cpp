@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/guild/GuildController.h"
 #include "client/modules/guild/GuildEvents.h"
@@ -260,9 +259,9 @@ TEST_F(GuildTeamFightTest, LeadersRemoveASquadMemberAfterConfirmingAndTheSquadsA
   const GuildTeamListHead& head = *guilds().teamListView()->shownHeads()[0];
   EXPECT_TRUE(head.removable());
   head.remove();
-  ASSERT_TRUE(ctx().alert().isShowing());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
   EXPECT_TRUE(client_.tap("alertDialog/box/confirm"));
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_TRUE(guilds().teamListView()->isShown());
   ASSERT_EQ(client_.sent(18045).size(), 1u);
   EXPECT_EQ(client_.sent(18045)[0].fields("cihh")[0].asInt(), 2);
@@ -274,7 +273,7 @@ TEST_F(GuildTeamFightTest, LeadersRemoveASquadMemberAfterConfirmingAndTheSquadsA
 
 TEST_F(GuildTeamFightTest, TheMatchPushAsksToEnterTheWarWithTheGuildNameEscaped) {
   deliver(GuildTeamMatchBegun{"蓬莱[/fontColor]阁"});
-  Alert& alert = ctx().alert();
+  Alert& alert = alertOf(ctx());
   ASSERT_TRUE(alert.isShowing());
   EXPECT_EQ(alert.titleText().text(), "帮派战");
   ASSERT_NE(alert.richText(), nullptr);

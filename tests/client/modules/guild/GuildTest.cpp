@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/guild/GuildBuildView.h"
@@ -82,7 +81,7 @@ TEST_F(GuildTest, NoGuildClearsTheRecordSoTheNextRoleRecordKeepsNoName) {
 
 TEST_F(GuildTest, EveryGuildRecordAsksTheBeastAndAnOpenSignInIsAnnounced) {
   int signs = 0;
-  EventBinding counting = ctx().globalEvents().bind(GlobalEventType::GUILD_SIGN_NEW, [&signs] { ++signs; });
+  EventBinding counting = globalEventsOf(ctx()).bind(GlobalEventType::GUILD_SIGN_NEW, [&signs] { ++signs; });
   own(guild(0, 1, 1));
   own(guild(0, 1, 1));
   own(guild(0, 1, 0));
@@ -261,8 +260,8 @@ TEST_F(GuildTest, ABlessingTellsTheCoinsGainedAndAReadyBlessingIsAnnouncedWithTh
   EXPECT_EQ(lastFloating(), "获得金币x500");
   EXPECT_EQ(role().model.mainRole->coins, 1500);
   int ready = -1;
-  EventBinding heard = ctx().globalEvents().bind(GlobalEventType::GUILD_BOSS_NEW,
-                                                 [&ready](const GuildBossVo& boss) { ready = boss.coins; });
+  EventBinding heard = globalEventsOf(ctx()).bind(GlobalEventType::GUILD_BOSS_NEW,
+                                                  [&ready](const GuildBossVo& boss) { ready = boss.coins; });
   GuildBossVo boss;
   boss.coins = 800;
   boss.blessTime = 10;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "tests/client/modules/role/RoleFixture.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/mail/MailController.h"
 #include "client/modules/mail/MailEvents.h"
@@ -50,8 +49,8 @@ class MailTest : public SocialFixture {
  protected:
   void SetUp() override {
     enterPlay();
-    newSigns_ = ctx().globalEvents().bind(GlobalEventType::MAIL_NEW_SIGN, [this] { ++newSign; });
-    none_ = ctx().globalEvents().bind(GlobalEventType::MAIL_NONE, [this] { ++noneSign; });
+    newSigns_ = globalEventsOf(ctx()).bind(GlobalEventType::MAIL_NEW_SIGN, [this] { ++newSign; });
+    none_ = globalEventsOf(ctx()).bind(GlobalEventType::MAIL_NONE, [this] { ++noneSign; });
   }
   void list(std::vector<MailVo> mails) {
     ASSERT_TRUE(client_.deliver(platform::recordMessage(19001, MailListAnswer{std::move(mails)})));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
@@ -17,7 +16,7 @@ class ActivityIconRowTest : public RoleFixture {
  protected:
   void SetUp() override { startPlay(); }
   ActivityIconRow& row() { return MainUIController::getInstance(ctx()).view()->iconRow(); }
-  EventSystem& events() { return ctx().globalEvents(); }
+  EventSystem& events() { return globalEventsOf(ctx()); }
   float xOf(int icon) { return row().getIcon(icon)->position().x; }
 };
 

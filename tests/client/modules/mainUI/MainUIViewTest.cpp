@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/core/BuildSettings.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/activity/ActivityEvents.h"
@@ -66,7 +66,7 @@ TEST_F(MainUIViewTest, DoubleRewardsAreAskedAgainEvery300SecondsWhileShown) {
   client_.advance(2);
   EXPECT_EQ(client_.sent(30030).size(), asked + 1);
   // Hidden, the repeat stops.
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   client_.advance(301);
   EXPECT_EQ(client_.sent(30030).size(), asked + 1);
 }
@@ -84,11 +84,11 @@ TEST_F(MainUIViewTest, CurrencyPushRewritesTheShortFormAndEmptyMaximumShowsAnEmp
 
 TEST_F(MainUIViewTest, GuildSignInBadgesButtonFiveOnlyWhileTheScreenIsShown) {
   startPlay();
-  ctx().modules().closeAllView();
-  ctx().globalEvents().fire(GlobalEventType::GUILD_SIGN_NEW);
+  modulesOf(ctx()).closeAllView();
+  globalEventsOf(ctx()).fire(GlobalEventType::GUILD_SIGN_NEW);
   EXPECT_FALSE(NewSigns::getInstance(ctx()).has("guild_boss1"));
   MainUIController::getInstance(ctx()).onEnter();
-  ctx().globalEvents().fire(GlobalEventType::GUILD_SIGN_NEW);
+  globalEventsOf(ctx()).fire(GlobalEventType::GUILD_SIGN_NEW);
   EXPECT_TRUE(NewSigns::getInstance(ctx()).has("guild_boss1"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(MainUIViewTest, TheButtonEffectsBurnWhileTheScreenIsOnTopAndStandStillUnd
 
 class ReviewMainUIViewTest : public RoleFixture {
  protected:
-  ReviewMainUIViewTest() : RoleFixture([](ClientContext& c) { c.build().VARNOLT_EXAMINE = true; }) {}
+  ReviewMainUIViewTest() : RoleFixture([](ClientContext& c) { buildOf(c).VARNOLT_EXAMINE = true; }) {}
 };
 
 TEST_F(ReviewMainUIViewTest, AReviewBuildAsksOnlyTheLastFourAndHidesTheRankings) {

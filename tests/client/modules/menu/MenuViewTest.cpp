@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/base/ModulesManager.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
@@ -35,7 +35,7 @@ TEST_F(MenuViewTest, ARefusedTabTellsWhyAndPutsBackTheScreensThatWereOpen) {
   ASSERT_FALSE(client_.floatingTexts().empty());
   EXPECT_EQ(client_.floatingTexts().front(), "功能5级开启");
   EXPECT_TRUE(main.isShown());
-  const auto& open = ctx().modules().getAllView();
+  const auto& open = modulesOf(ctx()).getAllView();
   EXPECT_NE(std::find(open.begin(), open.end(), &main), open.end());
 
   menu().openView(3);
@@ -66,13 +66,13 @@ TEST_F(MenuViewTest, BetterEquipmentMarksOnlyTheCharacterTabAndAFullBagMarksTheB
   BagController& bag = BagController::getInstance(ctx());
   bag.figure_sign_array[99] = 1;
   bag.model.bagUseNum = bag.model.bagMaxNum = 100;
-  ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, 2);
+  globalEventsOf(ctx()).fire(GlobalEventType::FIGURE_NEW_EQUIP, 2);
   EXPECT_EQ(menu().newIndexArr().count(3), 1u);
   EXPECT_EQ(menu().newIndexArr().count(4), 0u);
   EXPECT_FALSE(menu().hasFullMark());
 
   bag.figure_sign_array[99] = 0;
-  ctx().globalEvents().fire(GlobalEventType::FIGURE_NEW_EQUIP, 2);
+  globalEventsOf(ctx()).fire(GlobalEventType::FIGURE_NEW_EQUIP, 2);
   EXPECT_TRUE(menu().hasFullMark());
   menu().openView(4);
   EXPECT_FALSE(menu().hasFullMark());
@@ -82,10 +82,10 @@ TEST_F(MenuViewTest, BetterEquipmentMarksOnlyTheCharacterTabAndAFullBagMarksTheB
 TEST_F(MenuViewTest, EachNoticeTextOpensTheNoticeWindowOnceAndNoTextNothing) {
   startPlay();
   auto& notice = LoginNoticeController::getInstance(ctx());
-  std::string stored = ctx().settingsStore().getText(MenuView::kNoticeKey);
+  std::string stored = settingsStoreOf(ctx()).getText(MenuView::kNoticeKey);
   menu().checkNoticeText(std::nullopt);
   EXPECT_EQ(notice.view(), nullptr);
-  EXPECT_EQ(ctx().settingsStore().getText(MenuView::kNoticeKey), stored);
+  EXPECT_EQ(settingsStoreOf(ctx()).getText(MenuView::kNoticeKey), stored);
 
   menu().checkNoticeText(std::string("[fontColor=ffffff]本周活动[/fontColor]"));
   ASSERT_NE(notice.view(), nullptr);

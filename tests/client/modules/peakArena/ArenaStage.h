@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/role/RoleController.h"

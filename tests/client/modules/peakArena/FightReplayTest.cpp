@@ -150,8 +150,8 @@ TEST_F(FightReplayTest, ClosingAllViewsStopsAReplaySoNothingFollowsItsEnd) {
   GrabView grab(client.ctx(), [&backs] { ++backs; });
   grab.onEnter();
   grab.updateView(reportOf(1, 3, 3), "镖师", "商队");
-  client.ctx().modules().addOpenList(&grab);
-  client.ctx().modules().closeAllView();
+  modulesOf(client.ctx()).addOpenList(&grab);
+  modulesOf(client.ctx()).closeAllView();
   client.advance(30);
   EXPECT_EQ(backs, 0);
 }

@@ -1,6 +1,7 @@
 // The peak arena: its open state and question, the automatic challenge, the floor push, the screen,
 // the ranking and the fight log.
 
+#include "client/common/Alert.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/bag/NewSigns.h"
 #include "client/modules/chat/ChatEvents.h"
@@ -38,15 +39,16 @@ class PeakArenaTest : public ArenaStage {
 TEST_F(PeakArenaTest, TheOpenStateFiresItsEventAndAsksToJoinFromTheSecondAnswerOn) {
   std::vector<PeakArenaOpen> fired;
   EventBindings bindings;
-  bindings += client.ctx().globalEvents().bind(
-      GlobalEventType::PEAK_ARENA_IS_OPEN, [&fired](const PeakArenaOpen& open) { fired.push_back(open); });
+  bindings += globalEventsOf(client.ctx())
+                  .bind(GlobalEventType::PEAK_ARENA_IS_OPEN,
+                        [&fired](const PeakArenaOpen& open) { fired.push_back(open); });
   deliver(38008, PeakArenaStateRecord{600});
-  EXPECT_FALSE(client.ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(client.ctx()).isShowing());
   deliver(38008, PeakArenaStateRecord{590});
-  ASSERT_TRUE(client.ctx().alert().isShowing());
-  EXPECT_EQ(client.ctx().alert().plainText().text(), "跨服巅峰争霸赛已经开启，是否加入？");
-  EXPECT_EQ(client.ctx().alert().titleText().text(), "提  示");
-  client.tap(client.ctx().alert().confirmButton());
+  ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+  EXPECT_EQ(alertOf(client.ctx()).plainText().text(), "跨服巅峰争霸赛已经开启，是否加入？");
+  EXPECT_EQ(alertOf(client.ctx()).titleText().text(), "提  示");
+  client.tap(alertOf(client.ctx()).confirmButton());
   ASSERT_NE(peak().view(), nullptr);
   EXPECT_TRUE(view().isShown());
 
@@ -160,11 +162,11 @@ TEST_F(PeakArenaTest, TheChatBadgeIsBoundOnceWhileShown) {
   openWith({});
   peak().onEnter();
   EXPECT_TRUE(view().chatBound());
-  client.ctx().globalEvents().fire(GlobalEventType::NEW_CROSS_CHAT);
+  globalEventsOf(client.ctx()).fire(GlobalEventType::NEW_CROSS_CHAT);
   EXPECT_TRUE(NewSigns::getInstance(client.ctx()).has(PeakArenaView::kChatBadge));
   NewSigns::getInstance(client.ctx()).removeNewSign(PeakArenaView::kChatBadge);
   view().onExit();
-  client.ctx().globalEvents().fire(GlobalEventType::NEW_CROSS_CHAT);
+  globalEventsOf(client.ctx()).fire(GlobalEventType::NEW_CROSS_CHAT);
   EXPECT_FALSE(NewSigns::getInstance(client.ctx()).has(PeakArenaView::kChatBadge));
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/fight/FightController.h"
 #include "client/modules/purgatory/PurgatoryController.h"
@@ -44,8 +43,8 @@ class PurgatoryStage : public ::testing::Test {
   }
   std::size_t sentCount(int id) { return client.sent(id).size(); }
   void confirmDialog() {
-    ASSERT_TRUE(client.ctx().alert().isShowing());
-    client.tap(client.ctx().alert().confirmButton());
+    ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+    client.tap(alertOf(client.ctx()).confirmButton());
   }
 
   test_support::TestClient client{inGame()};

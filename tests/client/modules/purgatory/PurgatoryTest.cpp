@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "client/ClientContext.h"
+#include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/modules/fight/FightView.h"
 #include "client/modules/purgatory/PurgatoryFastView.h"
@@ -134,7 +134,7 @@ TEST_F(PurgatoryTest, TheSweepButtonAsksByVipLevel) {
     client.clearFloatingTexts();
     floorScreen().tapCleanup();
     EXPECT_EQ(sentCount(12202) - sweeps, static_cast<std::size_t>(c.sweeps));
-    EXPECT_EQ(client.ctx().alert().isShowing(), c.dialog);
+    EXPECT_EQ(alertOf(client.ctx()).isShowing(), c.dialog);
     if (!c.floating.empty()) {
       EXPECT_EQ(lastFloating(), c.floating);
     }
@@ -162,7 +162,7 @@ TEST_F(PurgatoryTest, AnAcceptedChallengeQueuesTheBossAsTheNextHangUpFight) {
   EXPECT_TRUE(purgatory().boss_fight);
   EXPECT_FALSE(purgatory().view()->isShown());
   EXPECT_FALSE(floorScreen().isShown());
-  const std::string boss = client.ctx().config().Hell().floor(2)->boss_name;
+  const std::string boss = configOf(client.ctx()).Hell().floor(2)->boss_name;
   EXPECT_NE(FightController::getInstance(client.ctx()).view()->nextFightTitle().find(boss),
             std::string::npos);
   purgatory().refreshCopy();

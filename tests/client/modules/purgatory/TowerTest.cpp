@@ -1,5 +1,5 @@
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
+#include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/purgatory/PurgatoryEvents.h"
@@ -98,7 +98,7 @@ TEST_F(TowerTest, AnAnswerAppliesToTheTowerItWasAskedFor) {
 TEST_F(TowerTest, ARequestLostWithTheConnectionLeavesLaterAnswersOnTheirOwnTower) {
   purgatory().request55202(2);
   purgatory().request55211(2);
-  client.ctx().modules().runHook(ControllerHook::Reconnected);  // both went with the old connection
+  modulesOf(client.ctx()).runHook(ControllerHook::Reconnected);  // both went with the old connection
   purgatory().request55202(4);
   purgatory().request55211(4);
   deliver(55202, floorsRecord(5, 2));
@@ -142,14 +142,14 @@ TEST_F(TowerTest, ASoloChallengePlaysItsReportsInTurnAndEndsWithTheDialog) {
   client.advance(0.1);
   EXPECT_EQ(fight().reportsLeft(), 1);
   EXPECT_TRUE(fight().playing());
-  EXPECT_FALSE(client.ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(client.ctx()).isShowing());
   client.advance(0.78 + 2);
   EXPECT_EQ(fight().reportsLeft(), 0);
   EXPECT_TRUE(fight().playing());
   client.advance(0.78 + 0.1);
 
-  ASSERT_TRUE(client.ctx().alert().isShowing());
-  EXPECT_EQ(client.ctx().alert().plainText().text(), "驱魔成功,请速速前往下一层!");
+  ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+  EXPECT_EQ(alertOf(client.ctx()).plainText().text(), "驱魔成功,请速速前往下一层!");
   EXPECT_NE(fight().logLines().back().find("驱魔成功"), std::string::npos);
   // A tap on the cover during the fight only warns; confirming refreshes the tower asked for.
   client.clearFloatingTexts();
@@ -173,8 +173,8 @@ TEST_F(TowerTest, RefusedAndLostChallenges) {
   ASSERT_TRUE(client.tap("MENU_GROUP/towerFight/Panel_4"));
   EXPECT_EQ(lastFloating(), "驱魔战斗尚未结束,请勿离开");
   client.advance(0.5);
-  ASSERT_TRUE(client.ctx().alert().isShowing());
-  EXPECT_EQ(client.ctx().alert().plainText().text(), "妖怪诡计多端,请提升实力后再来!");
+  ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+  EXPECT_EQ(alertOf(client.ctx()).plainText().text(), "妖怪诡计多端,请提升实力后再来!");
   // A report cut short refuses the whole answer.
   purgatory().request55207(1, 1);
   platform::MessageWriter whole = challengeAnswer(55207, 1, {fightreport::plainReport(2)});
@@ -321,8 +321,10 @@ TEST_F(TowerTest, TheSweepNeedsVipOne) {
 
 TEST_F(TowerTest, TheFloorsEventCarriesTheTowerItsRecordAndWhetherASweepCameBefore) {
   std::vector<TowerUpdate> updates;
-  EventBinding binding = client.ctx().globalEvents().bind(
-      GlobalEventType::UPDATE_TOWERINFO, [&](const TowerUpdate& update) { updates.push_back(update); });
+  EventBinding binding =
+      globalEventsOf(client.ctx()).bind(GlobalEventType::UPDATE_TOWERINFO, [&](const TowerUpdate& update) {
+        updates.push_back(update);
+      });
   floorsOf(2, floorsRecord(3, 1));
   purgatory().request55209(2);
   deliver(55209, PurgatoryResultRecord{1});  // asks the boss and the floors again
@@ -354,9 +356,9 @@ TEST_F(TowerTest, GiftRowsShowTheirOwnGiftOnly) {
   EXPECT_EQ(gifts.cellGoods(1), 320102);
   // Job 2 sees the entries for any job and its own, not those of jobs 1 and 3.
   const std::string contents = gifts.rowText(0);
-  EXPECT_NE(contents.find(client.ctx().config().Goods().name(150504)), std::string::npos);
-  EXPECT_EQ(contents.find(client.ctx().config().Goods().name(150104)), std::string::npos);
-  EXPECT_EQ(contents.find(client.ctx().config().Goods().name(150304)), std::string::npos);
+  EXPECT_NE(contents.find(configOf(client.ctx()).Goods().name(150504)), std::string::npos);
+  EXPECT_EQ(contents.find(configOf(client.ctx()).Goods().name(150104)), std::string::npos);
+  EXPECT_EQ(contents.find(configOf(client.ctx()).Goods().name(150304)), std::string::npos);
   EXPECT_TRUE(gifts.claimShown(0));
   EXPECT_EQ(gifts.signImage(1), TowerGift::kNotClaimable);
 

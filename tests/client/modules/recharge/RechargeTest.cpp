@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/common/Alert.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/recharge/CustomRechargeView.h"
 #include "client/modules/recharge/RechargeController.h"
 #include "client/modules/recharge/RechargeView.h"
@@ -108,7 +109,7 @@ TEST_F(RechargeTest, VipPlatesAndBonusBadgesCarryTheirWordsWhereTheirArtIsMissin
 TEST_F(RechargeTest, ACreditedTopUpSetsTheDiamondsAndAsksTheOffersAndTheVipStateAgain) {
   int updates = 0;
   client::EventBinding binding =
-      ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++updates; });
+      globalEventsOf(ctx()).bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++updates; });
   std::size_t offers = sentOf(29000), states = sentOf(28000);
   deliver(13013, PaymentPushRecord{4100, 4000, "order-1"});
   EXPECT_EQ(role().model.mainRole->golds, 4100);
@@ -120,8 +121,8 @@ TEST_F(RechargeTest, ACreditedTopUpSetsTheDiamondsAndAsksTheOffersAndTheVipState
 TEST_F(RechargeTest, AnOfferThatCannotBeBoughtSaysWhyAndNothingIsCharged) {
   RechargeView& view = open({offer(1, 2, 2)});
   client_.tap(*view.tiles()[0]->buy);
-  ASSERT_TRUE(ctx().alert().isShowing());
-  EXPECT_EQ(ctx().alert().plainText().text(), RechargeController::errorCode(2));
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  EXPECT_EQ(alertOf(ctx()).plainText().text(), RechargeController::errorCode(2));
   EXPECT_FALSE(client_.console().contains("charge:"));
 }
 

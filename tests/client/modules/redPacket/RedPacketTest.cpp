@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/modules/SharedWidgets.h"
 #include "client/modules/alertView/AlertView.h"
 #include "client/modules/menu/MenuController.h"

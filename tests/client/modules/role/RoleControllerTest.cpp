@@ -55,7 +55,7 @@ TEST_F(RoleControllerTest, ALaterRecordAnnouncesEachChangedAttributeInOneMessage
   std::vector<std::string> sorted = texts;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"攻击+15", "防御-3"}));
-  for (const auto& label : ctx().message().label_list()) {
+  for (const auto& label : messageOf(ctx()).label_list()) {
     if (label->text() == "攻击+15") {
       EXPECT_EQ(label->textColor(), ColorUtils::engineColor(2));
     }
@@ -69,8 +69,8 @@ TEST_F(RoleControllerTest, LevelChangesFireRoleUpLevelAndALevelUpPushReportsToTh
   int ups = 0;
   int figures = 0;
   client::EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::ROLE_UP_LEVEL, [&] { ++ups; });
-  bindings += ctx().globalEvents().bind(GlobalEventType::FIGURE_UPDATE, [&] { ++figures; });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::ROLE_UP_LEVEL, [&] { ++ups; });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::FIGURE_UPDATE, [&] { ++figures; });
   deliverRole(roleRecord(57));
   EXPECT_EQ(ups, 0);
   role().model.mainRole->vip_exp = 860;
@@ -95,7 +95,7 @@ TEST_F(RoleControllerTest, LevelChangesFireRoleUpLevelAndALevelUpPushReportsToTh
   EXPECT_EQ(ups, 1);
   EXPECT_EQ(role().model.mainRole->level, 59);
   EXPECT_TRUE(role().level_up);
-  auto& channel = static_cast<DevelopmentChannel&>(ctx().channel());
+  auto& channel = static_cast<DevelopmentChannel&>(channelOf(ctx()));
   ASSERT_FALSE(channel.reports().empty());
   EXPECT_EQ(channel.reports().back().kind, 3);
   EXPECT_EQ(channel.reports().back().level, 59);
@@ -119,7 +119,7 @@ TEST_F(RoleControllerTest, ALevelUpPushSendsTheStoreRecordOnlyInAppStoreBuilds) 
     auto owned = std::make_unique<StoreChannel>(ctx());
     StoreChannel& channel = *owned;
     ctx().setChannelService(std::move(owned));
-    ctx().build().VARNOLT_SDK_TYPE = sdk;
+    buildOf(ctx()).VARNOLT_SDK_TYPE = sdk;
     deliverRole(roleRecord(57));
     ExpPushRecord up;
     up.level_up = 1;

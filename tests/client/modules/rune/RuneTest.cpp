@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/common/Alert.h"
+#include "client/core/event/EventSystem.h"
 #include "client/modules/shop/BuyGoldsView.h"
 #include "client/modules/shop/ShopController.h"
 #include "client/modules/shop/ShopView.h"
@@ -52,22 +53,22 @@ class ShopTest : public CommerceFixture {
 TEST_F(ShopTest, BuyAllSendsEverySlotInOrderAndARememberedAnswerSkipsTheDialog) {
   shops().onEnter();
   client_.tap("UI_GROUP/shop/Panel_1/Button_buyAll");
-  EXPECT_FALSE(ctx().alert().isShowing());  // nothing to buy before the first answer
+  EXPECT_FALSE(alertOf(ctx()).isShowing());  // nothing to buy before the first answer
   deliver(26000, shop());
   client_.tap("UI_GROUP/shop/Panel_1/Button_buyAll");
-  ASSERT_TRUE(ctx().alert().isShowing());
-  client_.tap(ctx().alert().rememberBox());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  client_.tap(alertOf(ctx()).rememberBox());
   confirm();
   EXPECT_EQ(indexesSent(), (std::vector<int>{11, 12, 13, 14, 15, 16}));
   client_.tap("UI_GROUP/shop/Panel_1/Button_buyAll");
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_EQ(sentOf(26001), 2u);
 }
 
 TEST_F(ShopTest, AFailedPurchaseStillSetsTheMoneyAndAsksNothingMore) {
   int updates = 0;
   client::EventBinding binding =
-      ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++updates; });
+      globalEventsOf(ctx()).bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++updates; });
   std::size_t shopsAsked = sentOf(26000), bagsAsked = sentOf(15001);
   deliver(26001, ShopBuyAnswer{3, {}, 77, 88});
   EXPECT_EQ(role().model.mainRole->coins, 77);
@@ -128,7 +129,7 @@ TEST_F(ShopTest, TheSecondCoinButtonBuysTenOrWhatIsLeftAndNothingWhenNoneIsLeft)
     EXPECT_EQ(shops().buyView()->buyMore().titleText(), c.title);
     client_.tap(shops().buyView()->buyMore());
     if (c.sent == 0) {
-      EXPECT_FALSE(ctx().alert().isShowing());
+      EXPECT_FALSE(alertOf(ctx()).isShowing());
       EXPECT_TRUE(floated("今天可购买次数已达上限"));
       EXPECT_EQ(sentOf(26003), before);
       continue;

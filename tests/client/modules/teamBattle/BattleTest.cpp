@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/GameContrl.h"
 #include "client/modules/teamBattle/BattleController.h"
@@ -136,7 +135,7 @@ TEST_F(BattleTest, TheButtonsActOnTheLastState) {
   EXPECT_EQ(count(25002), 1u);
   client.tap(at(112));
   EXPECT_EQ(count(25004), 0u);
-  client.tap(client.ctx().alert().confirmButton());
+  client.tap(alertOf(client.ctx()).confirmButton());
   EXPECT_EQ(count(25004), 1u);
   state(100, 1, 0);
   client.tap(at(112));
@@ -192,7 +191,7 @@ TEST_F(BattleTest, ClosingOrLoggingOutStopsThePolls) {
   EXPECT_EQ(count(25001), asks);
   battle().openPandemoniumView();
   state(50, 0, 0);
-  client.ctx().gameContrl().logout();
+  gameContrlOf(client.ctx()).logout();
   const std::size_t afterLogout = count(25001);
   client.advance(30);
   EXPECT_EQ(count(25001), afterLogout);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/modules/escortGoods/EscortGoodsController.h"
 #include "client/modules/escortGoods/EscortGoodsView.h"
 #include "client/modules/guild/GuildController.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/GlobalEventType.h"
 #include "client/modules/title/CrossTitleView.h"
@@ -62,7 +61,7 @@ TEST_F(TitleViewTest, SavingWithoutAChoiceKeepsTheWornTitle) {
 
 TEST_F(TitleViewTest, GainedAndLostTitlesAreToldAndOnlyAGainBadges) {
   int news = 0;
-  client::EventBinding binding = ctx().globalEvents().bind(GlobalEventType::TITLE_NEW, [&] { ++news; });
+  client::EventBinding binding = globalEventsOf(ctx()).bind(GlobalEventType::TITLE_NEW, [&] { ++news; });
   ASSERT_TRUE(client_.deliver(platform::recordMessage(33002, TitleChangeRecord{1, 2})));
   EXPECT_TRUE(titles().new_title);
   ASSERT_TRUE(client_.deliver(platform::recordMessage(33002, TitleChangeRecord{0, 2})));

@@ -106,7 +106,7 @@ TEST_F(TurnLifeTest, TheDestinyTabNeedsLevelHundredTwentyAndTheTabOpenIsRebuiltO
   TurnLifePage* soulPage = window().page();
   window().switchPanel(1);
   EXPECT_EQ(window().page(), soulPage);
-  ctx().globalEvents().fire(GlobalEventType::REOPEN_TURNLIFE, ReopenTurnLife{1, true});
+  globalEventsOf(ctx()).fire(GlobalEventType::REOPEN_TURNLIFE, ReopenTurnLife{1, true});
   EXPECT_NE(window().page(), soulPage);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/worldBoss/WorldBossController.h"
@@ -68,7 +67,7 @@ class WorldBossTest : public ::testing::Test {
     const auto& texts = client.floatingTexts();
     return texts.empty() ? std::string() : texts.back();
   }
-  void confirmAlert() { client.tap(client.ctx().alert().confirmButton()); }
+  void confirmAlert() { client.tap(alertOf(client.ctx()).confirmButton()); }
   void tapBox(int kind) {
     client.tap(*boss().view()->root()->childByName(kind == 1 ? "autoBox1" : "autoBox2"));
   }
@@ -181,8 +180,8 @@ TEST_F(WorldBossTest, APaidAttackAsksFirstAndASecondWithinFiveSecondsIsIgnored) 
   openWith(runningBoss());
   view().btnHandler(3);
   EXPECT_EQ(count(31003), 0);
-  ASSERT_TRUE(client.ctx().alert().isShowing());
-  EXPECT_EQ(client.ctx().alert().plainText().text(), "消耗10钻石，进行立即攻击吗？");
+  ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+  EXPECT_EQ(alertOf(client.ctx()).plainText().text(), "消耗10钻石，进行立即攻击吗？");
   confirmAlert();
   EXPECT_EQ(count(31003), 1);
   answer(31003, 8);  // refused: its text, and the buttons are released by the cooling steps

@@ -1,7 +1,8 @@
 #include <map>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
 #include "client/base/BaseView.h"
+#include "client/core/BuildSettings.h"
 #include "client/modules/login/LoginController.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/login/LoginView.h"
@@ -52,8 +53,8 @@ TEST_F(AccountServiceTest, QuickRegistrationFillsTheAccountAndFiresOnlyItsEvent)
   EXPECT_EQ(form.count("ov_sign"), 0u);
 
   answer(appstore::path::kQuickRegister, R"({"ret":1,"msg":"ok","content":"u123|p456"})");
-  EXPECT_EQ(ctx().cfg().AccountName, "u123");
-  EXPECT_EQ(ctx().cfg().PassWord, "p456");
+  EXPECT_EQ(cfgOf(ctx()).AccountName, "u123");
+  EXPECT_EQ(cfgOf(ctx()).PassWord, "p456");
   EXPECT_EQ(fired, std::vector<int>{LoginEventType::ONEKEY_REGISTER.id});
   EXPECT_TRUE(client->bridge().callsOf(platform::bridge::kIosSdk, platform::bridge::kTrackingData).empty());
   EXPECT_EQ(http.requests().size(), 1u);
@@ -81,16 +82,16 @@ TEST_F(AccountServiceTest, OnlyANumericNonZeroRetIsASuccess) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body.value_or("<none>"));
-    ctx().cfg().sid.reset();
+    cfgOf(ctx()).sid.reset();
     fired.clear();
     client->messages.clear();
-    ctx().cfg().AccountName = "tester1";
-    ctx().cfg().PassWord = "secret1";
+    cfgOf(ctx()).AccountName = "tester1";
+    cfgOf(ctx()).PassWord = "secret1";
     store().getTicket();
     answer(appstore::path::kAuthorize, c.body);
     EXPECT_EQ(client->messages, c.shown);
     EXPECT_EQ(store().isLogin(), c.success);
-    EXPECT_EQ(ctx().cfg().sid.has_value(), c.success);
+    EXPECT_EQ(cfgOf(ctx()).sid.has_value(), c.success);
     EXPECT_EQ(fired.size(), c.success ? 1u : 0u);
     if (c.success) store().logout();
   }
@@ -102,14 +103,14 @@ TEST_F(AccountServiceTest, QuickRegistrationWithoutASeparatorChangesNothing) {
     store().oneKeyReg();
     answer(appstore::path::kQuickRegister, body);
   }
-  EXPECT_FALSE(ctx().cfg().AccountName.has_value());
+  EXPECT_FALSE(cfgOf(ctx()).AccountName.has_value());
   EXPECT_TRUE(fired.empty());
 }
 
 TEST_F(AccountServiceTest, AnAccountNameWithFormCharactersArrivesIntactAndIsSignedRaw) {
   secrets = {"pa ss&=%"};
-  ctx().cfg().AccountName = "a&b+c";
-  ctx().cfg().PassWord = "pa ss&=%";
+  cfgOf(ctx()).AccountName = "a&b+c";
+  cfgOf(ctx()).PassWord = "pa ss&=%";
   store().registerAccount();
   auto form = lastForm(appstore::path::kRegister);
   std::string digest = appstore::md5Code("pa ss&=%");
@@ -153,8 +154,8 @@ TEST_F(AccountServiceTest, TheOtherRequestsCarryTheirFieldsAndSigns) {
                                             "&tel_num=13800000000&password=" + appstore::md5Code("new2") +
                                             "&ov_sign=" + appstore::kDefaultAccountKey + "&time=1700000000"));
 
-  ctx().cfg().AccountName = "tester1";
-  ctx().cfg().PassWord = "secret1";
+  cfgOf(ctx()).AccountName = "tester1";
+  cfgOf(ctx()).PassWord = "secret1";
   store().getTicket();
   auto ticket = lastForm(appstore::path::kAuthorize);
   EXPECT_EQ(ticket.size(), 4u);
@@ -167,19 +168,19 @@ TEST_F(AccountServiceTest, TheOtherRequestsCarryTheirFieldsAndSigns) {
   advance();
   EXPECT_EQ(client->messages, (std::vector<std::string>{"修改密码成功", "绑定手机成功",
                                                         "获取成功，请查收短信", "重置密码成功"}));
-  EXPECT_EQ(ctx().cfg().PassWord, "new2");
-  EXPECT_EQ(ctx().cfg().AccountName, "tester1");
+  EXPECT_EQ(cfgOf(ctx()).PassWord, "new2");
+  EXPECT_EQ(cfgOf(ctx()).AccountName, "tester1");
   EXPECT_EQ(fired, (std::vector<int>{LoginEventType::CHANGE_PSD.id, LoginEventType::BIND_SUCCESS.id,
                                      LoginEventType::CHANGE_PSD.id}));
 }
 
 TEST_F(AccountServiceTest, AnswersAreLoggedWithoutTicketOrPassword) {
   secrets = {"TICKET-SECRET-9", "secret1", appstore::md5Code("secret1")};
-  ctx().cfg().AccountName = "tester1";
-  ctx().cfg().PassWord = "secret1";
+  cfgOf(ctx()).AccountName = "tester1";
+  cfgOf(ctx()).PassWord = "secret1";
   store().getTicket();
   answer(appstore::path::kAuthorize, R"({"ret":1,"msg":"授权成功","content":"TICKET-SECRET-9"})");
-  EXPECT_EQ(ctx().cfg().sid, "TICKET-SECRET-9");
+  EXPECT_EQ(cfgOf(ctx()).sid, "TICKET-SECRET-9");
   EXPECT_TRUE(console.contains("AppStore /oauth/authorize: answered success ret=1 msg=授权成功"));
 }
 
@@ -197,9 +198,9 @@ class LoginGameTest : public AccountServiceTest {
 };
 
 TEST_F(LoginGameTest, EditionTwoSendsTenOneNinetyFiveWithTheTicket) {
-  ctx().cfg().AccountName = "tester1";
-  ctx().cfg().sid = "T-77";
-  ASSERT_EQ(ctx().build().VARNOLT_APPSTORE_TYPE, 2);  // chosen as AppStore
+  cfgOf(ctx()).AccountName = "tester1";
+  cfgOf(ctx()).sid = "T-77";
+  ASSERT_EQ(buildOf(ctx()).VARNOLT_APPSTORE_TYPE, 2);  // chosen as AppStore
   std::vector<int> sent = connectAndSent();
   ASSERT_EQ(sent, std::vector<int>{10195});
   EXPECT_EQ(client->sockets().sent[0].fields("ss")[0], std::string("T-77"));
@@ -209,12 +210,12 @@ TEST_F(LoginGameTest, EditionTwoSendsTenOneNinetyFiveWithTheTicket) {
 }
 
 TEST_F(LoginGameTest, OtherEditionsSendTenOneHundredAndNoTicketReopensThePanels) {
-  ctx().build().VARNOLT_APPSTORE_TYPE = 1;
-  ctx().cfg().AccountName = "tester1";
-  ctx().cfg().sid = "T-77";
+  buildOf(ctx()).VARNOLT_APPSTORE_TYPE = 1;
+  cfgOf(ctx()).AccountName = "tester1";
+  cfgOf(ctx()).sid = "T-77";
   EXPECT_EQ(connectAndSent(), std::vector<int>{10100});
 
-  ctx().cfg().sid.reset();
+  cfgOf(ctx()).sid.reset();
   LoginController& login = LoginController::getInstance(ctx());
   if (login.view() != nullptr) login.view()->onExit();
   store().loginGame();
@@ -225,9 +226,9 @@ TEST_F(LoginGameTest, OtherEditionsSendTenOneHundredAndNoTicketReopensThePanels)
 }
 
 TEST_F(LoginGameTest, AfterLogoutTheFirstLoginOnlyClearsTheFlag) {
-  ctx().cfg().sid = "T-77";
+  cfgOf(ctx()).sid = "T-77";
   store().logout();
-  EXPECT_FALSE(ctx().cfg().sid.has_value());
+  EXPECT_FALSE(cfgOf(ctx()).sid.has_value());
   EXPECT_FALSE(store().isLogin());
   EXPECT_TRUE(LoginController::getInstance(ctx()).first_login);
   std::size_t attempts = client->sockets().attempts.size();

@@ -4,7 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
 #include "client/sdk/appstore/AppStoreFixture.h"
@@ -52,8 +53,8 @@ class AccountWorldTest : public ::testing::Test {
 };
 
 TEST_F(AccountWorldTest, EverySignValidatesAtTheServices) {
-  ClientCfg& cfg = client->ctx().cfg();
-  client->ctx().build().device_info.adId = "AD \"1\"&+=%";
+  ClientCfg& cfg = cfgOf(client->ctx());
+  buildOf(client->ctx()).device_info.adId = "AD \"1\"&+=%";
   cfg.AccountName = "a&b+c";
   cfg.PassWord = "secret1";
   store().registerAccount();

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/GameContrl.h"
 #include "client/modules/login/LoginController.h"
 #include "client/sdk/SDKRequire.h"
@@ -42,15 +44,15 @@ class AppStoreClient {
                  .started = false,
                  .captureConsole = false}) {
     client_.server().holdConnects(true);
-    BuildSettings& build = ctx().build();
+    BuildSettings& build = buildOf(ctx());
     build.VARNOLT_SDK_TYPE = "appstore";
     build.VARNOLT_SDK_CHANNEL_ID = 2050;
     build.device_info = {"iPhone 6", "AD-1", "ID-1", "UDID-1", "750x1334", "iPhone OS", "9.1", "10.0.0.7"};
-    ctx().info().platform = "ios";
-    ctx().info().plat_id = kPlatformIphone;
-    ctx().info().device_id = "DEV-1";
-    ctx().info().res_version = 10000;
-    ctx().cfg().account_id = "88001";
+    infoOf(ctx()).platform = "ios";
+    infoOf(ctx()).plat_id = kPlatformIphone;
+    infoOf(ctx()).device_id = "DEV-1";
+    infoOf(ctx()).res_version = 10000;
+    cfgOf(ctx()).account_id = "88001";
     client_.start();
     SDKRequire require;
     appstore::addAppStore(require, appstore::AppStoreOptions{keyFile});

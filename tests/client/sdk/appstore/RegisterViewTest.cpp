@@ -1,7 +1,8 @@
 #include <sys/stat.h>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
 #include "client/base/ScreenParts.h"
+#include "client/core/BuildSettings.h"
 #include "client/modules/login/LoginEventType.h"
 #include "client/modules/register/CheckRule.h"
 #include "client/modules/register/RegisterView.h"
@@ -79,7 +80,7 @@ TEST_F(RegisterViewTest, TheLayoutsHoldEveryChildTheCodeLooksUp) {
   EXPECT_TRUE(view->box(1, 1).isVisible());
   EXPECT_FALSE(view->box(3, 1).isVisible());
 
-  ctx().build().VARNOLT_EXAMINE = true;
+  buildOf(ctx()).VARNOLT_EXAMINE = true;
   view->showAd();
   ASSERT_NE(view->advert(), nullptr);
   EXPECT_FALSE(console.contains("RegisterView: login/"));
@@ -103,7 +104,7 @@ TEST_F(RegisterViewTest, RegistrationChecksTheBoxesBeforeAnythingIsSent) {
   view->onQuickRegister();  // both boxes filled: registers them, asks for no new account
   EXPECT_EQ(requestsTo(appstore::path::kRegister), 1u);
   EXPECT_EQ(requestsTo(appstore::path::kQuickRegister), 0u);
-  EXPECT_EQ(ctx().cfg().AccountName, "abcd12");
+  EXPECT_EQ(cfgOf(ctx()).AccountName, "abcd12");
 }
 
 TEST_F(RegisterViewTest, QuickRegistrationFillsTheBoxesAndRegistrationReturnsToLogin) {
@@ -167,7 +168,7 @@ TEST_F(RegisterViewTest, TheLastAccountIsRememberedWithThePasswordProtected) {
   reopenAfterRestart();
   EXPECT_EQ(view->box(1, 1).text(), "tester1");
   EXPECT_EQ(view->box(1, 2).text(), "secret1");
-  EXPECT_EQ(ctx().cfg().PassWord, "secret1");
+  EXPECT_EQ(cfgOf(ctx()).PassWord, "secret1");
   view->onLogin();  // authorises the remembered account without typing
   auto form = peers::decodeFormFields(http.requestsTo(kHost + appstore::path::kAuthorize).back().body);
   EXPECT_EQ(form["user_name"], "tester1");
@@ -199,8 +200,8 @@ TEST_F(RegisterViewTest, SwitchingPanelsFillsTheAccountAndShowsTheBoxesAfterTheS
   view->showPanel(3);
   EXPECT_FLOAT_EQ(view->panel(3).scale(), 1.0f);
 
-  ctx().cfg().AccountName = "tester1";
-  ctx().cfg().PassWord = "secret1";
+  cfgOf(ctx()).AccountName = "tester1";
+  cfgOf(ctx()).PassWord = "secret1";
   view->showPanel(1);
   view->showPanel(3);
   EXPECT_EQ(view->box(3, 1).text(), "tester1");
@@ -242,7 +243,7 @@ TEST_F(RegisterViewTest, PasswordChangeAndBindingCheckTheirBoxes) {
 
 TEST_F(RegisterViewTest, TheAdvertInReviewModeSwallowsTouchesUntilClosed) {
   view.reset();
-  ctx().build().VARNOLT_EXAMINE = true;
+  buildOf(ctx()).VARNOLT_EXAMINE = true;
   openView();
   ASSERT_NE(view->advert(), nullptr);
   view->box(1, 1).setText("tester1");

@@ -1,4 +1,6 @@
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/GameContrl.h"
 #include "client/modules/role/RoleController.h"
 #include "client/sdk/appstore/AccountSigns.h"
 #include "client/sdk/appstore/AppStoreDefaults.h"
@@ -30,7 +32,7 @@ class StorePurchaseTest : public AppStoreTest {
     role.name = "张三";
     role.level = 12;
     RoleController::getInstance(ctx()).model.mainRole = role;
-    ctx().cfg().server_id = "3";
+    cfgOf(ctx()).server_id = "3";
     client->bridge().answer(platform::bridge::kIosSdk, platform::bridge::kCharge, {true, nullptr});
   }
   std::vector<platform::BridgeCallRecord> storeCharges() {
@@ -91,7 +93,7 @@ TEST_F(StorePurchaseTest, TheOrderIsSignedAndASecondPressWaits) {
 }
 
 TEST_F(StorePurchaseTest, EditionOneUsesGameEightAndThePaymentKey) {
-  ctx().build().VARNOLT_APPSTORE_TYPE = 1;
+  buildOf(ctx()).VARNOLT_APPSTORE_TYPE = 1;
   store().setCallBack();
   store().charge(6, 2, std::nullopt);
   auto form = lastFormTo(kOrderUrl);
@@ -271,7 +273,7 @@ TEST_F(StorePurchaseTest, TheStatisticsEnvelopeCarriesTheDevice) {
   EXPECT_EQ(device["SYSTEMVERSION"], "9.1");
   EXPECT_EQ(device["LOCATION"], "");
 
-  ctx().build().VARNOLT_SDK_TYPE = "android";
+  buildOf(ctx()).VARNOLT_SDK_TYPE = "android";
   store().uploadInfo({{"EVENTTAG", "LOGIN"}});
   EXPECT_EQ(http.requestsTo(kStatsUrl).size(), 1u);
 }
@@ -285,7 +287,7 @@ namespace {
 TEST_F(StorePurchaseTest, TheLoadingBarRepostsThePendingReceiptsAtHalfWay) {
   settings.setText(appstore::PendingReceipts::keyOf(2),
                    appstore::PendingReceipt{kNotify, "order_id=S2", 1700000000}.text());
-  ctx().gameContrl().createState("Game_State");
+  gameContrlOf(ctx()).createState("Game_State");
   advance(2.3);
   EXPECT_TRUE(http.requestsTo(kNotify).empty());
   advance(0.4);

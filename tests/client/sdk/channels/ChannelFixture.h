@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/BuildSettings.h"
+#include "client/core/ClientInfo.h"
 #include "client/core/GameContrl.h"
 #include "client/core/net/GameNet.h"
 #include "client/modules/login/LoginController.h"
@@ -40,11 +42,11 @@ class ChannelClient {
   explicit ChannelClient(const ChannelBuild& build, platform::NativeBridge* bridge = nullptr)
       : client_({.machine = build.ios() ? "ios" : "android", .bridge = bridge}) {
     ClientContext& ctx = client_.ctx();
-    ctx.build().VARNOLT_SDK_TYPE = build.sdkType;
-    ctx.build().VARNOLT_SDK_CHANNEL_ID = build.channelId;
-    ctx.info().plat_id = build.ios() ? kPlatformIphone : kPlatformAndroid;
-    ctx.cfg().server_id = "3";
-    ctx.cfg().server_name = "风云";
+    buildOf(ctx).VARNOLT_SDK_TYPE = build.sdkType;
+    buildOf(ctx).VARNOLT_SDK_CHANNEL_ID = build.channelId;
+    infoOf(ctx).plat_id = build.ios() ? kPlatformIphone : kPlatformAndroid;
+    cfgOf(ctx).server_id = "3";
+    cfgOf(ctx).server_name = "风云";
     SDKRequire require;
     addChannelAdapters(require);
     facade_ = &installChannel(ctx, &require);

@@ -1,7 +1,7 @@
 // Every channel adapter over its bridge: a first login only records the
 // session, the next press connects and sends the channel's login message.
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
 #include "client/sdk/channels/ChannelFixture.h"
 
 namespace client::testing {
@@ -114,11 +114,11 @@ TEST(ChannelLoginTest, LoginGameWithoutAChannelLoginReopensTheLoginAndSendsNothi
 
 TEST(ChannelLoginTest, ASingleSDKLoginWithoutCidNeverLeadsTo10101) {
   ChannelClient client({5, "android"});
-  client.ctx().cfg().cid = "stale";
+  cfgOf(client.ctx()).cid = "stale";
   client.pressLogin();
   client.fire(bridge::kAndroidActivity, bridge::kLoginSlot,
               android({{"result", "success"}, {"uid", "u1"}, {"sid", "s1"}}));
-  EXPECT_FALSE(client.ctx().cfg().cid.has_value());
+  EXPECT_FALSE(cfgOf(client.ctx()).cid.has_value());
   // The connection opened at once; loginGame finds no cid and opens the channel's login again.
   ASSERT_TRUE(
       client.pumpUntil([&] { return client.callCount(bridge::kAndroidActivity, bridge::kGameLogin) == 2; }));

@@ -2,7 +2,8 @@
 // adapter stored is gone afterwards, and the channel's login opens again
 // except where the channel leaves it closed.
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/core/GameContrl.h"
 #include "client/sdk/channels/ChannelFixture.h"
 
 namespace client::testing {
@@ -74,7 +75,7 @@ TEST(ChannelLogoutTest, ALogoutClearsEveryStoredLoginValueAndSetsFirstLogin) {
     client.pressLogin();
     client.fire(cls, bridge::kLoginSlot, c.loginCallback);
     ASSERT_TRUE(client.sdk().isLogin());
-    ASSERT_FALSE(loginValuesLeft(client.ctx().cfg()).empty());
+    ASSERT_FALSE(loginValuesLeft(cfgOf(client.ctx())).empty());
 
     client.facade().logout();
     if (c.logoutCall != nullptr) {
@@ -88,9 +89,9 @@ TEST(ChannelLogoutTest, ALogoutClearsEveryStoredLoginValueAndSetsFirstLogin) {
     }
     EXPECT_FALSE(client.sdk().isLogin());
     EXPECT_TRUE(client.first_login());
-    EXPECT_EQ(loginValuesLeft(client.ctx().cfg()), std::vector<std::string>{});
+    EXPECT_EQ(loginValuesLeft(cfgOf(client.ctx())), std::vector<std::string>{});
     EXPECT_EQ(client.callCount(cls, loginMethodOf(c.build)), c.reopensLogin ? 2 : 1);
-    EXPECT_EQ(client.ctx().gameContrl().stateName(), "Login_State");
+    EXPECT_EQ(gameContrlOf(client.ctx()).stateName(), "Login_State");
   }
 }
 
@@ -107,7 +108,7 @@ TEST(ChannelLogoutTest, AFailedLogoutShowsItsMessageAndKeepsThePlayerLoggedIn) {
                 c.build.ios() ? platform::BridgeArgs{"fail"} : platform::BridgeArgs{R"({"result":"fail"})"});
     EXPECT_EQ(client.shownMessages(), std::vector<std::string>{"注销账号失败，请重试！"});
     EXPECT_TRUE(client.sdk().isLogin());
-    EXPECT_FALSE(loginValuesLeft(client.ctx().cfg()).empty());
+    EXPECT_FALSE(loginValuesLeft(cfgOf(client.ctx())).empty());
     EXPECT_EQ(client.callCount(cls, loginMethodOf(c.build)), 1);
   }
 }
@@ -148,7 +149,7 @@ TEST(ChannelLogoutTest, ASwitchedAccountReconnectsAsSoonAsTheNewLoginSucceeds) {
   client.fire(bridge::kAndroidActivity, bridge::kLoginSlot, androidLogin());
   client.fire(bridge::kAndroidActivity, bridge::kSwitchSlot, {R"({"result":"success"})"});
   EXPECT_FALSE(client.sdk().isLogin());
-  EXPECT_EQ(loginValuesLeft(client.ctx().cfg()), std::vector<std::string>{});
+  EXPECT_EQ(loginValuesLeft(cfgOf(client.ctx())), std::vector<std::string>{});
   EXPECT_FALSE(client.first_login());
   ASSERT_EQ(client.callCount(bridge::kAndroidActivity, bridge::kGameLogin), 2);
   client.fire(bridge::kAndroidActivity, bridge::kLoginSlot,

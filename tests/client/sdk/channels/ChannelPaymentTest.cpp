@@ -1,6 +1,7 @@
 // What each channel adapter hands its bridge to start a payment.
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
+#include "client/ContextPlatform.h"
 #include "client/sdk/channels/ChannelFixture.h"
 #include "client/sdk/channels/IosPayRecord.h"
 
@@ -44,7 +45,7 @@ TEST(ChannelPaymentTest, SingleSDKNamesAndCountsTheMonthCardByChannel) {
 TEST(ChannelPaymentTest, UnionSDKChargesWithTheAccessTokenAndTheProductId) {
   ChannelClient client({7, "fanti"});
   client.holdRole(735, "张三", 57);
-  client.ctx().cfg().access_token = "tok";
+  cfgOf(client.ctx()).access_token = "tok";
   client.facade().charge(6, 2);
   client.facade().charge(30, 1);
   auto calls = client.bridge().callsOf(bridge::kAndroidActivity, bridge::kCharge);
@@ -137,7 +138,7 @@ TEST(ChannelPaymentTest, AnIosAdapterChargesWithTheConnectionRecordAndTheClock) 
   client.first_login() = true;
   client.fire(bridge::kIosSdk, bridge::kLoginSlot, {"success", "u9", "t9"});
   client.facade().charge(6.5, 3);
-  long long now = static_cast<long long>(client.ctx().clockSeconds());
+  long long now = static_cast<long long>(clockSecondsOf(client.ctx()));
   platform::BridgeArgs args = chargeArgs(client, bridge::kIosSdk, bridge::kCharge);
   ASSERT_EQ(args.size(), 1u);
   EXPECT_EQ(args[0], (platform::Json{{"price", "6.5"},

@@ -2,7 +2,7 @@
 // the client keeps running, retries once per tick and never stores a broken
 // session.
 
-#include "client/ClientContext.h"
+#include "client/ClientCfg.h"
 #include "client/sdk/channels/ChannelFixture.h"
 
 namespace client::testing {
@@ -85,8 +85,8 @@ TEST(FailingChannelTest, BrokenLoginCallbacksAreFailedLoginsAndStoreNothing) {
     client.fire(cls, bridge::kLoginSlot, c.values);
     client.frame();
     EXPECT_FALSE(client.sdk().isLogin());
-    EXPECT_TRUE(client.ctx().cfg().account_id.empty());
-    EXPECT_FALSE(client.ctx().cfg().uid.has_value());
+    EXPECT_TRUE(cfgOf(client.ctx()).account_id.empty());
+    EXPECT_FALSE(cfgOf(client.ctx()).uid.has_value());
     EXPECT_EQ(client.callCount(cls, login), 2) << "the login opens again";
   }
 }
