@@ -5,6 +5,7 @@
 #include "client/utils/ColorUtils.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/widgets/Panel.h"
 
 namespace client {
 
@@ -63,17 +64,31 @@ void Message::Update(double, double) {
   play(std::move(lines));
 }
 
-void Message::play(std::vector<MessageLine> lines) {
+void Message::makeWay(std::size_t lines) {
+  if (label_list_.empty()) return;
+  float lowest = label_list_.front()->position().y;
+  for (const auto& label : label_list_) lowest = std::min(lowest, label->position().y);
+  // The new group's top line stands at n/2 x spacing: the old lines go one spacing above it.
+  const float top = static_cast<float>(lines) / 2 * kLineSpacing;
+  const float lift = std::max(0.0f, top + kLineSpacing + kGroupGap - lowest);
   support::LifetimeGuard::Watch alive = life_.watch();
   for (const auto& label : label_list_) {
     label->stopAllActions();
+    label->setScale(1);
     std::weak_ptr<engine::Label> weak = label;
-    label->runAction(engine::sequenceOf(engine::fadeTo(0.5, 0), engine::callFunc([this, alive, weak] {
-                                          if (!alive) return;
-                                          if (auto l = weak.lock()) release(l);
-                                        })));
+    label->runAction(
+        engine::spawnOf(engine::moveBy(kMakeWaySeconds, {0, lift}),
+                        engine::sequenceOf(engine::fadeTo(0.5, 0), engine::callFunc([this, alive, weak] {
+                                             if (!alive) return;
+                                             if (auto l = weak.lock()) release(l);
+                                           }))));
   }
   label_list_.clear();
+}
+
+void Message::play(std::vector<MessageLine> lines) {
+  support::LifetimeGuard::Watch alive = life_.watch();
+  makeWay(lines.size());
   holder_->stopActionByTag(kLineTimerTag);
   auto shared = std::make_shared<std::vector<MessageLine>>(std::move(lines));
   auto next = std::make_shared<int>(1);
@@ -111,6 +126,7 @@ void Message::addLine(const std::vector<MessageLine>& lines, int k) {
   label->setTextColor({color.r, color.g, color.b});
   label->setOpacity(color.a);
   label->enableOutline({0, 0, 0}, 2, kOutlineAlpha);
+  fitPlate(*label);
   const float n = static_cast<float>(lines.size());
   label->setPosition(0, n / 2 * kLineSpacing - static_cast<float>(k - 1) * kLineSpacing);
   label->setScale(2.8f, 0.2f);
@@ -123,6 +139,21 @@ void Message::addLine(const std::vector<MessageLine>& lines, int k) {
                                         if (!alive) return;
                                         if (auto l = weak.lock()) release(l);
                                       })));
+}
+
+void Message::fitPlate(engine::Label& label) {
+  engine::NodePtr plate = label.childByName(kPlateName);
+  if (plate == nullptr) {
+    auto made = engine::Panel::create();
+    made->setName(kPlateName);
+    made->setBackgroundColor(kPlateColor);
+    made->setBackgroundColorOpacity(kPlateOpacity);
+    label.addChild(made, -1);
+    plate = made;
+  }
+  const engine::Size text = label.contentSize();
+  plate->setContentSize({text.width + 2 * kPlateMargin, kLineSpacing});
+  plate->setPosition(-kPlateMargin, (text.height - kLineSpacing) / 2);
 }
 
 void Message::release(const std::shared_ptr<engine::Label>& label) {

@@ -1,6 +1,9 @@
 #pragma once
 // Floating messages in the middle of the screen: a queue of at most six waiting
 // messages, played one after another from the runner, with labels from a pool.
+// Each line stands on a dark plate, so that it reads over any screen; when a
+// message starts, the lines of the one before rise above it while they fade,
+// so two messages never cover each other.
 
 #include <map>
 #include <memory>
@@ -39,6 +42,16 @@ class Message : public RunObject {
   // The node on the top layer that holds the lines on screen.
   static constexpr const char* kHolderName = "floatingMessages";
   static constexpr uint8_t kOutlineAlpha = 135;
+  // The plate behind each line (a child of its label, named kPlateName): as tall as the line spacing, so
+  // the plates of a group join into one, and wider than the text by a margin on each side.
+  static constexpr const char* kPlateName = "plate";
+  static constexpr engine::Color3 kPlateColor{12, 16, 24};
+  static constexpr uint8_t kPlateOpacity = 170;
+  static constexpr float kPlateMargin = 14;
+  // The lines of the message before rise out of the new one's way before its first line shows, to stand
+  // this far above its top line's plate.
+  static constexpr double kMakeWaySeconds = kLineInterval;
+  static constexpr float kGroupGap = 6;
 
   // The line holder and the pause node go on `topLayer`.
   Message(engine::WidgetContext context, engine::Node& topLayer, Runner& runner);
@@ -61,7 +74,10 @@ class Message : public RunObject {
 
  private:
   void play(std::vector<MessageLine> lines);
+  // Fades out the lines still shown, raising them above a new message of `lines` lines.
+  void makeWay(std::size_t lines);
   void addLine(const std::vector<MessageLine>& lines, int k);
+  static void fitPlate(engine::Label& label);
   void release(const std::shared_ptr<engine::Label>& label);
 
   engine::WidgetContext context_;

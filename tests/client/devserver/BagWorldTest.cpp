@@ -1,6 +1,8 @@
 // The devserver's bag rules: washing (an item without wash lines is refused
 // and charged nothing; an item with them is rerolled, its locked line kept,
-// and charged), and god levels and gifts as the client's own tables tell them.
+// and charged), god levels and gifts as the client's own tables tell them, and
+// the one way goods reach a role (stacked as the catalogue stacks them, each
+// piece of equipment a new item, nothing at all when the bag is full).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "client/config/Config.h"
 #include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/DemoRole.h"
+#include "tools/devserver/world/RoleWorld.h"
 
 namespace devserver {
 namespace {
@@ -87,13 +90,116 @@ TEST(BagWorldTest, OpeningTheStarterGiftGivesWhatTheGiftTableListsAndSaysSo) {
   ASSERT_EQ(contents->size(), 1u);
   ASSERT_EQ(contents->front().goods_id, 1001);  // diamonds
   const long long before = role.golds;
-  std::vector<client::GainRow> gained;
+  RoleProgress progress;
+  BagPushes pushes;
 
-  EXPECT_EQ(world.use(bag, role, gift->id, 2, gained), kBagDone);
+  EXPECT_EQ(world.use(bag, role, progress, gift->id, 2, pushes), kBagDone);
   EXPECT_EQ(role.golds, before + 2 * contents->front().count);
-  ASSERT_EQ(gained.size(), 1u);
-  EXPECT_EQ(gained[0].type_id, 1001);
-  EXPECT_EQ(gained[0].num, 2 * contents->front().count);
+  ASSERT_EQ(pushes.gained.goods.size(), 1u);
+  EXPECT_EQ(pushes.gained.goods[0].type_id, 1001);
+  EXPECT_EQ(pushes.gained.goods[0].num, 2 * contents->front().count);
+  EXPECT_TRUE(pushes.currencies);
+  EXPECT_EQ(bag.count(300001), 0);
+}
+
+class GivingGoodsTest : public ::testing::Test {
+ protected:
+  int count(int typeId) const { return bag.count(typeId); }
+  int give(std::vector<client::GainRow> goods) {
+    pushes = {};
+    return world.give(bag, role, progress, goods, pushes);
+  }
+  // Fills the bag's free places with copies of its first piece of equipment (one no test gives).
+  void fillTheBag() {
+    while (static_cast<int>(bag.bag.size()) < bag.maxNum) bag.bag.push_back(bag.bag.front());
+  }
+
+  BagWorld world;
+  DemoRole role;
+  RoleProgress progress;
+  RoleBag& bag = world.of(role);
+  BagPushes pushes;
+};
+
+TEST_F(GivingGoodsTest, ItemsStackOntoTheirStacksEquipmentComesAsNewItemsAndCurrenciesGoToTheRole) {
+  const std::size_t places = bag.bag.size();
+  const int stones = count(61001);
+  ASSERT_EQ(give({{61001, 5}, {2010002, 2}, {150104, 1}, {1000, 300}, {1001, 20}, {1002, 7}, {1003, 9}}),
+            kBagDone);
+  EXPECT_EQ(count(61001), stones + 5);
+  EXPECT_EQ(bag.bag.size(), places + 3);  // the stones joined their stack
+  auto pieces =
+      std::count_if(bag.bag.begin(), bag.bag.end(), [](const auto& g) { return g.type_id == 2010002; });
+  EXPECT_EQ(pieces, 3);  // the seeded one and two new ones, one apiece
+  const client::GoodsRecord& god = bag.bag.back();
+  EXPECT_EQ(god.type_id, 150104);
+  EXPECT_EQ(god.num, 1);
+  EXPECT_EQ(god.god_equip, 1);
+  EXPECT_EQ(god.color, 5);  // the catalogue's orange
+  EXPECT_EQ(role.coins, 5300);
+  EXPECT_EQ(role.golds, 120);
+  EXPECT_EQ(progress.popular, 12007);
+  EXPECT_EQ(progress.honour, 129);
+  EXPECT_TRUE(pushes.currencies);
+  EXPECT_EQ(pushes.lists, std::vector<int>{2});
+  EXPECT_EQ(pushes.gained.goods.size(), 7u);
+
+  ASSERT_EQ(give({{1000, 1}}), kBagDone);
+  EXPECT_TRUE(pushes.lists.empty());  // only a currency: the bag list stays as it was
+}
+
+TEST_F(GivingGoodsTest, AStackHoldsWhatTheCatalogueLetsItHoldAndTheRestTakesNewPlaces) {
+  ASSERT_EQ(give({{20001, 998}}), kBagDone);
+  const std::size_t places = bag.bag.size();
+  ASSERT_EQ(give({{20001, 5}}), kBagDone);
+  EXPECT_EQ(bag.bag.size(), places + 1);
+  EXPECT_EQ(count(20001), 1003);
+  for (const client::GoodsRecord& item : bag.bag) {
+    if (item.type_id == 20001) {
+      EXPECT_LE(item.num, 999);
+    }
+  }
+}
+
+TEST_F(GivingGoodsTest, AFullBagTakesNothingButWhatJoinsItsStacks) {
+  ASSERT_EQ(give({{300002, 2}}), kBagDone);  // packs that hold diamonds and a washing pill
+  const int pack = bag.bag.back().id;
+  fillTheBag();
+  const long long coins = role.coins;
+  const std::size_t places = bag.bag.size();
+  EXPECT_EQ(give({{1000, 100}, {20002, 1}}), kBagAtMost);
+  EXPECT_EQ(role.coins, coins);  // all or nothing
+  EXPECT_EQ(count(20002), 0);
+  EXPECT_TRUE(pushes.gained.goods.empty());
+  EXPECT_EQ(give({{2010002, 1}}), kBagAtMost);
+  EXPECT_EQ(bag.bag.size(), places);
+  EXPECT_EQ(give({{61001, 3}, {1000, 100}}), kBagDone);  // onto the stones' stack
+  EXPECT_EQ(role.coins, coins + 100);
+
+  const long long golds = role.golds;
+  EXPECT_EQ(world.use(bag, role, progress, pack, 1, pushes), kBagAtMost);  // "背包格子数已达上限"
+  EXPECT_EQ(count(300002), 2);
+  EXPECT_EQ(count(10004), 0);
+  EXPECT_EQ(role.golds, golds);
+  // The last packs of a stack leave their place to what they held: opening both fits.
+  EXPECT_EQ(world.use(bag, role, progress, pack, 2, pushes), kBagDone);
+  EXPECT_EQ(count(300002), 0);
+  EXPECT_EQ(count(10004), 2);
+}
+
+TEST_F(GivingGoodsTest, AGiftGivesTheRowsOfTheRolesJob) {
+  role.job = 2;
+  const std::vector<client::GainRow> contents = world.giftContents(300003, role.job);
+  auto has = [&contents](int typeId) {
+    return std::any_of(contents.begin(), contents.end(),
+                       [typeId](const auto& row) { return row.type_id == typeId; });
+  };
+  EXPECT_TRUE(has(1001));
+  EXPECT_TRUE(has(150504));  // the mage's staff
+  EXPECT_FALSE(has(150104));
+  EXPECT_FALSE(has(150304));
+  EXPECT_TRUE(has(10002));
+  EXPECT_TRUE(world.giftContents(2010002, role.job).empty());  // no gift pack
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The arena on the demo world: a ladder of 80 other players on server 3 where a demo role enters at
 // rank 57; five opponents above its rank are offered, a challenge (three a day, more bought with
 // diamonds) is queued as the role's next hang-up fight and a win swaps the two ranks, after which the
-// server pushes 13012 of kind 2. The honour shop offers six goods for honour and refreshes them for 50.
+// server pushes 13012 of kind 2. The honour shop offers six goods for honour and refreshes them for 50;
+// bought goods go to the role's bag.
 
 #include <algorithm>
 
 #include "client/modules/arena/ArenaRecords.h"
 #include "client/modules/role/RoleRecords.h"
 #include "tools/devserver/world/ArenaWorld.h"
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
@@ -26,6 +28,7 @@ constexpr int kEntryRank = 57;
 constexpr int kOffered = 5;
 constexpr int kMostBought = 5;
 constexpr int kRefreshCost = 50;
+constexpr std::int8_t kShopFailed = 0, kShopBought = 1, kTooLittleHonour = 2;
 constexpr const char* kSurnames[] = {"赵", "钱", "孙", "周", "吴", "郑", "冯", "陈", "褚", "卫"};
 constexpr const char* kGivenNames[] = {"云飞", "青锋", "子墨", "无忌", "若雪", "长风", "星河", "灵儿"};
 struct Goods {
@@ -214,6 +217,28 @@ void teachAttempts(World& world, peers::MessageTable& table) {
       });
 }
 
+// Buys the honour shop's slot `slotId` for the role: the goods reach its bag (and the client hears of them)
+// before the honour is spent; a full bag takes nothing and costs nothing. The answer's result.
+std::int8_t buy(World& world, peers::GameServer& server, int connection, int roleId, int slotId) {
+  ArenaWorld& arena = world.part<ArenaWorld>();
+  client::ArenaShopSlot bought;
+  {
+    std::lock_guard<std::mutex> lock(arena.mutex);
+    ArenaEntry& entry = entryOf(arena, roleId);
+    auto slot = std::find_if(entry.shop.begin(), entry.shop.end(),
+                             [slotId](const client::ArenaShopSlot& s) { return s.id == slotId; });
+    if (slot == entry.shop.end()) return kShopFailed;
+    if (entry.honor < slot->price) return kTooLittleHonour;
+    bought = *slot;
+  }
+  if (giveEntered(world, server, connection, {{bought.type, bought.num}}) != kBagDone) return kShopFailed;
+  std::lock_guard<std::mutex> lock(arena.mutex);
+  ArenaEntry& entry = entryOf(arena, roleId);
+  entry.honor -= bought.price;
+  std::erase_if(entry.shop, [slotId](const client::ArenaShopSlot& s) { return s.id == slotId; });
+  return kShopBought;
+}
+
 void teachShop(World& world, peers::MessageTable& table) {
   using Ask = client::ArenaAskRequest;
   auto list = [&world](peers::GameServer& server, int connection, const Ask&) {
@@ -229,22 +254,8 @@ void teachShop(World& world, peers::MessageTable& table) {
   table.teach<Buy>("honour shop buy", [&world](peers::GameServer& server, int connection, const Buy& asked) {
     std::optional<DemoRole> role = world.entered(connection);
     if (!role) return;
-    ArenaWorld& arena = world.part<ArenaWorld>();
-    std::int8_t result = 0;
-    {
-      std::lock_guard<std::mutex> lock(arena.mutex);
-      ArenaEntry& entry = entryOf(arena, role->id);
-      auto slot = std::find_if(entry.shop.begin(), entry.shop.end(),
-                               [&asked](const client::ArenaShopSlot& s) { return s.id == asked.id; });
-      if (slot != entry.shop.end() && entry.honor < slot->price) {
-        result = 2;
-      } else if (slot != entry.shop.end()) {
-        entry.honor -= slot->price;
-        entry.shop.erase(slot);
-        result = 1;
-      }
-    }
-    server.send<21011>(connection, client::ArenaShopResult{result});
+    server.send<21011>(connection,
+                       client::ArenaShopResult{buy(world, server, connection, role->id, asked.id)});
   });
   table.teach<Ask, 21012>("honour shop refresh",
                           [&world](peers::GameServer& server, int connection, const Ask&) {

@@ -19,12 +19,7 @@
 namespace devserver {
 namespace {
 
-// What an answer changed, to push after it.
-struct Pushes {
-  bool currencies = false;
-  std::vector<int> lists;
-  client::GainRecord gained;  // sent when it lists an item
-};
+using Pushes = BagPushes;
 
 // Sends a rule's answers to the asking connection, as message `Id`.
 template <int Id>
@@ -38,7 +33,7 @@ struct Reply {
 };
 
 // Runs `rule` on the bag and the role entered on the connection (both locked), keeps the role's
-// stored copy in step, and sends what the rule asks for afterwards.
+// stored copy in step, and sends what the rule asks for afterwards (see changeEnteredBag).
 class BagTeacher {
  public:
   BagTeacher(World& world, peers::MessageTable& table) : world_(world), table_(table) {}
@@ -51,19 +46,11 @@ class BagTeacher {
     table_.teach<Request, Id>(
         what, [world, rule](peers::GameServer& server, int connection, const Request& asked) {
           Pushes pushes;
-          client::ItemListRecord lists[4];
-          BagWorld& bags = world->part<BagWorld>();
-          std::optional<DemoRole> changed = changeEnteredRole(*world, connection, [&](DemoRole& entered) {
-            std::lock_guard<std::mutex> lock(bags.mutex);
-            RoleBag& bag = bags.of(entered);
-            rule(bag, entered, asked, Reply<Id>{server, connection}, pushes);
-            for (int location : pushes.lists) lists[location] = bag.listOf(location);
-          });
-          if (!changed) return;
-          const DemoRole& role = *changed;
-          if (pushes.currencies) server.send(connection, currencyPush(*world, role));
-          for (int location : pushes.lists) server.send(connection, lists[location]);
-          if (!pushes.gained.goods.empty()) server.send(connection, pushes.gained);
+          std::optional<DemoRole> changed = changeEnteredBag(
+              *world, connection, pushes, [&](BagWorld&, RoleBag& bag, DemoRole& entered, RoleProgress&) {
+                rule(bag, entered, asked, Reply<Id>{server, connection}, pushes);
+              });
+          if (changed) sendBagPushes(*world, server, connection, *changed, pushes);
         });
   }
 
@@ -106,13 +93,6 @@ void teachSales(BagTeacher& bag, BagWorld& world) {
         reply(client::BagExpandRecord{static_cast<std::int8_t>(code), static_cast<std::int16_t>(held.maxNum),
                                       held.upNeedGolds, static_cast<std::int32_t>(role.golds)});
       });
-  bag.teach<client::UseGoodsRequest>(
-      "use item", [&world](RoleBag& held, DemoRole& role, const client::UseGoodsRequest& asked,
-                           const auto& reply, Pushes& pushes) {
-        int code = world.use(held, role, asked.id, asked.num, pushes.gained.goods);
-        reply(resultOf(code));
-        if (code == kBagDone) pushes.currencies = true;
-      });
   bag.teach<client::GoodsKey, 15005>("sell item", [&world](RoleBag& held, DemoRole& role,
                                                            const client::GoodsKey& asked, const auto& reply,
                                                            Pushes& pushes) {
@@ -121,6 +101,23 @@ void teachSales(BagTeacher& bag, BagWorld& world) {
     reply(client::SellRecord{static_cast<std::int8_t>(code), gained, static_cast<std::uint32_t>(role.coins)});
     if (code == kBagDone) pushes.currencies = true;
   });
+}
+
+// Using an item opens gift packs, whose contents may be prestige or honour: the role part's too.
+void teachUse(World& world, peers::MessageTable& table) {
+  table.teach<client::UseGoodsRequest>(
+      "use item", [&world](peers::GameServer& server, int connection, const client::UseGoodsRequest& asked) {
+        Pushes pushes;
+        int code = kBagFailed;
+        std::optional<DemoRole> role =
+            changeEnteredBag(world, connection, pushes,
+                             [&](BagWorld& bags, RoleBag& bag, DemoRole& entered, RoleProgress& progress) {
+                               code = bags.use(bag, entered, progress, asked.id, asked.num, pushes);
+                             });
+        if (!role) return;
+        server.send<15004>(connection, resultOf(code));
+        sendBagPushes(world, server, connection, *role, pushes);
+      });
 }
 
 void teachWearing(BagTeacher& bag, BagWorld& world) {
@@ -196,6 +193,7 @@ void teachBag(World& world, peers::MessageTable& table) {
   BagTeacher bag(world, table);
   teachLists(bag);
   teachSales(bag, world.part<BagWorld>());
+  teachUse(world, table);
   teachWearing(bag, world.part<BagWorld>());
   teachGodEquipment(bag, world.part<BagWorld>());
   teachStrength(bag, world.part<BagWorld>());

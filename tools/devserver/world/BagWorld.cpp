@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "support/Console.h"
+#include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
+#include "tools/peers/game/GameServer.h"
 
 namespace devserver {
 namespace {
@@ -12,10 +15,14 @@ constexpr int kEquipBase = 2000000;
 constexpr int kStone = 61001;
 constexpr int kGemEssence = 63001;
 constexpr int kBossTicket = 10001;
-// The starter gift and what one holds (its row of the gift table: 100 diamonds).
+// The starter gift.
 constexpr int kGift = 300001;
-constexpr int kDiamonds = 1001;
-constexpr int kGiftDiamonds = 100;
+// The currencies among the catalogue's goods.
+constexpr int kCoins = 1000, kDiamonds = 1001, kPrestige = 1002, kHonour = 1003;
+// A place of the bag holds at most this many of an item (the count is 16 bits on the wire).
+constexpr int kMostInPlace = 65535;
+// God equipment type ids, 1501nn to 1514nn.
+constexpr int kGodFirst = 150100, kGodLast = 151499;
 constexpr int kGodProp = 4;
 constexpr int kWashCodes[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 // The god experience each god level needs (the same at every item level), as the god-item table gives it.
@@ -93,6 +100,12 @@ client::ItemListRecord RoleBag::listOf(int location) const {
   return list;
 }
 
+BagWorld::BagWorld() {
+  console::Capture quiet;  // the tables' own lines are the client's business
+  tables.loadUnit("config_goods", client::config::folderReader(DEVSERVER_RES_DIR));
+  tables.loadUnit("config_gift", client::config::folderReader(DEVSERVER_RES_DIR));
+}
+
 RoleBag& BagWorld::of(const DemoRole& role) {
   auto found = byRole.find(role.id);
   if (found != byRole.end()) return found->second;
@@ -131,6 +144,114 @@ client::GoodsRecord BagWorld::stack(int typeId, int num) {
   item.location = 2;
   item.num = static_cast<std::uint16_t>(num);
   return item;
+}
+
+client::GoodsRecord BagWorld::piece(int typeId) {
+  if (demoEquipType(typeId)) return equipment(typeId, 2);
+  client::GoodsRecord item = stack(typeId, 1);
+  const client::config::Goods* row = tables.Goods().row(typeId);
+  const int color = row ? row->color : 0;
+  item.color = static_cast<std::int8_t>(color);
+  item.props.push_back({kMainProp, 7, 20 * (row ? row->lv / 20 + 1 : 1) * (color + 1), 0, 0});
+  if (typeId >= kGodFirst && typeId <= kGodLast) {
+    item.god_equip = 1;
+    item.god_type = 1;
+  }
+  item.fight_num = 300 + color * 100;
+  return item;
+}
+
+bool BagWorld::isEquipment(int typeId) const {
+  return demoEquipType(typeId).has_value() || tables.Goods().isEquip(typeId);
+}
+
+int BagWorld::stackSize(int typeId) const {
+  if (isEquipment(typeId)) return 1;
+  const client::config::Goods* row = tables.Goods().row(typeId);
+  const int overlap = row ? row->max_overlap : 0;
+  return overlap > 0 ? std::min(overlap, kMostInPlace) : kMostInPlace;
+}
+
+namespace {
+
+bool isCurrency(int typeId) { return typeId >= kCoins && typeId <= kHonour; }
+
+}  // namespace
+
+int BagWorld::placesFor(const RoleBag& bag, const std::vector<client::GainRow>& goods) const {
+  std::map<int, long long> counts;
+  for (const client::GainRow& row : goods)
+    if (row.num > 0 && !isCurrency(row.type_id)) counts[row.type_id] += row.num;
+  long long places = 0;
+  for (const auto& [typeId, count] : counts) {
+    const long long size = stackSize(typeId);
+    long long room = 0;
+    if (!isEquipment(typeId))
+      for (const client::GoodsRecord& item : bag.bag)
+        if (item.type_id == typeId) room += std::max<long long>(0, size - item.num);
+    places += (std::max<long long>(0, count - room) + size - 1) / size;
+  }
+  return static_cast<int>(std::min<long long>(places, kMostInPlace));
+}
+
+int BagWorld::give(RoleBag& bag, DemoRole& role, RoleProgress& progress,
+                   const std::vector<client::GainRow>& goods, BagPushes& pushes) {
+  const int places = placesFor(bag, goods);
+  if (static_cast<int>(bag.bag.size()) + places > bag.maxNum) return kBagAtMost;
+  for (const client::GainRow& row : goods) {
+    if (row.num <= 0) continue;
+    pushes.gained.goods.push_back(row);
+    if (row.type_id == kCoins) role.coins += row.num;
+    if (row.type_id == kDiamonds) role.golds += row.num;
+    if (row.type_id == kPrestige) progress.popular += row.num;
+    if (row.type_id == kHonour) progress.honour += row.num;
+    if (isCurrency(row.type_id)) {
+      pushes.currencies = true;
+      continue;
+    }
+    if (isEquipment(row.type_id)) {
+      for (int made = 0; made < row.num; ++made) bag.bag.push_back(piece(row.type_id));
+      continue;
+    }
+    const int size = stackSize(row.type_id);
+    int left = row.num;
+    for (client::GoodsRecord& item : bag.bag) {
+      if (item.type_id != row.type_id || item.num >= size) continue;
+      const int added = std::min(left, size - item.num);
+      item.num = static_cast<std::uint16_t>(item.num + added);
+      left -= added;
+    }
+    for (; left > 0; left -= std::min(left, size))
+      bag.bag.push_back(stack(row.type_id, std::min(left, size)));
+  }
+  if (std::any_of(goods.begin(), goods.end(),
+                  [](const client::GainRow& row) { return row.num > 0 && !isCurrency(row.type_id); }))
+    pushes.lists.push_back(2);
+  return kBagDone;
+}
+
+std::vector<client::GainRow> BagWorld::giftContents(int giftId, int job) {
+  std::vector<client::GainRow> contents;
+  const std::vector<client::config::GiftEntry>* entries = tables.Gift().entries(giftId);
+  if (!entries) return contents;
+  std::vector<client::config::GiftEntry> mine;
+  for (const client::config::GiftEntry& entry : *entries)
+    if (entry.forJob(job) && entry.count > 0) mine.push_back(entry);
+  if (!tables.Gift().isRandom(giftId)) {
+    for (const client::config::GiftEntry& entry : mine) contents.push_back({entry.goods_id, entry.count});
+    return contents;
+  }
+  int weights = 0;
+  for (const client::config::GiftEntry& entry : mine) weights += std::max(0, entry.weight);
+  if (weights == 0) return contents;
+  int drawn = std::uniform_int_distribution<int>(1, weights)(random);
+  for (const client::config::GiftEntry& entry : mine) {
+    drawn -= std::max(0, entry.weight);
+    if (drawn > 0) continue;
+    contents.push_back({entry.goods_id, entry.count});
+    break;
+  }
+  return contents;
 }
 
 void BagWorld::seed(RoleBag& bag, const DemoRole& role) {
@@ -249,15 +370,32 @@ int BagWorld::expand(RoleBag& bag, DemoRole& role) {
   return kBagDone;
 }
 
-int BagWorld::use(RoleBag& bag, DemoRole& role, int id, int num, std::vector<client::GainRow>& gained) {
+int BagWorld::use(RoleBag& bag, DemoRole& role, RoleProgress& progress, int id, int num, BagPushes& pushes) {
   auto item = std::find_if(bag.bag.begin(), bag.bag.end(), [id](const auto& g) { return g.id == id; });
   if (item == bag.bag.end()) return kBagNotInBag;
   if (num <= 0 || item->num < num) return kBagNotEnough;
-  if (item->type_id != kGift) return kBagFailed;
-  item->num = static_cast<std::uint16_t>(item->num - num);
-  std::erase_if(bag.bag, [](const client::GoodsRecord& g) { return g.num == 0; });
-  role.golds += static_cast<long long>(kGiftDiamonds) * num;
-  gained.push_back({kDiamonds, kGiftDiamonds * num});
+  if (!tables.Gift().entries(item->type_id)) return kBagFailed;
+  const int typeId = item->type_id;
+  std::vector<client::GainRow> contents;
+  for (int opened = 0; opened < num; ++opened)
+    for (const client::GainRow& row : giftContents(typeId, role.job)) {
+      auto same = std::find_if(contents.begin(), contents.end(),
+                               [&row](const client::GainRow& held) { return held.type_id == row.type_id; });
+      if (same != contents.end())
+        same->num += row.num;
+      else
+        contents.push_back(row);
+    }
+  // The opened packs leave their place first when they were the last of their stack.
+  RoleBag after = bag;
+  after.take(typeId, num);
+  BagPushes given;
+  const int code = give(after, role, progress, contents, given);
+  if (code != kBagDone) return code;
+  bag = std::move(after);
+  pushes.currencies = pushes.currencies || given.currencies;
+  pushes.gained.goods.insert(pushes.gained.goods.end(), given.gained.goods.begin(), given.gained.goods.end());
+  pushes.lists.push_back(2);
   return kBagDone;
 }
 
@@ -385,6 +523,56 @@ int BagWorld::godEat(RoleBag& bag, const client::GodEatRequest& request, bool pr
                        [&item](const client::GoodsKey& food) { return food.id == item.id; });
   });
   return kBagDone;
+}
+
+std::optional<DemoRole> changeEnteredBag(World& world, int connection, BagPushes& pushes,
+                                         const BagChange& change) {
+  BagWorld& bags = world.part<BagWorld>();
+  RoleWorld& roles = world.part<RoleWorld>();
+  return changeEnteredRole(world, connection, [&](DemoRole& entered) {
+    std::scoped_lock lock(bags.mutex, roles.mutex);
+    RoleBag& bag = bags.of(entered);
+    change(bags, bag, entered, roles.of(entered));
+    std::sort(pushes.lists.begin(), pushes.lists.end());
+    pushes.lists.erase(std::unique(pushes.lists.begin(), pushes.lists.end()), pushes.lists.end());
+    for (int location : pushes.lists) pushes.listed.push_back(bag.listOf(location));
+  });
+}
+
+void sendBagPushes(World& world, peers::GameServer& server, int connection, const DemoRole& role,
+                   const BagPushes& pushes) {
+  if (pushes.currencies) server.send(connection, currencyPush(world, role));
+  for (const client::ItemListRecord& list : pushes.listed) server.send(connection, list);
+  if (!pushes.gained.goods.empty()) server.send(connection, pushes.gained);
+}
+
+namespace {
+
+// Gives the entered role what `goodsFor` names for it, and sends what changed.
+int giveEnteredWhat(World& world, peers::GameServer& server, int connection,
+                    const std::function<std::vector<client::GainRow>(BagWorld&, const DemoRole&)>& goodsFor) {
+  BagPushes pushes;
+  int code = kBagFailed;
+  std::optional<DemoRole> role =
+      changeEnteredBag(world, connection, pushes,
+                       [&](BagWorld& bags, RoleBag& bag, DemoRole& entered, RoleProgress& progress) {
+                         code = bags.give(bag, entered, progress, goodsFor(bags, entered), pushes);
+                       });
+  if (role) sendBagPushes(world, server, connection, *role, pushes);
+  return role ? code : kBagFailed;
+}
+
+}  // namespace
+
+int giveEntered(World& world, peers::GameServer& server, int connection,
+                const std::vector<client::GainRow>& goods) {
+  return giveEnteredWhat(world, server, connection, [&goods](BagWorld&, const DemoRole&) { return goods; });
+}
+
+int giveGiftEntered(World& world, peers::GameServer& server, int connection, int giftId) {
+  return giveEnteredWhat(world, server, connection, [giftId](BagWorld& bags, const DemoRole& role) {
+    return bags.giftContents(giftId, role.job);
+  });
 }
 
 }  // namespace devserver

@@ -3,19 +3,29 @@
 // its bag's numbers, its pending wash results, and the rules the demo server
 // applies to item requests (wear, sell, strengthen, wash, god equipment),
 // refusals as well as successes. Washing rerolls with a seeded random source.
+// Every part of the world that gives a role goods gives them through
+// `BagWorld::give` (on the entered role: `giveEntered`), which says what to push.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include "client/config/Config.h"
 #include "client/modules/bag/BagRecords.h"
+
+namespace peers {
+class GameServer;
+}
 
 namespace devserver {
 
 struct DemoRole;
+struct RoleProgress;
+struct World;
 
 // The wash lock item, and the kinds of an item's main and wash property lines.
 inline constexpr int kWashLock = 61002;
@@ -84,6 +94,15 @@ enum BagCode {
   kGodEatRefused = 29,
 };
 
+// What a change to a role's goods asks to tell the client after its answer.
+struct BagPushes {
+  bool currencies = false;    // 13003
+  std::vector<int> lists;     // 15001 of these locations
+  client::GainRecord gained;  // 15006, sent when it lists an item
+  // The lists asked for, as they stood under the bag's lock (filled by changeEnteredBag).
+  std::vector<client::ItemListRecord> listed;
+};
+
 struct BagWorld {
   static constexpr int kStrengthTop = 15;
   static constexpr std::uint32_t kWashSeed = 20261227;
@@ -92,9 +111,23 @@ struct BagWorld {
   std::map<int, RoleBag> byRole;
   std::mt19937 random{kWashSeed};
   int nextItemId = 900000;
+  // The client's item catalogue and gift contents, which tell how goods stack and what a gift holds.
+  client::config::Config tables;
 
+  BagWorld();
   // The bag of `role` (filled with the demo items on first use).
   RoleBag& of(const DemoRole& role);
+
+  // Gives the role `goods` (type id, count): coins and diamonds to the role, prestige and honour to its
+  // `progress`, any other item onto the bag's stacks of its type as far as the catalogue lets it stack and
+  // then into new places, each piece of equipment as a new item. All or nothing: when the new places would
+  // overfill the bag nothing is given and the answer is kBagAtMost. On success `pushes` asks for the
+  // currencies and the bag list as they changed and lists the goods gained.
+  int give(RoleBag& bag, DemoRole& role, RoleProgress& progress, const std::vector<client::GainRow>& goods,
+           BagPushes& pushes);
+  // What the gift pack `giftId` gives a role of `job`, as the gift table lists it (one entry, drawn by
+  // weight, of a random pack); empty for an id that is not a gift pack.
+  std::vector<client::GainRow> giftContents(int giftId, int job);
 
   // The rules; each returns its result code and changes the bag (and the role's currencies) only on success.
   int wear(RoleBag& bag, const DemoRole& role, const client::GoodsKey& key);
@@ -102,8 +135,8 @@ struct BagWorld {
   int sell(RoleBag& bag, DemoRole& role, int id, std::int32_t& gained);
   int sellColor(RoleBag& bag, DemoRole& role, int color, std::int32_t& gained);
   int expand(RoleBag& bag, DemoRole& role);
-  // Opens `num` starter gifts: their diamonds go to the role and are listed in `gained`.
-  int use(RoleBag& bag, DemoRole& role, int id, int num, std::vector<client::GainRow>& gained);
+  // Opens `num` gift packs of the bag: what they hold is given (see give) and listed in `pushes`.
+  int use(RoleBag& bag, DemoRole& role, RoleProgress& progress, int id, int num, BagPushes& pushes);
   int strengthen(RoleBag& bag, DemoRole& role, int id);
   client::StrengthNeedRecord strengthCost(const client::GoodsRecord& item) const;
   int wash(RoleBag& bag, DemoRole& role, const client::WashRequest& request,
@@ -116,6 +149,31 @@ struct BagWorld {
   void seed(RoleBag& bag, const DemoRole& role);
   client::GoodsRecord equipment(int typeId, int location);
   client::GoodsRecord stack(int typeId, int num);
+  // A new piece of the catalogue's equipment `typeId` (a demo type or another catalogue piece, god
+  // equipment).
+  client::GoodsRecord piece(int typeId);
+  bool isEquipment(int typeId) const;
+  // How many of `typeId` one place of the bag holds (1 for equipment).
+  int stackSize(int typeId) const;
+  // The new places that `goods` take in `bag`.
+  int placesFor(const RoleBag& bag, const std::vector<client::GainRow>& goods) const;
 };
+
+// Runs `change` on the bag, the role entered on `connection` and its progress, under the world's, the bag's
+// and the role part's locks (taken in that order), keeps the role's stored copy in step and then fills
+// `pushes.listed` with the lists it asks for; the role after it, or nothing when none is entered.
+using BagChange = std::function<void(BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress)>;
+std::optional<DemoRole> changeEnteredBag(World& world, int connection, BagPushes& pushes,
+                                         const BagChange& change);
+// Sends what `pushes` asks for: the currencies (13003), the lists (15001), then the goods gained (15006).
+// Call it holding no lock of the world.
+void sendBagPushes(World& world, peers::GameServer& server, int connection, const DemoRole& role,
+                   const BagPushes& pushes);
+// Gives `goods` to the role entered on `connection` and sends what changed: the code of give, or kBagFailed
+// when no role is entered.
+int giveEntered(World& world, peers::GameServer& server, int connection,
+                const std::vector<client::GainRow>& goods);
+// The same with what the gift pack `giftId` holds for the entered role's job.
+int giveGiftEntered(World& world, peers::GameServer& server, int connection, int giftId);
 
 }  // namespace devserver

@@ -2,8 +2,10 @@
 // entered role (and its pet) against the monsters of its map, built by the
 // battle simulator with the world's seeded random source; the first poll of a
 // connection gets a wait of 3 seconds. A won battle gives experience, coins
-// and sometimes items, pushed as 13002 and 13003. The quick fight (12103,
-// 12104) is refused for want of diamonds.
+// and sometimes items, pushed as 13002 and 13003; the items go to the bag (a
+// chest opens with the bag's key, or is left). The quick fight (12103,
+// 12104) is refused for want of diamonds. A summary's unsold equipment goes
+// to the bag and its chests open with the bag's keys.
 
 #include <algorithm>
 #include <chrono>
@@ -15,10 +17,12 @@
 #include "client/modules/fight/FightResultRecord.h"
 #include "client/modules/role/RoleRecords.h"
 #include "support/Console.h"
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/FieldPkWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/GuildTeamWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/BattleSimulator.h"
 #include "tools/fightreport/FightReportWriter.h"
@@ -46,6 +50,20 @@ constexpr long long kLongestOfflineSeconds = 8 * 3600;
 constexpr int kPlatformId = 12;
 constexpr const char* kMonsterNames[] = {"山贼", "强盗", "野狼", "树妖", "石精", "蛇妖", "狐妖", "熊精"};
 constexpr int kDropIds[] = {10201, 10202, 20001, 20002, 20003, 10102};
+// The chests 10201 to 10203 and the keys that open them; what an opened chest of a summary gives.
+constexpr int kChests[] = {10201, 10202, 10203};
+constexpr int kChestKeys[] = {10102, 10103, 10104};
+constexpr int kChestCoins[] = {150, 300, 600};
+constexpr int kChestGolds[] = {0, 2, 5};
+// Coins a summary's sold piece of equipment brings.
+constexpr int kSoldPieceCoins = 20;
+
+// The index of chest `id` in kChests, or -1 for an item that is no chest.
+int chestIndex(int id) {
+  for (std::size_t i = 0; i < std::size(kChests); ++i)
+    if (kChests[i] == id) return static_cast<int>(i);
+  return -1;
+}
 
 int between(std::mt19937& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
@@ -110,12 +128,94 @@ void giveRewards(FightWorld& world, client::FightReport& report, const DemoRole&
   r.coins = 10 + role.level * 5 * static_cast<int>(report.defensers.size());
   if (between(world.random, 1, 100) <= 35) {
     const int id = kDropIds[between(world.random, 0, 5)];
-    const bool chest = id >= 10201 && id <= 10203;
-    const bool opened = chest && between(world.random, 0, 1) == 1;
-    r.goods.push_back({id, between(world.random, 1, 2), opened ? 20001 : 0, opened ? 1 : 0});
+    const bool chest = chestIndex(id) >= 0;
+    const int held = chest ? (between(world.random, 0, 1) == 1 ? 20001 : 20002) : 0;
+    r.goods.push_back({id, between(world.random, 1, 2), held, chest ? 1 : 0});
   }
   if (between(world.random, 1, 100) <= 15) r.sellgoods.push_back({2010100, 1, 40 + role.level});
 }
+
+// Puts one found row into the bag: a chest (opened by `num` keys, which the bag must hold) gives what it
+// held, anything else itself. False when the bag cannot take it (nothing changes then); a chest without its
+// keys is left where it was found, its contents cleared.
+bool bagOneFind(BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress,
+                client::RewardGoods& found, BagPushes& pushes) {
+  const int chest = chestIndex(found.id);
+  if (chest < 0) return bags.give(bag, role, progress, {{found.id, found.num}}, pushes) == kBagDone;
+  const int key = kChestKeys[chest];
+  if (bag.count(key) < found.num || found.oid == 0) {
+    found.oid = found.onum = 0;
+    return true;
+  }
+  if (bags.give(bag, role, progress, {{found.oid, found.onum}}, pushes) != kBagDone) return false;
+  bag.take(key, found.num);
+  return true;
+}
+
+// A piece of the summary's dropped equipment: quality `quality` (1 white to 5 orange), the `n`th of the
+// summary, of the role's level band.
+int droppedPiece(const DemoRole& role, int quality, int n) {
+  const int slot = 1 + n % 10;
+  const int tier = std::clamp(role.level / 20, 0, 10);
+  return 2000000 + slot * 10000 + tier * 10 + (quality - 1);
+}
+
+// The summary's dropped pieces it did not sell go to the bag; all are sold when the bag has no room for them.
+void bagTheDroppedPieces(BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress,
+                         client::FightResultRecord& r, BagPushes& pushes) {
+  std::vector<client::GainRow> pieces;
+  for (int q = 1; q <= 5; ++q)
+    for (int kept = r.dropped[q - 1] - r.sold[q - 1], i = 0; i < kept; ++i)
+      pieces.push_back({droppedPiece(role, q, static_cast<int>(pieces.size())), 1});
+  if (bags.give(bag, role, progress, pieces, pushes) == kBagDone) return;
+  r.sell_coins += kSoldPieceCoins * static_cast<int>(pieces.size());
+  r.sold = r.dropped;
+}
+
+// The summary's chests open with the bag's keys as far as they go, each giving coins and diamonds.
+void openTheChests(RoleBag& bag, DemoRole& role, client::FightResultRecord& r, BagPushes& pushes) {
+  for (client::FightResultChest& chest : r.chest) {
+    const int index = chest.type - 1;
+    if (index < 0 || index >= static_cast<int>(std::size(kChests)) || chest.num <= 0) continue;
+    const int key = kChestKeys[index];
+    chest.cost = static_cast<std::int16_t>(std::min<int>(chest.num, bag.count(key)));
+    bag.take(key, chest.cost);
+    chest.coins = chest.cost * kChestCoins[index];
+    chest.golds = chest.cost * kChestGolds[index];
+    role.coins += chest.coins;
+    role.golds += chest.golds;
+    if (chest.cost > 0) pushes.lists.push_back(2);
+  }
+}
+
+}  // namespace
+
+void bagTheFinds(World& login, int connection, client::FightRewards& rewards) {
+  if (rewards.goods.empty()) return;
+  BagPushes pushes;
+  const bool entered =
+      changeEnteredBag(login, connection, pushes,
+                       [&](BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress) {
+                         std::erase_if(rewards.goods, [&](client::RewardGoods& found) {
+                           return !bagOneFind(bags, bag, role, progress, found, pushes);
+                         });
+                       })
+          .has_value();
+  if (!entered) rewards.goods.clear();
+}
+
+BagPushes bagTheSummary(World& login, int connection, client::FightResultRecord& r) {
+  BagPushes pushes;
+  changeEnteredBag(login, connection, pushes,
+                   [&](BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress) {
+                     bagTheDroppedPieces(bags, bag, role, progress, r, pushes);
+                     openTheChests(bag, role, r, pushes);
+                   });
+  pushes.gained.goods.clear();  // the summary itself lists them
+  return pushes;
+}
+
+namespace {
 
 // Applies a won battle to the role on `connection` and pushes the new experience and currencies.
 void applyRewards(World& login, peers::GameServer& server, int connection, const client::FightRewards& r) {
@@ -159,20 +259,22 @@ client::FightResultRecord summaryOf(FightWorld& world, const DemoRole& role, int
   r.dropped = {small(between(world.random, 0, 3)), small(between(world.random, 0, 2)),
                small(between(world.random, 0, 1)), 0, 0};
   r.sold = {r.dropped[0], 0, 0, 0, 0};
-  r.sell_coins = r.sold[0] * 20;
-  r.chest = {{1, small(between(world.random, 0, 2)), 0, 0, 0}, {2, 1, 1, 300, 2}};
+  r.sell_coins = r.sold[0] * kSoldPieceCoins;
+  r.chest = {{1, small(between(world.random, 0, 2)), 0, 0, 0}, {2, 1, 0, 0, 0}};
   return r;
 }
 
-// Sends a fight summary and gives the role what it says was won: the experience (levels with it) and
-// the coins, pushed as the hang-up fights push them.
-void creditSummary(World& login, peers::GameServer& server, int connection,
-                   const client::FightResultRecord& r) {
+// Sends a fight summary and gives the role what it says was won: the goods to the bag (see bagTheSummary),
+// the experience (levels with it) and the coins, pushed as the hang-up fights push them, then the bag list.
+void creditSummary(World& login, peers::GameServer& server, int connection, client::FightResultRecord r) {
+  const BagPushes pushes = bagTheSummary(login, connection, r);
   server.send(connection, r);
   client::FightRewards won;
   won.exps = static_cast<int>(r.reward_exp);
   won.coins = r.reward_coin + r.sell_coins;
   applyRewards(login, server, connection, won);
+  if (std::optional<DemoRole> role = login.entered(connection))
+    sendBagPushes(login, server, connection, *role, pushes);
 }
 
 // The offline summary a login finds: the time since the role's last hang-up fight, at least a minute.
@@ -339,11 +441,13 @@ void teachFight(World& login, peers::MessageTable& table) {
           world->lastPollByRole[role->id] = std::chrono::steady_clock::now();
         }
         if (offline) creditSummary(login, server, connection, *offline);
+        if (report.wait == 0) bagTheFinds(login, connection, report.rewards);
         server.send(connection, fightreport::reportMessage(report));
         if (report.wait == 0) applyRewards(login, server, connection, report.rewards);
         if (queuedEnd) queuedEnd(report.rewards.result == 1);
         if (newMap != 0) moveToMap(login, server, connection, newMap);
         if (redPackets) offerRedPackets(server, connection);
+        if (report.wait == 0) countGuildWarFight(login, server, connection);
       });
   table.teach<Ask, 12103>("quick fight price",
                           [&login](peers::GameServer& server, int connection, const Ask&) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "client/config/Config.h"
+#include "client/modules/fight/FightResultRecord.h"
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/fightreport/BattleSimulator.h"
 
 namespace devserver {
@@ -36,6 +38,20 @@ struct QueuedFight {
 // The fighters of the role entered on a connection, as every battle of the demo world shows them.
 fightreport::SimFighter roleFighter(const DemoRole& role);
 fightreport::SimFighter petFighter(const DemoRole& role);
+
+struct World;
+
+// The goods a won hang-up fight found (`rewards.goods`) reach the bag of the role entered on `connection`:
+// a chest opens when the bag holds its keys (they are used up and what the chest held is given in its
+// place), else it is left where it was found and its row says it stayed shut; what the bag has no room
+// for is left too, and the report then lists it not. The fight's log tells the player, and the client asks
+// the bag again.
+void bagTheFinds(World& world, int connection, client::FightRewards& rewards);
+// What a summary's fighting found reaches the bag of the role entered on `connection`: the dropped equipment
+// it did not sell (sold instead, for coins, when the bag has no room for it), and its chests, opened with
+// the bag's keys as far as they go (each opened chest gives coins and diamonds; one without a key is left).
+// Changes the summary to say so; the lists to push after it.
+BagPushes bagTheSummary(World& world, int connection, client::FightResultRecord& summary);
 
 struct FightWorld {
   client::config::Config config;

@@ -1,8 +1,11 @@
 // The guild war in the demo world: the tournament state, both brackets, the
 // squads (joined, and emptied by the leaders) and the bouts of a pairing,
-// each a simulated battle between the two guilds' fighters.
+// each a simulated battle between the two guilds' fighters. The first
+// semi-final begins after its guilds' members have played a while, and the
+// server tells them (18047).
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -29,6 +32,18 @@ constexpr const char* kOthers[] = {"逍遥宫", "昆仑派", "无双城", "落�
                                    "青云门", "紫竹林", "寒冰谷", "烈焰堂",   "流云宗", "碧落宫"};
 constexpr int kOtherIdBase = 500;
 constexpr int kQualified[] = {88, 89};
+// This season's bracket: its stages, and the one open now (the semi-finals).
+constexpr int kSeason = 2, kSeasonStages = 3, kOpenStage = 3;
+// About how long a hang-up fight takes, for the countdown to the first semi-final; once it began, the time
+// left until the final.
+constexpr int kSecondsPerFight = 8;
+constexpr int kSecondsToFinal = 2 * 86400 + 3 * 3600 + 25 * 60;
+
+int fightsBeforeSemiFinal() {
+  const char* given = std::getenv("DEVSERVER_GUILD_WAR_FIGHTS");
+  const int fights = given != nullptr ? std::atoi(given) : 0;
+  return fights > 0 ? fights : GuildTeamWorld::kFightsBeforeSemiFinal;
+}
 
 struct Slot {
   int id;
@@ -58,10 +73,11 @@ client::GuildTeamFightVo pairing(int reportId, const Slot& a, const Slot& b, int
   return vo;
 }
 
-// A bracket of `stages` stages from the sixteen: side 1 always wins; the stage `open` (if any) is
-// half fighting now, half waiting. Report ids are season * 1000 + stage * 100 + row.
-std::vector<client::GuildTeamStage> bracket(const std::vector<Slot>& slots, int season, int stages,
-                                            int open) {
+// A bracket of `stages` stages from the sixteen: side 1 always wins; the stage `open` (if any) waits to
+// be fought, but for its first pairing once `openBegun` (fighting now). Report ids are season * 1000 +
+// stage * 100 + row.
+std::vector<client::GuildTeamStage> bracket(const std::vector<Slot>& slots, int season, int stages, int open,
+                                            bool openBegun = false) {
   std::vector<client::GuildTeamStage> out;
   std::vector<Slot> alive = slots;
   for (int stage = 1; stage <= stages && alive.size() >= 2; ++stage) {
@@ -72,8 +88,8 @@ std::vector<client::GuildTeamStage> bracket(const std::vector<Slot>& slots, int 
       const int row = static_cast<int>(i / 2);
       const int id = season * 1000 + stage * 100 + row;
       if (stage == open)
-        s.pairings.push_back(row == 0 ? pairing(id, alive[i], alive[i + 1], 3, 3)
-                                      : pairing(id, alive[i], alive[i + 1], 0, 0));
+        s.pairings.push_back(row == 0 && openBegun ? pairing(id, alive[i], alive[i + 1], 3, 3)
+                                                   : pairing(id, alive[i], alive[i + 1], 0, 0));
       else
         s.pairings.push_back(pairing(id, alive[i], alive[i + 1], 1, 2));
       next.push_back(alive[i]);
@@ -149,7 +165,7 @@ platform::MessageWriter bouts(GuildTeamWorld& war, const GuildWorld& guilds, int
   const int season = reportId / 1000, stage = reportId / 100 % 10, row = reportId % 100;
   const std::vector<Slot> slots = bracketGuilds(guilds);
   std::vector<client::GuildTeamStage> stages =
-      bracket(slots, season, season == 1 ? 4 : 3, season == 1 ? 0 : 3);
+      season == kSeason ? bracket(slots, kSeason, kSeasonStages, kOpenStage) : bracket(slots, season, 4, 0);
   const client::GuildTeamFightVo* fought = nullptr;
   if (stage >= 1 && stage <= static_cast<int>(stages.size()) &&
       row < static_cast<int>(stages[stage - 1].pairings.size()))
@@ -177,26 +193,63 @@ platform::MessageWriter bouts(GuildTeamWorld& war, const GuildWorld& guilds, int
   return answer;
 }
 
+// This season's first semi-final (the pairing whose beginning the server tells).
+client::GuildTeamFightVo firstSemiFinal(const GuildWorld& guilds) {
+  return bracket(bracketGuilds(guilds), kSeason, kSeasonStages, kOpenStage)[kOpenStage - 1].pairings.front();
+}
+
 }  // namespace
+
+void countGuildWarFight(World& world, peers::GameServer& server, int connection) {
+  std::optional<DemoRole> role = world.entered(connection);
+  if (!role) return;
+  std::map<int, int> roleByConnection;
+  {
+    std::lock_guard lock(world.mutex);
+    for (const auto& [linked, entered] : world.enteredByConnection) roleByConnection[linked] = entered.id;
+  }
+  GuildWorld& guilds = world.part<GuildWorld>();
+  GuildTeamWorld& war = world.part<GuildTeamWorld>();
+  std::vector<std::pair<int, std::string>> told;  // connection, the other guild
+  {
+    std::scoped_lock lock(guilds.mutex, war.mutex);
+    const client::GuildTeamFightVo semiFinal = firstSemiFinal(guilds);
+    auto otherGuild = [&](int roleId) -> std::optional<std::string> {
+      const DemoGuild* guild = guilds.guildOf(roleId);
+      if (guild && guild->id == semiFinal.guild_id1) return semiFinal.guild_name2;
+      if (guild && guild->id == semiFinal.guild_id2) return semiFinal.guild_name1;
+      return std::nullopt;
+    };
+    if (war.semiFinalBegun || !otherGuild(role->id) || --war.fightsBeforeSemiFinal > 0) return;
+    war.semiFinalBegun = true;
+    for (const auto& [linked, roleId] : roleByConnection)
+      if (std::optional<std::string> other = otherGuild(roleId)) told.push_back({linked, *other});
+  }
+  for (const auto& [linked, other] : told) server.send(linked, client::GuildTeamMatchBegun{other});
+}
 
 void teachGuildTeamFight(World& world, peers::MessageTable& table);
 DEVSERVER_TEACHES(teachGuildTeamFight);
 void teachGuildTeamFight(World& world, peers::MessageTable& table) {
   GuildWorld& guilds = world.part<GuildWorld>();
   GuildTeamWorld& war = world.part<GuildTeamWorld>();
+  {
+    std::lock_guard lock(war.mutex);
+    war.fightsBeforeSemiFinal = fightsBeforeSemiFinal();
+  }
   table.teach<client::GuildAsk, 18040>(
       "guild war state",
-      [&world, &guilds](peers::GameServer& server, int connection, const client::GuildAsk&) {
+      [&world, &guilds, &war](peers::GameServer& server, int connection, const client::GuildAsk&) {
         std::optional<DemoRole> role = world.entered(connection);
         if (!role) return;
-        std::lock_guard lock(guilds.mutex);
+        std::scoped_lock lock(guilds.mutex, war.mutex);
         client::GuildTeamFightInfo info;
-        info.fight_type = 3;
+        info.fight_type = static_cast<std::int8_t>(war.semiFinalBegun ? kOpenStage + 1 : kOpenStage);
         info.day = 5;
         info.start_time = 19 * 3600;
-        info.fight_time = 2 * 86400 + 3 * 3600 + 25 * 60;
+        info.fight_time = war.semiFinalBegun ? kSecondsToFinal : war.fightsBeforeSemiFinal * kSecondsPerFight;
         const std::vector<Slot> slots = bracketGuilds(guilds);
-        info.fight_list_now = bracket(slots, 2, 3, 3);
+        info.fight_list_now = bracket(slots, kSeason, kSeasonStages, kOpenStage, war.semiFinalBegun);
         const DemoGuild* guild = guilds.guildOf(role->id);
         if (guild) {
           for (const GuildMember& member : guild->members) info.mine_fight_num += member.fight;

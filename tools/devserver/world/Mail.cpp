@@ -1,11 +1,13 @@
 // The mail of the demo world: the list, deleting a mail without rewards, and
-// collecting a mail's rewards into the role's money (the mail then goes).
+// collecting a mail's rewards into the role's money and bag (the mail then
+// goes; a full bag leaves it to collect later).
 
 #include <algorithm>
 #include <mutex>
 #include <optional>
 
 #include "client/modules/mail/MailRecords.h"
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/MailWorld.h"
@@ -15,6 +17,17 @@
 #include "tools/peers/game/MessageTable.h"
 
 namespace devserver {
+namespace {
+
+// What collecting `mail` gives: its diamonds, coins, prestige, honour and item.
+std::vector<client::GainRow> rewardsOf(const client::MailVo& mail) {
+  std::vector<client::GainRow> rewards = {
+      {1001, mail.golds}, {1000, mail.coins}, {1002, mail.popular_num}, {1003, mail.honour_num}};
+  if (mail.type_id > 0) rewards.push_back({mail.type_id, mail.goods_num});
+  return rewards;
+}
+
+}  // namespace
 
 std::vector<client::MailVo>& MailWorld::of(int roleId) {
   auto found = mails.find(roleId);
@@ -77,18 +90,16 @@ void teachMail(World& world, peers::MessageTable& table) {
       [&world, &mail](peers::GameServer& server, int connection, const client::MailIdRequest& asked) {
         std::optional<DemoRole> role = world.entered(connection);
         if (!role) return;
-        client::MailVo taken;
-        bool removed = false;
+        std::optional<client::MailVo> held;
         {
           std::lock_guard lock(mail.mutex);
-          removed = mail.remove(role->id, asked.mail_id, true, &taken);
+          for (const client::MailVo& each : mail.of(role->id))
+            if (each.mail_id == asked.mail_id) held = each;
         }
-        if (removed) {
-          std::optional<DemoRole> changed = changeEnteredRole(world, connection, [&taken](DemoRole& held) {
-            held.golds += taken.golds;
-            held.coins += taken.coins;
-          });
-          if (changed) server.send(connection, currencyPush(*changed));
+        bool removed = false;
+        if (held && giveEntered(world, server, connection, rewardsOf(*held)) == kBagDone) {
+          std::lock_guard lock(mail.mutex);
+          removed = mail.remove(role->id, asked.mail_id, true);
         }
         server.send<19003>(connection, client::MailResult{static_cast<std::int8_t>(removed ? 1 : 0)});
       });

@@ -1,12 +1,13 @@
 // The item shop of the demo world: six slots a stock (coins and diamonds,
 // some discounted), bought slot by slot or all at once from the role's money,
 // renewed for 20 diamonds, and coin buying with a critical purchase every
-// third time.
+// third time. Bought goods go to the bag; a full bag buys nothing.
 
 #include <mutex>
 
 #include "client/modules/shop/ShopRecords.h"
 #include "tools/devserver/world/ActivitiesWorld.h"
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/World.h"
@@ -79,24 +80,40 @@ void teachShop(World& world, peers::MessageTable& table) {
         std::lock_guard lock(shops.mutex);
         server.send(connection, shopOf(shops.of(role->id), role->vipExp));
       });
-  table.teach<client::ShopBuyRequest>(
-      "shop buy", [&world](peers::GameServer& server, int connection, const client::ShopBuyRequest& asked) {
-        int role = roleKeyOf(world, connection);
-        ShopWorld& shops = world.part<ShopWorld>();
-        std::lock_guard lock(shops.mutex);
-        client::ShopBuyAnswer answer;
-        answer.result = 1;
-        auto changed = changeEnteredRole(world, connection, [&](DemoRole& r) {
-          for (const client::ShopIndexRow& row : asked.indexes) {
-            int result = buySlot(shops.of(role), r, row.index, answer);
-            if (result != 1) answer.result = static_cast<std::int8_t>(result);
-          }
-        });
-        if (!changed) answer.result = 0;
-        answer.coins = changed ? static_cast<std::uint32_t>(changed->coins) : 0;
-        answer.golds = changed ? static_cast<std::uint32_t>(changed->golds) : 0;
-        server.send(connection, answer);
-      });
+  table.teach<client::ShopBuyRequest>("shop buy", [&world](peers::GameServer& server, int connection,
+                                                           const client::ShopBuyRequest& asked) {
+    int role = roleKeyOf(world, connection);
+    ShopWorld& shops = world.part<ShopWorld>();
+    std::lock_guard lock(shops.mutex);
+    client::ShopBuyAnswer answer;
+    answer.result = 1;
+    BagPushes pushes;
+    auto changed = changeEnteredBag(world, connection, pushes,
+                                    [&](BagWorld& bags, RoleBag& bag, DemoRole& r, RoleProgress& progress) {
+                                      // Paid for on copies: what a full bag cannot take is neither bought nor
+                                      // paid.
+                                      ShopWorld::Shop shop = shops.of(role);
+                                      DemoRole paying = r;
+                                      for (const client::ShopIndexRow& row : asked.indexes) {
+                                        int result = buySlot(shop, paying, row.index, answer);
+                                        if (result != 1) answer.result = static_cast<std::int8_t>(result);
+                                      }
+                                      std::vector<client::GainRow> goods;
+                                      for (const auto& bought : answer.bought)
+                                        goods.push_back({bought.type_id, bought.num});
+                                      if (bags.give(bag, paying, progress, goods, pushes) != kBagDone) {
+                                        answer = {};
+                                        return;
+                                      }
+                                      shops.of(role) = std::move(shop);
+                                      r = paying;
+                                    });
+    if (!changed) answer.result = 0;
+    answer.coins = changed ? static_cast<std::uint32_t>(changed->coins) : 0;
+    answer.golds = changed ? static_cast<std::uint32_t>(changed->golds) : 0;
+    server.send(connection, answer);
+    if (changed) sendBagPushes(world, server, connection, *changed, pushes);
+  });
   table.teach<client::ShopRequest, 26002>(
       "shop renewal", [&world](peers::GameServer& server, int connection, const client::ShopRequest&) {
         int role = roleKeyOf(world, connection);

@@ -1,8 +1,9 @@
 // The demon towers on the demo world's roles: six towers of ten floors (towers 4 to 6 from level 500);
 // the first tower a role enters is its tower of the day. Floors are won bottom up, alone against each
 // monster in turn (1 star) or against all of them at once (3 stars); a lost challenge waits 30 s.
-// Stars unlock two gifts; a sweep (VIP 1 and more) of a tower with a 3-star floor wakes a mystery boss
-// whose defeat gives a gift pack. Every fight is a simulated report.
+// Stars unlock two gifts, whose contents a claim puts in the bag; a sweep (VIP 1 and more) of a tower with a
+// 3-star floor wakes a mystery boss whose defeat puts a gift pack in the bag. Every fight is a simulated
+// report. What a full bag cannot take is not given: the gift stays claimable, the boss waits.
 
 #include <algorithm>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "client/modules/fight/FightReport.h"
 #include "client/modules/purgatory/PurgatoryRecords.h"
 #include "client/modules/purgatory/TowerRecords.h"
+#include "tools/devserver/world/BagWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
 #include "tools/devserver/world/PurgatoryWorld.h"
@@ -198,12 +200,19 @@ void teachGiftClaim(World& world, peers::MessageTable& table, int type) {
   teachTowerCall<client::TowerClaimRequest, Id>(
       world, table, "tower gift claim",
       [&world, type](peers::GameServer& server, int connection, const TowerCall& call) {
-        std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);
-        TowerState& tower = stateOf(world.part<PurgatoryWorld>().towersByRole[call.role->id], call.towerId);
-        const bool claimable = giftOf(tower, call.towerId, type).stat == 1 && call.second == kGiftStars[type];
-        if (claimable) tower.claimed.insert(type);
-        server.send<Id>(connection,
-                        client::PurgatoryResultRecord{claimable ? std::int8_t{1} : std::int8_t{0}});
+        PurgatoryWorld& towers = world.part<PurgatoryWorld>();
+        std::optional<client::TowerGiftRow> gift;
+        {
+          std::lock_guard<std::mutex> lock(towers.mutex);
+          gift = giftOf(stateOf(towers.towersByRole[call.role->id], call.towerId), call.towerId, type);
+        }
+        bool claimed = gift->stat == 1 && call.second == kGiftStars[type] &&
+                       giveGiftEntered(world, server, connection, gift->id) == kBagDone;
+        if (claimed) {
+          std::lock_guard<std::mutex> lock(towers.mutex);
+          claimed = stateOf(towers.towersByRole[call.role->id], call.towerId).claimed.insert(type).second;
+        }
+        server.send<Id>(connection, client::PurgatoryResultRecord{claimed ? std::int8_t{1} : std::int8_t{0}});
       });
 }
 
@@ -295,7 +304,7 @@ void teachTowerFights(World& world, peers::MessageTable& table) {
                                                world.part<FightWorld>().random);
         }
         head.result = static_cast<std::int8_t>(boss && report.rewards.result == 1 ? 1 : 0);
-        if (head.result == 1) {
+        if (head.result == 1 && giveEntered(world, server, connection, {{kBossReward, 1}}) == kBagDone) {
           head.goodsId = kBossReward;
           head.count = 1;
           std::lock_guard<std::mutex> lock(world.part<PurgatoryWorld>().mutex);

@@ -26,6 +26,14 @@ AlertView::AlertView(engine::LayoutCache& layouts, const UITools& tools, engine:
     widget->setTouchEnabled(true);
     widget->setSwallowTouches(false);
   }
+  // Taps beside the tip go on to the screen behind; the tip leaves with the first of them.
+  if (auto* beside = parts_.child<engine::Node>(*root_, kBeside)->asWidget()) {
+    beside->setSwallowTouches(false);
+    support::LifetimeGuard::Watch alive = life_.watch();
+    beside->addTouchEventListener([this, alive](engine::Widget&, engine::TouchEventType type) {
+      if (alive && type == engine::TouchEventType::Ended) root_->setVisible(false);
+    });
+  }
 }
 
 AlertView::~AlertView() {
@@ -36,7 +44,9 @@ AlertView::~AlertView() {
 void AlertView::showAlertView(const std::vector<std::string>& lines) {
   hint_->setVisible(false);
   show_ = false;
-  picture_->setPosition(80, 617);
+  // The panel is the tip's own box: the picture's screen places are in its space.
+  const engine::Vec2 origin = panel_->position();
+  picture_->setPosition(kPictureFrom - origin);
   content_->setScale(0.9f, 1);
   parts_.child<engine::Node>(*content_, kContentImage)->setOpacity(0);
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -50,7 +60,7 @@ void AlertView::showAlertView(const std::vector<std::string>& lines) {
     rich_list_[i]->setLabelString(lines[i]);
   }
   root_->setVisible(true);
-  picture_->runAction(engine::moveTo(0.3, {145, 617}));
+  picture_->runAction(engine::moveTo(0.3, kPictureTo - origin));
   support::LifetimeGuard::Watch alive = life_.watch();
   content_->runAction(
       engine::sequenceOf(engine::scaleTo(0.2, 1, 1), engine::delayTime(1), engine::callFunc([this, alive] {

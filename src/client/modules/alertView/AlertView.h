@@ -1,6 +1,8 @@
 #pragma once
-// The slide-in tip: a picture and rich lines that slide in; the first tap during
-// the opening completes it, the next tap (or a tap after it) closes the tip.
+// The slide-in tip: a picture and rich lines that slide in; the first tap on the
+// tip during the opening completes it, the next tap (or a tap after it) closes
+// the tip. The tip takes only the taps that land on it: it asks nothing, so a
+// tap beside it reaches the screen behind (and closes the tip on its way).
 
 #include <memory>
 #include <string>
@@ -18,10 +20,13 @@ class AlertView {
  public:
   static constexpr const char* kLayout = "alert/alertView.layout";
   static constexpr int kDepth = 5;
-  static constexpr ChildRef kPanel{40}, kContent{43}, kHint{16}, kPicture{42}, kContentImage{"contentBg"};
-  static constexpr ChildRef kViewChildren[] = {kPanel, kContent, kHint, kPicture, kContentImage};
+  static constexpr ChildRef kPanel{40}, kContent{43}, kHint{16}, kPicture{42}, kContentImage{"contentBg"},
+      kBeside{"beside"};
+  static constexpr ChildRef kViewChildren[] = {kPanel, kContent, kHint, kPicture, kContentImage, kBeside};
   static constexpr LayoutChildren kLayouts[] = {{kLayout, kViewChildren}};
   static constexpr ScreenChildren kChildren{"AlertView", kLayouts};
+  // Where the picture stands on the screen when the tip opens, and where it slides to.
+  static constexpr engine::Vec2 kPictureFrom{80, 617}, kPictureTo{145, 617};
 
   // Loads the layout onto `uiUpLayer`, hidden.
   AlertView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer);

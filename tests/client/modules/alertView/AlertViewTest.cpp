@@ -19,6 +19,8 @@ class AlertViewTest : public testing::WidgetFixture {
     engine::Size size = node.contentSize();
     return {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, size.height})};
   }
+  // Where the picture stands on the screen.
+  engine::Vec2 pictureOnScreen() const { return tip.panel()->convertToWorldSpace(tip.picture()->position()); }
   AlertView tip{layouts, tools, *scene};
   std::string line = ColorUtils::formatRichText(1, "熔炼可以提升装备", 24);
 };
@@ -28,14 +30,14 @@ TEST_F(AlertViewTest, SlidesInAndShowsTheHintAfterTheOpening) {
   EXPECT_TRUE(tip.isOpen());
   EXPECT_FALSE(tip.show());
   EXPECT_FALSE(tip.hint()->isVisible());
-  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{80, 617}));
+  EXPECT_EQ(pictureOnScreen(), (engine::Vec2{80, 617}));
   EXPECT_FLOAT_EQ(tip.content()->scaleX(), 0.9f);
   EXPECT_EQ(tip.content()->childByName("contentBg")->opacity(), 0);
   ASSERT_EQ(tip.rich_list().size(), 1u);
   EXPECT_EQ(tip.rich_list()[0]->position(), (engine::Vec2{170, 130}));
   EXPECT_EQ(tip.rich_list()[0]->labelString(), line);
   advance(0.02, 16);
-  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{145, 617}));
+  EXPECT_EQ(pictureOnScreen(), (engine::Vec2{145, 617}));
   EXPECT_FLOAT_EQ(tip.content()->scaleX(), 1.0f);
   EXPECT_FALSE(tip.hint()->isVisible());
   advance(0.02, 50);
@@ -55,21 +57,47 @@ TEST_F(AlertViewTest, AFirstTapDuringTheOpeningCompletesItAndTheNextCloses) {
   EXPECT_EQ(tip.rich_list()[0]->opacity(), 255);
   EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sounds/buttoneffect.wav"});
   advance(0.3);
-  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{145, 617}));  // the opening went on
+  EXPECT_EQ(pictureOnScreen(), (engine::Vec2{145, 617}));  // the opening went on
   tapPanel();
   EXPECT_FALSE(tip.isOpen());
 }
 
-// The tip veils the screen, so the taps it takes are plainly its own; its background
-// lies on its content layer and the picture leaves the lines readable.
-TEST_F(AlertViewTest, TheTipVeilsTheScreenAndItsPartsStayInTheirPlaces) {
-  auto* veil = dynamic_cast<engine::Panel*>(tip.panel());
-  ASSERT_NE(veil, nullptr);
-  EXPECT_TRUE(veil->backgroundColor().has_value());
-  EXPECT_GT(veil->backgroundColorOpacity(), 0);
-  EXPECT_LT(veil->backgroundColorOpacity(), 255);
-  tip.showAlertView({ColorUtils::formatRichText(1, "点击战斗按钮，立即投身三界之战吧！", 24)});
+// The tip asks nothing: a tap beside it reaches the button behind it (and the tip leaves), while a tap on
+// it is its own. Its parts lie in its box, its background on its content layer, and the picture leaves the
+// lines readable.
+TEST_F(AlertViewTest, ATapBesideTheTipReachesTheScreenBehindAndATapOnItIsItsOwn) {
+  auto button = [this](engine::Vec2 at, engine::Size size, int& taps) {
+    auto made = engine::Panel::create();
+    made->setContentSize(size);
+    made->setPosition(at);
+    made->setTouchEnabled(true);
+    made->addTouchEventListener([&taps](engine::Widget&, engine::TouchEventType type) {
+      if (type == engine::TouchEventType::Ended) ++taps;
+    });
+    scene->addChild(made, -1);
+    return made;
+  };
+  int giftTaps = 0, underTaps = 0;
+  auto gift = button({10, 644}, {80, 80}, giftTaps);  // the main screen's gift button, left of the picture
+  auto under = button({300, 500}, {200, 100}, underTaps);  // a button the tip's lines lie over
+  const std::string words = ColorUtils::formatRichText(1, "点击战斗按钮，立即投身三界之战吧！", 24);
+  tip.showAlertView({words});
+  advance(0.1);
+  tap(centreOf(*gift));
+  EXPECT_EQ(giftTaps, 1);
+  EXPECT_FALSE(tip.isOpen());
+
+  tip.showAlertView({words});
   advance(0.02, 70);
+  tap(centreOf(*under));
+  EXPECT_EQ(underTaps, 0);
+  EXPECT_FALSE(tip.isOpen());  // the tip took the tap: it was shown in full, so it closed
+  WorldRect box = worldRect(*tip.panel());
+  for (const engine::Node* part : {tip.content(), tip.hint(), tip.picture()}) {
+    WorldRect inside = worldRect(*part);
+    EXPECT_TRUE(box.low.x <= inside.low.x && box.low.y <= inside.low.y && inside.high.x <= box.high.x &&
+                inside.high.y <= box.high.y);
+  }
   WorldRect content = worldRect(*tip.content());
   WorldRect background = worldRect(*tip.content()->childByName("contentBg"));
   EXPECT_EQ(background.low, content.low);
@@ -88,7 +116,7 @@ TEST_F(AlertViewTest, TheTipIsReusedAndShorterTipsKeepTheSurplusLabels) {
   tip.showAlertView({third});
   EXPECT_TRUE(tip.isOpen());
   EXPECT_FALSE(tip.show());
-  EXPECT_EQ(tip.picture()->position(), (engine::Vec2{80, 617}));
+  EXPECT_EQ(pictureOnScreen(), (engine::Vec2{80, 617}));
   ASSERT_EQ(tip.rich_list().size(), 2u);
   EXPECT_EQ(tip.rich_list()[0]->labelString(), third);
   EXPECT_EQ(tip.rich_list()[1]->labelString(), second);
