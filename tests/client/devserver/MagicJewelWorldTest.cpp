@@ -162,8 +162,8 @@ TEST_F(MagicJewelOnLineTest, AFedShardAndATenTimesTrainingRaiseTheTreasureTheScr
   ASSERT_TRUE(client.pumpUntil([&] { return jewels.view()->expText().text() == "50/200"; }));
 
   jewels.view()->trainTen();
-  ASSERT_TRUE(client.ctx().alert().isShowing());
-  EXPECT_EQ(client.ctx().alert().plainText().text(), "是否使用120钻石和消耗4个法宝精魄培养10次？");
+  ASSERT_TRUE(alertOf(client.ctx()).isShowing());
+  EXPECT_EQ(alertOf(client.ctx()).plainText().text(), "是否使用120钻石和消耗4个法宝精魄培养10次？");
   ASSERT_TRUE(client.tap("alertDialog/box/confirm"));
   ASSERT_TRUE(client.pumpUntil([&] { return jewels.view()->essence() == 0; }));
   ASSERT_TRUE(client.pumpUntil(

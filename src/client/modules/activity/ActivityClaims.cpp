@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ClaimListPanel.h"
 #include "client/modules/activity/FloatingText.h"
@@ -49,7 +50,7 @@ void ActivityController::claimAnswered(const ActivityResult& answer, Ask askAgai
 void ActivityController::response30010(const RechargeDaysRecord& answer) {
   model.gift_list1 = answer.rows;
   actDispatcher.fire(ActivityEventType::ACTIVITY_1, ClaimHead{answer.seconds, answer.days});
-  ctx().globalEvents().fire(GlobalEventType::NEW_ACTIVITY_1);
+  globalEventsOf(ctx()).fire(GlobalEventType::NEW_ACTIVITY_1);
 }
 
 void ActivityController::response30040(const CumulativeRecord& answer) {
@@ -69,7 +70,7 @@ void ActivityController::response30100(const VipGiftsRecord& answer) {
 
 void ActivityController::response39000(const GoalsRecord& answer) {
   actDispatcher.fire(ActivityEventType::ACTIVITY_16, GoalsState{answer.rows, metRows(answer.rows)});
-  if (answer.rows.empty()) ctx().globalEvents().fire(GlobalEventType::ACTIVITY_16_REMOVE);
+  if (answer.rows.empty()) globalEventsOf(ctx()).fire(GlobalEventType::ACTIVITY_16_REMOVE);
 }
 
 void ActivityController::response30172(const CarnivalRecord& answer) {

@@ -71,7 +71,7 @@ void ActivityController::response30020(const SpendWheelRecord& answer) {
   model.roll_needGolds = answer.needGolds;
   model.gift_list3 = answer.slots;
   actDispatcher.fire(ActivityEventType::ACTIVITY_3);
-  ctx().globalEvents().fire(GlobalEventType::NEW_ACTIVITY_3);
+  globalEventsOf(ctx()).fire(GlobalEventType::NEW_ACTIVITY_3);
 }
 
 void ActivityController::spinAnswered(const SpinAnswer& answer, const Event<std::vector<int>>& stops) {

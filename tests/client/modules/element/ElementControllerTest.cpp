@@ -4,6 +4,7 @@
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/utils/ColorUtils.h"
+#include "client/utils/Message.h"
 #include "engine/widgets/Label.h"
 #include "tests/client/modules/element/ElementFixture.h"
 
@@ -25,7 +26,7 @@ TEST_F(ElementControllerTest, BelowLevelHundredTheScreenStaysShutAndNothingIsAsk
   ASSERT_NE(elements().mainView(), nullptr);
   EXPECT_TRUE(screen().isShown());
   EXPECT_EQ(sentOf(40001), asked + 1);
-  const auto& open = ctx().modules().getAllView();
+  const auto& open = modulesOf(ctx()).getAllView();
   EXPECT_NE(std::find(open.begin(), open.end(), elements().mainView()), open.end());
 }
 
@@ -69,7 +70,7 @@ TEST_F(ElementControllerTest, AStudyTellsTheGainOfEveryElementWithTheCriticalBon
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "获得50%暴击");
   EXPECT_EQ(lines[4], "获得150水之碎晶");
-  for (const auto& label : ctx().message().label_list()) {
+  for (const auto& label : messageOf(ctx()).label_list()) {
     if (label->text() == "获得50%暴击") {
       EXPECT_EQ(label->textColor(), ColorUtils::engineColor(12));
     }
@@ -127,7 +128,7 @@ TEST_F(ElementControllerTest, TheRequestsCarryTheirValues) {
 TEST_F(ElementControllerTest, ALogoutForgetsTheRolesElements) {
   play(120);
   deliver(state());
-  ctx().modules().runHook(ControllerHook::Logout);
+  modulesOf(ctx()).runHook(ControllerHook::Logout);
   EXPECT_FALSE(elements().model.loaded);
   EXPECT_EQ(elements().model.chipHuo, 0);
   EXPECT_TRUE(elements().model.elementVoList.empty());

@@ -52,7 +52,7 @@ TEST_F(ElementViewTest, TheCharacterScreensButtonOpensTheStepTabOverTheCharacter
   EXPECT_GE(asked, 2u);  // the character screen's and the element screen's
   ASSERT_TRUE(client_.tap("UI_GROUP/elementView/panel/closeBtn2"));
   EXPECT_FALSE(screen().isShown());
-  const auto& open = ctx().modules().getAllView();
+  const auto& open = modulesOf(ctx()).getAllView();
   EXPECT_EQ(std::find(open.begin(), open.end(), elements().mainView()), open.end());
 }
 
@@ -151,7 +151,7 @@ TEST_F(ElementViewTest, ReopeningShowsTheTabTheElementAndTheSourceChosenBefore) 
   client_.tap(*steps().cell(4).goodsCtrl);
   client_.tap(*screen().tabs().tab(3));
   client_.tap(*screen().exchangeView().tabs().tab(4));
-  ctx().modules().closeAllView();
+  modulesOf(ctx()).closeAllView();
   EXPECT_FALSE(screen().isShown());
   FigureController::getInstance(ctx()).onEnter();
   ASSERT_TRUE(client_.tap("UI_GROUP/figure/btn_element"));

@@ -65,7 +65,7 @@ class MagicJewelTest : public GrowthFixture {
   // The lines of the floating message on show, with their colours.
   std::vector<std::pair<std::string, engine::Color3>> floatingLines() {
     std::vector<std::pair<std::string, engine::Color3>> lines;
-    engine::NodePtr holder = ctx().display().TOP_GROUP().childByName(Message::kHolderName);
+    engine::NodePtr holder = displayOf(ctx()).TOP_GROUP().childByName(Message::kHolderName);
     if (!holder) return lines;
     for (const engine::NodePtr& node : holder->children())
       if (auto* label = dynamic_cast<engine::Label*>(node.get()))
@@ -82,8 +82,8 @@ TEST_F(MagicJewelTest, OnlyALaterRecordOfAnotherLevelFiresTheChangeEvenAcrossALo
   play(90);
   std::vector<int> fired;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::MAGIC_JEWEL_CHANGE,
-                                        [&](int level) { fired.push_back(level); });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::MAGIC_JEWEL_CHANGE,
+                                         [&](int level) { fired.push_back(level); });
   deliver(jewel(3));
   EXPECT_TRUE(fired.empty());
   deliver(jewel(3, 90));
@@ -91,7 +91,7 @@ TEST_F(MagicJewelTest, OnlyALaterRecordOfAnotherLevelFiresTheChangeEvenAcrossALo
   deliver(jewel(4));
   EXPECT_EQ(fired, std::vector<int>{4});
   jewels().onEnter();
-  ctx().modules().runHook(ControllerHook::Logout);
+  modulesOf(ctx()).runHook(ControllerHook::Logout);
   EXPECT_FALSE(screen().isShown());
   ASSERT_TRUE(jewels().model.magicJewelVo.has_value());
   deliver(jewel(4));
@@ -185,10 +185,10 @@ TEST_F(MagicJewelTest, TrainingAsksForTheDiamondsOnlyWhenEssenceIsShort) {
     const std::size_t before = sentOf(37002);
     client_.tap(screen().button(c.times == 1 ? 2 : 3));
     if (c.asked == nullptr) {
-      EXPECT_FALSE(ctx().alert().isShowing());
+      EXPECT_FALSE(alertOf(ctx()).isShowing());
     } else {
-      ASSERT_TRUE(ctx().alert().isShowing());
-      EXPECT_EQ(ctx().alert().plainText().text(), c.asked);
+      ASSERT_TRUE(alertOf(ctx()).isShowing());
+      EXPECT_EQ(alertOf(ctx()).plainText().text(), c.asked);
       EXPECT_EQ(sentOf(37002), before);
       confirmAlert();
     }
@@ -202,17 +202,17 @@ TEST_F(MagicJewelTest, ATickedQuestionLetsLaterTrainingsOfItsCountThrough) {
   essence(4);
   open();
   client_.tap(screen().button(3));
-  ASSERT_TRUE(ctx().alert().isShowing());
-  client_.tap(ctx().alert().rememberBox());
+  ASSERT_TRUE(alertOf(ctx()).isShowing());
+  client_.tap(alertOf(ctx()).rememberBox());
   confirmAlert();
   EXPECT_EQ(sentOf(37002), 1u);
   client_.tap(screen().button(3));
-  EXPECT_FALSE(ctx().alert().isShowing());
+  EXPECT_FALSE(alertOf(ctx()).isShowing());
   EXPECT_EQ(sentOf(37002), 2u);
   essence(0);
   deliver(jewel(3));
   client_.tap(screen().button(2));  // the once key is its own
-  EXPECT_TRUE(ctx().alert().isShowing());
+  EXPECT_TRUE(alertOf(ctx()).isShowing());
 }
 
 TEST_F(MagicJewelTest, TrainingsAreToldTogetherInTheirMultiplesColoursAndARefusalOnlyByItsCode) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
@@ -92,10 +91,10 @@ TEST_F(RuneTest, SocketsAskBeforeOpeningOrTakingOffAndCoinsAreStoredOnlyOnSucces
   play(57);
   int coinUpdates = 0;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++coinUpdates; });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++coinUpdates; });
   runes().openMosaicView(blade({{1, 0}, {1, 0}, {1, 0}, {2, 400407}}));
   screen().tapSocket(1);
-  EXPECT_NE(ctx().alert().richText(), nullptr);
+  EXPECT_NE(alertOf(ctx()).richText(), nullptr);
   confirmAlert();
   RuneSocketRequest opened = lastSent<RuneSocketRequest>(35005);
   EXPECT_EQ(opened.pos, 1);
@@ -122,6 +121,20 @@ TEST_F(RuneTest, SocketsAskBeforeOpeningOrTakingOffAndCoinsAreStoredOnlyOnSucces
   EXPECT_EQ(role().model.mainRole->coins, 1234);
   deliver<35003>(RuneCoinsAnswer{1, 99, stone(2, 400408)});
   EXPECT_EQ(role().model.mainRole->coins, 99);
+}
+
+// A socket whose stone comes off, or that is shown for another item, keeps nothing of the stone it showed.
+TEST_F(RuneTest, AnEmptiedSocketShowsNoTraceOfItsStone) {
+  play(57);
+  runes().openMosaicView(blade({{2, 400407}, {2, 400301}, {1, 0}, {1, 0}}));
+  EXPECT_EQ(screen().socketCell(1).getGoodsImg().artLook().glyph, "7级暴击符石");
+  GoodsRecord after = stone(90, 2011022);
+  after.runes = {{1, 2, 0, 0, 0}, {2, 1, 0, 0, 0}, {3, 1, 0, 0, 0}, {4, 1, 0, 0, 0}};
+  deliver<35004>(RuneEquipAnswer{1, after});
+  EXPECT_EQ(screen().nameText(1).text(), "未镶嵌");
+  EXPECT_EQ(screen().socketCell(1).getGoodsImg().artLook().glyph, "");
+  EXPECT_EQ(screen().socketCell(2).getGoodsImg().artLook().glyph, "");
+  EXPECT_EQ(screen().propText(2).text(), "");
 }
 
 TEST_F(RuneTest, BelowLevelFiftyTheInlayScreenStaysShut) {
