@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "client/core/event/EventSystem.h"
 #include "client/modules/activity/ActivityController.h"
 #include "client/modules/activity/ClaimListPanel.h"
 #include "client/modules/activity/FloatingText.h"

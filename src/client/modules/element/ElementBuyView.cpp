@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/element/ElementShards.h"
 #include "client/modules/element/ElementWords.h"
@@ -48,7 +47,7 @@ ElementBuyView::ElementBuyView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   };
   freeIntro_ = intro(ElementWords::kFreeStudy, kFreeX);
   premiumIntro_ = intro(ElementWords::kPremiumStudy, kPremiumX);
-  const UITools& tools = ctx.uiTools();
+  const UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kFree), [this](engine::Widget&, engine::TouchEventType) {
     ElementController::getInstance(this->ctx()).study(ElementController::kFreeStudy);
   });

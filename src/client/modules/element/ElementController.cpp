@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/element/ElementView.h"
@@ -10,6 +9,7 @@
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/role/LevelGate.h"
 #include "client/utils/ColorUtils.h"
+#include "client/utils/Message.h"
 
 namespace client {
 namespace {
@@ -55,18 +55,18 @@ ElementController::~ElementController() = default;
 
 void ElementController::onEnter() {
   if (roleLevel(ctx()) < kOpenLevel) {
-    ctx().message().showMsg(std::string(ElementWords::word(ElementWords::kLevelGate)));
+    messageOf(ctx()).showMsg(std::string(ElementWords::word(ElementWords::kLevelGate)));
     return;
   }
   if (!mainView_) mainView_ = std::make_unique<ElementView>(ctx());
   mainView_->onEnter();
-  ctx().modules().addOpenList(mainView_.get());
+  modulesOf(ctx()).addOpenList(mainView_.get());
   requestElementInfo();
 }
 
 void ElementController::onExit() {
   if (!mainView_) return;
-  ctx().modules().removeOpenView(mainView_.get());
+  modulesOf(ctx()).removeOpenView(mainView_.get());
   mainView_->onExit();
 }
 
@@ -85,7 +85,7 @@ void ElementController::exchange(int from, int to) {
 void ElementController::upgrade(int type) { send(ElementUpgradeRequest{static_cast<std::int8_t>(type)}); }
 
 void ElementController::showMsgs(std::vector<MessageLine> lines) {
-  ctx().message().showMsgs(std::move(lines));
+  messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 // --- Answers ---
@@ -140,7 +140,7 @@ void ElementController::response40004(const ElementUpgradeAnswer& answer) {
 }
 
 void ElementController::refused(int result) {
-  ctx().message().showMsg(std::string(ElementWords::result(result)));
+  messageOf(ctx()).showMsg(std::string(ElementWords::result(result)));
 }
 
 void ElementController::refreshView() {

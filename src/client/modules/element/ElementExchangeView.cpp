@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/CustomTabbar.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/element/ElementController.h"
@@ -37,7 +36,7 @@ ElementExchangeView::ElementExchangeView(ClientContext& ctx) : ScreenBase(ctx, k
   tabs.height = 52;
   tabs.gap = 20;
   tabs.onSelect = [this](int index) { chooseSource(index); };
-  tabbar_ = CustomTabbar::create(widgetContext(), ctx.uiTools(), std::move(tabs));
+  tabbar_ = CustomTabbar::create(widgetContext(), uiToolsOf(ctx), std::move(tabs));
   tabbar_->setName("tabs");
   tabbar_->setPosition(kTabsX, kTabsY);
   nameTabs(*tabbar_);

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientContext.h"
 #include "client/language/TextFormat.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUtils.h"
 #include "client/modules/element/ElementController.h"
 #include "client/modules/element/ElementWords.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -50,8 +49,8 @@ std::string shardsText(int type, long long count) {
 }
 
 long long roleCoins(ClientContext& ctx) {
-  RoleController* role = RoleController::Instance(ctx);
-  return role && role->model.mainRole ? role->model.mainRole->coins : 0;
+  const RoleVo* role = roleInPlay(ctx);
+  return role ? role->coins : 0;
 }
 
 engine::ArtLook elementIconLook(int type) {
@@ -71,10 +70,10 @@ engine::ArtLook elementIconLook(int type) {
 ElementInfoView::ElementInfoView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
   buildCells();
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kUpgrade),
-                                [this](engine::Widget&, engine::TouchEventType) {
-                                  ElementController::getInstance(this->ctx()).upgrade(chosen_);
-                                });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kUpgrade),
+                                 [this](engine::Widget&, engine::TouchEventType) {
+                                   ElementController::getInstance(this->ctx()).upgrade(chosen_);
+                                 });
 }
 
 ElementInfoView::~ElementInfoView() = default;

@@ -1,6 +1,5 @@
 #include "client/modules/element/ElementItem.h"
 
-#include "client/ClientContext.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
 #include "engine/widgets/Button.h"
@@ -9,10 +8,10 @@ namespace client {
 
 ElementItem::ElementItem(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   setRoot(loadLayout(kLayout));
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kSure),
-                                [this](engine::Widget& button, engine::TouchEventType) {
-                                  if (callback_) callback_(button);
-                                });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kSure),
+                                 [this](engine::Widget& button, engine::TouchEventType) {
+                                   if (callback_) callback_(button);
+                                 });
 }
 
 ElementItem::~ElementItem() = default;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/ClientContext.h"
 #include "client/common/CustomTabbar.h"
 #include "client/core/event/EventSystem.h"
 #include "client/modules/element/ElementBuyView.h"
@@ -22,7 +21,7 @@ constexpr float kTabsX = 100;
 
 ElementView::ElementView(ClientContext& ctx) : ScreenBase(ctx, kChildren) {
   addToUiGroup(loadLayout(kLayout));
-  const UITools& tools = ctx.uiTools();
+  const UITools& tools = uiToolsOf(ctx);
   for (const ChildRef* ref : {&kClose, &kClose2})
     tools.initButtonEvent(*child<engine::Button>(*ref), [this](engine::Widget&, engine::TouchEventType) {
       ElementController::getInstance(this->ctx()).onExit();
@@ -61,7 +60,8 @@ ElementView::~ElementView() = default;
 void ElementView::onEnter() {
   ScreenBase::onEnter();
   if (currencies_.size() == 0)
-    currencies_ += ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [this] { updateView(); });
+    currencies_ +=
+        globalEventsOf(ctx()).bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [this] { updateView(); });
 }
 
 void ElementView::onExit() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/core/event/EventSystem.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
@@ -50,7 +49,7 @@ void MagicJewelController::response37000(const MagicJewelRecord& answer) {
   MagicJewelVo next = MagicJewelVo::readFmt(answer);
   const bool changed = model.magicJewelVo && model.magicJewelVo->jewel_lv != next.jewel_lv;
   model.magicJewelVo = next;
-  if (changed) ctx().globalEvents().fire(GlobalEventType::MAGIC_JEWEL_CHANGE, next.jewel_lv);
+  if (changed) globalEventsOf(ctx()).fire(GlobalEventType::MAGIC_JEWEL_CHANGE, next.jewel_lv);
   if (view_) view_->setInfo(*model.magicJewelVo);
 }
 
@@ -62,7 +61,7 @@ void MagicJewelController::response37001(const JewelFeedAnswer& answer) {
   if (answer.result != kDone) return showResult(answer.result);
   // The bag first, so that the screen's refill on the next record sees what is left.
   BagController::getInstance(ctx()).request15001(GlobalConfigType::LOCATION_BAG);
-  ctx().message().showMsg(fillText(ctx().texts().result(kTexts, "content", 3), answer.exp));
+  messageOf(ctx()).showMsg(fillText(textsOf(ctx()).result(kTexts, "content", 3), answer.exp));
   request37000();
 }
 
@@ -72,7 +71,7 @@ void MagicJewelController::request37002(int times) {
 
 void MagicJewelController::response37002(const JewelTrainAnswer& answer) {
   if (answer.result != kDone) return showResult(answer.result);
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   std::vector<MessageLine> lines;
   // Message plays at most its first kMostLines lines and ends a longer list in "……": one line past
   // them says so, the rest are never built.
@@ -90,14 +89,14 @@ void MagicJewelController::response37002(const JewelTrainAnswer& answer) {
     }
   }
   request37000();
-  ctx().message().showMsgs(std::move(lines));
+  messageOf(ctx()).showMsgs(std::move(lines));
 }
 
 // A refusal with a code the table does not know is told as a plain failure.
 void MagicJewelController::showResult(int result) {
-  std::string_view text = ctx().texts().result(kTexts, "result", result);
-  if (text.empty()) text = ctx().texts().result(kTexts, "result", 0);
-  if (!text.empty()) ctx().message().showMsg(std::string(text));
+  std::string_view text = textsOf(ctx()).result(kTexts, "result", result);
+  if (text.empty()) text = textsOf(ctx()).result(kTexts, "result", 0);
+  if (!text.empty()) messageOf(ctx()).showMsg(std::string(text));
 }
 
 }  // namespace client

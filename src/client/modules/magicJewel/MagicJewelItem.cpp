@@ -1,6 +1,6 @@
 #include "client/modules/magicJewel/MagicJewelItem.h"
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/BagController.h"
@@ -15,7 +15,7 @@
 namespace client {
 
 MagicJewelItem::MagicJewelItem(ClientContext& ctx, engine::ScrollView& list)
-    : ctx_(ctx), list_(list), parts_(ctx.layouts(), kChildren) {
+    : ctx_(ctx), list_(list), parts_(layoutsOf(ctx), kChildren) {
   root_ = parts_.load(kLayout);
   root_->setVisible(false);
   cell_ = std::make_unique<GoodsItem>(ctx);
@@ -25,7 +25,7 @@ MagicJewelItem::MagicJewelItem(ClientContext& ctx, engine::ScrollView& list)
   cell_->setClickFun([this](engine::Widget& tapped, engine::TouchEventType) {
     if (UITools::isInScroll(list_, tapped)) openPopup();
   });
-  ctx.uiTools().initButtonEvent(*button_, [this](engine::Widget& tapped, engine::TouchEventType) {
+  uiToolsOf(ctx).initButtonEvent(*button_, [this](engine::Widget& tapped, engine::TouchEventType) {
     if (UITools::isInScroll(list_, tapped)) feed();
   });
   list.addContentChild(root_);
@@ -36,7 +36,7 @@ MagicJewelItem::~MagicJewelItem() { root_->removeFromParent(); }
 void MagicJewelItem::setItemInfo(const JewelFeedEntry& entry) {
   entry_ = entry;
   cell_->setGoodsInfo(entry.item, true);
-  text_->setString(fillText(ctx_.texts().result("magicJewel_lang", "content", 5), entry.exp));
+  text_->setString(fillText(textsOf(ctx_).result("magicJewel_lang", "content", 5), entry.exp));
 }
 
 void MagicJewelItem::feed() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
@@ -14,7 +13,7 @@
 #include "client/modules/help/HelpView.h"
 #include "client/modules/magicJewel/MagicJewelController.h"
 #include "client/modules/pet/PetVo.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
@@ -70,7 +69,7 @@ MagicJewelView::MagicJewelView(ClientContext& ctx) : ScreenBase(ctx, kChildren) 
   skillLine_->setPosition(kSkillX, kSkillY);
   lines.addChild(skillLine_);
 
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   auto onTap = [&](int n, auto action) {
     tools.initButtonEvent(button(n),
                           [this, action](engine::Widget&, engine::TouchEventType) { action(this); });
@@ -110,7 +109,7 @@ void MagicJewelView::setInfo(const MagicJewelVo& record) {
 }
 
 void MagicJewelView::fillInfo(const MagicJewelVo& record) {
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   showJewel(currentImage(), record.jewel_lv);
   nextImage().setVisible(!record.atTop());
   topText().setVisible(record.atTop());
@@ -132,10 +131,10 @@ void MagicJewelView::fillInfo(const MagicJewelVo& record) {
 }
 
 void MagicJewelView::fillFeedList() {
-  RoleController* roles = RoleController::Instance(ctx());
-  if (!roles || !roles->model.mainRole) return;
+  const RoleVo* roles = roleInPlay(ctx());
+  if (!roles) return;
   std::vector<JewelFeedEntry> entries;
-  const config::GoodsTable& catalogue = ctx().config().Goods();
+  const config::GoodsTable& catalogue = configOf(ctx()).Goods();
   for (const GoodsPtr& item : BagController::getInstance(ctx()).currentList(GlobalConfigType::LOCATION_BAG)) {
     const config::Goods* row = item ? catalogue.row(item->type_id) : nullptr;
     if (row && row->fabao_exp > 0) entries.push_back({item, row->fabao_exp});
@@ -184,13 +183,13 @@ void MagicJewelView::train(int times) { MagicJewelController::getInstance(ctx())
 void MagicJewelView::trainOnce() {
   if (!info_) return;
   if (essence_ > 0) return train(1);
-  askTraining(1, fillText(ctx().texts().result(kTexts, "content", 6), info_->need_golds, 1));
+  askTraining(1, fillText(textsOf(ctx()).result(kTexts, "content", 6), info_->need_golds, 1));
 }
 
 void MagicJewelView::trainTen() {
   if (!info_) return;
   if (essence_ >= kTenTimes) return train(kTenTimes);
-  const TextTables& texts = ctx().texts();
+  const TextTables& texts = textsOf(ctx());
   const long long golds = static_cast<long long>(info_->need_golds) * (kTenTimes - essence_);
   if (essence_ > 0) {
     askTraining(kTenTimes, fillText(texts.result(kTexts, "content", 7), golds, essence_, kTenTimes));
@@ -204,7 +203,7 @@ void MagicJewelView::askTraining(int times, std::string text) {
   ask.content = std::move(text);
   ask.key = "magic_jewel_" + std::to_string(times);
   ask.confirm = [this, times] { train(times); };
-  ctx().alert().showAlert(std::move(ask));
+  alertOf(ctx()).showAlert(std::move(ask));
 }
 
 // --- The feed panel ---

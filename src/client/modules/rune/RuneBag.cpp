@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/modules/bag/BagUtils.h"
 #include "client/modules/rune/RuneController.h"
 #include "client/utils/UITools.h"
@@ -17,8 +16,8 @@ RuneBag::RuneBag(ClientContext& ctx, int socket) : ScreenBase(ctx, kChildren) {
   addToUiUpGroup(root);
   child<engine::Widget>(kBackground)->setSwallowTouches(true);
   list_ = child<engine::ScrollView>(kList);
-  ctx.uiTools().initButtonEvent(*child<engine::Button>(kClose),
-                                [this](engine::Widget&, engine::TouchEventType) { onExit(); });
+  uiToolsOf(ctx).initButtonEvent(*child<engine::Button>(kClose),
+                                 [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   onEnter(socket);
 }
 

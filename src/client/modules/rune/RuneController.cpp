@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
 #include "client/base/ModulesManager.h"
 #include "client/common/AudioManager.h"
 #include "client/config/Config.h"
@@ -26,7 +25,7 @@ constexpr std::size_t kSockets = 4;
 }  // namespace
 
 std::string RuneController::text(ClientContext& ctx, std::string_view key) {
-  return std::string(ctx.texts().text("rune_lang", key).value_or(""));
+  return std::string(textsOf(ctx).text("rune_lang", key).value_or(""));
 }
 
 RuneController::RuneController(ClientContext& ctx) : Controller(ctx) {
@@ -45,7 +44,7 @@ bool RuneController::openMosaicView(const GoodsPtr& equipment) {
     mosaicView_ = std::make_unique<RuneMosaic>(ctx(), equipment);
   else
     mosaicView_->onEnter(equipment);
-  ctx().modules().addOpenList(mosaicView_.get());
+  modulesOf(ctx()).addOpenList(mosaicView_.get());
   return false;
 }
 
@@ -54,7 +53,7 @@ void RuneController::openBagView(int socket) {
     bagView_ = std::make_unique<RuneBag>(ctx(), socket);
   else
     bagView_->onEnter(socket);
-  ctx().modules().addOpenList(bagView_.get());
+  modulesOf(ctx()).addOpenList(bagView_.get());
 }
 
 void RuneController::putRuneUp(const GoodsVo& stone, int socket) {
@@ -67,7 +66,7 @@ void RuneController::onEnter(const GoodsPtr& stone) {
     view_ = std::make_unique<RuneView>(ctx(), stone);
   else
     view_->onEnter(stone);
-  ctx().modules().addOpenList(view_.get());
+  modulesOf(ctx()).addOpenList(view_.get());
 }
 
 void RuneController::onExit() {
@@ -106,7 +105,7 @@ void RuneController::response35004(const RuneEquipAnswer& answer) { equipmentBac
 void RuneController::equipmentBack(const RuneEquipAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
   if (mosaicView_) mosaicView_->setInfo(makeGoods(answer.goods));
-  ctx().audio().playEffect(kSound);
+  audioOf(ctx()).playEffect(kSound);
 }
 
 void RuneController::response35002(const RuneUpgradeInfo& upgrade) {
@@ -117,7 +116,7 @@ void RuneController::response35003(const RuneCoinsAnswer& answer) {
   if (answer.result != 1) return showResult(answer.result);
   storeCoins(answer.coins);
   if (view_) view_->setInfo(makeGoods(answer.goods));
-  ctx().audio().playEffect(kSound);
+  audioOf(ctx()).playEffect(kSound);
 }
 
 void RuneController::response35005(const RuneCoinsAnswer& answer) {
@@ -129,12 +128,12 @@ void RuneController::response35005(const RuneCoinsAnswer& answer) {
 // The coins go through the role's own update, and the coin displays follow.
 void RuneController::storeCoins(std::uint32_t coins) {
   RoleController::getInstance(ctx()).setCoins(coins);
-  ctx().globalEvents().fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
+  globalEventsOf(ctx()).fire(GlobalEventType::COIN_AND_GOLD_UPDATE);
 }
 
 void RuneController::showResult(int code) {
-  std::string text(ctx().texts().result("rune_lang", "error", code));
-  if (!text.empty()) ctx().message().showMsg(text);
+  std::string text(textsOf(ctx()).result("rune_lang", "error", code));
+  if (!text.empty()) messageOf(ctx()).showMsg(text);
 }
 
 // --- Sockets ---
@@ -165,7 +164,7 @@ RuneInlayChoice RuneController::autoInlay(const std::array<int, 4>& codes, int j
   for (int family : families) {
     if (choice.pairs.size() == empty.size()) break;
     if (std::find(setFamilies.begin(), setFamilies.end(), family) != setFamilies.end()) continue;
-    const config::Goods* first = ctx().config().Goods().row(family * kFamilyStep + 1);
+    const config::Goods* first = configOf(ctx()).Goods().row(family * kFamilyStep + 1);
     if (first == nullptr) continue;
     std::vector<GoodsPtr> stones = BagUtils::getBagGoodsInfoArr(ctx(), first->type, first->subtype);
     std::erase_if(stones, [](const GoodsPtr& stone) { return !stone; });

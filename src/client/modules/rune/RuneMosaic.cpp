@@ -1,12 +1,11 @@
 #include "client/modules/rune/RuneMosaic.h"
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
 #include "client/modules/bag/GoodsUtils.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/rune/RuneController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/Message.h"
@@ -22,7 +21,7 @@ constexpr float kCellScale = 0.9F;
 
 // The catalogue name of `typeId` in its quality's colour.
 std::string colouredName(ClientContext& ctx, int typeId) {
-  const config::Goods* row = ctx.config().Goods().row(typeId);
+  const config::Goods* row = configOf(ctx).Goods().row(typeId);
   if (row == nullptr) return "";
   return ColorUtils::formatRichText(row->color + 1, row->goods_name);
 }
@@ -46,7 +45,7 @@ RuneMosaic::RuneMosaic(ClientContext& ctx, const GoodsPtr& equipment) : ScreenBa
     cells_[n]->setClickFun([this, socket](engine::Widget&, engine::TouchEventType) { tapSocket(socket); });
     background->addChild(cells_[n]->root, 3);
   }
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kTakeAll),
@@ -76,7 +75,7 @@ void RuneMosaic::setInfo(const GoodsPtr& equipment) {
   if (!equipment) return;
   info_ = equipment;
   equip_->setGoodsInfo(equipment);
-  const config::GoodsTable& goods = ctx().config().Goods();
+  const config::GoodsTable& goods = configOf(ctx()).Goods();
   if (const config::Goods* row = goods.row(equipment->type_id)) {
     engine::Label& name = *child<engine::Label>(kName);
     name.setString(row->goods_name);
@@ -119,7 +118,7 @@ void RuneMosaic::ask(const std::string& markup, std::function<void()> confirm) {
   options.cancelTitle = "取 消";
   options.confirmTitle = "确 认";
   options.confirm = std::move(confirm);
-  ctx().alert().showAlert(std::move(options));
+  alertOf(ctx()).showAlert(std::move(options));
 }
 
 void RuneMosaic::tapSocket(int socket) {
@@ -147,12 +146,12 @@ void RuneMosaic::tapSocket(int socket) {
 
 void RuneMosaic::autoInlay() {
   if (!info_) return;
-  RoleController* role = RoleController::Instance(ctx());
-  int job = role && role->model.mainRole ? role->model.mainRole->job : 1;
+  const RoleVo* role = roleInPlay(ctx());
+  int job = role ? role->job : 1;
   RuneController& runes = RuneController::getInstance(ctx());
   RuneInlayChoice choice = runes.autoInlay(rune_type, job);
   if (choice.pairs.empty()) {
-    ctx().message().showMsg(choice.refusal);
+    messageOf(ctx()).showMsg(choice.refusal);
     return;
   }
   runes.request35001(info_->key(), choice.pairs);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "client/ClientContext.h"
+#include "client/ContextPlatform.h"
 #include "client/config/Config.h"
 #include "client/language/TextFormat.h"
 #include "client/language/TextTables.h"
-#include "client/modules/role/RoleController.h"
+#include "client/modules/role/RoleInPlay.h"
 #include "client/modules/rune/RuneController.h"
 #include "client/utils/ColorUtils.h"
 #include "client/utils/UITools.h"
@@ -33,7 +33,7 @@ RuneView::RuneView(ClientContext& ctx, const GoodsPtr& stone) : ScreenBase(ctx, 
   cell_ = std::make_unique<GoodsItem>(ctx);
   cell_->getRoot().setPosition(kCellX, kCellY);
   background->addChild(cell_->root, 3);
-  UITools& tools = ctx.uiTools();
+  UITools& tools = uiToolsOf(ctx);
   tools.initButtonEvent(*child<engine::Button>(kClose),
                         [this](engine::Widget&, engine::TouchEventType) { onExit(); });
   tools.initButtonEvent(*child<engine::Button>(kUpgrade),
@@ -71,7 +71,7 @@ void RuneView::showTop(bool top) {
   child<engine::Node>(kCost)->setVisible(!top);
   child<engine::Node>(kUpgrade)->setVisible(!top);
   if (top && !top_) {
-    top_ = engine::Label::create(ctx().director().metrics(), RuneController::text(ctx(), "content10"),
+    top_ = engine::Label::create(directorOf(ctx()).metrics(), RuneController::text(ctx(), "content10"),
                                  kTopFontSize);
     top_->setTextColor(ColorUtils::engineColor(kGreen));
     top_->setAnchorPoint({0.5F, 0.5F});
@@ -84,11 +84,11 @@ void RuneView::showTop(bool top) {
 void RuneView::setRuneInfo(const RuneUpgradeInfo& upgrade) {
   if (!info_ || upgrade.id != info_->id || upgrade.sid != info_->server_id || upgrade.pid != info_->plat_id)
     return;
-  RoleController* role = RoleController::Instance(ctx());
-  const std::int64_t coins = role && role->model.mainRole ? role->model.mainRole->coins : 0;
+  const RoleVo* role = roleInPlay(ctx());
+  const std::int64_t coins = role ? role->coins : 0;
   std::string cost = fillText(RuneController::text(ctx(), "content1"), upgrade.cost, coins) + "\n";
   if (upgrade.need_num > 0)
-    cost += fillText(RuneController::text(ctx(), "content2"), ctx().config().Goods().name(upgrade.need_id),
+    cost += fillText(RuneController::text(ctx(), "content2"), configOf(ctx()).Goods().name(upgrade.need_id),
                      upgrade.need_num, upgrade.have_num);
   costText().setString(cost);
   luckText().setString(std::to_string(upgrade.luck) + "/" + std::to_string(upgrade.luck_max));

@@ -4,6 +4,7 @@
 #include "client/modules/figure/FigureController.h"
 #include "client/modules/figure/FigureView.h"
 #include "client/utils/ColorUtils.h"
+#include "client/utils/Message.h"
 #include "engine/widgets/Label.h"
 #include "tests/client/modules/element/ElementFixture.h"
 

@@ -83,7 +83,7 @@ TEST_F(MagicJewelTest, OnlyALaterRecordOfAnotherLevelFiresTheChangeEvenAcrossALo
   std::vector<int> fired;
   EventBindings bindings;
   bindings += globalEventsOf(ctx()).bind(GlobalEventType::MAGIC_JEWEL_CHANGE,
-                                        [&](int level) { fired.push_back(level); });
+                                         [&](int level) { fired.push_back(level); });
   deliver(jewel(3));
   EXPECT_TRUE(fired.empty());
   deliver(jewel(3, 90));

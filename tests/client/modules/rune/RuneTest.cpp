@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/ClientContext.h"
 #include "client/common/Alert.h"
 #include "client/core/event/EventBinding.h"
 #include "client/core/event/EventSystem.h"
@@ -92,10 +91,10 @@ TEST_F(RuneTest, SocketsAskBeforeOpeningOrTakingOffAndCoinsAreStoredOnlyOnSucces
   play(57);
   int coinUpdates = 0;
   EventBindings bindings;
-  bindings += ctx().globalEvents().bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++coinUpdates; });
+  bindings += globalEventsOf(ctx()).bind(GlobalEventType::COIN_AND_GOLD_UPDATE, [&] { ++coinUpdates; });
   runes().openMosaicView(blade({{1, 0}, {1, 0}, {1, 0}, {2, 400407}}));
   screen().tapSocket(1);
-  EXPECT_NE(ctx().alert().richText(), nullptr);
+  EXPECT_NE(alertOf(ctx()).richText(), nullptr);
   confirmAlert();
   RuneSocketRequest opened = lastSent<RuneSocketRequest>(35005);
   EXPECT_EQ(opened.pos, 1);
