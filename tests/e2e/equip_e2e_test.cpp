@@ -168,9 +168,6 @@ TEST_F(EquipEndToEndTest, OnTowerAGemOpensAndAWeaponIsRefined) {
 // An empty socket of a bag item opens the picker, whose first stone goes into it; the item popup's upgrade
 // button opens the upgrade screen of a level-1 stone, whose luck fills over failed tries until one succeeds.
 TEST_F(EquipEndToEndTest, OnTowerAStoneIsSetThroughThePickerAndAnotherUpgradedByLuck) {
-  // Since the demo bag also holds the treasure's essences, the upgrade screen opened from the level-1 stack
-  // shows the price of the level-14 stone; the stack and the stone the world prices are to be reconciled.
-  GTEST_SKIP() << "the upgrade screen prices another stone than the popup's since the demo bag grew";
   const std::string grid = kGrid;
   const std::string mosaic = "UI_UP_GROUP/RuneMosaic/#104/";
   const std::string upgrade = "UI_UP_GROUP/RuneUp/#104/";
