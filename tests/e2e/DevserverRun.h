@@ -156,6 +156,11 @@ class DevserverRun : public ::testing::Test {
     return steps.str();
   }
 
+  // The steps that close the main screen's first-open tip once it shows.
+  static std::string closeFirstOpenTip() {
+    return "waitfor UI_UP_GROUP/root[3]/panel/hint 10\ntap UI_UP_GROUP/root[3]/panel\nwait 0.5\n";
+  }
+
   // The script steps that log a new role in on `account`: the second server of the list, the
   // confirmation that makes a role, the creation screen's defaults, then the login notice (shown
   // once on a device that never ran) and the main screen's first-open tip closed. The new

@@ -20,14 +20,7 @@ class ElementEndToEndTest : public e2e::DevserverRun {
   ElementEndToEndTest() : DevserverRun("element_e2e", "KEEP_ELEMENT_E2E") {}
 
   // The demo account's role, past the login notice and the main screen's first-open tip.
-  static std::string towerLogin() {
-    const std::string tip = "UI_UP_GROUP/root[3]/panel";
-    std::ostringstream steps;
-    steps << existingRoleLogin("tower") << "waitfor " << tip << "/hint 10\n"
-          << "tap " << tip << "\n"
-          << "wait 0.5\n";
-    return steps.str();
-  }
+  static std::string towerLogin() { return existingRoleLogin("tower") + closeFirstOpenTip(); }
   static std::string tap(const std::string& path, double wait = 0.5) {
     std::ostringstream steps;
     steps << "tap " << path << "\nwait " << wait << "\n";

@@ -38,9 +38,6 @@ class GrowthEndToEndTest : public e2e::DevserverRun {
     steps << "tap " << path << "\nwait " << wait << "\n";
     return steps.str();
   }
-  static std::string closeTip() {
-    return "waitfor UI_UP_GROUP/root[3]/panel/hint 10\ntap UI_UP_GROUP/root[3]/panel\nwait 0.5\n";
-  }
 };
 
 TEST_F(GrowthEndToEndTest, OnTowerTheSkillPetAndRebirthScreensAreFilledAndAnsweredByTheDevserver) {
@@ -53,14 +50,14 @@ TEST_F(GrowthEndToEndTest, OnTowerTheSkillPetAndRebirthScreensAreFilledAndAnswer
   const std::string rebirth = "UI_UP_GROUP/turnLifeMain/Panel_1/";
   std::ostringstream script;
   script << towerLogin() << "tap MENU_GROUP/menu/Button_5\nwait 1.5\n"
-         << closeTip() << tap("UI_GROUP/skillView/#76/#77/skillItem[2]/#36/#38", 1) << shot("skill")
+         << closeFirstOpenTip() << tap("UI_GROUP/skillView/#76/#77/skillItem[2]/#36/#38", 1) << shot("skill")
          << tap("UI_GROUP/skillView/#24", 1.5) << tap(study + "pane/studyBuyView/choose1Btn", 4)
          << shot("draw", 0) << tap(study + "tabs/#-1[2]") << shot("merge") << tap(study + "tabs/#-1[3]")
          << shot("exchange")
          << tap("UI_UP_GROUP/studyMainView/closeBtn")
          // The pet tab: one education, kept.
          << "tap MENU_GROUP/menu/Button_6\nwait 1.5\n"
-         << closeTip() << shot("pet", 0.5) << tap(pet + "Button_4", 1) << tap(wash + "Button_2")
+         << closeFirstOpenTip() << shot("pet", 0.5) << tap(pet + "Button_4", 1) << tap(wash + "Button_2")
          << tap(wash + "Button_4") << tap("alertDialog/box/confirm") << shot("educate")
          << tap(wash + "Button_5", 1) << tap(wash + "Button_1") << tap(wash + "Button_3", 1)
          << tap("UI_UP_GROUP/petAutoWashView/Panel_1/CheckBox_1", 0.1)
