@@ -19,6 +19,7 @@
 #include "client/utils/Message.h"
 #include "client/utils/RichLabel.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -114,8 +115,11 @@ void PeakArenaView::openLog() {
 }
 
 void PeakArenaView::updateView(const PeakArenaController::Model& model) {
-  child<engine::ImageView>(kTitle)->loadTexture("peakArena/res/floor" + std::to_string(model.curFloor) +
-                                                "bg.png");
+  auto floorPicture = child<engine::ImageView>(kTitle);
+  floorPicture->loadTexture("peakArena/res/floor" + std::to_string(model.curFloor) + "bg.png");
+  // The floor's picture carries the floor's name.
+  floorPicture->setArtLook(
+      engine::captionLook(fillText(PeakArenaWords::kFloorTitle, floorNumeral(model.curFloor))));
   engine::Node& panel2 = *child<engine::Node>(kPanel2);
   child<engine::Label>(panel2, kScore)->setString(fillText(PeakArenaWords::kMyScore, model.curScore));
   child<engine::Label>(panel2, kNextScore)->setString(fillText(PeakArenaWords::kNextScore, model.nextScore));

@@ -12,6 +12,7 @@
 #include "client/modules/peakArena/PeakArenaView.h"
 #include "client/modules/peakArena/PeakArenaWords.h"
 #include "client/utils/RichLabel.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -134,6 +135,8 @@ TEST_F(PeakArenaTest, TheScreenDrawsTheFloorAndCoolsDownItsPresses) {
   const std::string name = view().items()[0]->nameLine->labelString();
   EXPECT_NE(name.find("外域400服"), std::string::npos);
   EXPECT_EQ(name.find("李[四]"), std::string::npos);  // escaped
+  // where the floor's picture is missing, its look names the floor
+  EXPECT_EQ(view().root()->findByPath("titleIcon")->artLook(), engine::captionLook("巅峰之塔二层"));
   deliver(38001, PeakFloorRecord{2, 0, 0, {floorRow(9, 400, "李四")}});
   EXPECT_FALSE(view().items()[1]->node->isVisible());
   deliver(38001, PeakFloorRecord{2, 0, 0, {}});
