@@ -34,6 +34,7 @@
 #include "platform/sound/NullSoundPlayer.h"
 #include "platform/tasks/ProcessWorker.h"
 #include "platform/tasks/ThreadTasks.h"
+#include "platform/time/Clock.h"
 #include "support/Console.h"
 
 namespace {
@@ -76,6 +77,11 @@ struct RunningClient {
     }
     client::ClientPlatform platform;
     platform.director = &app.director;
+    // The wall clock as the frames see it: the start's wall time moved on by the director's time,
+    // so that server times (chat ages, notices, order stamps) compare with it.
+    platform.clockSeconds = [director = &app.director, startWall = ::platform::SystemClock().wallSeconds()] {
+      return startWall + director->now();
+    };
     platform.sockets = &sockets;
     platform.http = &http;
     platform.tasks = &tasks;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace support {
@@ -25,6 +27,17 @@ MappedFile::MappedFile(const std::string& path) {
 }
 
 MappedFile::~MappedFile() { release(); }
+
+std::shared_ptr<const MappedFile> MappedFile::shared(const std::string& path) {
+  static std::mutex guard;
+  static std::map<std::string, std::weak_ptr<const MappedFile>> mappings;
+  const std::lock_guard<std::mutex> lock(guard);
+  std::weak_ptr<const MappedFile>& held = mappings[path];
+  if (auto mapping = held.lock()) return mapping;
+  auto mapping = std::make_shared<const MappedFile>(path);
+  held = mapping;
+  return mapping;
+}
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}

@@ -105,6 +105,9 @@ TEST_F(SocialEndToEndTest, TwoPlayersOfOneGuildSeeEachOthersLinesAndDonation) {
   const auto a = [this](const char* file) { return (fs::path("a") / file).string(); };
   EXPECT_TRUE(showsText(read(dir / "b" / "chat_b.json"), "帮派见面"));
   EXPECT_TRUE(showsText(read(dir / "b" / "chat_b_world.json"), "世界你好"));
+  // The world's older lines carry their age, measured against the client's wall clock.
+  EXPECT_TRUE(showsText(read(dir / "b" / "chat_b_world.json"), "[2小时前]"));
+  EXPECT_TRUE(showsText(read(dir / "b" / "chat_b_world.json"), "分钟前]"));
   // The donation's guild experience shows on the other player's hall.
   const std::vector<std::string> before = shownTexts(read(dir / "b" / "hall_before.json"), "Text_5");
   const std::vector<std::string> after = shownTexts(read(dir / "b" / "hall_b.json"), "Text_5");

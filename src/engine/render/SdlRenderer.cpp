@@ -76,8 +76,10 @@ void drawNineSlice(SdlCanvas& canvas, const DrawCommand& c, const DrawDetails& c
   }
 }
 
-// Pixels for a canvas of `bytes`, on huge-page boundaries and offered huge pages: a 640 x 1136
-// canvas then costs two page faults instead of some 700 at its first drawing (and as few at exit).
+// Pixels for a canvas of `bytes`, on a huge-page boundary, its whole huge pages offered huge pages:
+// a 640 x 1136 canvas then costs one page fault for its first 2 MiB instead of 512 at its first
+// drawing (and as few at exit). The tail keeps small pages, so the canvas costs no more resident
+// memory than its size (a huge page for the tail would hold 1.1 MiB more than the 2.8 MiB canvas).
 // The mapping comes zeroed. Nothing when it cannot be mapped.
 struct CanvasMapping {
   void* mapping = nullptr;
@@ -94,7 +96,8 @@ CanvasMapping mapCanvas(std::size_t bytes) {
   const auto start = reinterpret_cast<std::uintptr_t>(mapping);
   void* pixels = reinterpret_cast<void*>((start + kHugePage - 1) / kHugePage * kHugePage);
 #ifdef MADV_HUGEPAGE
-  madvise(pixels, rounded, MADV_HUGEPAGE);
+  if (const std::size_t whole = bytes / kHugePage * kHugePage; whole > 0)
+    madvise(pixels, whole, MADV_HUGEPAGE);
 #endif
   return {mapping, length, pixels};
 }

@@ -63,8 +63,8 @@ struct FreeTypeTextMetrics::Font {
   };
 
   FT_Library library = nullptr;
-  support::MappedFile file;
-  std::array<std::unique_ptr<Size>, 512> sizes;  // by pixel size - 1
+  std::shared_ptr<const support::MappedFile> file;  // shared with the drawing fonts
+  std::array<std::unique_ptr<Size>, 512> sizes;     // by pixel size - 1
   std::array<bool, 512> failed{};
   hb_buffer_t* buffer = nullptr;
   hb_font_funcs_t* advanceFuncs = nullptr;
@@ -93,7 +93,7 @@ struct FreeTypeTextMetrics::Font {
 
   std::unique_ptr<Size> open(int pixelSize) const {
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), 0, &face) != 0)
+    if (FT_New_Memory_Face(library, file->data(), static_cast<FT_Long>(file->size()), 0, &face) != 0)
       return nullptr;
     chooseCharmap(face);
     // A font of bitmaps only has its strikes numbered from 0: the pixel size picks one, the last at most.
@@ -184,8 +184,8 @@ struct FreeTypeTextMetrics::Font {
 
 std::unique_ptr<FreeTypeTextMetrics> FreeTypeTextMetrics::open(const std::string& fontPath) {
   auto font = std::make_unique<Font>();
-  font->file = support::MappedFile(fontPath);
-  if (font->file.data() == nullptr || FT_Init_FreeType(&font->library) != 0) return nullptr;
+  font->file = support::MappedFile::shared(fontPath);
+  if (font->file->data() == nullptr || FT_Init_FreeType(&font->library) != 0) return nullptr;
   font->buffer = hb_buffer_create();
   font->advanceFuncs = hb_font_funcs_create();
   hb_font_funcs_set_glyph_h_advances_func(font->advanceFuncs, Font::advances, nullptr, nullptr);

@@ -100,8 +100,8 @@ void TtfFontCache::closeLeastRecent() {
 }
 
 const support::MappedFile& TtfFontCache::mapped(const std::string& file) {
-  if (auto found = files_.find(file); found != files_.end()) return found->second;
-  return files_.emplace(file, support::MappedFile(file)).first->second;
+  if (auto found = files_.find(file); found != files_.end()) return *found->second;
+  return *files_.emplace(file, support::MappedFile::shared(file)).first->second;
 }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // shared by text measuring and drawing. Owns SDL_ttf's initialisation from the
 // first font asked for (opening the library then, engine/sdl/SdlLibrary.h) to
 // its end. A file that does not open is reported once and gives nullptr.
-// Each file is mapped into memory once and every size is opened from there:
-// read through a file stream, the font library seeks before every read.
+// Each file is mapped into memory once (the mapping text measuring uses too)
+// and every size is opened from there: read through a file stream, the font
+// library seeks before every read.
 // At most kMostOpenFonts stay open: a text that animates its scale passes a
 // new pixel size every frame, and each open size holds its glyph caches, so
 // the one used least recently is closed to open another.
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -63,7 +65,7 @@ class TtfFontCache {
   Start start_ = Start::NotTried;
   std::map<std::tuple<std::string, int, int>, Opened> fonts_;
   std::uint64_t uses_ = 0;
-  std::map<std::string, support::MappedFile> files_;
+  std::map<std::string, std::shared_ptr<const support::MappedFile>> files_;
   console::OncePerCause failures_;
 };
 

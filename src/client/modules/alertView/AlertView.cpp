@@ -48,7 +48,11 @@ void AlertView::showAlertView(const std::vector<std::string>& lines) {
   const engine::Vec2 origin = panel_->position();
   picture_->setPosition(kPictureFrom - origin);
   content_->setScale(0.9f, 1);
-  parts_.child<engine::Node>(*content_, kContentImage)->setOpacity(0);
+  // The content's own image starts hidden and fades in with the opening: left hidden, the lines would
+  // lie over the screen behind with nothing under them, unreadable over its buttons and cells.
+  auto contentImage = parts_.child<engine::Node>(*content_, kContentImage);
+  contentImage->setOpacity(0);
+  contentImage->runAction(engine::fadeIn(kOpening));
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i >= rich_list_.size()) {
       auto label = RichLabel::create(parts_.widgetContext(),
@@ -62,12 +66,12 @@ void AlertView::showAlertView(const std::vector<std::string>& lines) {
   root_->setVisible(true);
   picture_->runAction(engine::moveTo(0.3, kPictureTo - origin));
   support::LifetimeGuard::Watch alive = life_.watch();
-  content_->runAction(
-      engine::sequenceOf(engine::scaleTo(0.2, 1, 1), engine::delayTime(1), engine::callFunc([this, alive] {
-                           if (!alive) return;
-                           hint_->setVisible(true);
-                           show_ = true;
-                         })));
+  content_->runAction(engine::sequenceOf(engine::scaleTo(kOpening, 1, 1), engine::delayTime(1),
+                                         engine::callFunc([this, alive] {
+                                           if (!alive) return;
+                                           hint_->setVisible(true);
+                                           show_ = true;
+                                         })));
 }
 
 void AlertView::tapped() {

@@ -27,6 +27,7 @@ class AlertView {
   static constexpr ScreenChildren kChildren{"AlertView", kLayouts};
   // Where the picture stands on the screen when the tip opens, and where it slides to.
   static constexpr engine::Vec2 kPictureFrom{80, 617}, kPictureTo{145, 617};
+  static constexpr double kOpening = 0.2;  // the content's scale to full, and its image's fade in
 
   // Loads the layout onto `uiUpLayer`, hidden.
   AlertView(engine::LayoutCache& layouts, const UITools& tools, engine::Node& uiUpLayer);

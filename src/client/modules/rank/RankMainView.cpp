@@ -8,6 +8,7 @@
 #include "client/modules/rank/RankEventType.h"
 #include "client/modules/role/RoleController.h"
 #include "client/utils/UITools.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Label.h"
@@ -73,6 +74,9 @@ void RankMainView::setItemInfo(Item& item, const RankAllVo& leader) {
       ->setTexture("icon/head/role/role" + std::to_string(leader.career) + ".png");
   auto kind = child<engine::Sprite>(*item.node, kRowKind);
   kind->setTexture("rank/res/pic" + std::to_string(leader.type) + ".png");
+  // The kind's picture carries the ranking's name.
+  kind->setArtLook(
+      engine::captionLook(std::string(texts.entry("rank_lang", "moreContent1", leader.type).value_or(""))));
   kind->setVisible(true);
 }
 

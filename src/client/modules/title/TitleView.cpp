@@ -56,6 +56,7 @@ TitleView::Row& TitleView::rowAt(std::size_t index) {
     row.box = child<engine::CheckBox>(*row.node, kBox);
     row.disabled = child<engine::Sprite>(*row.node, kDisabled);
     row.unopen = child<engine::Sprite>(*row.node, kUnopen);
+    row.unopen->setArtLook(engine::captionLook("未达成"));  // the stamp's art carries the words
     row.image = child<engine::Sprite>(*row.node, kImage);
     auto descPanel = child<engine::Widget>(*row.node, kDesc);
     RichLabelOptions options{std::nullopt, 20, {255, 255, 255}, {380, 0}};

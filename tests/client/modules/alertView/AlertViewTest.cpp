@@ -39,6 +39,8 @@ TEST_F(AlertViewTest, SlidesInAndShowsTheHintAfterTheOpening) {
   advance(0.02, 16);
   EXPECT_EQ(pictureOnScreen(), (engine::Vec2{145, 617}));
   EXPECT_FLOAT_EQ(tip.content()->scaleX(), 1.0f);
+  // The lines' backing has faded in with the opening, so they are not left over the screen behind.
+  EXPECT_EQ(tip.content()->childByName("contentBg")->opacity(), 255);
   EXPECT_FALSE(tip.hint()->isVisible());
   advance(0.02, 50);
   EXPECT_TRUE(tip.hint()->isVisible());

@@ -4,7 +4,9 @@
 #include "client/modules/rank/RankEventType.h"
 #include "client/modules/rank/RankMainView.h"
 #include "client/modules/rank/RankMoreView.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/client/modules/role/RoleFixture.h"
 
 namespace client::testing {
@@ -52,6 +54,8 @@ TEST_F(RankViewTest, LeadersInKindOrderAndFewerHideTheSurplus) {
   ASSERT_EQ(view.items().size(), 7u);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(view.items()[i].info.type, i + 1);
   EXPECT_EQ(view.items()[5].node->findAs<engine::Label>("Layer/Text_1")->text(), "第一帮派：甲");
+  EXPECT_EQ(view.items()[5].node->findAs<engine::Sprite>("Layer/name")->artLook(),
+            engine::captionLook("帮派排行榜"));  // where the kind's picture is missing
   leaders.rows.resize(2);
   ASSERT_TRUE(client_.deliver(platform::recordMessage(leaders)));
   EXPECT_TRUE(view.items()[1].node->isVisible());

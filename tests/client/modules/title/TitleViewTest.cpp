@@ -40,6 +40,7 @@ TEST_F(TitleViewTest, WornTitleDisablesTheOthersAndUntickingItSavesNone) {
   EXPECT_FALSE(view.rows()[1].box->isEnabled());
   EXPECT_TRUE(view.rows()[1].disabled->isVisible());
   EXPECT_TRUE(view.rows()[3].unopen->isVisible());
+  EXPECT_EQ(view.rows()[3].unopen->artLook(), engine::captionLook("未达成"));  // where its art is missing
   EXPECT_FALSE(view.rows()[3].box->isVisible());
 
   client_.tap(*view.rows()[0].box);
