@@ -191,6 +191,26 @@ class DevserverRun : public ::testing::Test {
     return steps.str();
   }
 
+  // On game time (runClient with `realtime` false) frames follow one another as fast as the machine draws
+  // them, so a `waitfor` limit of N game seconds may pass in a fraction of N wall seconds while a loaded
+  // machine's devserver is slow to answer. `steps` with each `waitfor` limit made kGameTimeMargin times
+  // longer: at least the wall-clock margin the real-time runs have. A `waitfor` ends as soon as its node
+  // shows, so a passing run is no slower.
+  static constexpr int kGameTimeMargin = 40;
+  static std::string onGameTime(const std::string& steps) {
+    std::istringstream lines(steps);
+    std::ostringstream out;
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t limit = line.rfind(' ');
+      if (line.rfind("waitfor ", 0) == 0 && limit > 8 && line.find(' ', 8) == limit) {
+        out << line.substr(0, limit + 1) << std::stod(line.substr(limit + 1)) * kGameTimeMargin << "\n";
+        continue;
+      }
+      out << line << "\n";
+    }
+    return out.str();
+  }
+
   // The devserver log `served` shows every id of `ids` received, in this order.
   static void expectReceivedInOrder(const std::string& served, std::initializer_list<int> ids,
                                     const std::string& log) {

@@ -171,9 +171,8 @@ TEST_F(EquipEndToEndTest, OnTowerAStoneIsSetThroughThePickerAndAnotherUpgradedBy
   const std::string grid = kGrid;
   const std::string mosaic = "UI_UP_GROUP/RuneMosaic/#104/";
   const std::string upgrade = "UI_UP_GROUP/RuneUp/#104/";
-  // The items tab lists the stones last, each family from its highest level down: the level-1 stack is the
-  // 17th cell after the demo bag's thirteen other items and three higher stones.
-  const std::string levelOneStones = "goodsItem[17]/Image_1";
+  // The items tab's cell of the level-1 attack stones, found by the type id it holds.
+  const std::string levelOneStones = "#400101/Image_1";
   std::string served = runOnTower(
       tap("MENU_GROUP/menu/Button_4", 1.5) + tap(grid + "goodsItem[3]/Image_1", 1) +
       tap("UI_UP_GROUP/goodsTips/node/Button_9", 1.5) + shot("mosaic") +

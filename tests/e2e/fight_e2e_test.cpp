@@ -1,9 +1,9 @@
 // The client binary against the devserver: a new role logs in and sits on the
 // fight tab for 60 seconds of game time. The client runs frame after frame on
 // its own clock, and the devserver answers every hang-up poll at once, so the
-// run waits on no wall clock. Fights play one after another: the devserver
-// answers the polls, the mid-fight dumps show the fighters with their names,
-// bars and the fight log, and the main screen's coins and experience rose.
+// run waits on no wall clock (its login's waits have the margin of game time). Fights play one after another:
+// the devserver answers the polls, the mid-fight dumps show the fighters with their names, bars and the fight
+// log, and the main screen's coins and experience rose.
 
 #include <filesystem>
 #include <sstream>
@@ -36,7 +36,7 @@ TEST_F(FightEndToEndTest, SixtySecondsOnTheFightTabPlayFightsAndRaiseCoinsAndExp
   std::filesystem::path res = resourcesFor(port);
   constexpr int kShots = 6;  // one every 10 s: some of them catch a fight on the floor
   std::ostringstream script;
-  script << newRoleLogin("挂机测试")
+  script << onGameTime(newRoleLogin("挂机测试"))
          << "dump main-before.json\n"
          // The new player's slide-in tip may take the first tap.
          << "tap MENU_GROUP/menu/Button_2\n"

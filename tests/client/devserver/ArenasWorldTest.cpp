@@ -19,6 +19,7 @@
 #include "tools/devserver/world/ArenaWorld.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/PeakArenaWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/TianGongWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/peers/game/MessageTable.h"
@@ -74,7 +75,11 @@ TEST_F(ArenasWorldTest, TheLadderOffersFiveOpponentsQueuesTheChallengeAndRefuses
   arena.request21002(735, 3, 12);
   EXPECT_TRUE(client.pumpUntil([&] { return floated("不能挑战自己"); }));
 
-  world.part<ArenaWorld>().entries[735].honor = 10;
+  {
+    DemoRole role = *world.entered(client.loopbackServer().newestConnection());
+    std::lock_guard<std::mutex> lock(world.part<RoleWorld>().mutex);
+    world.part<RoleWorld>().of(role).honour = 10;
+  }
   arena.openShopView();
   ASSERT_TRUE(client.pumpUntil([&] { return arena.shopView()->slot(5) != nullptr; }));
   EXPECT_EQ(arena.shopView()->honorText().text(), "10");

@@ -1,5 +1,6 @@
 // What the demo world gives reaches the role's bag, over a real connection to
-// the client: a claimed daily gift, an honour-shop purchase, a fight's finds and
+// the client: a claimed daily gift, an honour-shop purchase (paid with the role
+// record's honour), a fight's finds and
 // a summary's drops; a full bag takes nothing and says so. The guild war tells
 // the members of the first semi-final's guilds when it begins.
 
@@ -9,11 +10,13 @@
 
 #include "client/common/Alert.h"
 #include "client/modules/arena/ArenaController.h"
+#include "client/modules/arena/ArenaShop.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/dailyGift/DailyGiftController.h"
 #include "client/modules/guild/GuildController.h"
-#include "tests/client/core/ClientHarness.h"
-#include "tests/support/TestClient.h"
+#include "client/modules/role/RoleController.h"
+#include "engine/widgets/Label.h"
+#include "tests/client/devserver/BagWorldFixture.h"
 #include "tools/devserver/world/ActivitiesWorld.h"
 #include "tools/devserver/world/ArenaWorld.h"
 #include "tools/devserver/world/BagWorld.h"
@@ -27,69 +30,9 @@
 namespace devserver {
 namespace {
 
-using test_support::TestClient;
-
-constexpr int kRoleId = 735;  // the client's own role record
 constexpr int kWashPill = 10004, kCopperChest = 10201, kCopperKey = 10102, kSilverKey = 10103;
 
-class GoodsReachTheBagWorldTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    teachGameWorld(world, table);
-    peers::GameServer& server = client.loopbackServer();
-    connection = server.newestConnection();
-    role.id = kRoleId;
-    role.name = "张三";
-    role.level = 40;
-    {
-      std::lock_guard lock(world.mutex);
-      world.enteredByConnection[connection] = role;
-    }
-    server.onMessage([this, &server](const peers::ReceivedMessage& m) { table.handle(server, m); });
-    ASSERT_TRUE(client.deliver(client::testing::ClientHarness::roleRecord()));
-  }
-
-  // Runs `look` on the role's bag in the world, under its lock.
-  template <class Look>
-  auto withBag(Look look) {
-    BagWorld& bags = world.part<BagWorld>();
-    std::lock_guard lock(bags.mutex);
-    return look(bags.of(role));
-  }
-  int held(int typeId) {
-    return withBag([typeId](RoleBag& bag) { return bag.count(typeId); });
-  }
-  void fillTheBag() {
-    withBag([](RoleBag& bag) {
-      while (static_cast<int>(bag.bag.size()) < bag.maxNum) bag.bag.push_back(bag.bag.front());
-      return 0;
-    });
-  }
-  DemoRole entered() { return *world.entered(connection); }
-  // True once the client's bag list holds an item of `typeId`.
-  bool clientHolds(int typeId) {
-    auto& bag = client::BagController::getInstance(client.ctx());
-    return client.pumpUntil([&] {
-      const auto& goods = bag.currentList(2);
-      return std::any_of(goods.begin(), goods.end(),
-                         [typeId](const auto& g) { return g->type_id == typeId; });
-    });
-  }
-  bool floated(const std::string& text) {
-    return client.pumpUntil([&] {
-      client.frame();
-      const auto& shown = client.floatingTexts();
-      return std::find(shown.begin(), shown.end(), text) != shown.end();
-    });
-  }
-
-  // The world outlives the client, whose server thread answers from it.
-  World world;
-  peers::MessageTable table;
-  TestClient client{{.sockets = test_support::Sockets::Loopback, .sharedWidgets = true, .inGame = true}};
-  DemoRole role;
-  int connection = 0;
-};
+using GoodsReachTheBagWorldTest = BagWorldFixture;
 
 TEST_F(GoodsReachTheBagWorldTest, AClaimedDailyGiftGivesWhatTheGiftTableListsAndTheClientHearsOfIt) {
   auto& gifts = client::DailyGiftController::getInstance(client.ctx());
@@ -117,39 +60,50 @@ TEST_F(GoodsReachTheBagWorldTest, AFullBagTakesNoGiftAndTheGiftStaysToClaim) {
   EXPECT_EQ(gifts.of(kRoleId)[2].isCanGet, 1);
 }
 
-TEST_F(GoodsReachTheBagWorldTest, HonourShopGoodsReachTheBagAndAFullBagBuysNothing) {
+TEST_F(GoodsReachTheBagWorldTest,
+       TheHonourShopSpendsTheRecordsHonourItsGoodsReachTheBagAndAFullBagBuysNothing) {
   auto& arena = client::ArenaController::getInstance(client.ctx());
-  arena.request21010();
+  auto& roles = client::RoleController::getInstance(client.ctx());
   ArenaWorld& arenas = world.part<ArenaWorld>();
-  ASSERT_TRUE(client.pumpUntil([&] {
+  auto offered = [&](std::size_t place) {
     std::lock_guard lock(arenas.mutex);
-    return !arenas.entries[kRoleId].shop.empty();
-  }));
-  client::ArenaShopSlot first, second;
-  int honour = 0;
-  {
-    std::lock_guard lock(arenas.mutex);
-    first = arenas.entries[kRoleId].shop[0];
-    second = arenas.entries[kRoleId].shop[1];
-    honour = arenas.entries[kRoleId].honor;
-  }
+    return arenas.entries[kRoleId].shop.at(place);
+  };
+  auto honour = [&] { return withProgress([](RoleProgress& progress) { return progress.honour; }); };
+  auto setHonour = [&](int value) {
+    withProgress([value](RoleProgress& progress) { return progress.honour = value; });
+  };
+  arena.openShopView();
+  ASSERT_TRUE(client.pumpUntil([&] { return arena.shopView()->slot(5) != nullptr; }));
+  EXPECT_EQ(arena.shopView()->honorText().text(), std::to_string(honour()));  // the role record's 120
+  EXPECT_EQ(honour(), 120);
+
+  const client::ArenaShopSlot first = offered(0), second = offered(1);
+  setHonour(first.price - 1);
+  arena.request21011(first.id);
+  EXPECT_TRUE(floated("荣誉值不足"));
+  EXPECT_EQ(honour(), first.price - 1);
+
+  setHonour(first.price + second.price - 1);
   const int before = held(first.type);
   arena.request21011(first.id);
   ASSERT_TRUE(client.pumpUntil([&] { return held(first.type) == before + first.num; }));
   EXPECT_TRUE(clientHolds(first.type));
-  {
-    std::lock_guard lock(arenas.mutex);
-    EXPECT_EQ(arenas.entries[kRoleId].honor, honour - first.price);
-  }
+  EXPECT_EQ(honour(), second.price - 1);
+  // The honour left reaches the role in play and the shop shows it again.
+  EXPECT_TRUE(client.pumpUntil(
+      [&] { return roles.model.mainRole && roles.model.mainRole->honour == second.price - 1; }));
+  EXPECT_TRUE(client.pumpUntil(
+      [&] { return arena.shopView()->honorText().text() == std::to_string(second.price - 1); }));
 
+  setHonour(second.price);
   fillTheBag();
   const int secondBefore = held(second.type);
   arena.request21011(second.id);
   EXPECT_TRUE(floated("失败"));
   EXPECT_EQ(held(second.type), secondBefore);
-  std::lock_guard lock(arenas.mutex);
-  EXPECT_EQ(arenas.entries[kRoleId].honor, honour - first.price);
-  EXPECT_EQ(arenas.entries[kRoleId].shop.front().id, second.id);  // still on offer
+  EXPECT_EQ(honour(), second.price);
+  EXPECT_EQ(offered(0).id, second.id);  // still on offer
 }
 
 TEST_F(GoodsReachTheBagWorldTest, AFightsFindsReachTheBagAndAChestOpensOnlyWithItsKey) {

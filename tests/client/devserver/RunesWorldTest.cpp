@@ -1,5 +1,6 @@
 // The devserver's rune upgrades: refusals charge nothing; a paid failure grows the stone's luck until a full
-// luck makes the next upgrade succeed; a success raises the stone, a piece of a stack becoming its own stone.
+// luck makes the next upgrade succeed; a success raises the stone, a piece of a stack becoming its own stone
+// where the bag has room for it.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,23 @@ TEST_F(RunesWorldTest, ASuccessOnAStackRaisesOnePieceAndHigherLevelsTakeMaterial
   EXPECT_EQ(bag.count(400106), 1);
   EXPECT_EQ(bag.count(400107), 1);
   EXPECT_EQ(bag.count(400101) % 3, 1);  // three level-1 stones for every try
+}
+
+TEST_F(RunesWorldTest, AFullBagRefusesToRaiseAPieceOffAStackAndChargesNothing) {
+  role.coins = 1000000;
+  bag.maxNum = 1;
+  bag.bag = {stone(1, 400103, 2)};
+  RuneUpgrade done = upgrade(1);
+  EXPECT_EQ(done.answer.result, 0);
+  EXPECT_FALSE(done.paid);
+  EXPECT_FALSE(done.price);
+  EXPECT_EQ(role.coins, 1000000);
+  EXPECT_EQ(bag.count(400103), 2);
+
+  bag.bag = {stone(1, 400103, 1)};  // the last of its stack is raised where it lies
+  for (int tries = 0; tries < 100 && done.answer.result != 1; ++tries) done = upgrade(1);
+  ASSERT_EQ(done.answer.result, 1);
+  EXPECT_EQ(bag.bag.at(0).type_id, 400104);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The arena on the demo world: a ladder of 80 other players on server 3 where a demo role enters at
 // rank 57; five opponents above its rank are offered, a challenge (three a day, more bought with
 // diamonds) is queued as the role's next hang-up fight and a win swaps the two ranks, after which the
-// server pushes 13012 of kind 2. The honour shop offers six goods for honour and refreshes them for 50;
-// bought goods go to the role's bag.
+// server pushes 13012 of kind 2. The honour shop offers six goods for the honour of the role record and
+// refreshes them for 50; bought goods go to the role's bag.
 
 #include <algorithm>
 
@@ -13,6 +13,7 @@
 #include "tools/devserver/world/EnteredRole.h"
 #include "tools/devserver/world/FightWorld.h"
 #include "tools/devserver/world/GameWorld.h"
+#include "tools/devserver/world/RoleWorld.h"
 #include "tools/devserver/world/World.h"
 #include "tools/fightreport/SampleReports.h"
 #include "tools/peers/game/GameServer.h"
@@ -217,61 +218,73 @@ void teachAttempts(World& world, peers::MessageTable& table) {
       });
 }
 
-// Buys the honour shop's slot `slotId` for the role: the goods reach its bag (and the client hears of them)
-// before the honour is spent; a full bag takes nothing and costs nothing. The answer's result.
-std::int8_t buy(World& world, peers::GameServer& server, int connection, int roleId, int slotId) {
+// Buys the honour shop's slot `slotId` for the role entered on `connection` with the honour its role record
+// reports: the goods reach its bag (and the client hears of them and of the honour left); too little honour
+// or a full bag takes nothing and costs nothing. The answer's result.
+std::int8_t buy(World& world, peers::GameServer& server, int connection, int slotId) {
   ArenaWorld& arena = world.part<ArenaWorld>();
-  client::ArenaShopSlot bought;
-  {
-    std::lock_guard<std::mutex> lock(arena.mutex);
-    ArenaEntry& entry = entryOf(arena, roleId);
-    auto slot = std::find_if(entry.shop.begin(), entry.shop.end(),
-                             [slotId](const client::ArenaShopSlot& s) { return s.id == slotId; });
-    if (slot == entry.shop.end()) return kShopFailed;
-    if (entry.honor < slot->price) return kTooLittleHonour;
-    bought = *slot;
-  }
-  if (giveEntered(world, server, connection, {{bought.type, bought.num}}) != kBagDone) return kShopFailed;
-  std::lock_guard<std::mutex> lock(arena.mutex);
-  ArenaEntry& entry = entryOf(arena, roleId);
-  entry.honor -= bought.price;
-  std::erase_if(entry.shop, [slotId](const client::ArenaShopSlot& s) { return s.id == slotId; });
-  return kShopBought;
+  std::int8_t result = kShopFailed;
+  BagPushes pushes;
+  std::optional<DemoRole> role = changeEnteredBag(
+      world, connection, pushes,
+      [&](BagWorld& bags, RoleBag& bag, DemoRole& entered, RoleProgress& progress) {
+        std::lock_guard<std::mutex> lock(arena.mutex);
+        ArenaEntry& entry = entryOf(arena, entered.id);
+        auto slot = std::find_if(entry.shop.begin(), entry.shop.end(),
+                                 [slotId](const client::ArenaShopSlot& s) { return s.id == slotId; });
+        if (slot == entry.shop.end()) return;
+        if (progress.honour < slot->price) return void(result = kTooLittleHonour);
+        if (bags.give(bag, entered, progress, {{slot->type, slot->num}}, pushes) != kBagDone) return;
+        progress.honour -= slot->price;
+        pushes.currencies = true;
+        entry.shop.erase(slot);
+        result = kShopBought;
+      });
+  if (role) sendBagPushes(world, server, connection, *role, pushes);
+  return result;
+}
+
+// Runs `change(entry, honour)` on the role entered on `connection`: its arena entry and the honour of its
+// role record, under the role part's and the arena's locks. The role, or nothing when none is entered.
+template <class Change>
+std::optional<DemoRole> withHonour(World& world, int connection, Change change) {
+  std::optional<DemoRole> role = world.entered(connection);
+  if (!role) return role;
+  RoleWorld& roles = world.part<RoleWorld>();
+  ArenaWorld& arena = world.part<ArenaWorld>();
+  std::scoped_lock lock(roles.mutex, arena.mutex);
+  change(entryOf(arena, role->id), roles.of(*role).honour);
+  return role;
 }
 
 void teachShop(World& world, peers::MessageTable& table) {
   using Ask = client::ArenaAskRequest;
   auto list = [&world](peers::GameServer& server, int connection, const Ask&) {
-    std::optional<DemoRole> role = world.entered(connection);
-    if (!role) return;
-    ArenaWorld& arena = world.part<ArenaWorld>();
-    std::lock_guard<std::mutex> lock(arena.mutex);
-    const ArenaEntry& entry = entryOf(arena, role->id);
-    server.send(connection, client::ArenaShopRecord{entry.honor, kRefreshCost, entry.shop});
+    client::ArenaShopRecord shop;
+    if (withHonour(world, connection, [&](const ArenaEntry& entry, std::int32_t honour) {
+          shop = {honour, kRefreshCost, entry.shop};
+        }))
+      server.send(connection, shop);
   };
   table.teach<Ask, 21010>("honour shop", list);
   using Buy = client::ArenaShopBuyRequest;
   table.teach<Buy>("honour shop buy", [&world](peers::GameServer& server, int connection, const Buy& asked) {
-    std::optional<DemoRole> role = world.entered(connection);
-    if (!role) return;
-    server.send<21011>(connection,
-                       client::ArenaShopResult{buy(world, server, connection, role->id, asked.id)});
+    if (!world.entered(connection)) return;
+    server.send<21011>(connection, client::ArenaShopResult{buy(world, server, connection, asked.id)});
   });
   table.teach<Ask, 21012>("honour shop refresh",
                           [&world](peers::GameServer& server, int connection, const Ask&) {
-                            std::optional<DemoRole> role = world.entered(connection);
-                            if (!role) return;
                             ArenaWorld& arena = world.part<ArenaWorld>();
-                            std::int8_t result = 2;
-                            {
-                              std::lock_guard<std::mutex> lock(arena.mutex);
-                              ArenaEntry& entry = entryOf(arena, role->id);
-                              if (entry.honor >= kRefreshCost) {
-                                entry.honor -= kRefreshCost;
-                                entry.shop = drawShop(arena);
-                                result = 1;
-                              }
-                            }
+                            std::int8_t result = kTooLittleHonour;
+                            std::optional<DemoRole> role =
+                                withHonour(world, connection, [&](ArenaEntry& entry, std::int32_t& honour) {
+                                  if (honour < kRefreshCost) return;
+                                  honour -= kRefreshCost;
+                                  entry.shop = drawShop(arena);
+                                  result = kShopBought;
+                                });
+                            if (!role) return;
+                            if (result == kShopBought) server.send(connection, currencyPush(world, *role));
                             server.send<21012>(connection, client::ArenaShopResult{result});
                           });
 }

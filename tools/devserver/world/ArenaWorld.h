@@ -1,8 +1,8 @@
 #pragma once
 // The arena part of the demo world: the ladder of one server (the demo roles and
 // a field of other players), each role's challenges and bought attempts today,
-// its honour and its honour shop; every challenge fights as the role's next
-// hang-up fight against the opponent.
+// and its honour shop (which spends the honour of the role's record); every challenge fights as the role's
+// next hang-up fight against the opponent.
 
 #include <map>
 #include <mutex>
@@ -35,7 +35,6 @@ struct ArenaPlayer {
 struct ArenaEntry {
   int fightsLeft = 3;
   int bought = 0;
-  int honor = 800;
   std::vector<client::ArenaShopSlot> shop;
 };
 

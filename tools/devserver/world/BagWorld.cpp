@@ -194,10 +194,14 @@ int BagWorld::placesFor(const RoleBag& bag, const std::vector<client::GainRow>& 
   return static_cast<int>(std::min<long long>(places, kMostInPlace));
 }
 
+bool BagWorld::hasRoom(const RoleBag& bag, const std::vector<client::GainRow>& goods) const {
+  return static_cast<int>(bag.bag.size()) + placesFor(bag, goods) <= bag.maxNum;
+}
+
 int BagWorld::give(RoleBag& bag, DemoRole& role, RoleProgress& progress,
                    const std::vector<client::GainRow>& goods, BagPushes& pushes) {
-  const int places = placesFor(bag, goods);
-  if (static_cast<int>(bag.bag.size()) + places > bag.maxNum) return kBagAtMost;
+  if (!hasRoom(bag, goods)) return kBagAtMost;
+  bool listed = false;
   for (const client::GainRow& row : goods) {
     if (row.num <= 0) continue;
     pushes.gained.goods.push_back(row);
@@ -205,28 +209,49 @@ int BagWorld::give(RoleBag& bag, DemoRole& role, RoleProgress& progress,
     if (row.type_id == kDiamonds) role.golds += row.num;
     if (row.type_id == kPrestige) progress.popular += row.num;
     if (row.type_id == kHonour) progress.honour += row.num;
-    if (isCurrency(row.type_id)) {
-      pushes.currencies = true;
-      continue;
-    }
-    if (isEquipment(row.type_id)) {
-      for (int made = 0; made < row.num; ++made) bag.bag.push_back(piece(row.type_id));
-      continue;
-    }
-    const int size = stackSize(row.type_id);
-    int left = row.num;
-    for (client::GoodsRecord& item : bag.bag) {
-      if (item.type_id != row.type_id || item.num >= size) continue;
-      const int added = std::min(left, size - item.num);
-      item.num = static_cast<std::uint16_t>(item.num + added);
-      left -= added;
-    }
-    for (; left > 0; left -= std::min(left, size))
-      bag.bag.push_back(stack(row.type_id, std::min(left, size)));
+    pushes.currencies = pushes.currencies || isCurrency(row.type_id);
+    if (isCurrency(row.type_id)) continue;
+    put(bag, row);
+    listed = true;
   }
+  if (listed) pushes.lists.push_back(2);
+  return kBagDone;
+}
+
+int BagWorld::giveItems(RoleBag& bag, const std::vector<client::GainRow>& goods, BagPushes& pushes) {
   if (std::any_of(goods.begin(), goods.end(),
-                  [](const client::GainRow& row) { return row.num > 0 && !isCurrency(row.type_id); }))
-    pushes.lists.push_back(2);
+                  [](const client::GainRow& row) { return row.num > 0 && isCurrency(row.type_id); }))
+    return kBagFailed;
+  DemoRole noRole;
+  RoleProgress noProgress;
+  return give(bag, noRole, noProgress, goods, pushes);
+}
+
+void BagWorld::put(RoleBag& bag, const client::GainRow& row) {
+  if (isEquipment(row.type_id)) {
+    for (int made = 0; made < row.num; ++made) bag.bag.push_back(piece(row.type_id));
+    return;
+  }
+  const int size = stackSize(row.type_id);
+  int left = row.num;
+  for (client::GoodsRecord& item : bag.bag) {
+    if (item.type_id != row.type_id || item.num >= size) continue;
+    const int added = std::min(left, size - item.num);
+    item.num = static_cast<std::uint16_t>(item.num + added);
+    left -= added;
+  }
+  for (; left > 0; left -= std::min(left, size)) bag.bag.push_back(stack(row.type_id, std::min(left, size)));
+}
+
+int BagWorld::exchange(RoleBag& bag, DemoRole& role, RoleProgress& progress,
+                       const std::function<void(RoleBag&)>& takeOut,
+                       const std::vector<client::GainRow>& goods, BagPushes& pushes) {
+  RoleBag after = bag;
+  takeOut(after);
+  const int code = give(after, role, progress, goods, pushes);
+  if (code != kBagDone) return code;
+  bag = std::move(after);
+  pushes.lists.push_back(2);
   return kBagDone;
 }
 
@@ -387,16 +412,8 @@ int BagWorld::use(RoleBag& bag, DemoRole& role, RoleProgress& progress, int id, 
         contents.push_back(row);
     }
   // The opened packs leave their place first when they were the last of their stack.
-  RoleBag after = bag;
-  after.take(typeId, num);
-  BagPushes given;
-  const int code = give(after, role, progress, contents, given);
-  if (code != kBagDone) return code;
-  bag = std::move(after);
-  pushes.currencies = pushes.currencies || given.currencies;
-  pushes.gained.goods.insert(pushes.gained.goods.end(), given.gained.goods.begin(), given.gained.goods.end());
-  pushes.lists.push_back(2);
-  return kBagDone;
+  return exchange(
+      bag, role, progress, [typeId, num](RoleBag& after) { after.take(typeId, num); }, contents, pushes);
 }
 
 client::StrengthNeedRecord BagWorld::strengthCost(const client::GoodsRecord& item) const {

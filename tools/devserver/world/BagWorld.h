@@ -125,6 +125,17 @@ struct BagWorld {
   // currencies and the bag list as they changed and lists the goods gained.
   int give(RoleBag& bag, DemoRole& role, RoleProgress& progress, const std::vector<client::GainRow>& goods,
            BagPushes& pushes);
+  // The same for goods that all go into the bag (no currency among them), for a rule that has no role at
+  // hand.
+  int giveItems(RoleBag& bag, const std::vector<client::GainRow>& goods, BagPushes& pushes);
+  // Takes out of the bag what `takeOut` removes from it and gives `goods` in its place (see give): all or
+  // nothing, so when the goods find no room even after the taking the bag is as it was and the answer is
+  // kBagAtMost. On success `pushes` asks for the bag list as well.
+  int exchange(RoleBag& bag, DemoRole& role, RoleProgress& progress,
+               const std::function<void(RoleBag&)>& takeOut, const std::vector<client::GainRow>& goods,
+               BagPushes& pushes);
+  // Whether `goods` would find room in `bag`.
+  bool hasRoom(const RoleBag& bag, const std::vector<client::GainRow>& goods) const;
   // What the gift pack `giftId` gives a role of `job`, as the gift table lists it (one entry, drawn by
   // weight, of a random pack); empty for an id that is not a gift pack.
   std::vector<client::GainRow> giftContents(int giftId, int job);
@@ -155,6 +166,8 @@ struct BagWorld {
   bool isEquipment(int typeId) const;
   // How many of `typeId` one place of the bag holds (1 for equipment).
   int stackSize(int typeId) const;
+  // Puts one row of goods into the bag (see give), room or not.
+  void put(RoleBag& bag, const client::GainRow& row);
   // The new places that `goods` take in `bag`.
   int placesFor(const RoleBag& bag, const std::vector<client::GainRow>& goods) const;
 };

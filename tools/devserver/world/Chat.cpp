@@ -132,7 +132,7 @@ void teachChat(World& world, peers::MessageTable& table) {
     if (asked.type == kCross) {
       std::optional<DemoRole> changed =
           changeEnteredRole(world, connection, [](DemoRole& held) { held.golds -= ChatWorld::kCrossPrice; });
-      if (changed) server.send(connection, currencyPush(*changed));
+      if (changed) server.send(connection, currencyPush(world, *changed));
     }
     const client::ChatVo line = ChatWorld::lineOf(*role, asked.type, asked.text, now());
     {

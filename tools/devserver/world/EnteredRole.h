@@ -43,12 +43,4 @@ inline client::CurrencyPushRecord currencyPush(World& world, const DemoRole& rol
   return push;
 }
 
-// The same push for parts that do not hold the world at hand: diamonds and coins only. Prefer the one above.
-inline client::CurrencyPushRecord currencyPush(const DemoRole& role) {
-  client::CurrencyPushRecord push;
-  push.golds = static_cast<std::uint32_t>(role.golds);
-  push.coins = static_cast<std::uint32_t>(role.coins);
-  return push;
-}
-
 }  // namespace devserver

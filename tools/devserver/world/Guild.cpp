@@ -52,7 +52,7 @@ bool pay(World& world, peers::GameServer& server, int connection, long long coin
   });
   if (!changed || !paid) return false;
   if (after) *after = *changed;
-  server.send(connection, currencyPush(*changed));
+  server.send(connection, currencyPush(world, *changed));
   return true;
 }
 

@@ -1,6 +1,6 @@
 // Refining in the demo world (16041, 16042): a piece of equipment, worn or in the bag, climbs refine levels
 // 1 to 15 with the bonuses of the client's refine table; each level costs refine stones (item 65002; every
-// role is given 20 when it first asks) and coins. Refusals carry the client's codes.
+// role is given 20 when it first asks with room in its bag) and coins. Refusals carry the client's codes.
 
 #include <array>
 #include <mutex>
@@ -37,18 +37,13 @@ client::RefineInfoRecord infoOf(const client::GoodsRecord& item) {
           {{RefineWorld::kStone, stonesFor(level)}, {kCoins, kCoinsPerLevel * (level + 1)}}};
 }
 
-// Adds the refine stones a role gets once.
-bool giveStones(RefineWorld& refines, BagWorld& bags, RoleBag& bag, int roleId) {
-  if (!refines.stonesGiven.insert(roleId).second) return false;
-  client::GoodsRecord stack;
-  stack.id = ++bags.nextItemId;
-  stack.server_id = kDemoServerId;
-  stack.plat_id = kDemoPlatformId;
-  stack.type_id = RefineWorld::kStone;
-  stack.icon_id = RefineWorld::kStone;
-  stack.location = 2;
-  stack.num = RefineWorld::kGivenStones;
-  bag.bag.push_back(stack);
+// Gives the refine stones a role gets once; true when they went into the bag (a full bag keeps them for a
+// later ask).
+bool giveStones(RefineWorld& refines, BagWorld& bags, RoleBag& bag, int roleId, BagPushes& pushes) {
+  if (refines.stonesGiven.count(roleId) != 0) return false;
+  if (bags.giveItems(bag, {{RefineWorld::kStone, RefineWorld::kGivenStones}}, pushes) != kBagDone)
+    return false;
+  refines.stonesGiven.insert(roleId);
   return true;
 }
 
@@ -65,15 +60,15 @@ void teachRefine(World& world, peers::MessageTable& table) {
     std::optional<DemoRole> role = at->entered(connection);
     if (!role) return;
     client::RefineInfoRecord info;
-    std::optional<client::ItemListRecord> list;
+    BagPushes pushes;
     {
       std::scoped_lock lock(bags.mutex, refines.mutex);
       RoleBag& bag = bags.of(*role);
-      if (giveStones(refines, bags, bag, role->id)) list = bag.listOf(2);
+      if (giveStones(refines, bags, bag, role->id, pushes)) pushes.listed.push_back(bag.listOf(2));
       const client::GoodsRecord* item = bag.find(asked.id);
       info = item ? infoOf(*item) : client::RefineInfoRecord{kFailed, 0, 0, 0, 0, {}};
     }
-    if (list) server.send(connection, *list);
+    sendBagPushes(*at, server, connection, *role, pushes);
     server.send(connection, info);
   });
   table.teach<Ask, 16042>("refine", [at](peers::GameServer& server, int connection, const Ask& asked) {

@@ -1,6 +1,7 @@
 // Rune sockets in the demo world (35001, 35004, 35005): stones go from the bag into open sockets (one of a
 // family per item), come back into the bag one or all at once, and sockets open in order for 10000 coins
-// (socket 1) or one opening hammer (items 10301-10303). Refusals carry the codes of the client's rune table.
+// (socket 1) or one opening hammer (items 10301-10303). Refusals carry the codes of the client's rune table;
+// a bag without room for the stones taken off refuses with code 0.
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,7 @@ enum RuneCode {
   kFamilySet = 3,
   kNoCoins = 4,
   kNoStone = 5,
+  kNotSet = 7,
   kNoHammer = 8,
   kNotOpen = 9,
   kOpenBefore = 10
@@ -42,25 +44,6 @@ client::GoodsRecord* equipmentOf(RoleBag& bag, const client::GoodsKey& key) {
 void ensureSockets(client::GoodsRecord& item) {
   while (static_cast<int>(item.runes.size()) < kSockets)
     item.runes.push_back({static_cast<std::int8_t>(item.runes.size() + 1), 1, 0, 0, 0});
-}
-
-// Puts the stone of `type` back into the bag as one more piece.
-void giveBack(BagWorld& bags, RoleBag& bag, int type) {
-  auto held =
-      std::find_if(bag.bag.begin(), bag.bag.end(), [&](const auto& item) { return item.type_id == type; });
-  if (held != bag.bag.end()) {
-    ++held->num;
-    return;
-  }
-  client::GoodsRecord stone;
-  stone.id = ++bags.nextItemId;
-  stone.server_id = kDemoServerId;
-  stone.plat_id = kDemoPlatformId;
-  stone.type_id = type;
-  stone.icon_id = type;
-  stone.location = 2;
-  stone.num = 1;
-  bag.bag.push_back(stone);
 }
 
 int setStones(RoleBag& bag, client::GoodsRecord& item, const std::vector<client::RuneSetPair>& pairs) {
@@ -118,13 +101,24 @@ void teachRunes(World& world, peers::MessageTable& table) {
           client::RuneEquipAnswer answer{kMissing, {}};
           if (item != nullptr) {
             ensureSockets(*item);
-            answer.result = 7;  // no stone set there
-            for (client::GoodsRuneRow& socket : item->runes) {
-              if (socket.type_id <= 0 || (asked.pos != 0 && socket.pos != asked.pos)) continue;
-              giveBack(bags, bag, socket.type_id);
-              socket.type_id = 0;
-              socket.type = 0;
-              socket.value = 0;
+            // The stones come back into the bag, which refuses them all when it has no room.
+            std::vector<client::GainRow> stones;
+            for (const client::GoodsRuneRow& socket : item->runes)
+              if (socket.type_id > 0 && (asked.pos == 0 || socket.pos == asked.pos))
+                stones.push_back({socket.type_id, 1});
+            BagPushes pushes;
+            if (stones.empty()) {
+              answer.result = kNotSet;
+            } else if (bags.giveItems(bag, stones, pushes) != kBagDone) {
+              answer.result = kFailed;
+            } else {
+              item = equipmentOf(bag, {asked.id, asked.server_id, asked.plat_id});  // the bag has grown
+              for (client::GoodsRuneRow& socket : item->runes) {
+                if (asked.pos != 0 && socket.pos != asked.pos) continue;
+                socket.type_id = 0;
+                socket.type = 0;
+                socket.value = 0;
+              }
               answer.result = kDone;
             }
             answer.goods = *item;

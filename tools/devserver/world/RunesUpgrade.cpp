@@ -1,9 +1,11 @@
 // Rune upgrades in the demo world (35002, 35003): a stone of the bag below level 15 goes up one level for
 // 500 coins a level, from level 5 also for some level-1 stones of its family. An upgrade succeeds by luck:
 // each failure still costs the price and grows the stone's luck with the world's seeded random source, and
-// once the luck is full the next upgrade succeeds. A failure's new luck is told at once.
+// once the luck is full the next upgrade succeeds. A failure's new luck is told at once. A bag with no room
+// for a stone raised off its stack refuses with code 0 and charges nothing.
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -56,7 +58,8 @@ client::RuneUpgradeInfo priceOf(const RoleBag& bag, const client::GoodsRecord& s
   return info;
 }
 
-// The stone one level up: the stone itself, or a new piece split off its stack.
+// The stone one level up: the stone itself, or a piece split off its stack that joins the bag's stones of
+// the next level (room for it is checked before anything is charged).
 client::GoodsRecord& raise(BagWorld& bags, RoleBag& bag, client::GoodsRecord& stone) {
   if (stone.num <= 1) {
     ++stone.type_id;
@@ -64,13 +67,22 @@ client::GoodsRecord& raise(BagWorld& bags, RoleBag& bag, client::GoodsRecord& st
     return stone;
   }
   --stone.num;
-  client::GoodsRecord raised = stone;
-  raised.id = ++bags.nextItemId;
-  raised.num = 1;
-  ++raised.type_id;
-  ++raised.icon_id;
-  bag.bag.push_back(raised);
-  return bag.bag.back();
+  const int next = stone.type_id + 1;
+  std::map<int, int> before;  // item id -> pieces, of the next level's stacks
+  for (const client::GoodsRecord& item : bag.bag)
+    if (item.type_id == next) before[item.id] = item.num;
+  BagPushes pushes;
+  bags.giveItems(bag, {{next, 1}}, pushes);
+  auto raised = std::find_if(bag.bag.begin(), bag.bag.end(), [&](const client::GoodsRecord& item) {
+    auto held = before.find(item.id);
+    return item.type_id == next && (held == before.end() || held->second != item.num);
+  });
+  return *raised;
+}
+
+// Whether raising the stone leaves room for it in `bag`.
+bool roomToRaise(const BagWorld& bags, const RoleBag& bag, const client::GoodsRecord& stone) {
+  return stone.num <= 1 || bags.hasRoom(bag, {{stone.type_id + 1, 1}});
 }
 
 }  // namespace
@@ -96,9 +108,12 @@ RuneUpgrade upgradeRune(RunesWorld& runes, BagWorld& bags, RoleBag& bag, DemoRol
     done.answer.result = kAtTop;
   } else if (role.coins < price.cost) {
     done.answer.result = kNoCoins;
-  } else if (price.need_num > 0 && !bag.take(price.need_id, price.need_num)) {
+  } else if (price.need_num > 0 && bag.count(price.need_id) < price.need_num) {
     done.answer.result = kNoStone;
+  } else if (!roomToRaise(bags, bag, *stone)) {
+    done.answer.result = kFailed;
   } else {
+    if (price.need_num > 0) bag.take(price.need_id, price.need_num);
     role.coins -= price.cost;
     done.paid = true;
     client::GoodsRecord& held = *stoneOf(bag, key);  // taking the material may have moved it

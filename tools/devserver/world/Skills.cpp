@@ -1,7 +1,8 @@
 // The skills of the demo world: learned levels, two equipped sets of the
 // role's job, draws of inscriptions (seeded: a free one, then for diamonds),
 // merges of pieces into the next grade (chips at grade 5) and exchanges of
-// chips for inscriptions. Drawn and bought inscriptions go into the bag.
+// chips for inscriptions. Drawn, merged and bought inscriptions go into the bag, which refuses them when
+// it is full.
 
 #include <algorithm>
 #include <map>
@@ -28,26 +29,6 @@ constexpr int kChipsPerGrade = 10;
 
 int skillId(int job, int level, int kind) { return job * 10000 + (level - 1) * 1000 + 100 + kind; }
 
-// Adds `count` of item `typeId` to the role's bag.
-void giveItem(World& world, const DemoRole& role, int typeId, int count) {
-  std::lock_guard lock(world.part<BagWorld>().mutex);
-  RoleBag& bag = world.part<BagWorld>().of(role);
-  for (client::GoodsRecord& item : bag.bag) {
-    if (item.type_id != typeId) continue;
-    item.num = static_cast<std::uint16_t>(item.num + count);
-    return;
-  }
-  client::GoodsRecord item;
-  item.id = ++world.part<BagWorld>().nextItemId;
-  item.server_id = kDemoServerId;
-  item.plat_id = kDemoPlatformId;
-  item.type_id = typeId;
-  item.icon_id = typeId;
-  item.location = 2;
-  item.num = static_cast<std::uint16_t>(count);
-  bag.bag.push_back(item);
-}
-
 client::SkillSetRecord setOf(const RoleSkills& skills, int set) {
   client::SkillSetRecord record{static_cast<std::int8_t>(set), {}};
   for (int id : skills.sets[static_cast<std::size_t>(set)])
@@ -62,30 +43,30 @@ client::LearnedSkillsRecord learnedOf(const RoleSkills& skills, int job, int fla
   return record;
 }
 
-// Takes `golds` diamonds from the role; false (nothing taken) when it has fewer.
-bool payDiamonds(World& world, peers::GameServer& server, int connection, int golds) {
-  bool paid = false;
-  std::optional<DemoRole> role = changeEnteredRole(world, connection, [&](DemoRole& r) {
-    if (r.golds < golds) return;
-    r.golds -= golds;
-    paid = true;
-  });
-  if (paid && role) server.send(connection, currencyPush(*role));
-  return paid;
-}
-
-client::DrawAnswer draw(SkillsWorld& skills, RoleSkills& own, int job) {
-  client::DrawAnswer answer;
-  answer.result = 1;
+// The next draw's reels and the inscription they stop on.
+client::DrawnItemRow draw(SkillsWorld& skills, int job) {
   std::uniform_int_distribution<int> ring(1, kRing), grade(2, 4), kind(1, kKinds);
   client::DrawnItemRow row;
   row.random1 = static_cast<std::int8_t>(ring(skills.random));
   row.random2 = static_cast<std::int8_t>(ring(skills.random));
   row.random3 = static_cast<std::int8_t>(ring(skills.random));
   row.getGoodsID = kInscriptionBase + skillId(job, grade(skills.random), kind(skills.random));
-  answer.itemList.push_back(row);
-  answer.freeCount = static_cast<std::int8_t>(own.freeCount);
-  return answer;
+  return row;
+}
+
+// Runs `rule(bags, bag, role, progress, skills)` on the role entered on `connection` under the bag's, the
+// role part's and the skills' locks, then sends what it asks to push; false when no role is entered.
+template <class Rule>
+bool withSkillsAndBag(World& world, peers::GameServer& server, int connection, BagPushes& pushes, Rule rule) {
+  SkillsWorld& skills = world.part<SkillsWorld>();
+  std::optional<DemoRole> role =
+      changeEnteredBag(world, connection, pushes,
+                       [&](BagWorld& bags, RoleBag& bag, DemoRole& entered, RoleProgress& progress) {
+                         std::lock_guard lock(skills.mutex);
+                         rule(bags, bag, entered, progress, skills.of(entered.id, entered.job));
+                       });
+  if (role) sendBagPushes(world, server, connection, *role, pushes);
+  return role.has_value();
 }
 
 }  // namespace
@@ -151,114 +132,93 @@ void teachSkills(World& world, peers::MessageTable& table) {
                                                     SkillsWorld::kPrice1, SkillsWorld::kPrice2});
         });
       });
+  // A drawn, merged or exchanged inscription needs room in the bag: a full bag refuses with code 0 and
+  // keeps what would have paid for it.
   table.teach<client::DrawRequest>(
       "draw inscription",
       [&world, &skills](peers::GameServer& server, int connection, const client::DrawRequest& asked) {
-        std::optional<DemoRole> role = world.entered(connection);
-        if (!role || (asked.kind != 1 && asked.kind != 2)) {
-          server.send(connection, client::DrawAnswer{});
-          return;
-        }
-        bool free = false;
-        {
-          std::lock_guard lock(skills.mutex);
-          RoleSkills& own = skills.of(role->id, role->job);
-          free = asked.kind == 1 && own.freeCount > 0;
-          if (free) --own.freeCount;
-        }
-        if (!free && !payDiamonds(world, server, connection,
-                                  asked.kind == 1 ? SkillsWorld::kPrice1 : SkillsWorld::kPrice2)) {
-          client::DrawAnswer refused;
-          refused.result = 2;
-          {
-            server.send(connection, refused);
-            return;
-          }
-        }
         client::DrawAnswer answer;
-        {
-          std::lock_guard lock(skills.mutex);
-          answer = draw(skills, skills.of(role->id, role->job), role->job);
-        }
-        giveItem(world, *role, answer.itemList.front().getGoodsID, 1);
+        BagPushes pushes;
+        if (asked.kind == 1 || asked.kind == 2)
+          withSkillsAndBag(
+              world, server, connection, pushes,
+              [&](BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress, RoleSkills& own) {
+                const bool free = asked.kind == 1 && own.freeCount > 0;
+                const int price = asked.kind == 1 ? SkillsWorld::kPrice1 : SkillsWorld::kPrice2;
+                if (!free && role.golds < price) return void(answer.result = 2);
+                const client::DrawnItemRow row = draw(skills, role.job);
+                if (bags.give(bag, role, progress, {{row.getGoodsID, 1}}, pushes) != kBagDone) return;
+                pushes.gained.goods.clear();  // the reels show what was drawn
+                if (free) {
+                  --own.freeCount;
+                } else {
+                  role.golds -= price;
+                  pushes.currencies = true;
+                }
+                answer = {1, static_cast<std::int8_t>(own.freeCount), {row}, 0};
+              });
         server.send(connection, answer);
       });
   table.teach<client::MergeRequest>(
       "merge inscriptions",
       [&world, &skills](peers::GameServer& server, int connection, const client::MergeRequest& asked) {
-        std::optional<DemoRole> role = world.entered(connection);
-        if (!role) return;
         client::MergeAnswer answer;
         if (asked.pieces.empty() || asked.pieces.size() > 5) {
           answer.result = 2;
-          {
-            server.send(connection, answer);
-            return;
-          }
-        }
-        // Every piece is an inscription of one grade; units of a type share their bag item id.
-        int typeId = 0;
-        {
-          std::lock_guard lock(world.part<BagWorld>().mutex);
-          RoleBag& bag = world.part<BagWorld>().of(*role);
-          std::map<int, int> units;  // type id -> pieces sent
-          bool sameGrade = true;
-          for (const auto& piece : asked.pieces) {
-            client::GoodsRecord* held = bag.find(piece.id);
-            const int type = held ? held->type_id : 0;
-            if (typeId == 0) typeId = type;
-            sameGrade = sameGrade && type / 100000 == 5 && type / 1000 % 10 == typeId / 1000 % 10;
-            ++units[type];
-          }
-          bool owned = sameGrade;
-          for (const auto& [type, count] : units) owned = owned && bag.count(type) >= count;
-          if (!owned) {
-            answer.result = 3;
-            server.send(connection, answer);
-            return;
-          }
-          for (const auto& [type, count] : units) bag.take(type, count);
-        }
-        const int grade = typeId / 1000 % 10 + 1;
-        std::lock_guard lock(skills.mutex);
-        RoleSkills& own = skills.of(role->id, role->job);
-        answer.result = 1;
-        std::uniform_int_distribution<int> chance(1, 5);
-        if (grade < 5 && chance(skills.random) <= static_cast<int>(asked.pieces.size())) {
-          answer.baseID = typeId + 1000;
-          giveItem(world, *role, answer.baseID, 1);
-        }
-        own.chips += kChipsPerGrade * grade * static_cast<int>(asked.pieces.size()) / 2;
-        answer.chipCount = own.chips;
-        server.send(connection, answer);
-      });
-  table.teach<client::ExchangeRequest>(
-      "exchange inscription",
-      [&world, &skills](peers::GameServer& server, int connection, const client::ExchangeRequest& asked) {
-        std::optional<DemoRole> role = world.entered(connection);
-        if (!role) return;
-        client::ExchangeAnswer answer;
-        const int grade = asked.skill_id / 1000 % 10 + 1;
-        if (asked.skill_id / 10000 != role->job || grade < 2) {
           server.send(connection, answer);
           return;
         }
-        std::lock_guard lock(skills.mutex);
-        RoleSkills& own = skills.of(role->id, role->job);
-        const int price = kChipsPerGrade * grade;
-        if (own.chips < price) {
-          answer.result = 2;
-          {
-            server.send(connection, answer);
-            return;
-          }
-        }
-        own.chips -= price;
-        giveItem(world, *role, kInscriptionBase + asked.skill_id, 1);
-        answer.result = 1;
-        answer.chipCount = own.chips;
-        server.send(connection, answer);
+        BagPushes pushes;
+        const bool entered = withSkillsAndBag(
+            world, server, connection, pushes,
+            [&](BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress, RoleSkills& own) {
+              // Every piece is an inscription of one grade; units of a type share their bag item id.
+              int typeId = 0;
+              std::map<int, int> units;  // type id -> pieces sent
+              bool sameGrade = true;
+              for (const auto& piece : asked.pieces) {
+                const client::GoodsRecord* held = bag.find(piece.id);
+                const int type = held ? held->type_id : 0;
+                if (typeId == 0) typeId = type;
+                sameGrade = sameGrade && type / 100000 == 5 && type / 1000 % 10 == typeId / 1000 % 10;
+                ++units[type];
+              }
+              bool owned = sameGrade;
+              for (const auto& [type, count] : units) owned = owned && bag.count(type) >= count;
+              if (!owned) return void(answer.result = 3);
+              const int grade = typeId / 1000 % 10 + 1;
+              std::uniform_int_distribution<int> chance(1, 5);
+              const bool made = grade < 5 && chance(skills.random) <= static_cast<int>(asked.pieces.size());
+              std::vector<client::GainRow> goods;
+              if (made) goods.push_back({typeId + 1000, 1});
+              auto takePieces = [&units](RoleBag& after) {
+                for (const auto& [type, count] : units) after.take(type, count);
+              };
+              if (bags.exchange(bag, role, progress, takePieces, goods, pushes) != kBagDone) return;
+              own.chips += kChipsPerGrade * grade * static_cast<int>(asked.pieces.size()) / 2;
+              answer = {1, made ? typeId + 1000 : 0, own.chips};
+            });
+        if (entered) server.send(connection, answer);
       });
+  table.teach<client::ExchangeRequest>("exchange inscription", [&world](
+                                                                   peers::GameServer& server, int connection,
+                                                                   const client::ExchangeRequest& asked) {
+    client::ExchangeAnswer answer;
+    BagPushes pushes;
+    const bool entered = withSkillsAndBag(
+        world, server, connection, pushes,
+        [&](BagWorld& bags, RoleBag& bag, DemoRole& role, RoleProgress& progress, RoleSkills& own) {
+          const int grade = asked.skill_id / 1000 % 10 + 1;
+          if (asked.skill_id / 10000 != role.job || grade < 2) return;
+          const int price = kChipsPerGrade * grade;
+          if (own.chips < price) return void(answer.result = 2);
+          if (bags.give(bag, role, progress, {{kInscriptionBase + asked.skill_id, 1}}, pushes) != kBagDone)
+            return;
+          own.chips -= price;
+          answer = {1, own.chips};
+        });
+    if (entered) server.send(connection, answer);
+  });
 }
 
 }  // namespace devserver

@@ -128,7 +128,7 @@ void teachTurnLife(World& world, peers::MessageTable& table) {
     if (!role) return;
     server.send<32000>(connection, Result{static_cast<std::int8_t>(code)});
     if (code != 1) return;
-    server.send(connection, currencyPush(*role));
+    server.send(connection, currencyPush(world, *role));
     std::lock_guard lock(world.part<RoleWorld>().mutex);
     server.send<13001>(connection, roleRecordOf(*role, world.part<RoleWorld>().of(*role)));
   });
@@ -202,7 +202,7 @@ void teachTurnLife(World& world, peers::MessageTable& table) {
           return;
         }
         withOwn(connection, [&](const DemoRole&, RoleTurnLife& own) { own.soulReady = {}; });
-        server.send(connection, currencyPush(*role));
+        server.send(connection, currencyPush(world, *role));
         server.send<55103>(connection, Result{1});
       });
   table.teach<Empty, 55104>("soul totals",

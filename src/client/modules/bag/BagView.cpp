@@ -169,6 +169,7 @@ void BagView::fillCell(std::size_t index) {
     placed_[index].innerHeight = innerHeight_;
   }
   cell.setGoodsInfo(item, showName, rows_[index]);
+  cell.getRoot().setTag(item->type_id);  // a script finds the cell by what it holds: "#type id"
   showCell(index, true);
 }
 

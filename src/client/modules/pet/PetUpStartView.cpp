@@ -151,7 +151,7 @@ void PetUpStartView::fillRows() {
   const RoleVo* roles = roleInPlay(ctx());
   if (!roles) return;
   const std::vector<GoodsPtr>& bag =
-      BagController::getInstance(ctx()).model.lists[GlobalConfigType::LOCATION_BAG][roles->uid];
+      BagController::getInstance(ctx()).goodsOf(GlobalConfigType::LOCATION_BAG, roles->uid);
   const std::string_view expFormat =
       textsOf(ctx()).entry("magicJewel_lang", "content", 5).value_or("%s点经验");
   child<engine::Node>(kEmpty)->setVisible(false);

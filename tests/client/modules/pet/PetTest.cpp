@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/modules/GlobalConfigType.h"
 #include "client/modules/bag/BagController.h"
 #include "client/modules/bag/GoodsItem.h"
 #include "client/modules/bag/GoodsUse.h"
@@ -241,6 +242,19 @@ TEST_F(PetTest, StarUpFeedsOnlyOwnedStonesAndFeedingFromThePopupSendsThePetsOwnK
   const std::size_t records = sentOf(22000);
   deliver(PetFeedAnswer{1});
   EXPECT_EQ(sentOf(22000), records + 1);
+}
+
+TEST_F(PetTest, StarUpRowsOfStonesTheBagDoesNotHoldLeaveTheBagsListsAsTheyWere) {
+  play(65);
+  open();
+  list({pet(1, 1)});
+  BagController& bag = BagController::getInstance(ctx());
+  const auto before = bag.model.lists;
+  ASSERT_EQ(before.count(GlobalConfigType::LOCATION_BAG), 0u);  // no bag list has come yet
+  screen().btnHandler(7);
+  deliver(PetStarRecord{{1, 3, 12}, 1200, {}, 3, 0, 100});
+  EXPECT_TRUE(screen().upStartView()->isShown());
+  EXPECT_EQ(bag.model.lists, before);
 }
 
 TEST_F(PetTest, TheSheetRoundsEveryBonusUpAndNeverDividesByZero) {
