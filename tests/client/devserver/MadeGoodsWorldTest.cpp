@@ -1,8 +1,8 @@
 // What the demo world's growth rules make goes into the bag through the bag's own giving, over a real
 // connection to the client: drawn, merged and exchanged inscriptions, rune stones taken off, the refine
-// stones of a first visit, built and smelted equipment. With a room the client hears of the new bag list
-// (and of what it gained where no screen shows it); a full bag refuses with the answer's failure and keeps
-// what would have paid.
+// stones of a first visit, built and smelted equipment, equipment a battle soul takes off. With a room the
+// client hears of the new bag list (and of what it gained where no screen shows it); a full bag refuses with
+// the answer's failure and keeps what would have paid.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/modules/equipFire/EquipFireController.h"
+#include "client/modules/pet/PetController.h"
 #include "client/modules/refine/RefineController.h"
 #include "client/modules/role/RoleController.h"
 #include "client/modules/rune/RuneController.h"
@@ -194,6 +195,36 @@ TEST_F(MadeGoodsWorldTest, SmeltingFourPiecesGivesOneReforgedPieceThatTheAnswerL
   EXPECT_EQ(held(kOfferedFirst), before + 1);
   for (const client::GoodsKey& key : keys)
     EXPECT_EQ(withBag([&key](RoleBag& bag) { return bag.find(key.id) == nullptr; }), true) << key.id;
+}
+
+TEST_F(MadeGoodsWorldTest, EquipmentABattleSoulTakesOffNeedsRoomInTheBag) {
+  constexpr int kSoul = kRoleId * 10 + 1;  // the demo's first battle soul
+  constexpr int kWornId = 990001;
+  withBag([](RoleBag& bag) {
+    client::GoodsRecord helmet;
+    helmet.id = kWornId;
+    helmet.type_id = kOfferedFirst;  // a first-slot piece, which a soul may wear
+    helmet.location = 3;
+    helmet.petId = kSoul;
+    bag.pets.push_back(helmet);
+    return 0;
+  });
+  auto wornBySoul = [&] {
+    return withBag([](RoleBag& bag) {
+      return std::any_of(bag.pets.begin(), bag.pets.end(),
+                         [](const client::GoodsRecord& item) { return item.id == kWornId; });
+    });
+  };
+  auto& pets = client::PetController::getInstance(client.ctx());
+  refusedWhenFull([&] { pets.request22006(kSoul, kWornId, 0, 0); });
+  EXPECT_TRUE(wornBySoul());
+
+  pets.request22006(kSoul, kWornId, 0, 0);
+  EXPECT_TRUE(client.pumpUntil([&] {
+    client.frame();
+    return !wornBySoul();
+  }));
+  EXPECT_TRUE(withBag([](RoleBag& bag) { return bag.find(kWornId) != nullptr; }));
 }
 
 }  // namespace

@@ -247,6 +247,12 @@ void teachPets(World& world, peers::MessageTable& table) {
       wear ? server.send<22005>(connection, answer) : server.send<22006>(connection, answer);
       return;
     }
+    // What a pet takes off goes into the bag: a full bag refuses and the pet keeps it.
+    if (!wear && !world.part<BagWorld>().hasRoom(bag, {client::GainRow{item->type_id, 1}})) {
+      answer.result = 0;
+      server.send<22006>(connection, answer);
+      return;
+    }
     client::GoodsRecord moved = *item;
     from.erase(item);
     if (wear) {
