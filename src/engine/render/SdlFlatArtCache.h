@@ -38,7 +38,7 @@ class SdlFlatArtCache {
   void endFrame();
 
   static constexpr uint64_t kKeepFrames = 150;
-  static constexpr long long kMostPixels = 2 << 20;  // 8 MiB of textures
+  static constexpr long long kMostPixels = 3 << 19;  // 6 MiB of textures, two screens of opaque art
 
  private:
   struct Entry {
