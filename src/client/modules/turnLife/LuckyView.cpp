@@ -15,6 +15,7 @@
 #include "client/utils/UITools.h"
 #include "engine/actions/Composites.h"
 #include "engine/actions/Tweens.h"
+#include "engine/render/ArtLook.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -58,6 +59,11 @@ LuckyView::LuckyView(ClientContext& ctx) : TurnLifePage(ctx, kChildren) {
   node1.addChild(cell_->root);
   effects_ = engine::Node::create();
   child<engine::Node>(kBarBg)->addChild(effects_, 5);
+  // The luck bar's fill is a plain image scaled to the luck; where its art is missing it is drawn as a fill,
+  // not as another track.
+  engine::ArtLook fill;
+  fill.role = engine::ArtRole::BarFill;
+  child<engine::Node>(kBar)->setArtLook(fill);
   ButtonActions actions;
   actions.pressed = [this](engine::Widget&, engine::TouchEventType) { press(); };
   actions.released = [this](engine::Widget&, engine::TouchEventType) { release(); };

@@ -8,6 +8,7 @@
 #include "client/modules/turnLife/TurnLifeEvents.h"
 #include "client/modules/turnLife/TurnLifeMain.h"
 #include "client/modules/turnLife/TurnLifeView.h"
+#include "engine/render/ArtLook.h"
 #include "tests/client/modules/growth/GrowthFixture.h"
 
 namespace client::testing {
@@ -185,6 +186,8 @@ TEST_F(TurnLifeTest, HoldingTheButtonSendsOneAttemptPerEndedBarStep) {
   deliver(destiny(10));
   LuckyView& page = this->page<LuckyView>();
   EXPECT_NE(page.chanceLine().find("一般概率"), std::string::npos);
+  // The scaled luck image is the bar's fill, not a second track, where its art is missing.
+  EXPECT_EQ(page.root()->findByPath("bar_bg/bar")->artLook().role, engine::ArtRole::BarFill);
   page.press();
   for (int attempt = 1; attempt <= 3; ++attempt) {
     EXPECT_EQ(sentOf(55302), static_cast<std::size_t>(attempt));
