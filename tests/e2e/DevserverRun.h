@@ -137,6 +137,27 @@ class DevserverRun : public ::testing::Test {
     return std::system(command.c_str());
   }
 
+  // Runs the client on `script` with `res` to its end, then stops the devserver: the devserver's log,
+  // or "" when the client did not exit cleanly (the test has then failed with the client's console).
+  std::string runThrough(const fs::path& res, const std::string& script) {
+    const int status = runClient(res, script);
+    const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    EXPECT_TRUE(clean) << output();
+    stopDevserver();
+    return clean ? read(dir / "devserver.txt") : "";
+  }
+
+  // A tap on `path`, then `wait` seconds.
+  static std::string tap(const std::string& path, double wait = 0.5) {
+    std::ostringstream steps;
+    steps << "tap " << path << "\nwait " << wait << "\n";
+    return steps.str();
+  }
+  // The screen now shot and dumped as `name`.
+  static std::string shot(const std::string& name) {
+    return "screenshot " + name + ".png\ndump " + name + ".json\n";
+  }
+
   // The script steps that log `account` in with the role it already has: the second server of
   // the list, then the login notice, which follows at once, closed.
   static std::string existingRoleLogin(const std::string& account) {

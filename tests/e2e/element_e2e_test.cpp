@@ -21,14 +21,6 @@ class ElementEndToEndTest : public e2e::DevserverRun {
 
   // The demo account's role, past the login notice and the main screen's first-open tip.
   static std::string towerLogin() { return existingRoleLogin("tower") + closeFirstOpenTip(); }
-  static std::string tap(const std::string& path, double wait = 0.5) {
-    std::ostringstream steps;
-    steps << "tap " << path << "\nwait " << wait << "\n";
-    return steps.str();
-  }
-  static std::string shot(const std::string& name) {
-    return "screenshot " + name + ".png\ndump " + name + ".json\n";
-  }
 };
 
 TEST_F(ElementEndToEndTest, StepsStudiesAnExchangeAndAStepUpOnTower) {
@@ -48,13 +40,9 @@ TEST_F(ElementEndToEndTest, StepsStudiesAnExchangeAndAStepUpOnTower) {
          << shot("stepped") << tap(pages + "elementLayout/panel/element4/Image_1")
          << tap(pages + "elementLayout/panel/upgradeBtn", 0.3) << shot("refused")
          << tap(screen + "closeBtn2", 1) << shot("closed") << "quit\n";
-  int status = runClient(res, script.str());
-  ASSERT_TRUE(WIFEXITED(status));
+  std::string served = runThrough(res, script.str());
+  ASSERT_FALSE(served.empty());
   std::string log = output();
-  ASSERT_EQ(WEXITSTATUS(status), 0) << log;
-
-  stopDevserver();
-  std::string served = read(dir / "devserver.txt");
   expectReceivedInOrder(served, {40001, 40001, 40002, 40002, 40003, 40004, 40001, 40004}, log);
   expectNoErrorLines(log);
 

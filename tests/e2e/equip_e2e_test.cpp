@@ -27,13 +27,6 @@ class EquipEndToEndTest : public e2e::DevserverRun {
     return existingRoleLogin("tower") + "waitfor UI_GROUP/mainUI/Button_12 30\nwait 3\n" +
            tap("MENU_GROUP/menu/Button_1", 1);
   }
-  static std::string tap(const std::string& path, double wait = 0.5) {
-    return "tap " + path + "\nwait " + std::to_string(wait) + "\n";
-  }
-  // The screen now shot and dumped as `name`.
-  static std::string shot(const std::string& name) {
-    return "screenshot " + name + ".png\ndump " + name + ".json\n";
-  }
   static std::string confirm() { return tap("alertDialog/box/confirm", 1.5); }
   // Runs `script` on tower against a fresh devserver; the devserver's log once it has stopped, or "" when
   // the script did not run through.
@@ -41,10 +34,7 @@ class EquipEndToEndTest : public e2e::DevserverRun {
     int port = startDevserver();
     EXPECT_GT(port, 0) << "the devserver did not start";
     if (port <= 0) return "";
-    int status = runClient(resourcesFor(port), towerLogin() + script + "quit\n");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output();
-    stopDevserver();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? read(dir / "devserver.txt") : "";
+    return runThrough(resourcesFor(port), towerLogin() + script + "quit\n");
   }
   // The texts on show in the dumped screen `name` below its node `screen`, joined.
   std::string screenTexts(const std::string& name, const std::string& screen) const {

@@ -33,11 +33,6 @@ class GrowthEndToEndTest : public e2e::DevserverRun {
     steps << "wait " << wait << "\nscreenshot " << name << ".png\ndump " << name << ".json\n";
     return steps.str();
   }
-  static std::string tap(const std::string& path, double wait = 0.5) {
-    std::ostringstream steps;
-    steps << "tap " << path << "\nwait " << wait << "\n";
-    return steps.str();
-  }
 };
 
 TEST_F(GrowthEndToEndTest, OnTowerTheSkillPetAndRebirthScreensAreFilledAndAnsweredByTheDevserver) {

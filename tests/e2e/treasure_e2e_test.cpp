@@ -17,15 +17,9 @@ class TreasureEndToEndTest : public e2e::DevserverRun {
  protected:
   TreasureEndToEndTest() : DevserverRun("treasure_e2e", "KEEP_TREASURE_E2E") {}
 
+  // A wait, then the screen shot and dumped as `name`.
   static std::string shot(const std::string& name, double wait = 1.5) {
-    std::ostringstream steps;
-    steps << "wait " << wait << "\nscreenshot " << name << ".png\ndump " << name << ".json\n";
-    return steps.str();
-  }
-  static std::string tap(const std::string& path, double wait = 0.5) {
-    std::ostringstream steps;
-    steps << "tap " << path << "\nwait " << wait << "\n";
-    return steps.str();
+    return "wait " + std::to_string(wait) + "\n" + DevserverRun::shot(name);
   }
 };
 
@@ -44,13 +38,9 @@ TEST_F(TreasureEndToEndTest, OnTowerTheTreasureIsFedTrainedAndItsPanelToggled) {
          << tap(info + "Button_3", 0) << shot("ask", 0.5) << tap("alertDialog/box/confirm", 0)
          << shot("refused", 0.6) << tap(info + "Button_2", 0) << shot("trained") << tap(info + "Button_4", 1)
          << shot("closed", 0) << tap(info + "Button_1") << "quit\n";
-  int status = runClient(res, script.str());
-  ASSERT_TRUE(WIFEXITED(status));
+  std::string served = runThrough(res, script.str());
+  ASSERT_FALSE(served.empty());
   std::string log = output();
-  ASSERT_EQ(WEXITSTATUS(status), 0) << log;
-
-  stopDevserver();
-  std::string served = read(dir / "devserver.txt");
   expectReceivedInOrder(served, {37000, 37000, 37001, 15001, 37000, 37002, 37002, 37000}, log);
   expectNoErrorLines(log);
 
